@@ -1,0 +1,317 @@
+#include "game/progress/CollectionDB.h"
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Settings.h"
+#include "game/progress/GuardedCounter.h"
+#include "game/progress/PackCatalogue.h"
+#include "game/tangram/TangramDB.h"
+#include "game/tangram/TangramMap.h"
+#include "game/tangram/TangramWorld.h"
+
+namespace {
+
+// Keys of the settings store owned by the progress store.
+constexpr const char* kPlayTimeKey = "c.kv.tangram.stats.pt";
+constexpr const char* kFirstHourSentKey = "c.kv.tangram.stats.st.zfb";
+constexpr const char* kHighscoreKey = "com.kv.tten.hscore";
+
+constexpr int kDefaultHints = 5;
+constexpr int kDefaultExp = 0;
+constexpr int kDefaultLevel = 0;
+
+// Salts of the guarded counters; fixed forever, or stored progress would read as tampered.
+constexpr uint32_t kHintSalt = 0x5A17C3E1u;
+constexpr uint32_t kExpSalt = 0x3C6EF372u;
+constexpr uint32_t kLevelSalt = 0xA54FF53Au;
+
+const GuardedCounter& hintCounter() {
+    static const GuardedCounter counter("c.kv.tangram.h.q", "c.kv.tangram.h.p", kDefaultHints,
+                                        kHintSalt);
+    return counter;
+}
+const GuardedCounter& expCounter() {
+    static const GuardedCounter counter("c.kv.tangram.ex.q", "c.kv.tangram.ex.p", kDefaultExp,
+                                        kExpSalt);
+    return counter;
+}
+const GuardedCounter& levelCounter() {
+    static const GuardedCounter counter("c.kv.tangram.pl.q", "c.kv.tangram.pl.p", kDefaultLevel,
+                                        kLevelSalt);
+    return counter;
+}
+
+// Experience curve: T(L) = truncate(10 * (L + 1)^0.85) in single precision.
+constexpr float kExpBase = 10.0f;
+constexpr float kExpExponent = 0.85f;
+
+// Play-time events, once per run after an hour, the first one once per installation.
+constexpr int kHourMinutes = 60;
+constexpr const char* kHourEvent = "session_time_60";
+constexpr const char* kFirstHourEvent = "session_time_60_first";
+
+// Best-score thresholds of the Blocktris stars, highest first.
+struct StarThreshold {
+    int minScore;
+    int stars;
+};
+constexpr StarThreshold kBlocktrisStars[] = {
+    {4000, 5}, {3000, 4}, {2000, 3}, {1000, 2}, {500, 1},
+};
+
+constexpr bool kEffectLoops = false;
+constexpr float kEffectVolume = 1.0f;
+
+CollectionDB* g_sharedDB = nullptr;
+
+// The one place analytics leave the progress store.
+void sendAnalyticsEvent(const char* name) {
+    // The host bridge is not wired in yet; the event is only noted for developers.
+    engine::logOnce(std::string("analytics:") + name, std::string("analytics event ") + name);
+}
+
+}  // namespace
+
+const std::array<const char*, SE_COUNT> CollectionDB::_sfxDB = {
+    "buttonPress.mp3",  "levelStart.mp3",     "levelSuccess.mp3",   "levelUp.mp3",
+    "buttonBack.mp3",   "placePipe.mp3",      "1010gameOver.mp3",   "1010placeStone.mp3",
+    "1010stonePop.mp3", "1010Text1.mp3",      "1010Text2.mp3",
+};
+
+CollectionDB* CollectionDB::sharedDB() {
+    if (!g_sharedDB) {
+        // Published before init so that anything init reaches sees the store, not a second one.
+        g_sharedDB = new CollectionDB();
+        g_sharedDB->init();
+    }
+    return g_sharedDB;
+}
+
+void CollectionDB::destroyInstance() {
+    delete g_sharedDB;
+    g_sharedDB = nullptr;
+}
+
+void CollectionDB::init() {
+    pendingHints = 0;
+    storedVersion = -1;
+    packMenuPage = 0;
+    freeButtonCounter = 0;
+    firstTitleShow = true;
+    audioState = true;
+    parcelID = packEntryIndex = titleReturnMode = mapIndex = 0;
+    readPersistedValues();
+
+    TangramDB* tangramRegister = TangramDB::getInstance();
+    tangramRegister->loadRegister();
+    packages = buildCatalogue(tangramRegister->getRegisterSplit());
+}
+
+void CollectionDB::readPersistedValues() {
+    auto* settings = engine::Settings::getInstance();
+    playTimeMinutes = settings->getIntegerForKey(kPlayTimeKey, 0);
+    runMinutes = 0;
+    hintNumber = hintCounter().read();
+    highscore1010 = settings->getIntegerForKey(kHighscoreKey, 0);
+    playerExp = expCounter().read();
+    playerLevel = levelCounter().read();
+}
+
+void CollectionDB::setHintNumber(int n) {
+    hintNumber = n;
+    hintCounter().write(hintNumber);
+}
+
+int CollectionDB::expForLevel(int level) {
+    const float grown = kExpBase * std::pow(static_cast<float>(level) + 1.0f, kExpExponent);
+    // A level that high cannot be reached, but the conversion must stay defined.
+    if (!(grown < static_cast<float>(std::numeric_limits<int>::max()))) {
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(grown);
+}
+
+int CollectionDB::getNextLevelExp() const { return expForLevel(playerLevel); }
+
+int CollectionDB::addExp(int amount) {
+    constexpr int kHintsGranted = 0;
+    if (amount <= 0) return kHintsGranted;
+    // Summed wide so a huge reward cannot wrap the counter negative.
+    int64_t exp = static_cast<int64_t>(playerExp) + amount;
+    while (exp >= expForLevel(playerLevel) && playerLevel < std::numeric_limits<int>::max()) {
+        exp -= expForLevel(playerLevel);
+        ++playerLevel;
+    }
+    playerExp = static_cast<int>(exp);
+    saveExperience();
+    return kHintsGranted;
+}
+
+void CollectionDB::saveExperience() const {
+    expCounter().write(playerExp);
+    levelCounter().write(playerLevel);
+}
+
+void CollectionDB::set1010Highscore(int score) {
+    if (score <= highscore1010) return;
+    highscore1010 = score;
+    engine::Settings::getInstance()->setIntegerForKey(kHighscoreKey, highscore1010);
+}
+
+int CollectionDB::starsForHighscore(int score) {
+    for (const StarThreshold& threshold : kBlocktrisStars) {
+        if (score >= threshold.minScore) return threshold.stars;
+    }
+    return 0;
+}
+
+int CollectionDB::get1010StarNum() const { return starsForHighscore(highscore1010); }
+
+int64_t CollectionDB::getTime() { return static_cast<int64_t>(std::time(nullptr)); }
+
+void CollectionDB::addMinutePlayTime() {
+    auto* settings = engine::Settings::getInstance();
+    ++playTimeMinutes;
+    settings->setIntegerForKey(kPlayTimeKey, playTimeMinutes);
+    ++runMinutes;
+    if (runMinutes != kHourMinutes) return;
+    sendAnalyticsEvent(kHourEvent);
+    if (!settings->getBoolForKey(kFirstHourSentKey, false)) {
+        settings->setBoolForKey(kFirstHourSentKey, true);
+        sendAnalyticsEvent(kFirstHourEvent);
+    }
+}
+
+void CollectionDB::printDebugInfos() { TangramDB::getInstance(); }
+
+// Catalogue ---------------------------------------------------------------------------------
+
+CollectionPackage* CollectionDB::getPackage(int index) const {
+    if (index < 0 || index >= static_cast<int>(packages.size())) return nullptr;
+    return packages[static_cast<size_t>(index)].get();
+}
+
+TangramWorld* CollectionDB::worldOf(const ColPackNameID& entry) const {
+    return TangramDB::getInstance()->getWorld(entry.worldIndex);
+}
+
+int CollectionDB::getStarNum() const {
+    int stars = 0;
+    for (const auto& pack : packages) stars += getPackageDoneCount(pack.get());
+    return stars;
+}
+
+int CollectionDB::getStarMaxNum() const {
+    int entries = 0;
+    for (const auto& pack : packages) entries += static_cast<int>(pack->entries.size());
+    return entries;
+}
+
+int CollectionDB::getPackageDoneCount(const CollectionPackage* pack) const {
+    if (!pack) return 0;
+    int done = 0;
+    for (const ColPackNameID& entry : pack->entries) {
+        const TangramWorld* world = worldOf(entry);
+        if (world && world->isDone()) ++done;
+    }
+    return done;
+}
+
+int CollectionDB::getPackageLevelCount(const ColPackNameID& entry) const {
+    const TangramWorld* world = worldOf(entry);
+    return world ? world->getMapCount() : 0;
+}
+
+int CollectionDB::getPackageLevelDoneCount(const ColPackNameID& entry) const {
+    TangramWorld* world = worldOf(entry);
+    return world ? world->getDoneCount() : 0;
+}
+
+int CollectionDB::getMaximumNumberPuzzleMaps() const {
+    int maps = 0;
+    for (const auto& pack : packages) {
+        for (const ColPackNameID& entry : pack->entries) maps += getPackageLevelCount(entry);
+    }
+    return maps;
+}
+
+int CollectionDB::getDoneNumberPuzzleMaps() const {
+    int maps = 0;
+    for (const auto& pack : packages) {
+        for (const ColPackNameID& entry : pack->entries) maps += getPackageLevelDoneCount(entry);
+    }
+    return maps;
+}
+
+bool CollectionDB::isLevelDone(const ColPackNameID& entry, int mapIndex) const {
+    const TangramWorld* world = worldOf(entry);
+    if (!world) return false;
+    TangramMap* map = world->getMap(mapIndex);
+    return map && map->isDone(world->getName());
+}
+
+std::string CollectionDB::getPackageName(int, int index) const {
+    const TangramWorld* world = TangramDB::getInstance()->getWorld(index);
+    return world ? world->getName() : std::string();
+}
+
+int CollectionDB::getPackageCount(int) const { return TangramDB::getInstance()->getWorldCount(); }
+
+const ColPackNameID* CollectionDB::selectedEntry() const {
+    const CollectionPackage* pack = getPackage(parcelID);
+    if (!pack || packEntryIndex < 0 ||
+        packEntryIndex >= static_cast<int>(pack->entries.size())) {
+        return nullptr;
+    }
+    return &pack->entries[static_cast<size_t>(packEntryIndex)];
+}
+
+void CollectionDB::transferStartData() {
+    TangramDB* tangramRegister = TangramDB::getInstance();
+    tangramRegister->setActiveMapIndex(mapIndex);
+    const ColPackNameID* entry = selectedEntry();
+    if (entry) {
+        tangramRegister->setActiveWorldIndex(entry->worldIndex);
+    } else {
+        // No world rather than a wrong one: the scene then reports that no map can start.
+        engine::logOnce("collectiondb:bad-selection",
+                        "selection pack " + std::to_string(parcelID) + " entry " +
+                            std::to_string(packEntryIndex) + " is outside the catalogue");
+        tangramRegister->setActiveWorldIndex(TangramDB::kNoWorld);
+    }
+    tangramRegister->prepareAssets();
+}
+
+bool CollectionDB::nextLevel() {
+    const ColPackNameID* entry = selectedEntry();
+    const TangramWorld* world = entry ? worldOf(*entry) : nullptr;
+    ++mapIndex;
+    if (!world || mapIndex >= world->getMapCount()) return false;
+    transferStartData();
+    return true;
+}
+
+// Sound effects -----------------------------------------------------------------------------
+
+void CollectionDB::preloadSounds() {
+    for (const char* file : _sfxDB) engine::Audio::getInstance()->preloadEffect(file);
+}
+
+void CollectionDB::playSE(int id) {
+    if (id == SE_NONE || !audioState) return;
+    if (id < 0 || id >= SE_COUNT) {
+        engine::logOnce("collectiondb:sound-id:" + std::to_string(id),
+                        "unknown sound effect id " + std::to_string(id));
+        return;
+    }
+    engine::Audio::getInstance()->playEffect(_sfxDB[static_cast<size_t>(id)], kEffectLoops,
+                                             kEffectVolume);
+}
+
+void CollectionDB::playSE(int id, float) { playSE(id); }
+
+void CollectionDB::playSE(int id, float, float) { playSE(id); }

@@ -1,0 +1,133 @@
+#include "game/progress/PackCatalogue.h"
+
+#include <string>
+
+#include "game/progress/CatalogueText.h"
+
+namespace {
+
+constexpr int kNoNumber = -1;
+constexpr char kNoLetter = '\0';
+constexpr int kSpecialPage = 1;
+
+// Regular entries: consecutive worlds of the first register file, named by piece count.
+struct RegularRun {
+    int firstWorld;
+    int firstPieces;
+    int count;
+};
+
+// A special entry plays world registerSplit + k of the second register file.
+struct SpecialEntry {
+    int k;
+    const char* nameKey;
+    int nameNumber;  // kNoNumber when the name takes none
+    char nameLetter;  // kNoLetter when the name takes none
+    int piecesLow;
+    int piecesHigh;  // kNoNumber for a single count ("# Mania" entries)
+    int starsRequired;
+};
+
+struct PackSpec {
+    const char* nameKey;
+    const char* leadEntryKey;  // an extra first regular entry named by a plain key, or null
+    int leadEntryWorld;
+    RegularRun regular;
+    std::vector<SpecialEntry> special;
+};
+
+const std::vector<PackSpec>& catalogueTable() {
+    static const std::vector<PackSpec> table = {
+        {"Square", "Beginner", 2, {3, 5, 14},
+         {
+             {7, "Triangles C", kNoNumber, 'A', 7, 10, 2},
+             {4, "Twin Squares", kNoNumber, kNoLetter, 7, 12, 4},
+             {0, "Quadrangles C", kNoNumber, 'A', 6, 9, 7},
+             {2, "Medium", kNoNumber, kNoLetter, 7, 9, 10},
+             {6, "Spikes", kNoNumber, kNoLetter, 7, 9, 14},
+             {5, "# Mania", 8, kNoLetter, 8, kNoNumber, 18},
+             {8, "Triangles C", kNoNumber, 'B', 11, 14, 23},
+             {9, "# Dregrees C", 45, 'A', 7, 9, 26},
+             {3, "Advanced", kNoNumber, kNoLetter, 10, 13, 30},
+             {1, "Quadrangles C", kNoNumber, 'B', 10, 13, 35},
+             {11, "# Mania", 10, kNoLetter, 10, kNoNumber, 41},
+             {10, "# Dregrees C", 45, 'B', 10, 14, 46},
+             {12, "Puzzler Pack", kNoNumber, kNoLetter, 15, 18, 53},
+         }},
+        {"Shapes", nullptr, 0, {28, 5, 10},
+         {
+             {22, "Double C", kNoNumber, 'A', 7, 9, 5},
+             {24, "Quadrangles C", kNoNumber, 'A', 7, 9, 9},
+             {26, "Symmetry C", kNoNumber, 'A', 6, 8, 14},
+             {18, "Medium Pack", kNoNumber, kNoLetter, 8, 10, 18},
+             {19, "Isometric C", kNoNumber, 'A', 6, 8, 25},
+             {21, "# Mania", 9, kNoLetter, 9, kNoNumber, 30},
+             {25, "Quadrangles C", kNoNumber, 'B', 10, 12, 36},
+             {23, "Double C", kNoNumber, 'B', 9, 12, 39},
+             {20, "Isometric C", kNoNumber, 'B', 8, 10, 46},
+             {27, "Symmetry C", kNoNumber, 'B', 9, 11, 57},
+             {28, "Puzzler Pack", kNoNumber, kNoLetter, 11, 14, 70},
+         }},
+        {"Blocks", nullptr, 0, {48, 5, 10},
+         {
+             {34, "Chaotic C", kNoNumber, 'A', 7, 9, 8},
+             {36, "# Mania", 7, kNoLetter, 7, kNoNumber, 12},
+             {31, "Symmetry C", kNoNumber, 'A', 6, 8, 15},
+             {29, "Square Board C", kNoNumber, 'A', 6, 8, 23},
+             {33, "Double", kNoNumber, kNoLetter, 6, 8, 32},
+             {35, "Chaotic C", kNoNumber, 'B', 9, 12, 43},
+             {32, "Symmetry C", kNoNumber, 'B', 8, 10, 52},
+             {30, "Square Board C", kNoNumber, 'B', 8, 10, 68},
+         }},
+        {"Classic", nullptr, 0, {17, 5, 11},
+         {
+             {13, "Medium Pack", kNoNumber, kNoLetter, 7, 9, 6},
+             {14, "# Mania", 8, kNoLetter, 8, kNoNumber, 11},
+             {15, "# Mania", 9, kNoLetter, 9, kNoNumber, 18},
+             {16, "# Mania", 10, kNoLetter, 10, kNoNumber, 30},
+             {17, "Puzzler Pack", kNoNumber, kNoLetter, 12, 15, 42},
+         }},
+        {"Walls", nullptr, 0, {58, 5, 12}, {}},
+        {"Rectangles", nullptr, 0, {38, 5, 10}, {}},
+    };
+    return table;
+}
+
+std::string specialName(const SpecialEntry& entry) {
+    const bool hasNumber = entry.nameNumber != kNoNumber;
+    const bool hasLetter = entry.nameLetter != kNoLetter;
+    if (hasNumber && hasLetter) {
+        return catalogueText(entry.nameKey, entry.nameNumber, entry.nameLetter);
+    }
+    if (hasNumber) return catalogueText(entry.nameKey, entry.nameNumber);
+    if (hasLetter) return catalogueText(entry.nameKey, entry.nameLetter);
+    return catalogueText(entry.nameKey);
+}
+
+std::string specialSubtitle(const SpecialEntry& entry) {
+    if (entry.piecesHigh == kNoNumber) return catalogueText("# Pieces", entry.piecesLow);
+    return catalogueText("#-# Pieces", entry.piecesLow, entry.piecesHigh);
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<CollectionPackage>> buildCatalogue(int registerSplit) {
+    std::vector<std::unique_ptr<CollectionPackage>> packs;
+    for (const PackSpec& spec : catalogueTable()) {
+        auto pack = CollectionPackage::create(TANGRAM_GAME_ID, static_cast<int>(packs.size()),
+                                              catalogueText(spec.nameKey));
+        if (spec.leadEntryKey) {
+            pack->pushPackageID(spec.leadEntryWorld, catalogueText(spec.leadEntryKey));
+        }
+        for (int i = 0; i < spec.regular.count; ++i) {
+            pack->pushPackageID(spec.regular.firstWorld + i,
+                                catalogueText("# Pieces", spec.regular.firstPieces + i));
+        }
+        for (const SpecialEntry& entry : spec.special) {
+            pack->pushPackageID(registerSplit + entry.k, specialName(entry),
+                                specialSubtitle(entry), entry.starsRequired, kSpecialPage);
+        }
+        packs.push_back(std::move(pack));
+    }
+    return packs;
+}
