@@ -1,0 +1,126 @@
+#include "engine/core/Director.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/TransitionScene.h"
+
+namespace engine {
+
+bool Director::s_needsRedraw = true;
+
+Director* Director::getInstance() {
+    static Director* director = new Director();  // lives for the whole process
+    return director;
+}
+
+Director::Director() { updateVisibleArea(); }
+
+void Director::setFrameSize(const Size& pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0) return;
+    frameSize_ = pixels;
+    updateVisibleArea();
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    if (width <= 0 || height <= 0) return;
+    designSize_ = Size(width, height);
+    policy_ = policy;
+    updateVisibleArea();
+}
+
+void Director::updateVisibleArea() {
+    viewScale_ = policy_ == ResolutionPolicy::FIXED_HEIGHT ? frameSize_.height / designSize_.height
+                                                          : frameSize_.width / designSize_.width;
+    visibleSize_ = Size(frameSize_.width / viewScale_, frameSize_.height / viewScale_);
+    // The visible area is centred on the design area, so a point at the design centre is
+    // always the screen centre.
+    visibleOrigin_ = Vec2((designSize_.width - visibleSize_.width) * 0.5f,
+                          (designSize_.height - visibleSize_.height) * 0.5f);
+    markDirty();
+}
+
+Vec2 Director::convertToGL(const Vec2& pixel) const {
+    return {visibleOrigin_.x + pixel.x / viewScale_,
+            visibleOrigin_.y + (frameSize_.height - pixel.y) / viewScale_};
+}
+
+Vec2 Director::convertToUI(const Vec2& world) const {
+    return {(world.x - visibleOrigin_.x) * viewScale_,
+            frameSize_.height - (world.y - visibleOrigin_.y) * viewScale_};
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (runningScene_ == nullptr && nextScene_ == nullptr) {
+        nextScene_ = scene;
+        nextScene_->retain();
+        applyNextScene();
+        return;
+    }
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene || scene == nextScene_) return;
+    scene->retain();
+    if (nextScene_) nextScene_->release();
+    nextScene_ = scene;
+}
+
+void Director::applyNextScene() {
+    Scene* next = nextScene_;
+    nextScene_ = nullptr;
+    const bool runningIsTransition = dynamic_cast<TransitionScene*>(runningScene_) != nullptr;
+    const bool nextIsTransition = dynamic_cast<TransitionScene*>(next) != nullptr;
+    // A transition takes over the lifecycle calls of the scenes it joins.
+    if (runningScene_ && !nextIsTransition) {
+        runningScene_->onExitTransitionDidStart();
+        runningScene_->onExit();
+        runningScene_->cleanup();
+    }
+    if (runningScene_) runningScene_->release();
+    runningScene_ = next;
+    if (!runningIsTransition && runningScene_) {
+        runningScene_->onEnter();
+        runningScene_->onEnterTransitionDidFinish();
+    }
+    markDirty();
+}
+
+void Director::reset() {
+    if (nextScene_) {
+        nextScene_->release();
+        nextScene_ = nullptr;
+    }
+    if (runningScene_) {
+        runningScene_->onExitTransitionDidStart();
+        runningScene_->onExit();
+        runningScene_->cleanup();
+        runningScene_->release();
+        runningScene_ = nullptr;
+    }
+    eventDispatcher_.setEnabled(true);
+    AutoreleasePool::instance().drain();
+    endRequested_ = false;
+    animating_ = true;
+    markDirty();
+}
+
+void Director::step(float dt) {
+    lastFrameDrawn_ = false;
+    if (!animating_) return;
+    if (nextScene_) applyNextScene();
+    scheduler_.update(dt);
+    actionManager_.update(dt);
+    if (nextScene_) applyNextScene();
+    if (s_needsRedraw && drawer_ && runningScene_) {
+        s_needsRedraw = false;
+        drawer_->drawScene(runningScene_);
+        lastFrameDrawn_ = true;
+        ++drawnFrames_;
+    }
+    AutoreleasePool::instance().drain();
+    ++frameCount_;
+    totalTime_ += dt;
+}
+
+}  // namespace engine

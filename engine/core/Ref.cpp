@@ -1,0 +1,29 @@
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+void Ref::release() {
+    assert(referenceCount_ > 0 && "release of a dead object");
+    if (referenceCount_ <= 0) return;
+    if (--referenceCount_ == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::instance().add(this);
+    return this;
+}
+
+AutoreleasePool& AutoreleasePool::instance() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::drain() {
+    // Releasing may autorelease new objects (destructors building nothing is the norm, but be safe):
+    // swap first so additions during the drain wait for the next frame.
+    draining_.swap(objects_);
+    for (Ref* object : draining_) object->release();
+    draining_.clear();
+}
+
+}  // namespace engine

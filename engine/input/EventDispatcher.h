@@ -1,0 +1,51 @@
+#pragma once
+// Delivers touches and keys to listeners. Scene-graph listeners are ordered by drawing order,
+// topmost first; fixed-priority listeners with a negative priority come before them and the
+// others after, lower values first. A listener whose node is not running, is paused or is not
+// shown receives nothing.
+#include <vector>
+
+#include "engine/input/Event.h"
+#include "engine/input/EventListener.h"
+
+namespace engine {
+
+class Node;
+class Touch;
+
+class EventDispatcher {
+public:
+    ~EventDispatcher();
+    /// Registers `listener` for `node` (retains the listener); ordered by the node's place in the tree.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    /// Registers a listener with a fixed priority (not 0).
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node);
+    void removeAllEventListeners();
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    void dispatchTouchBegan(Touch* touch);
+    void dispatchTouchMoved(Touch* touch);
+    void dispatchTouchEnded(Touch* touch);
+    void dispatchTouchCancelled(Touch* touch);
+    void dispatchKey(KeyCode key, bool pressed);
+
+    /// Listeners registered for `node` (the scene inspector and tests use it).
+    std::vector<EventListener*> listenersForNode(const Node* node) const;
+    std::size_t listenerCount() const;
+
+private:
+    enum class Phase { MOVED, ENDED, CANCELLED };
+    std::vector<EventListener*> orderedListeners(EventListener::Type type);
+    bool canDeliver(const EventListener* listener) const;
+    void dispatchClaimed(Touch* touch, Phase phase);
+    void sweep();
+
+    std::vector<EventListener*> listeners_;
+    int dispatching_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/actions/Actions.h"
+
+using namespace engine;
+
+class ActionTest : public EngineTest {};
+
+TEST(Easing, KnownValuesAndExactEnds) {
+    struct Case { float (*f)(float); float t; float expected; };
+    const Case cases[] = {
+        {easing::exponentialOut, 0.5f, 1.0f - 1.0f / 32.0f},
+        {easing::exponentialIn, 0.5f, 1.0f / 32.0f},
+        {easing::bounceOut, 0.5f, 0.765625f},
+        {easing::exponentialOut, 1.0f, 1.0f},
+        {easing::exponentialIn, 1.0f, 1.0f},
+        {easing::bounceOut, 1.0f, 1.0f},
+        {easing::exponentialIn, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.f(c.t), c.expected, 1e-5f) << c.t;
+    EXPECT_FLOAT_EQ(easing::elasticOut(1.0f, 0.3f), 1.0f);
+    EXPECT_NEAR(easing::elasticOut(0.3f, 0.3f), 1.0f + std::pow(2.0f, -3.0f) * std::sin(0.225f * 2 * kPi / 0.3f), 1e-5f);
+}
+
+TEST_F(ActionTest, EasedMoveHitsKnownValuesAndExactEnd) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(EaseExponentialOut::create(MoveTo::create(1.0f, Vec2(100, 0))));
+    frames(1);  // the first step starts the clock
+    frames(30);
+    EXPECT_NEAR(node->getPositionX(), 100.0f * easing::exponentialOut(0.5f), 0.5f);
+    frames(40);
+    EXPECT_EQ(node->getPositionX(), 100.0f);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, ZeroLengthActionsCompleteOnFirstStep) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    int calls = 0;
+    node->runAction(Sequence::create({MoveTo::create(0, Vec2(5, 5)), CallFunc::create([&] { ++calls; })}));
+    frames(1);
+    EXPECT_EQ(node->getPosition(), Vec2(5, 5));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, SequenceSpawnRepeatEndExactly) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(Sequence::create({
+        Spawn::create({ScaleTo::create(0.25f, 2.0f), FadeTo::create(0.5f, 10)}),
+        Repeat::create(RotateBy::create(0.1f, 30.0f), 3),
+        JumpBy::create(0.3f, Vec2(10, 0), 50, 2),
+    }));
+    frames(200);
+    EXPECT_EQ(node->getScale(), 2.0f);
+    EXPECT_EQ(node->getOpacity(), 10);
+    EXPECT_NEAR(node->getRotation(), 90.0f, 1e-4f);
+    EXPECT_EQ(node->getPosition(), Vec2(10, 0));
+}
+
+TEST_F(ActionTest, TaggedActionsStopByTagAndRepeatForeverLoops) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    Action* spin = RepeatForever::create(RotateBy::create(1.0f, 360.0f));
+    spin->setTag(5);
+    node->runAction(spin);
+    node->runAction(TintTo::create(0.5f, 10, 20, 30));
+    frames(150);
+    EXPECT_NE(node->getActionByTag(5), nullptr);
+    EXPECT_EQ(node->getColor(), Color3B(10, 20, 30));
+    node->stopActionByTag(5);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, RemoveSelfAndCallbackStoppingItsOwnSequence) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([] {})}));
+    Node* other = Node::create();
+    scene->addChild(other);
+    other->runAction(Sequence::create({CallFunc::create([other] { other->stopAllActions(); }), MoveTo::create(1, Vec2(9, 9))}));
+    frames(30);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(other->getPosition(), Vec2(0, 0));
+}
