@@ -1,0 +1,373 @@
+#include "engine/render/GlRenderBackend.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/GlCheck.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+constexpr GLuint kPositionAttribute = 0;
+constexpr GLuint kColorAttribute = 1;
+constexpr GLuint kTexCoordAttribute = 2;
+constexpr int kBytesPerPixel = 4;
+constexpr int kMaxStencilLevels = 8;
+
+const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_projection;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+void main() {
+    gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* kPlainFragmentShader = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = v_color * texture2D(u_texture, v_texCoord);
+}
+)";
+
+// Stencil masks made from sprites keep only their opaque enough parts.
+const char* kAlphaTestFragmentShader = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform float u_alphaThreshold;
+void main() {
+    vec4 colour = v_color * texture2D(u_texture, v_texCoord);
+    if (colour.a <= u_alphaThreshold) discard;
+    gl_FragColor = colour;
+}
+)";
+
+GLenum glFactor(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::DstColor: return GL_DST_COLOR;
+        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+    }
+    return GL_ONE;
+}
+
+GLuint compileShader(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    GL_CHECK(glShaderSource(shader, 1, &source, nullptr));
+    GL_CHECK(glCompileShader(shader));
+    GLint ok = 0;
+    GL_CHECK(glGetShaderiv(shader, GL_COMPILE_STATUS, &ok));
+    if (!ok) {
+        char info[512] = {};
+        GL_CHECK(glGetShaderInfoLog(shader, sizeof info, nullptr, info));
+        log(std::string("GlRenderBackend: shader does not compile: ") + info);
+        GL_CHECK(glDeleteShader(shader));
+        return 0;
+    }
+    return shader;
+}
+
+// 16-bit storage for RGBA5551 textures: 5 bits per colour, alpha on when at least half.
+std::vector<uint16_t> toRgba5551(const std::vector<uint8_t>& rgba) {
+    std::vector<uint16_t> out(rgba.size() / kBytesPerPixel);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const uint8_t* p = &rgba[i * kBytesPerPixel];
+        out[i] = static_cast<uint16_t>(((p[0] >> 3) << 11) | ((p[1] >> 3) << 6) | ((p[2] >> 3) << 1) |
+                                       (p[3] >= 128 ? 1 : 0));
+    }
+    return out;
+}
+
+GLenum glType(PixelFormat format) {
+    return format == PixelFormat::RGBA5551 ? GL_UNSIGNED_SHORT_5_5_5_1 : GL_UNSIGNED_BYTE;
+}
+
+uint32_t stencilBit(int level) { return 1u << level; }
+uint32_t stencilBitsUpTo(int level) { return (2u << level) - 1u; }
+}  // namespace
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::create() {
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend());
+    if (!backend->init()) return nullptr;
+    return backend;
+}
+
+bool GlRenderBackend::buildProgram(Program& program, const char* fragmentSource) {
+    GLuint vs = compileShader(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vs || !fs) return false;
+    GLuint id = glCreateProgram();
+    GL_CHECK(glAttachShader(id, vs));
+    GL_CHECK(glAttachShader(id, fs));
+    GL_CHECK(glBindAttribLocation(id, kPositionAttribute, "a_position"));
+    GL_CHECK(glBindAttribLocation(id, kColorAttribute, "a_color"));
+    GL_CHECK(glBindAttribLocation(id, kTexCoordAttribute, "a_texCoord"));
+    GL_CHECK(glLinkProgram(id));
+    GL_CHECK(glDeleteShader(vs));
+    GL_CHECK(glDeleteShader(fs));
+    GLint ok = 0;
+    GL_CHECK(glGetProgramiv(id, GL_LINK_STATUS, &ok));
+    if (!ok) {
+        log("GlRenderBackend: shader program does not link");
+        GL_CHECK(glDeleteProgram(id));
+        return false;
+    }
+    program.id = id;
+    program.projection = glGetUniformLocation(id, "u_projection");
+    program.sampler = glGetUniformLocation(id, "u_texture");
+    program.alphaThreshold = glGetUniformLocation(id, "u_alphaThreshold");
+    GL_CHECK(glUseProgram(id));
+    GL_CHECK(glUniform1i(program.sampler, 0));
+    return true;
+}
+
+bool GlRenderBackend::init() {
+    if (!buildProgram(plain_, kPlainFragmentShader) || !buildProgram(alphaTested_, kAlphaTestFragmentShader)) {
+        return false;
+    }
+    GLint framebuffer = 0;
+    GL_CHECK(glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer));
+    defaultFramebuffer_ = static_cast<uint32_t>(framebuffer);
+    GLint bits = 0;
+    GL_CHECK(glGetIntegerv(GL_STENCIL_BITS, &bits));
+    stencilBits_ = bits < kMaxStencilLevels ? bits : kMaxStencilLevels;
+
+    GL_CHECK(glGenBuffers(1, &vertexBuffer_));
+    GL_CHECK(glGenBuffers(1, &indexBuffer_));
+    const uint8_t white[kBytesPerPixel] = {255, 255, 255, 255};
+    GL_CHECK(glGenTextures(1, &whiteTexture_));
+    GL_CHECK(glBindTexture(GL_TEXTURE_2D, whiteTexture_));
+    GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST));
+    GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST));
+    GL_CHECK(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white));
+    boundTexture_ = whiteTexture_;
+
+    GL_CHECK(glDisable(GL_DEPTH_TEST));
+    GL_CHECK(glDisable(GL_CULL_FACE));
+    GL_CHECK(glEnable(GL_BLEND));
+    GL_CHECK(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
+    GL_CHECK(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
+    GL_CHECK(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
+    GL_CHECK(glEnableVertexAttribArray(kPositionAttribute));
+    GL_CHECK(glEnableVertexAttribArray(kColorAttribute));
+    GL_CHECK(glEnableVertexAttribArray(kTexCoordAttribute));
+    GL_CHECK(glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                   reinterpret_cast<const void*>(offsetof(Vertex, x))));
+    GL_CHECK(glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                   reinterpret_cast<const void*>(offsetof(Vertex, color))));
+    GL_CHECK(glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                   reinterpret_cast<const void*>(offsetof(Vertex, u))));
+    return true;
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteTextures(1, &whiteTexture_);
+    if (plain_.id) glDeleteProgram(plain_.id);
+    if (alphaTested_.id) glDeleteProgram(alphaTested_.id);
+}
+
+void GlRenderBackend::bindFramebuffer(uint32_t framebuffer, int width, int height) {
+    GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, framebuffer));
+    GL_CHECK(glViewport(0, 0, width, height));
+}
+
+void GlRenderBackend::setProjection(const float matrix[16]) {
+    std::memcpy(projection_, matrix, sizeof projection_);
+    projectionDirty_ = true;
+}
+
+void GlRenderBackend::applyBlend(const BlendFunc& blend) {
+    if (blendKnown_ && blend == blend_) return;
+    GL_CHECK(glBlendFunc(glFactor(blend.src), glFactor(blend.dst)));
+    blend_ = blend;
+    blendKnown_ = true;
+}
+
+void GlRenderBackend::useProgram(const DrawState& state) {
+    const Program& program = state.alphaThreshold < 1.0f ? alphaTested_ : plain_;
+    if (currentProgram_ != program.id) {
+        GL_CHECK(glUseProgram(program.id));
+        currentProgram_ = program.id;
+        projectionDirty_ = true;
+    }
+    if (projectionDirty_) {
+        // Both programs need the matrix; set it on the other one lazily when it is next used.
+        GL_CHECK(glUniformMatrix4fv(program.projection, 1, GL_FALSE, projection_));
+        projectionDirty_ = false;
+    }
+    if (program.alphaThreshold >= 0) GL_CHECK(glUniform1f(program.alphaThreshold, state.alphaThreshold));
+}
+
+void GlRenderBackend::applyTextureParameters(Texture& texture) {
+    const GLint filter = texture.getFilter() == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+    auto wrap = [](TextureWrap w) { return w == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE; };
+    GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter));
+    GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter));
+    GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap(texture.getWrapS())));
+    GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap(texture.getWrapT())));
+    texture.clearParametersDirty();
+}
+
+bool GlRenderBackend::prepareTexture(Texture& texture) {
+    if (texture.isOnGpu()) return true;
+    GLuint name = 0;
+    GL_CHECK(glGenTextures(1, &name));
+    if (name == 0) return false;
+    GL_CHECK(glBindTexture(GL_TEXTURE_2D, name));
+    boundTexture_ = name;
+    const auto& pixels = texture.pendingPixels();
+    const GLenum type = glType(texture.getPixelFormat());
+    const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
+    if (pixels.empty()) {
+        GL_CHECK(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, type, nullptr));
+    } else if (texture.getPixelFormat() == PixelFormat::RGBA5551) {
+        std::vector<uint16_t> packed = toRgba5551(pixels);
+        GL_CHECK(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, type, packed.data()));
+    } else {
+        GL_CHECK(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, type, pixels.data()));
+    }
+    texture.setGpuName(name);
+    texture.dropPendingPixels();
+    applyTextureParameters(texture);
+    return true;
+}
+
+void GlRenderBackend::bindTexture(Texture* texture) {
+    GLuint name = whiteTexture_;
+    if (texture) {
+        if (!prepareTexture(*texture)) return;
+        name = texture->gpuName();
+    }
+    if (name != boundTexture_) {
+        GL_CHECK(glBindTexture(GL_TEXTURE_2D, name));
+        boundTexture_ = name;
+    }
+    if (texture && texture->parametersDirty()) applyTextureParameters(*texture);
+}
+
+void GlRenderBackend::draw(const DrawState& state, const Vertex* vertices, std::size_t vertexCount,
+                           const uint16_t* indices, std::size_t indexCount) {
+    if (vertexCount == 0 || indexCount == 0) return;
+    bindTexture(state.texture);
+    useProgram(state);
+    applyBlend(state.blend);
+    GL_CHECK(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices,
+                          GL_STREAM_DRAW));
+    GL_CHECK(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint16_t)),
+                          indices, GL_STREAM_DRAW));
+    GL_CHECK(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr));
+}
+
+void GlRenderBackend::clear(const Color4F& color, bool depthAndStencil) {
+    GL_CHECK(glClearColor(color.r, color.g, color.b, color.a));
+    GLbitfield mask = GL_COLOR_BUFFER_BIT;
+    if (depthAndStencil) {
+        mask |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+        GL_CHECK(glStencilMask(0xff));
+        GL_CHECK(glClearStencil(0));
+    }
+    GL_CHECK(glClear(mask));
+}
+
+void GlRenderBackend::beginStencilMask(int level, bool inverted) {
+    const GLuint bit = stencilBit(level);
+    GL_CHECK(glEnable(GL_STENCIL_TEST));
+    GL_CHECK(glStencilMask(bit));
+    // Inverted masks start all set and the stencil drawing punches holes.
+    GL_CHECK(glClearStencil(inverted ? 0xff : 0));
+    GL_CHECK(glClear(GL_STENCIL_BUFFER_BIT));
+    GL_CHECK(glStencilFunc(GL_NEVER, inverted ? 0 : bit, bit));
+    GL_CHECK(glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP));
+    GL_CHECK(glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE));
+}
+
+void GlRenderBackend::useStencilForContent(int level) {
+    GL_CHECK(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
+    if (level < 0) {
+        GL_CHECK(glDisable(GL_STENCIL_TEST));
+        return;
+    }
+    const GLuint bits = stencilBitsUpTo(level);
+    GL_CHECK(glEnable(GL_STENCIL_TEST));
+    GL_CHECK(glStencilMask(0));
+    GL_CHECK(glStencilFunc(GL_EQUAL, bits, bits));
+    GL_CHECK(glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP));
+}
+
+bool GlRenderBackend::createRenderTarget(Texture& colour, bool depthStencil, RenderTargetIds& out) {
+    GLint previous = 0;
+    GL_CHECK(glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous));
+    if (!prepareTexture(colour)) return false;
+    applyTextureParameters(colour);
+    GL_CHECK(glGenFramebuffers(1, &out.framebuffer));
+    GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, out.framebuffer));
+    GL_CHECK(glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour.gpuName(), 0));
+    if (depthStencil) {
+        GL_CHECK(glGenRenderbuffers(1, &out.depthStencil));
+        GL_CHECK(glBindRenderbuffer(GL_RENDERBUFFER, out.depthStencil));
+        GL_CHECK(glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, colour.getPixelsWide(),
+                                       colour.getPixelsHigh()));
+        GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, out.depthStencil));
+        GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, out.depthStencil));
+    }
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous)));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        log("GlRenderBackend: render target incomplete (status " + std::to_string(status) + ")");
+        destroyRenderTarget(out);
+        out = RenderTargetIds{};
+        return false;
+    }
+    return true;
+}
+
+void GlRenderBackend::destroyRenderTarget(const RenderTargetIds& ids) {
+    if (ids.framebuffer) GL_CHECK(glDeleteFramebuffers(1, &ids.framebuffer));
+    if (ids.depthStencil) GL_CHECK(glDeleteRenderbuffers(1, &ids.depthStencil));
+}
+
+void GlRenderBackend::releaseTexture(uint32_t name) {
+    if (name == boundTexture_) boundTexture_ = 0;
+    GL_CHECK(glDeleteTextures(1, &name));
+}
+
+Image GlRenderBackend::readPixels(int x, int y, int width, int height) {
+    Image image;
+    if (width <= 0 || height <= 0) return image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<std::size_t>(width) * height * kBytesPerPixel);
+    GL_CHECK(glPixelStorei(GL_PACK_ALIGNMENT, 1));
+    GL_CHECK(glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data()));
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
+    std::vector<uint8_t> row(rowBytes);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::memcpy(row.data(), &image.rgba[top * rowBytes], rowBytes);
+        std::memcpy(&image.rgba[top * rowBytes], &image.rgba[bottom * rowBytes], rowBytes);
+        std::memcpy(&image.rgba[bottom * rowBytes], row.data(), rowBytes);
+    }
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// A textured rectangle: a sheet frame or a whole image, with texture rectangle, flips, tint
+// (the node colour), opacity and blend function. A sprite whose frame is unknown has no
+// texture and draws nothing (the name is logged once), so a missing piece of art never crashes.
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Sprite : public Node {
+public:
+    /// An empty sprite (no texture) that draws nothing until given one.
+    static Sprite* create();
+    /// The whole of an asset image; null when the image cannot be loaded.
+    static Sprite* create(const std::string& imageName);
+    /// Part of an asset image (rectangle in pixels, origin top-left); null when it cannot be loaded.
+    static Sprite* create(const std::string& imageName, const Rect& rect);
+    /// A frame of a loaded sheet; never null: an unknown name gives an empty sprite.
+    static Sprite* createWithSpriteFrameName(const std::string& frameName);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    /// The whole texture (or `rect` of it); null when texture is null.
+    static Sprite* createWithTexture(Texture* texture);
+    static Sprite* createWithTexture(Texture* texture, const Rect& rect, bool rotated = false);
+
+    bool init() override;
+    bool initWithTexture(Texture* texture, const Rect& rect, bool rotated);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+
+    Texture* getTexture() const { return texture_.get(); }
+    /// Keeps the current texture rectangle when `texture` has the same size, else takes all of it.
+    void setTexture(Texture* texture);
+    /// Shows `rect` of the texture (pixels, origin top-left); the content size becomes its size.
+    void setTextureRect(const Rect& rect);
+    void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    const Rect& getTextureRect() const { return rect_; }
+    bool isTextureRectRotated() const { return rectRotated_; }
+    void setSpriteFrame(SpriteFrame* frame);
+    /// An unknown name leaves the sprite unchanged (logged once).
+    void setSpriteFrame(const std::string& frameName);
+    SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
+    void setBlendFunc(const BlendFunc& blend);
+    const BlendFunc& getBlendFunc() const { return blend_; }
+
+    void setContentSize(const Size& size) override;
+    void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
+
+    /// The four vertices in node space (bottom-left, bottom-right, top-left, top-right).
+    const Vertex* getLocalQuad() const;
+
+protected:
+    Sprite() = default;
+    void updateQuad() const;
+    /// Quad of the current texture and colour mapped by `transform` (world space).
+    void worldQuad(const AffineTransform& transform, Vertex out[4]) const;
+
+    RefPtr<Texture> texture_;
+    RefPtr<SpriteFrame> frame_;
+    Rect rect_;
+    Vec2 unflippedOffset_;
+    bool rectRotated_ = false;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+    BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    mutable Vertex quad_[4];
+    mutable bool quadDirty_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// One picture inside a texture: where it lies (pixels, origin top-left), whether it is stored
+// turned 90 degrees clockwise, and how it sits inside its untrimmed size.
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class SpriteFrame : public Ref {
+public:
+    /// `rect` is the upright size of the trimmed picture at its place in the texture (when
+    /// `rotated`, its texels occupy rect.size turned: height by width). `offset` moves the
+    /// trimmed picture's centre from the centre of `originalSize` (design units, y up).
+    static SpriteFrame* create(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                               const Size& originalSize);
+    /// The whole of `rect` untrimmed.
+    static SpriteFrame* create(Texture* texture, const Rect& rect);
+
+    Texture* getTexture() const { return texture_.get(); }
+    const Rect& getRect() const { return rect_; }
+    bool isRotated() const { return rotated_; }
+    const Vec2& getOffset() const { return offset_; }
+    const Size& getOriginalSize() const { return originalSize_; }
+
+private:
+    SpriteFrame() = default;
+    RefPtr<Texture> texture_;
+    Rect rect_;
+    bool rotated_ = false;
+    Vec2 offset_;
+    Size originalSize_;
+};
+
+}  // namespace engine

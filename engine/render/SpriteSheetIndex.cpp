@@ -1,0 +1,71 @@
+#include "engine/render/SpriteSheetIndex.h"
+
+#include <cstdlib>
+
+#include "engine/render/Plist.h"
+
+namespace engine {
+namespace {
+constexpr int kRectNumbers = 4;
+constexpr int kPairNumbers = 2;
+
+bool readFrame(const std::string& name, const PlistValue& dict, SheetFrame& out) {
+    float rect[kRectNumbers];
+    if (!parseBracedNumbers(dict.stringFor("frame"), rect, kRectNumbers) || rect[2] <= 0 || rect[3] <= 0) {
+        return false;
+    }
+    out.name = name;
+    out.frame = Rect(rect[0], rect[1], rect[2], rect[3]);
+    out.rotated = dict.boolFor("rotated");
+    float pair[kPairNumbers];
+    out.offset = parseBracedNumbers(dict.stringFor("offset"), pair, kPairNumbers) ? Vec2(pair[0], pair[1]) : Vec2();
+    out.sourceSize = parseBracedNumbers(dict.stringFor("sourceSize"), pair, kPairNumbers) && pair[0] > 0 && pair[1] > 0
+                         ? Size(pair[0], pair[1])
+                         : out.frame.size;
+    return true;
+}
+}  // namespace
+
+bool parseBracedNumbers(const std::string& text, float* values, int count) {
+    int found = 0;
+    const char* p = text.c_str();
+    while (*p && found < count) {
+        if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
+            char* end = nullptr;
+            float v = std::strtof(p, &end);
+            if (end == p) return false;
+            values[found++] = v;
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return found == count;
+}
+
+bool SpriteSheetIndex::parse(const std::string& plistXml, SpriteSheetIndex& out, std::string& error) {
+    out = SpriteSheetIndex{};
+    PlistValue root;
+    if (!parsePlist(plistXml, root, error)) return false;
+    const PlistValue* frames = root.find("frames");
+    if (root.type != PlistValue::Type::Dict || !frames || frames->type != PlistValue::Type::Dict) {
+        error = "no frames dictionary";
+        return false;
+    }
+    if (const PlistValue* meta = root.find("metadata")) {
+        out.textureFileName = meta->stringFor("textureFileName");
+        float size[kPairNumbers];
+        if (parseBracedNumbers(meta->stringFor("size"), size, kPairNumbers)) out.textureSize = Size(size[0], size[1]);
+    }
+    for (const auto& [name, dict] : frames->dict) {
+        SheetFrame frame;
+        if (dict.type == PlistValue::Type::Dict && readFrame(name, dict, frame)) {
+            out.frames.push_back(std::move(frame));
+        } else {
+            error += (error.empty() ? "unreadable frame: " : ", ") + name;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// A 2D texture. Its size and pixels are known on the CPU as soon as it is made (so game logic
+// and layout work without GL); the GL back end uploads it the first time it is drawn.
+// Pixels are kept premultiplied by alpha.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/ImageDecoder.h"
+#include "engine/render/RenderTypes.h"
+
+namespace engine {
+
+class Texture : public Ref {
+public:
+    /// Decodes an asset image (resolved through FileUtils); null when missing or malformed.
+    static Texture* createWithImageFile(const std::string& assetName);
+    /// Takes straight-alpha RGBA pixels; `format` is how the GPU stores them.
+    static Texture* createWithImage(Image image, PixelFormat format);
+    /// Storage without pixels (a render target's colour buffer).
+    static Texture* createEmpty(int pixelsWide, int pixelsHigh, PixelFormat format);
+    ~Texture() override;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    /// Size in design units (one texel per unit).
+    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    PixelFormat getPixelFormat() const { return format_; }
+    /// Asset name it was loaded from, empty for generated textures.
+    const std::string& getPath() const { return path_; }
+
+    void setFilter(TextureFilter filter);
+    TextureFilter getFilter() const { return filter_; }
+    /// Repeat needs power-of-two sizes on some phones; see isPowerOfTwo().
+    void setWrap(TextureWrap s, TextureWrap t);
+    TextureWrap getWrapS() const { return wrapS_; }
+    TextureWrap getWrapT() const { return wrapT_; }
+    /// Linear filtering (smooth when scaled).
+    void setAntiAliasTexParameters() { setFilter(TextureFilter::Linear); }
+    /// Nearest filtering (crisp pixels).
+    void setAliasTexParameters() { setFilter(TextureFilter::Nearest); }
+    bool isPowerOfTwo() const;
+
+    /// Format for textures made from images from now on (the game asks for RGBA8888).
+    static void setDefaultPixelFormat(PixelFormat format);
+    static PixelFormat getDefaultPixelFormat();
+
+    // --- for the back end ---------------------------------------------------------------------
+    /// Premultiplied RGBA bytes waiting for upload (empty once uploaded, or for empty storage).
+    const std::vector<uint8_t>& pendingPixels() const { return pixels_; }
+    /// Frees the CPU copy after upload.
+    void dropPendingPixels();
+    uint32_t gpuName() const { return gpuName_; }
+    void setGpuName(uint32_t name) { gpuName_ = name; }
+    /// True when filter or wrap changed since the back end last applied them.
+    bool parametersDirty() const { return parametersDirty_; }
+    void clearParametersDirty() { parametersDirty_ = false; }
+    /// True once the back end has storage for it (upload done or render target attached).
+    bool isOnGpu() const { return gpuName_ != 0; }
+
+private:
+    Texture() = default;
+    bool initWithImage(Image image, PixelFormat format);
+    bool initEmpty(int w, int h, PixelFormat format);
+
+    std::string path_;
+    std::vector<uint8_t> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    PixelFormat format_ = PixelFormat::RGBA8888;
+    TextureFilter filter_ = TextureFilter::Linear;
+    TextureWrap wrapS_ = TextureWrap::Clamp;
+    TextureWrap wrapT_ = TextureWrap::Clamp;
+    uint32_t gpuName_ = 0;
+    bool parametersDirty_ = true;
+};
+
+}  // namespace engine

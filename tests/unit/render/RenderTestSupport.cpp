@@ -1,0 +1,105 @@
+#include "RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Window.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace rendertest {
+namespace {
+struct GlWorld {
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::SceneRenderer> sceneRenderer;
+};
+
+GlWorld& world() {
+    static GlWorld* w = [] {
+        auto* g = new GlWorld();
+        engine::WindowConfig config;
+        config.title = "render tests";
+        config.width = kFramePixels;
+        config.height = kFramePixels;
+        config.headless = true;
+        config.resizable = false;
+        g->window = engine::Window::create(config);
+        if (g->window) g->renderer = engine::Renderer::createWithGl();
+        if (g->renderer) g->sceneRenderer = std::make_unique<engine::SceneRenderer>(*g->renderer);
+        auto* director = engine::Director::getInstance();
+        director->setFrameSize(engine::Size(kFramePixels, kFramePixels));
+        director->setDesignResolutionSize(kFramePixels, kFramePixels, engine::ResolutionPolicy::FIXED_WIDTH);
+        return g;
+    }();
+    return *w;
+}
+}  // namespace
+
+engine::Renderer* glRenderer() { return world().renderer.get(); }
+
+const std::string& fixtureDir() {
+    static const std::string dir = [] {
+        std::string d = std::string(TC_BINARY_DIR) + "/render-test-fixtures";
+        std::filesystem::create_directories(d);
+        engine::FileUtils::getInstance()->addSearchPath(d);
+        engine::FileUtils::getInstance()->addSearchPath(std::string(TC_TEST_DIR) + "/unit/render/fixtures");
+        return d;
+    }();
+    return dir;
+}
+
+void writeFixturePng(const std::string& name, const engine::Image& image) {
+    ASSERT_TRUE(engine::ImageDecoder::writePng(image, fixtureDir() + "/" + name)) << name;
+}
+
+void writeFixtureText(const std::string& name, const std::string& text) {
+    std::ofstream(fixtureDir() + "/" + name, std::ios::binary) << text;
+}
+
+engine::Image solidImage(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    engine::Image image;
+    image.width = w;
+    image.height = h;
+    image.rgba.resize(static_cast<size_t>(w) * h * 4);
+    fillRect(image, 0, 0, w, h, r, g, b, a);
+    return image;
+}
+
+void fillRect(engine::Image& image, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    for (int row = y; row < y + h; ++row) {
+        for (int col = x; col < x + w; ++col) {
+            uint8_t* p = &image.rgba[(static_cast<size_t>(row) * image.width + col) * 4];
+            p[0] = r;
+            p[1] = g;
+            p[2] = b;
+            p[3] = a;
+        }
+    }
+}
+
+engine::Image drawFrame(engine::Node* node, const engine::Color4F& clear) {
+    engine::Renderer* renderer = glRenderer();
+    if (!renderer) return {};
+    renderer->beginFrame(kFramePixels, kFramePixels, engine::Rect(0, 0, kFramePixels, kFramePixels), clear);
+    if (node) node->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
+    engine::Image frame = renderer->readPixels(0, 0, kFramePixels, kFramePixels);
+    renderer->endFrame();
+    return frame;
+}
+
+const uint8_t* worldPixel(const engine::Image& frame, int x, int y) {
+    return frame.pixel(x, frame.height - 1 - y);
+}
+
+void saveForInspection(const engine::Image& frame, const std::string& name) {
+    std::string dir = std::string(TC_BINARY_DIR) + "/render-test-output";
+    std::filesystem::create_directories(dir);
+    engine::ImageDecoder::writePng(frame, dir + "/" + name + ".png");
+}
+
+}  // namespace rendertest
