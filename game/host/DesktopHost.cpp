@@ -1,0 +1,91 @@
+#include "game/host/DesktopHost.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "game/host/HostCallLog.h"
+#include "game/host/HostMethods.h"
+
+namespace {
+// The desktop shows no ads: a zero banner ratio reserves no room at the bottom.
+constexpr float kNoBannerRatio = 0.0f;
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+}  // namespace
+
+struct DesktopHost::State {
+    DesktopHostConfig config;
+    UrlOpener opener;
+    HostCallLog events;
+
+    void open(const std::string& url) const {
+        if (!isWebAddress(url)) return;  // init refused it already; never hand it on
+        if (!opener(url)) engine::logOnce("desktop.url." + url, "Could not open " + url);
+    }
+};
+
+DesktopHost::DesktopHost(DesktopHostConfig config, UrlOpener opener)
+    : state_(std::make_shared<State>()) {
+    if (config.privacyUrl.empty()) config.privacyUrl = kDefaultPrivacyUrl;
+    if (config.rateUrl.empty()) config.rateUrl = kDefaultRateUrl;
+    state_->config = std::move(config);
+    state_->opener = opener ? std::move(opener) : UrlOpener(engine::openURL);
+}
+
+bool DesktopHost::isWebAddress(const std::string& url) {
+    const char* scheme = startsWith(url, "https://")  ? "https://"
+                         : startsWith(url, "http://") ? "http://"
+                                                      : nullptr;
+    if (!scheme || url.size() == std::char_traits<char>::length(scheme)) return false;
+    for (unsigned char ch : url) {
+        if (ch <= ' ' || ch == 0x7f || ch == '"' || ch == '\'' || ch == '`' || ch == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DesktopHost::init(std::string* error) {
+    for (const std::string* url : {&state_->config.privacyUrl, &state_->config.rateUrl}) {
+        if (!isWebAddress(*url)) {
+            if (error) *error = "not an http(s) address: '" + *url + "'";
+            return false;
+        }
+    }
+    const std::string& path = state_->config.eventsPath;
+    if (!path.empty() && !state_->events.open(path, HostCallLog::Mode::Append)) {
+        if (error) *error = "cannot write the events file '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+void DesktopHost::install(HostRegistry& registry) const {
+    using namespace host_method;
+    registry.addBool(kFinishedInit, [] { return true; });
+    registry.addInt(host_method::kConsentRegionState,
+                    [] { return DesktopHost::kConsentRegionState; });
+    registry.addBool(kNConsState, [] { return true; });
+    registry.addFloat(kBannerRatio, [] { return kNoBannerRatio; });
+    registry.addBool(kIsBannerShowing, [] { return false; });
+    registry.addBool(kCanShowVideoOnBoard, [] { return false; });
+    registry.addBool(kShowInterstitial, [] { return false; });
+    registry.addBool(kShowInterstitialAlways, [] { return false; });
+
+    auto state = state_;
+    registry.addVoid(kVisitPrivacy, [state] { state->open(state->config.privacyUrl); });
+    registry.addVoid(kRateApp, [state] { state->open(state->config.rateUrl); });
+
+    for (const char* channel : {kSendEvent, kSendFBEvent}) {
+        const std::string name = channel;
+        registry.addVoidText(name, [state, name](const std::string& event) {
+            state->events.write(name, HostArg::ofText(event));
+        });
+    }
+    registry.addVoidInt(kSendErrorMsg, [state](int32_t code) {
+        state->events.write(kSendErrorMsg, HostArg::ofInt(code));
+    });
+}
+
+const std::string& DesktopHost::privacyUrl() const { return state_->config.privacyUrl; }
+
+const std::string& DesktopHost::rateUrl() const { return state_->config.rateUrl; }
