@@ -1,0 +1,31 @@
+# The puzzle data tree and the language files are copied to the asset root as they are, so the
+# game finds "tangramReg", "tangramaps/<world>_<map>.mdata" and "en.json" there.
+file(GLOB_RECURSE tc_data_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/data ${CMAKE_CURRENT_SOURCE_DIR}/data/*)
+file(GLOB tc_lang_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/lang ${CMAKE_CURRENT_SOURCE_DIR}/lang/*.json)
+set(tc_content_sources)
+foreach(f IN LISTS tc_data_files)
+  list(APPEND tc_content_sources ${CMAKE_CURRENT_SOURCE_DIR}/data/${f})
+endforeach()
+foreach(f IN LISTS tc_lang_files)
+  list(APPEND tc_content_sources ${CMAKE_CURRENT_SOURCE_DIR}/lang/${f})
+endforeach()
+set(tc_data_copy)
+if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data)
+  set(tc_data_copy COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/data ${TC_ASSET_DIR})
+endif()
+set(tc_lang_copy)
+if(tc_lang_files)
+  list(TRANSFORM tc_lang_files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/lang/ OUTPUT_VARIABLE tc_lang_paths)
+  set(tc_lang_copy COMMAND ${CMAKE_COMMAND} -E copy ${tc_lang_paths} ${TC_ASSET_DIR})
+endif()
+# One copy step for the whole tree (it holds many small map files); it reruns when any changes.
+set(tc_content_stamp ${CMAKE_CURRENT_BINARY_DIR}/content.stamp)
+add_custom_command(OUTPUT ${tc_content_stamp}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TC_ASSET_DIR}
+  ${tc_data_copy}
+  ${tc_lang_copy}
+  COMMAND ${CMAKE_COMMAND} -E touch ${tc_content_stamp}
+  DEPENDS ${tc_content_sources}
+  COMMENT "Copying puzzle data and language files" VERBATIM)
+add_custom_target(assets_content DEPENDS ${tc_content_stamp})
+add_dependencies(assets assets_content)

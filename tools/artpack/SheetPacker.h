@@ -1,0 +1,35 @@
+#pragma once
+// Places frames on one sheet: shelves by decreasing height, no rotation, edges extruded into
+// the padding so that linear filtering never picks up a neighbour's pixels.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Image.h"
+
+namespace artpack {
+
+struct Frame {
+    std::string name;  ///< file name as the game asks for it, e.g. "interfaceIconMenu.png"
+    Image image;
+};
+
+struct Placement {
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;  ///< pixel rectangle in the sheet, y down
+};
+
+struct Sheet {
+    Image image;
+    std::vector<Placement> placements;  ///< in name order
+};
+
+constexpr int kMaxSheetSide = 2048;
+constexpr int kFramePadding = 2;  ///< extruded pixels on every side of a frame
+
+/// Packs the frames into the smallest sheet (power-of-two sides up to 2048) that holds them;
+/// none when they do not fit. The result depends only on the frames, not on their input order.
+std::optional<Sheet> packSheet(std::vector<Frame> frames);
+
+}  // namespace artpack
