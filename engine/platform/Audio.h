@@ -35,28 +35,36 @@ public:
     void shutdown() override;
     const std::vector<AudioCall>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
+    /// Calls with operation `op` (e.g. "play") whose file is `file`.
+    int countCalls(const std::string& op, const std::string& file = "") const;
 
 private:
     std::vector<AudioCall> calls_;
+    int nextId_ = 1;  // ids of recorded plays: 1, 2, 3, ...
 };
 
-/// Real back end over SDL_mixer; files are resolved through FileUtils.
+/// Real back end over SDL_mixer; files are resolved through FileUtils. The device opens on the
+/// first preload or play; a missing or unreadable file is logged once by name and plays nothing.
 std::unique_ptr<AudioBackend> createMixerAudioBackend();
 
 class Audio {
 public:
     /// The process-wide audio engine; until a back end is set it records calls.
     static Audio* getInstance();
+    /// Replaces the back end (the old one is shut down); null restores a recording back end.
     void setBackend(std::unique_ptr<AudioBackend> backend);
-    AudioBackend* backend() { return backend_.get(); }
+    /// The back end in use, never null (a recording one until the app sets another).
+    AudioBackend* backend() { return &activeBackend(); }
 
     void preloadEffect(const std::string& file);
     int playEffect(const std::string& file, bool loop = false, float volume = 1.0f);
     void pauseAll();
     void resumeAll();
+    /// Shuts the back end down (the mixer reopens lazily if something plays afterwards).
     void end();
 
 private:
+    AudioBackend& activeBackend();
     std::unique_ptr<AudioBackend> backend_;
 };
 

@@ -7,12 +7,21 @@ namespace engine {
 /// Two-letter lower-case language code of the device (from the system locale), e.g. "de".
 /// `setDeviceLanguageOverride` (command line) takes precedence; "en" when nothing is known.
 std::string deviceLanguage();
+/// An empty or malformed code removes the override.
 void setDeviceLanguageOverride(const std::string& code);
 
-/// Opens an address in the user's browser; false when that is not possible.
+/// The two-letter language of a locale name ("de_DE.UTF-8", "pt-BR", "FR"); empty when the name
+/// carries none ("C", "POSIX", "").
+std::string languageFromLocaleName(const std::string& locale);
+
+/// Opens an http or https address in the user's browser; false when that is not possible
+/// (another scheme, no display, no browser).
 bool openURL(const std::string& url);
 
 /// Shows a message box (SDL's when there is a display, a developer-log line when headless).
 void messageBox(const std::string& message, const std::string& title);
+
+/// True when no display can show a window (SDL's offscreen or dummy driver, or no display server).
+bool isHeadlessDisplay();
 
 }  // namespace engine

@@ -1,6 +1,14 @@
 #pragma once
 // Key/value settings store (integers and bools) backed by an SQLite database, one row per key.
 // Every write is its own committed transaction, so an acknowledged value survives a crash.
+//
+// Guarantees, for a store opened on a writable folder:
+// - A set...ForKey call returns after its value is committed and synced to disk (WAL with
+//   synchronous=FULL), so it survives a process kill and a power cut; writes reach the file in
+//   the order they were made, and a crash at any moment leaves a valid file.
+// - Reads are answered from memory (the whole table is read at open), never from the disk.
+// - When the folder cannot be written, values are kept in memory in call order, the failure is
+//   logged once, and every later write first retries the pending ones, in order.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,10 +23,11 @@ public:
     /// Opens (or creates) the database at `path`. A file that is not a usable database is moved
     /// aside under a new name, logged, and a fresh one is created. Returns false only when no
     /// database could be opened at all (values are then kept in memory and written later).
+    /// Values held in memory before the call are replaced by the file's content.
     bool open(const std::string& path);
     /// Closes the database; values read afterwards come from memory.
     void close();
-    /// Default database path in the user's data folder.
+    /// Default database path in the user's data folder; empty when there is none.
     static std::string defaultPath();
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
@@ -32,6 +41,10 @@ public:
 
     /// Number of committed writes since start (tests and benchmarks).
     int64_t writeCount() const;
+    /// Writes acknowledged in memory but not yet committed (the folder could not be written).
+    int pendingWriteCount() const;
+    /// True while a database connection is open.
+    bool isOpen() const;
 
     ~Settings();
 

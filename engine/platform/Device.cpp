@@ -1,0 +1,140 @@
+#include "engine/platform/Device.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFallbackLanguage = "en";
+constexpr size_t kLanguageLength = 2;
+// POSIX order of precedence for the language of messages.
+constexpr const char* kLocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+constexpr const char* kHeadlessDrivers[] = {"offscreen", "dummy"};
+constexpr const char* kBrowserSchemes[] = {"http://", "https://"};
+
+std::string& languageOverride() {
+    static std::string code;
+    return code;
+}
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool startsWithNoCase(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() && lowerAscii(text.substr(0, prefix.size())) == prefix;
+}
+
+std::string languageFromSdl() {
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return {};
+    std::string code;
+    for (const SDL_Locale* l = locales; l->language && code.empty(); ++l) {
+        code = languageFromLocaleName(l->language);
+    }
+    SDL_free(locales);
+    return code;
+#else
+    return {};
+#endif
+}
+
+std::string languageFromEnvironment() {
+    for (const char* name : kLocaleVariables) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        // The first variable that is set decides, as it does for the C library.
+        return languageFromLocaleName(value);
+    }
+    return {};
+}
+
+bool isHeadlessDriver(const char* driver) {
+    if (!driver) return false;
+    const std::string name = lowerAscii(driver);
+    for (const char* headless : kHeadlessDrivers) {
+        if (name == headless) return true;
+    }
+    return false;
+}
+
+bool isBrowserAddress(const std::string& url) {
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c == 0x7f) return false;  // no spaces or control bytes in an address
+    }
+    for (const char* scheme : kBrowserSchemes) {
+        if (startsWithNoCase(url, scheme) && url.size() > std::char_traits<char>::length(scheme)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string languageFromLocaleName(const std::string& locale) {
+    std::string code;
+    for (char c : locale) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    // "C" and "POSIX" carry no language; three-letter codes have no language file here.
+    return code.size() == kLanguageLength ? code : std::string();
+}
+
+std::string deviceLanguage() {
+    if (!languageOverride().empty()) return languageOverride();
+    std::string code = languageFromSdl();
+    if (code.empty()) code = languageFromEnvironment();
+    return code.empty() ? kFallbackLanguage : code;
+}
+
+void setDeviceLanguageOverride(const std::string& code) {
+    languageOverride() = languageFromLocaleName(code);
+}
+
+bool isHeadlessDisplay() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return isHeadlessDriver(SDL_GetCurrentVideoDriver());
+    if (isHeadlessDriver(SDL_getenv("SDL_VIDEODRIVER"))) return true;
+#if defined(__linux__)
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return !(x11 && *x11) && !(wayland && *wayland);
+#else
+    return false;
+#endif
+}
+
+bool openURL(const std::string& url) {
+    if (!isBrowserAddress(url)) {
+        logOnce("open-url-refused:" + url, "Device: refused to open address \"" + url + "\"");
+        return false;
+    }
+    if (isHeadlessDisplay()) {
+        log("Device: no display to open " + url);
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        log("Device: cannot open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void messageBox(const std::string& message, const std::string& title) {
+    if (!isHeadlessDisplay() &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
+                                 nullptr) == 0) {
+        return;
+    }
+    log("Message box: " + title + ": " + message);
+}
+
+}  // namespace engine
