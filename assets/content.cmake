@@ -19,7 +19,7 @@ if(tc_lang_files)
   set(tc_lang_copy COMMAND ${CMAKE_COMMAND} -E copy ${tc_lang_paths} ${TC_ASSET_DIR})
 endif()
 # One copy step for the whole tree (it holds many small map files); it reruns when any changes.
-set(tc_content_stamp ${CMAKE_CURRENT_BINARY_DIR}/content.stamp)
+set(tc_content_stamp ${CMAKE_BINARY_DIR}/asset-work/content.stamp)
 add_custom_command(OUTPUT ${tc_content_stamp}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TC_ASSET_DIR}
   ${tc_data_copy}
