@@ -1,0 +1,75 @@
+#include "engine/render/GradientLayer.h"
+
+#include <cmath>
+
+#include "engine/core/Director.h"
+
+namespace engine {
+namespace {
+constexpr float kSqrt2 = 1.41421356f;
+constexpr float kByteMax = 255.0f;
+
+uint8_t toByte(float v) { return static_cast<uint8_t>(clampf(v, 0.0f, 1.0f) * kByteMax + 0.5f); }
+}  // namespace
+
+GradientLayer* GradientLayer::create(const Color4B& start, const Color4B& end) {
+    return create(start, end, Vec2(0, -1));
+}
+
+GradientLayer* GradientLayer::create(const Color4B& start, const Color4B& end, const Vec2& vector) {
+    auto* layer = new GradientLayer();
+    if (!layer->initWithColors(start, end, vector)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool GradientLayer::initWithColors(const Color4B& start, const Color4B& end, const Vec2& vector) {
+    const Size& size = Director::getInstance()->getWinSize();
+    if (!initWithColor(Color4B(255, 255, 255, 255), size.width, size.height)) return false;
+    startColor_ = Color3B(start.r, start.g, start.b);
+    endColor_ = Color3B(end.r, end.g, end.b);
+    startOpacity_ = start.a;
+    endOpacity_ = end.a;
+    vector_ = vector;
+    return true;
+}
+
+void GradientLayer::setStartColor(const Color3B& color) { startColor_ = color; markDirty(); }
+void GradientLayer::setEndColor(const Color3B& color) { endColor_ = color; markDirty(); }
+void GradientLayer::setStartOpacity(uint8_t opacity) { startOpacity_ = opacity; markDirty(); }
+void GradientLayer::setEndOpacity(uint8_t opacity) { endOpacity_ = opacity; markDirty(); }
+void GradientLayer::setVector(const Vec2& vector) { vector_ = vector; markDirty(); }
+void GradientLayer::setCompressedInterpolation(bool on) { compressed_ = on; markDirty(); }
+
+// Each corner's share of the start colour is its position along the unit vector, mapped
+// from [-sqrt2, sqrt2] (corners of a unit square around the centre) to [0, 1].
+void GradientLayer::cornerColors(Color4B out[4]) const {
+    const float length = vector_.length();
+    if (length <= 0) {
+        ColorLayer::cornerColors(out);
+        return;
+    }
+    Vec2 u = vector_ / length;
+    if (compressed_) u = u * (kSqrt2 / (std::fabs(u.x) + std::fabs(u.y)));
+    const float node = displayedOpacity_ / kByteMax;
+    const Color4F s(startColor_.r / kByteMax, startColor_.g / kByteMax, startColor_.b / kByteMax,
+                    startOpacity_ / kByteMax * node);
+    const Color4F e(endColor_.r / kByteMax, endColor_.g / kByteMax, endColor_.b / kByteMax,
+                    endOpacity_ / kByteMax * node);
+    const Color4F tint(displayedColor_.r / kByteMax, displayedColor_.g / kByteMax, displayedColor_.b / kByteMax, 1);
+    // Corner directions from the centre: bottom-left, bottom-right, top-left, top-right.
+    const Vec2 corners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const float startShare = (kSqrt2 - (u.x * corners[i].x + u.y * corners[i].y)) / (2.0f * kSqrt2);
+        const float a = e.a + (s.a - e.a) * startShare;
+        const float r = (e.r + (s.r - e.r) * startShare) * tint.r;
+        const float g = (e.g + (s.g - e.g) * startShare) * tint.g;
+        const float b = (e.b + (s.b - e.b) * startShare) * tint.b;
+        out[i] = Color4B(toByte(r * a), toByte(g * a), toByte(b * a), toByte(a));
+    }
+}
+
+}  // namespace engine

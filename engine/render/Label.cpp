@@ -1,0 +1,298 @@
+#include "engine/render/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/BitmapFont.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrueTypeFont.h"
+
+namespace engine {
+namespace {
+constexpr int kBytesPerPixel = 4;
+// Larger text textures than this are clipped; no screen of the game needs more.
+constexpr int kMaxTextTexturePixels = 4096;
+constexpr float kByteMax = 255.0f;
+
+// Straight-alpha "over" of `src` onto `dst` at (x, y) (rows top first).
+void blendOver(Image& dst, const Image& src, int x, int y) {
+    for (int row = 0; row < src.height; ++row) {
+        const int dy = y + row;
+        if (dy < 0 || dy >= dst.height) continue;
+        for (int col = 0; col < src.width; ++col) {
+            const int dx = x + col;
+            if (dx < 0 || dx >= dst.width) continue;
+            const uint8_t* s = src.pixel(col, row);
+            uint8_t* d = &dst.rgba[(static_cast<std::size_t>(dy) * dst.width + dx) * kBytesPerPixel];
+            const float sa = s[3] / kByteMax, da = d[3] / kByteMax;
+            const float outA = sa + da * (1 - sa);
+            if (outA <= 0) continue;
+            for (int c = 0; c < 3; ++c) {
+                d[c] = static_cast<uint8_t>((s[c] * sa + d[c] * da * (1 - sa)) / outA + 0.5f);
+            }
+            d[3] = static_cast<uint8_t>(outA * kByteMax + 0.5f);
+        }
+    }
+}
+}  // namespace
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    auto* label = new Label();
+    if (!label->initWithTTF(fontFile, fontSize)) {
+        delete label;
+        return nullptr;
+    }
+    label->dimensions_ = dimensions;
+    label->hAlignment_ = hAlignment;
+    label->vAlignment_ = vAlignment;
+    label->setString(text);
+    label->relayout();
+    label->autorelease();
+    return label;
+}
+
+Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
+                               float maxLineWidth) {
+    auto* label = new Label();
+    if (!label->initWithBMFont(fntFile)) {
+        delete label;
+        return nullptr;
+    }
+    label->hAlignment_ = hAlignment;
+    label->maxLineWidth_ = maxLineWidth;
+    label->setString(text);
+    label->relayout();
+    label->autorelease();
+    return label;
+}
+
+bool Label::initWithTTF(const std::string& fontFile, float fontSize) {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    fontFile_ = fontFile;
+    fontSize_ = fontSize;
+    ttf_ = TrueTypeFont::get(fontFile, static_cast<int>(std::lround(fontSize)));
+    return true;  // a missing font leaves an empty label (logged by the font cache)
+}
+
+bool Label::initWithBMFont(const std::string& fntFile) {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    fontFile_ = fntFile;
+    bitmapFont_ = BitmapFont::get(fntFile);
+    if (bitmapFont_) fontSize_ = static_cast<float>(bitmapFont_->data().size);
+    return true;
+}
+
+Label::~Label() = default;
+
+void Label::setString(const std::string& text) {
+    if (text == text_ && !lines_.empty()) return;
+    text_ = text;
+    relayout();
+}
+
+void Label::setTextColor(const Color4B& color) {
+    if (color == textColor_) return;
+    textColor_ = color;
+    textureDirty_ = true;
+    if (bitmapFont_) buildGlyphQuads();
+    markDirty();
+}
+
+void Label::enableOutline(const Color4B& color, int size) {
+    if (!ttf_ || size <= 0) return;
+    outlineColor_ = color;
+    outlineSize_ = size;
+    outlineFont_ = TrueTypeFont::get(fontFile_, static_cast<int>(std::lround(fontSize_)), size);
+    relayout();
+}
+
+void Label::disableOutline() {
+    if (outlineSize_ == 0) return;
+    outlineSize_ = 0;
+    outlineFont_.reset();
+    relayout();
+}
+
+void Label::setDimensions(float width, float height) {
+    dimensions_ = Size(width, height);
+    relayout();
+}
+
+void Label::setMaxLineWidth(float width) {
+    maxLineWidth_ = width;
+    relayout();
+}
+
+void Label::setAlignment(TextHAlignment h) { setAlignment(h, vAlignment_); }
+
+void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
+    if (h == hAlignment_ && v == vAlignment_) return;
+    hAlignment_ = h;
+    vAlignment_ = v;
+    relayout();
+}
+
+void Label::setBlendFunc(const BlendFunc& blend) {
+    blend_ = blend;
+    markDirty();
+}
+
+float Label::getLineHeight() const {
+    if (bitmapFont_) return static_cast<float>(bitmapFont_->data().lineHeight);
+    if (outlineFont_) return static_cast<float>(outlineFont_->lineHeight());
+    return ttf_ ? static_cast<float>(ttf_->lineHeight()) : 0.0f;
+}
+
+float Label::measureLine(const std::string& line) const {
+    if (bitmapFont_) return bitmapFont_->measure(line);
+    if (outlineFont_) return static_cast<float>(outlineFont_->measure(line));
+    return ttf_ ? static_cast<float>(ttf_->measure(line)) : 0.0f;
+}
+
+void Label::relayout() {
+    textureDirty_ = true;
+    markDirty();
+    lines_.clear();
+    lineWidths_.clear();
+    if (!ttf_ && !bitmapFont_) {
+        Node::setContentSize(Size::ZERO);
+        return;
+    }
+    const float wrapWidth = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
+    lines_ = breakLines(text_, wrapWidth, [this](const std::string& s) { return measureLine(s); });
+    float widest = 0;
+    for (const std::string& line : lines_) {
+        lineWidths_.push_back(measureLine(line));
+        widest = std::max(widest, lineWidths_.back());
+    }
+    const bool empty = text_.empty();
+    textHeight_ = empty ? 0.0f : getLineHeight() * static_cast<float>(lines_.size());
+    Node::setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : std::ceil(widest),
+                              dimensions_.height > 0 ? dimensions_.height : textHeight_));
+    if (bitmapFont_) buildGlyphQuads();
+}
+
+// Distance from the top of the content to the top of the first line.
+float Label::lineTopOffset() const {
+    const float spare = contentSize_.height - textHeight_;
+    switch (vAlignment_) {
+        case TextVAlignment::CENTER: return spare * 0.5f;
+        case TextVAlignment::BOTTOM: return spare;
+        case TextVAlignment::TOP: break;
+    }
+    return 0.0f;
+}
+
+void Label::buildTrueTypeTexture() {
+    textureDirty_ = false;
+    texture_.reset();
+    const int w = std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.width)));
+    const int h = std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.height)));
+    if (!ttf_ || text_.empty() || w <= 0 || h <= 0) return;
+    Image canvas;
+    canvas.width = w;
+    canvas.height = h;
+    canvas.rgba.assign(static_cast<std::size_t>(w) * h * kBytesPerPixel, 0);
+    const float lineHeight = getLineHeight();
+    const float top = lineTopOffset();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const int x = static_cast<int>(std::floor(alignedLineX(hAlignment_, contentSize_.width, lineWidths_[i])));
+        const int y = static_cast<int>(std::floor(top + lineHeight * static_cast<float>(i)));
+        if (outlineFont_) {
+            blendOver(canvas, outlineFont_->renderLine(lines_[i], outlineColor_.r, outlineColor_.g, outlineColor_.b),
+                      x, y);
+            blendOver(canvas, ttf_->renderLine(lines_[i], textColor_.r, textColor_.g, textColor_.b),
+                      x + outlineSize_, y + outlineSize_);
+        } else {
+            blendOver(canvas, ttf_->renderLine(lines_[i], textColor_.r, textColor_.g, textColor_.b), x, y);
+        }
+    }
+    texture_ = Texture::createWithImage(std::move(canvas), PixelFormat::RGBA8888);
+}
+
+Texture* Label::getTexture() {
+    if (bitmapFont_) return bitmapFont_->page(0);
+    if (textureDirty_) buildTrueTypeTexture();
+    return texture_.get();
+}
+
+// Glyph quads in node space: pen from the left of each aligned line, rows down from the top.
+void Label::buildGlyphQuads() {
+    glyphs_.clear();
+    if (!bitmapFont_) return;
+    const BitmapFontData& data = bitmapFont_->data();
+    const float lineHeight = static_cast<float>(data.lineHeight);
+    const float top = contentSize_.height - lineTopOffset();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        float penX = alignedLineX(hAlignment_, contentSize_.width, lineWidths_[i]);
+        const float lineTop = top - lineHeight * static_cast<float>(i);
+        char32_t previous = 0;
+        for (char32_t cp : decodeUtf8(lines_[i])) {
+            auto it = data.glyphs.find(cp);
+            if (it == data.glyphs.end()) {
+                logOnce("glyph-missing:" + fontFile_ + ":" + std::to_string(static_cast<uint32_t>(cp)),
+                        "Label: " + fontFile_ + " has no glyph for U+" + std::to_string(static_cast<uint32_t>(cp)));
+                continue;
+            }
+            const BitmapGlyph& g = it->second;
+            if (previous) penX += static_cast<float>(data.kerning(previous, cp));
+            previous = cp;
+            Texture* page = bitmapFont_->page(g.page);
+            if (page && g.width > 0 && g.height > 0) {
+                GlyphQuad quad;
+                quad.page = page;
+                const float x1 = penX + static_cast<float>(g.xOffset), x2 = x1 + static_cast<float>(g.width);
+                const float y2 = lineTop - static_cast<float>(g.yOffset), y1 = y2 - static_cast<float>(g.height);
+                const float pw = static_cast<float>(page->getPixelsWide()), ph = static_cast<float>(page->getPixelsHigh());
+                const float u1 = static_cast<float>(g.x) / pw, u2 = static_cast<float>(g.x + g.width) / pw;
+                const float v1 = static_cast<float>(g.y) / ph, v2 = static_cast<float>(g.y + g.height) / ph;
+                quad.corners[0] = Vertex{x1, y1, {}, u1, v2};
+                quad.corners[1] = Vertex{x2, y1, {}, u2, v2};
+                quad.corners[2] = Vertex{x1, y2, {}, u1, v1};
+                quad.corners[3] = Vertex{x2, y2, {}, u2, v1};
+                glyphs_.push_back(quad);
+            }
+            penX += static_cast<float>(g.xAdvance);
+        }
+    }
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
+    if (displayedOpacity_ == 0 || text_.empty()) return;
+    const auto opacity = static_cast<uint8_t>(displayedOpacity_ * textColor_.a / 255);
+    if (bitmapFont_) {
+        const Color3B tint(static_cast<uint8_t>(displayedColor_.r * textColor_.r / 255),
+                           static_cast<uint8_t>(displayedColor_.g * textColor_.g / 255),
+                           static_cast<uint8_t>(displayedColor_.b * textColor_.b / 255));
+        const Color4B color = premultiplied(tint, opacity);
+        for (const GlyphQuad& glyph : glyphs_) {
+            Vertex quad[4];
+            for (int i = 0; i < 4; ++i) {
+                const Vertex& v = glyph.corners[i];
+                quad[i] = Vertex{t.a * v.x + t.c * v.y + t.tx, t.b * v.x + t.d * v.y + t.ty, color, v.u, v.v};
+            }
+            renderer.drawQuad(glyph.page, quad, blend_);
+        }
+        return;
+    }
+    Texture* texture = getTexture();
+    if (!texture) return;
+    // The texture is exactly as large as the content (clipped at the maximum size).
+    const float w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+    const float bottom = contentSize_.height - h;
+    const Color4B color = premultiplied(displayedColor_, opacity);
+    const Vec2 corners[4] = {{0, bottom}, {w, bottom}, {0, bottom + h}, {w, bottom + h}};
+    const float uv[4][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = t.apply(corners[i]);
+        quad[i] = Vertex{p.x, p.y, color, uv[i][0], uv[i][1]};
+    }
+    renderer.drawQuad(texture, quad, blend_);
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+// Text from a TrueType font (SDL_ttf, drawn into a texture on the CPU) or from a bitmap font
+// (.fnt, one quad per glyph). The content size comes from font metrics as soon as the text is
+// set, so layout works without a GPU. UTF-8 throughout. A label whose font cannot be loaded
+// has no size and draws nothing (the font name is logged once).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class BitmapFont;
+class TrueTypeFont;
+
+class Label : public Node {
+public:
+    /// `fontSize` in design units; `dimensions` of zero sizes the label to its text, a width
+    /// above zero wraps at that width, a height above zero fixes the height (text is clipped).
+    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                const Size& dimensions = Size::ZERO,
+                                TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                TextVAlignment vAlignment = TextVAlignment::TOP);
+    /// `maxLineWidth` above zero wraps at that width.
+    static Label* createWithBMFont(const std::string& fntFile, const std::string& text,
+                                   TextHAlignment hAlignment = TextHAlignment::LEFT, float maxLineWidth = 0);
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    /// Colour of the glyphs (multiplied with the node colour and opacity).
+    void setTextColor(const Color4B& color);
+    const Color4B& getTextColor() const { return textColor_; }
+    /// TrueType only: an outline of `size` units around the glyphs.
+    void enableOutline(const Color4B& color, int size);
+    void disableOutline();
+
+    void setDimensions(float width, float height);
+    const Size& getDimensions() const { return dimensions_; }
+    void setWidth(float width) { setDimensions(width, dimensions_.height); }
+    /// Wraps at `width` without fixing the label's width.
+    void setMaxLineWidth(float width);
+    void setAlignment(TextHAlignment h);
+    void setAlignment(TextHAlignment h, TextVAlignment v);
+    void setHorizontalAlignment(TextHAlignment h) { setAlignment(h, vAlignment_); }
+    void setVerticalAlignment(TextVAlignment v) { setAlignment(hAlignment_, v); }
+    TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
+    TextVAlignment getVerticalAlignment() const { return vAlignment_; }
+    float getFontSize() const { return fontSize_; }
+    const std::string& getFontFile() const { return fontFile_; }
+    bool isBitmapFont() const { return bitmapFont_ != nullptr; }
+    /// Lines after wrapping.
+    int getStringNumLines() const { return static_cast<int>(lines_.size()); }
+    /// Height of one line in design units.
+    float getLineHeight() const;
+    void setBlendFunc(const BlendFunc& blend);
+
+    /// TrueType only: the texture holding the drawn text (made on demand); null when empty.
+    Texture* getTexture();
+    void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
+    ~Label() override;
+
+protected:
+    Label() = default;
+
+private:
+    bool initWithTTF(const std::string& fontFile, float fontSize);
+    bool initWithBMFont(const std::string& fntFile);
+    void relayout();
+    float measureLine(const std::string& line) const;
+    void buildTrueTypeTexture();
+    void buildGlyphQuads();
+    float lineTopOffset() const;
+
+    std::shared_ptr<TrueTypeFont> ttf_;
+    std::shared_ptr<TrueTypeFont> outlineFont_;
+    std::shared_ptr<BitmapFont> bitmapFont_;
+    std::string fontFile_;
+    std::string text_;
+    std::vector<std::string> lines_;
+    std::vector<float> lineWidths_;
+    Size dimensions_;
+    float maxLineWidth_ = 0;
+    float fontSize_ = 0;
+    float textHeight_ = 0;
+    TextHAlignment hAlignment_ = TextHAlignment::LEFT;
+    TextVAlignment vAlignment_ = TextVAlignment::TOP;
+    Color4B textColor_{255, 255, 255, 255};
+    Color4B outlineColor_{0, 0, 0, 255};
+    int outlineSize_ = 0;
+    BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    RefPtr<Texture> texture_;
+    bool textureDirty_ = true;
+    struct GlyphQuad {
+        Vertex corners[4];
+        Texture* page = nullptr;
+    };
+    std::vector<GlyphQuad> glyphs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+bool g_failCreation = false;
+}
+
+void RenderTexture::setFailCreationForTesting(bool fail) { g_failCreation = fail; }
+
+RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, bool depthStencil) {
+    auto* target = new RenderTexture();
+    if (!target->initWithSize(width, height, format, depthStencil)) {
+        delete target;
+        return nullptr;
+    }
+    target->autorelease();
+    return target;
+}
+
+bool RenderTexture::initWithSize(int width, int height, PixelFormat format, bool depthStencil) {
+    if (g_failCreation || width <= 0 || height <= 0 || !Node::init()) return false;
+    width_ = width;
+    height_ = height;
+    depthStencil_ = depthStencil;
+    texture_ = Texture::createEmpty(width, height, format);
+    if (!texture_) return false;
+    Renderer* renderer = Renderer::getCurrent();
+    if (renderer && renderer->hasGpu()) {
+        if (!renderer->backend()->createRenderTarget(*texture_, depthStencil, ids_)) return false;
+        renderer_ = renderer;
+        // Start transparent: fresh GPU storage holds whatever was there before.
+        begin();
+        clear(0, 0, 0, 0);
+        end();
+    }
+    sprite_ = Sprite::createWithTexture(texture_.get());
+    sprite_->setFlippedY(true);
+    sprite_->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    addChild(sprite_);
+    setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    return true;
+}
+
+RenderTexture::~RenderTexture() {
+    if (ids_.framebuffer && RenderBackend::active()) RenderBackend::active()->destroyRenderTarget(ids_);
+}
+
+void RenderTexture::begin() {
+    if (drawing_) {
+        logOnce("rendertexture-nested-begin", "RenderTexture: begin() called twice without end()");
+        return;
+    }
+    drawing_ = true;
+    if (isOnGpu() && renderer_ == Renderer::getCurrent()) {
+        renderer_->pushTarget(ids_.framebuffer, width_, height_,
+                              Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)));
+    }
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    clear(r, g, b, a);
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    if (!drawing_) {
+        logOnce("rendertexture-clear", "RenderTexture: clear() outside begin()/end()");
+        return;
+    }
+    if (isOnGpu() && renderer_ == Renderer::getCurrent()) renderer_->clear(Color4F(r, g, b, a), depthStencil_);
+}
+
+void RenderTexture::visitNode(Node* node) {
+    if (!node || !drawing_) return;
+    Renderer* renderer = Renderer::getCurrent();
+    if (!renderer) return;
+    // The node's parent transform is ignored on purpose: it draws in the texture's space.
+    node->visit(*renderer, AffineTransform::IDENTITY, 0);
+}
+
+void RenderTexture::end() {
+    if (!drawing_) return;
+    drawing_ = false;
+    if (isOnGpu() && renderer_ == Renderer::getCurrent()) renderer_->popTarget();
+    markDirty();
+}
+
+Image RenderTexture::readPixels() {
+    if (!isOnGpu() || renderer_ != Renderer::getCurrent()) return Image{};
+    const bool wasDrawing = drawing_;
+    if (!wasDrawing) begin();
+    Image image = renderer_->readPixels(0, 0, width_, height_);
+    if (!wasDrawing) end();
+    return image;
+}
+
+bool RenderTexture::saveToFile(const std::string& path) {
+    Image image = readPixels();
+    return !image.empty() && ImageDecoder::writePng(image, path);
+}
+
+}  // namespace engine
