@@ -36,7 +36,9 @@ private:
     std::string path_;
 };
 
-std::string mapKey(int i) { return "tangram.world" + std::to_string(i % 70) + ".m.d." + std::to_string(i); }
+std::string mapKey(int i) {
+    return "tangram.world" + std::to_string(i % 70) + ".m.d." + std::to_string(i);
+}
 
 /// Per-write percentiles as counters, so the report shows the spread and not just the mean.
 void reportPercentiles(benchmark::State& state, std::vector<double>& micros) {
@@ -70,10 +72,16 @@ void timedWrites(benchmark::State& state, bool newKeys) {
 }
 
 void BM_SettingsWrite(benchmark::State& state) { timedWrites(state, false); }
-BENCHMARK(BM_SettingsWrite)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_SettingsWrite)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions);
 
 void BM_SettingsWriteNewKey(benchmark::State& state) { timedWrites(state, true); }
-BENCHMARK(BM_SettingsWriteNewKey)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_SettingsWriteNewKey)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions);
 
 /// Fills a store with a full game's keys once; the path stays valid for the process.
 const std::string& filledStore() {

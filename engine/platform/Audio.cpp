@@ -8,13 +8,17 @@ Audio* Audio::getInstance() {
 }
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
-    if (backend_) backend_->shutdown();
+    if (backend_) {
+        backend_->shutdown();
+    }
     backend_ = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
 }
 
 AudioBackend& Audio::activeBackend() {
     // Until the app picks one, calls are recorded so nothing is lost and nothing plays.
-    if (!backend_) backend_ = std::make_unique<RecordingAudioBackend>();
+    if (!backend_) {
+        backend_ = std::make_unique<RecordingAudioBackend>();
+    }
     return *backend_;
 }
 

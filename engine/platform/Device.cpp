@@ -23,7 +23,9 @@ std::string& languageOverride() {
 }
 
 std::string lowerAscii(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return text;
 }
 
@@ -34,7 +36,9 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 std::string languageFromSdl() {
 #if SDL_VERSION_ATLEAST(2, 0, 14)
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (!locales) return {};
+    if (!locales) {
+        return {};
+    }
     std::string code;
     for (const SDL_Locale* l = locales; l->language && code.empty(); ++l) {
         code = languageFromLocaleName(l->language);
@@ -49,7 +53,9 @@ std::string languageFromSdl() {
 std::string languageFromEnvironment() {
     for (const char* name : kLocaleVariables) {
         const char* value = std::getenv(name);
-        if (!value || !*value) continue;
+        if (!value || !*value) {
+            continue;
+        }
         // The first variable that is set decides, as it does for the C library.
         return languageFromLocaleName(value);
     }
@@ -57,17 +63,23 @@ std::string languageFromEnvironment() {
 }
 
 bool isHeadlessDriver(const char* driver) {
-    if (!driver) return false;
+    if (!driver) {
+        return false;
+    }
     const std::string name = lowerAscii(driver);
     for (const char* headless : kHeadlessDrivers) {
-        if (name == headless) return true;
+        if (name == headless) {
+            return true;
+        }
     }
     return false;
 }
 
 bool isBrowserAddress(const std::string& url) {
     for (unsigned char c : url) {
-        if (c <= 0x20 || c == 0x7f) return false;  // no spaces or control bytes in an address
+        if (c <= 0x20 || c == 0x7f) {
+            return false;  // no spaces or control bytes in an address
+        }
     }
     for (const char* scheme : kBrowserSchemes) {
         if (startsWithNoCase(url, scheme) && url.size() > std::char_traits<char>::length(scheme)) {
@@ -82,7 +94,9 @@ bool isBrowserAddress(const std::string& url) {
 std::string languageFromLocaleName(const std::string& locale) {
     std::string code;
     for (char c : locale) {
-        if (!std::isalpha(static_cast<unsigned char>(c))) break;
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            break;
+        }
         code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     // "C" and "POSIX" carry no language; three-letter codes have no language file here.
@@ -90,9 +104,13 @@ std::string languageFromLocaleName(const std::string& locale) {
 }
 
 std::string deviceLanguage() {
-    if (!languageOverride().empty()) return languageOverride();
+    if (!languageOverride().empty()) {
+        return languageOverride();
+    }
     std::string code = languageFromSdl();
-    if (code.empty()) code = languageFromEnvironment();
+    if (code.empty()) {
+        code = languageFromEnvironment();
+    }
     return code.empty() ? kFallbackLanguage : code;
 }
 
@@ -101,8 +119,12 @@ void setDeviceLanguageOverride(const std::string& code) {
 }
 
 bool isHeadlessDisplay() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return isHeadlessDriver(SDL_GetCurrentVideoDriver());
-    if (isHeadlessDriver(SDL_getenv("SDL_VIDEODRIVER"))) return true;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        return isHeadlessDriver(SDL_GetCurrentVideoDriver());
+    }
+    if (isHeadlessDriver(SDL_getenv("SDL_VIDEODRIVER"))) {
+        return true;
+    }
 #if defined(__linux__)
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -129,9 +151,8 @@ bool openURL(const std::string& url) {
 }
 
 void messageBox(const std::string& message, const std::string& title) {
-    if (!isHeadlessDisplay() &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
-                                 nullptr) == 0) {
+    if (!isHeadlessDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(),
+                                                         message.c_str(), nullptr) == 0) {
         return;
     }
     log("Message box: " + title + ": " + message);

@@ -12,19 +12,25 @@ namespace engine {
 namespace {
 
 constexpr char kSeparator = '/';
-constexpr size_t kReadChunk = 64 * 1024;
+constexpr size_t kReadChunk = size_t{64} * 1024;
 
 /// A name made printable for the developer log (a refused name may hold control bytes).
 std::string printableName(const std::string& name) {
     std::string out;
     out.reserve(name.size());
-    for (unsigned char c : name) out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
+    for (unsigned char c : name) {
+        out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
+    }
     return out;
 }
 
 std::string joinPath(const std::string& dir, const std::string& name) {
-    if (dir.empty()) return name;
-    if (dir.back() == kSeparator) return dir + name;
+    if (dir.empty()) {
+        return name;
+    }
+    if (dir.back() == kSeparator) {
+        return dir + name;
+    }
     return dir + kSeparator + name;
 }
 
@@ -45,13 +51,21 @@ void FileUtils::addSearchPath(const std::string& dir) { searchPaths_.push_back(d
 void FileUtils::setSearchPaths(const std::vector<std::string>& dirs) { searchPaths_ = dirs; }
 
 bool FileUtils::isSafeAssetName(const std::string& name) {
-    if (name.empty() || name.front() == kSeparator) return false;
-    if (name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    if (name.empty() || name.front() == kSeparator) {
+        return false;
+    }
+    if (name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) {
+        return false;
+    }
     size_t start = 0;
     while (start <= name.size()) {
         size_t end = name.find(kSeparator, start);
-        if (end == std::string::npos) end = name.size();
-        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        if (end == std::string::npos) {
+            end = name.size();
+        }
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) {
+            return false;
+        }
         start = end + 1;
     }
     return true;
@@ -60,15 +74,19 @@ bool FileUtils::isSafeAssetName(const std::string& name) {
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (!isSafeAssetName(name)) {
         logOnce("file-refused:" + name,
-                "FileUtils: refused asset name outside the asset folders: \"" + printableName(name) +
-                    "\"");
+                "FileUtils: refused asset name outside the asset folders: \"" +
+                    printableName(name) + "\"");
         return {};
     }
     // With no search path set, names resolve against the working directory.
-    if (searchPaths_.empty()) return isRegularFile(name) ? name : std::string();
+    if (searchPaths_.empty()) {
+        return isRegularFile(name) ? name : std::string();
+    }
     for (const std::string& dir : searchPaths_) {
         std::string candidate = joinPath(dir, name);
-        if (isRegularFile(candidate)) return candidate;
+        if (isRegularFile(candidate)) {
+            return candidate;
+        }
     }
     return {};
 }
@@ -79,21 +97,29 @@ bool FileUtils::isFileExist(const std::string& name) const {
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     std::string out;
-    if (!getDataFromFile(name, out)) out.clear();
+    if (!getDataFromFile(name, out)) {
+        out.clear();
+    }
     return out;
 }
 
 bool FileUtils::getDataFromFile(const std::string& name, std::string& out) const {
     const std::string path = fullPathForFilename(name);
-    if (path.empty()) return false;
+    if (path.empty()) {
+        return false;
+    }
     return readWholeFile(path, out);
 }
 
 bool FileUtils::readWholeFile(const std::string& path, std::string& out) {
     out.clear();
-    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        return false;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        return false;
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -115,7 +141,9 @@ bool FileUtils::readWholeFile(const std::string& path, std::string& out) {
         }
     }
     ::close(fd);
-    if (ok) out.swap(data);
+    if (ok) {
+        out.swap(data);
+    }
     return ok;
 }
 

@@ -21,8 +21,12 @@ constexpr float kMixerMaxVolume = MIX_MAX_VOLUME;
 
 /// 0..1 to SDL_mixer's 0..128; anything not a number in range is clamped (NaN is silent).
 int mixerVolume(float volume) {
-    if (!(volume > 0.0f)) return 0;
-    if (volume >= 1.0f) return MIX_MAX_VOLUME;
+    if (!(volume > 0.0f)) {
+        return 0;
+    }
+    if (volume >= 1.0f) {
+        return MIX_MAX_VOLUME;
+    }
     return static_cast<int>(std::lround(volume * kMixerMaxVolume));
 }
 
@@ -34,39 +38,57 @@ public:
 
     int play(const std::string& file, bool loop, float volume) override {
         Mix_Chunk* chunk = chunkFor(file);
-        if (!chunk) return -1;
+        if (!chunk) {
+            return -1;
+        }
         int channel = Mix_GroupAvailable(-1);
         if (channel < 0) {
             // Every channel busy: the oldest effect gives way to the new one.
             channel = Mix_GroupOldest(-1);
-            if (channel >= 0) Mix_HaltChannel(channel);
+            if (channel >= 0) {
+                Mix_HaltChannel(channel);
+            }
         }
-        if (channel < 0) return -1;
+        if (channel < 0) {
+            return -1;
+        }
         // The volume is set before the start so the first samples already have it.
         Mix_Volume(channel, mixerVolume(volume));
         const int playing = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-        if (playing < 0) logOnce("audio-play:" + file, "Audio: cannot play " + file + ": " + Mix_GetError());
+        if (playing < 0) {
+            logOnce("audio-play:" + file, "Audio: cannot play " + file + ": " + Mix_GetError());
+        }
         return playing;
     }
 
     void pauseAll() override {
-        if (open_) Mix_Pause(-1);
+        if (open_) {
+            Mix_Pause(-1);
+        }
     }
 
     void resumeAll() override {
-        if (open_) Mix_Resume(-1);
+        if (open_) {
+            Mix_Resume(-1);
+        }
     }
 
     void shutdown() override {
-        if (!open_) return;
+        if (!open_) {
+            return;
+        }
         Mix_HaltChannel(-1);
         for (auto& entry : chunks_) {
-            if (entry.second) Mix_FreeChunk(entry.second);
+            if (entry.second) {
+                Mix_FreeChunk(entry.second);
+            }
         }
         chunks_.clear();
         Mix_CloseAudio();
         Mix_Quit();
-        if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (ownsAudioSubsystem_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         ownsAudioSubsystem_ = false;
         open_ = false;
         openFailed_ = false;
@@ -74,10 +96,16 @@ public:
 
 private:
     bool ensureOpen() {
-        if (open_) return true;
-        if (openFailed_) return false;
+        if (open_) {
+            return true;
+        }
+        if (openFailed_) {
+            return false;
+        }
         if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return failOpen("SDL audio");
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                return failOpen("SDL audio");
+            }
             ownsAudioSubsystem_ = true;
         }
         // MP3 decoding comes from a loadable decoder; without it MP3 files fail to load, each
@@ -97,7 +125,9 @@ private:
     bool failOpen(const char* what) {
         // Sound is not essential: the game goes on silent instead of retrying every effect.
         logOnce("audio-open", std::string("Audio: cannot open ") + what + ": " + SDL_GetError());
-        if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (ownsAudioSubsystem_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         ownsAudioSubsystem_ = false;
         openFailed_ = true;
         return false;
@@ -105,9 +135,13 @@ private:
 
     /// The decoded chunk of `file`, loaded on first use; null (logged once) when it cannot be.
     Mix_Chunk* chunkFor(const std::string& file) {
-        if (!ensureOpen()) return nullptr;
+        if (!ensureOpen()) {
+            return nullptr;
+        }
         const auto found = chunks_.find(file);
-        if (found != chunks_.end()) return found->second;
+        if (found != chunks_.end()) {
+            return found->second;
+        }
         Mix_Chunk* chunk = nullptr;
         const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
         if (path.empty()) {

@@ -20,7 +20,9 @@ void RecordingAudioBackend::shutdown() { calls_.push_back({"shutdown", {}, false
 int RecordingAudioBackend::countCalls(const std::string& op, const std::string& file) const {
     int count = 0;
     for (const AudioCall& call : calls_) {
-        if (call.op == op && (file.empty() || call.file == file)) ++count;
+        if (call.op == op && (file.empty() || call.file == file)) {
+            ++count;
+        }
     }
     return count;
 }

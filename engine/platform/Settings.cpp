@@ -55,14 +55,20 @@ std::string utcStamp() {
 
 bool fileExists(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (!f) {
+        return false;
+    }
     std::fclose(f);
     return true;
 }
 
 int clampToInt(sqlite3_int64 value) {
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
+    if (value > INT_MAX) {
+        return INT_MAX;
+    }
+    if (value < INT_MIN) {
+        return INT_MIN;
+    }
     return static_cast<int>(value);
 }
 
@@ -91,7 +97,9 @@ struct Settings::Impl {
         sqlite3_finalize(upsert);
         sqlite3_finalize(deleteAll);
         upsert = deleteAll = nullptr;
-        if (db) sqlite3_close_v2(db);
+        if (db) {
+            sqlite3_close_v2(db);
+        }
         db = nullptr;
     }
 
@@ -102,29 +110,61 @@ struct Settings::Impl {
     }
 
     /// Opens `path`, checks it and prepares the statements; `rows` receives its content.
+    /// Nothing is changed in a file until it has passed the checks, so a file moved aside
+    /// keeps the bytes it had.
     ConnectResult connect(std::unordered_map<std::string, int>& rows, std::string& error) {
         disconnect();
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
-        if (rc != SQLITE_OK) return fail(rc, error);
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        if ((rc = sqlite3_exec(db, kPragmas, nullptr, nullptr, nullptr)) != SQLITE_OK ||
-            (rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        int rc =
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
             return fail(rc, error);
         }
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
         if ((rc = quickCheck(error)) != SQLITE_OK) {
             disconnect();
             return isUnusableFile(rc) ? ConnectResult::Unusable : ConnectResult::Failed;
         }
-        // A table of another shape (a foreign file that happens to be SQLite) is unusable too.
-        if (sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v2(db, kDeleteAll, -1, &deleteAll, nullptr) != SQLITE_OK) {
-            fail(SQLITE_ERROR, error);
-            return ConnectResult::Unusable;
+        bool hasTable = false;
+        if ((rc = tableExists(hasTable)) != SQLITE_OK) {
+            return fail(rc, error);
         }
-        if ((rc = readRows(rows)) != SQLITE_OK) return fail(rc, error);
+        // A table of another shape (a foreign file that happens to be SQLite) is unusable too.
+        if (hasTable && (rc = prepareStatements()) != SQLITE_OK) {
+            const bool wrongShape = (rc & 0xff) == SQLITE_ERROR;
+            const ConnectResult result = fail(rc, error);
+            return wrongShape ? ConnectResult::Unusable : result;
+        }
+        if ((rc = sqlite3_exec(db, kPragmas, nullptr, nullptr, nullptr)) != SQLITE_OK ||
+            (!hasTable &&
+             ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK ||
+              (rc = prepareStatements()) != SQLITE_OK)) ||
+            (rc = readRows(rows)) != SQLITE_OK) {
+            return fail(rc, error);
+        }
         return ConnectResult::Ok;
+    }
+
+    int prepareStatements() {
+        int rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_prepare_v2(db, kDeleteAll, -1, &deleteAll, nullptr);
+        }
+        return rc;
+    }
+
+    int tableExists(bool& exists) {
+        sqlite3_stmt* query = nullptr;
+        int rc = sqlite3_prepare_v2(
+            db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'", -1,
+            &query, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(query);
+            exists = rc == SQLITE_ROW;
+            rc = (rc == SQLITE_ROW || rc == SQLITE_DONE) ? SQLITE_OK : rc;
+        }
+        sqlite3_finalize(query);
+        return rc;
     }
 
     int quickCheck(std::string& error) {
@@ -136,7 +176,9 @@ struct Settings::Impl {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
                 const std::string verdict = text ? text : "";
                 rc = verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
-                if (rc != SQLITE_OK) error = "integrity check: " + verdict;
+                if (rc != SQLITE_OK) {
+                    error = "integrity check: " + verdict;
+                }
             } else {
                 error = sqlite3_errmsg(db);
             }
@@ -153,8 +195,10 @@ struct Settings::Impl {
         while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
             const int length = sqlite3_column_bytes(select, 0);
-            if (key) rows[std::string(key, static_cast<size_t>(length))] =
-                clampToInt(sqlite3_column_int64(select, 1));
+            if (key) {
+                rows[std::string(key, static_cast<size_t>(length))] =
+                    clampToInt(sqlite3_column_int64(select, 1));
+            }
             rc = SQLITE_OK;
         }
         sqlite3_finalize(select);
@@ -169,11 +213,15 @@ struct Settings::Impl {
         for (int n = 2; fileExists(target) && n <= kMaxMoveAsideAttempts; ++n) {
             target = base + "-" + std::to_string(n);
         }
-        if (std::rename(path.c_str(), target.c_str()) != 0) return {};
+        if (std::rename(path.c_str(), target.c_str()) != 0) {
+            return {};
+        }
         // A stale log must not be replayed into the fresh database.
         for (const char* suffix : {"-wal", "-journal"}) {
             const std::string side = path + suffix;
-            if (fileExists(side)) std::rename(side.c_str(), (target + suffix).c_str());
+            if (fileExists(side)) {
+                std::rename(side.c_str(), (target + suffix).c_str());
+            }
         }
         std::remove((path + "-shm").c_str());
         return target;
@@ -206,21 +254,31 @@ struct Settings::Impl {
     bool reconnect() {
         std::unordered_map<std::string, int> rows;
         bool replaced = false;
-        if (!connectOrReplace(rows, replaced)) return false;
+        if (!connectOrReplace(rows, replaced)) {
+            return false;
+        }
         if (replaced) {
             // The new file is empty: everything the run knows has to be written again.
             pending.clear();
-            for (const auto& [key, value] : values) pending.push_back({false, key, value});
+            for (const auto& [key, value] : values) {
+                pending.push_back({false, key, value});
+            }
             return true;
         }
         bool clearPending = false;
-        for (const Write& w : pending) clearPending = clearPending || w.clearAll;
-        if (!clearPending) values.insert(rows.begin(), rows.end());  // keys set this run win
+        for (const Write& w : pending) {
+            clearPending = clearPending || w.clearAll;
+        }
+        if (!clearPending) {
+            values.insert(rows.begin(), rows.end());  // keys set this run win
+        }
         return true;
     }
 
     void noteFailure(const std::string& error) {
-        if (failureLogged) return;
+        if (failureLogged) {
+            return;
+        }
         failureLogged = true;
         log("Settings: cannot write " + path + " (" + error +
             "); keeping values in memory and retrying on later writes");
@@ -250,7 +308,9 @@ struct Settings::Impl {
             pending.clear();
             return;
         }
-        if (!db && !reconnect()) return;
+        if (!db && !reconnect()) {
+            return;
+        }
         while (!pending.empty()) {
             if (!commit(pending.front())) {
                 disconnect();  // the next write starts from a fresh connection
@@ -270,7 +330,9 @@ struct Settings::Impl {
         } else {
             values[w.key] = w.value;
         }
-        if (path.empty()) return;
+        if (path.empty()) {
+            return;
+        }
         pending.push_back(std::move(w));
         writePending();
     }
@@ -298,7 +360,9 @@ bool Settings::open(const std::string& path) {
     }
     std::unordered_map<std::string, int> rows;
     bool replaced = false;
-    if (!s.connectOrReplace(rows, replaced)) return false;
+    if (!s.connectOrReplace(rows, replaced)) {
+        return false;
+    }
     s.values.swap(rows);
     return true;
 }

@@ -21,16 +21,22 @@ struct ParseContext {
 };
 
 void flushText(ParseContext& context) {
-    if (context.pendingText.empty()) return;
+    if (context.pendingText.empty()) {
+        return;
+    }
     std::string text;
     text.swap(context.pendingText);
-    if (context.handlers->characters) context.handlers->characters(text);
+    if (context.handlers->characters) {
+        context.handlers->characters(text);
+    }
 }
 
 // A handler that throws must not unwind through expat's C frames: stop the parse instead.
 template <typename Fn>
 void guarded(ParseContext& context, Fn&& fn) {
-    if (context.handlerFailed) return;
+    if (context.handlerFailed) {
+        return;
+    }
     try {
         fn();
     } catch (...) {
@@ -43,9 +49,13 @@ void XMLCALL onStart(void* userData, const XML_Char* name, const XML_Char** attr
     auto& context = *static_cast<ParseContext*>(userData);
     guarded(context, [&] {
         flushText(context);
-        if (!context.handlers->startElement) return;
+        if (!context.handlers->startElement) {
+            return;
+        }
         XmlAttributes list;
-        for (const XML_Char** a = attributes; a && a[0] && a[1]; a += 2) list.emplace_back(a[0], a[1]);
+        for (const XML_Char** a = attributes; a && a[0] && a[1]; a += 2) {
+            list.emplace_back(a[0], a[1]);
+        }
         context.handlers->startElement(name, list);
     });
 }
@@ -54,13 +64,17 @@ void XMLCALL onEnd(void* userData, const XML_Char* name) {
     auto& context = *static_cast<ParseContext*>(userData);
     guarded(context, [&] {
         flushText(context);
-        if (context.handlers->endElement) context.handlers->endElement(name);
+        if (context.handlers->endElement) {
+            context.handlers->endElement(name);
+        }
     });
 }
 
 void XMLCALL onCharacters(void* userData, const XML_Char* text, int length) {
     auto& context = *static_cast<ParseContext*>(userData);
-    if (length <= 0) return;
+    if (length <= 0) {
+        return;
+    }
     guarded(context, [&] { context.pendingText.append(text, static_cast<size_t>(length)); });
 }
 
@@ -96,8 +110,8 @@ XmlResult parseXml(const std::string& text, const XmlHandlers& handlers) {
     do {
         const size_t piece = std::min(kFeedChunk, text.size() - offset);
         const bool last = offset + piece == text.size();
-        const XML_Status status =
-            XML_Parse(parser, text.data() + offset, static_cast<int>(piece), last ? XML_TRUE : XML_FALSE);
+        const XML_Status status = XML_Parse(parser, text.data() + offset, static_cast<int>(piece),
+                                            last ? XML_TRUE : XML_FALSE);
         offset += piece;
         if (context.handlerFailed) {
             result = failure(parser, "an XML handler failed");
@@ -110,7 +124,9 @@ XmlResult parseXml(const std::string& text, const XmlHandlers& handlers) {
     } while (offset < text.size());
     if (result.ok) {
         guarded(context, [&] { flushText(context); });
-        if (context.handlerFailed) result = failure(parser, "an XML handler failed");
+        if (context.handlerFailed) {
+            result = failure(parser, "an XML handler failed");
+        }
     }
     XML_ParserFree(parser);
     return result;
@@ -119,7 +135,9 @@ XmlResult parseXml(const std::string& text, const XmlHandlers& handlers) {
 std::string xmlAttribute(const XmlAttributes& attributes, const std::string& name,
                          const std::string& fallback) {
     for (const auto& [key, value] : attributes) {
-        if (key == name) return value;
+        if (key == name) {
+            return value;
+        }
     }
     return fallback;
 }

@@ -7,9 +7,8 @@
 
 TEST(Device, LanguageCodeFromLocaleNames) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"de_DE.UTF-8", "de"}, {"pt-BR", "pt"}, {"FR", "fr"},   {"cs_CZ@euro", "cs"},
-        {"C", ""},             {"POSIX", ""},   {"C.UTF-8", ""}, {"", ""},
-        {"fil_PH", ""},        {"1x", ""}};
+        {"de_DE.UTF-8", "de"}, {"pt-BR", "pt"}, {"FR", "fr"}, {"cs_CZ@euro", "cs"}, {"C", ""},
+        {"POSIX", ""},         {"C.UTF-8", ""}, {"", ""},     {"fil_PH", ""},       {"1x", ""}};
     for (const auto& [locale, code] : cases) {
         EXPECT_EQ(engine::languageFromLocaleName(locale), code) << locale;
     }

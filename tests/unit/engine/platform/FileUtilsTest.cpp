@@ -36,13 +36,13 @@ protected:
 
 TEST(FileUtilsNames, RefusesNamesThatLeaveTheAssetFolders) {
     const std::vector<std::string> refused = {
-        "../x", "/etc/passwd", "a/../../b", "..", "a/..", "sounds\\..\\x", "a\\b",
-        std::string("a\0b", 3), "", "./../x"};
+        "../x", "/etc/passwd",          "a/../../b", "..",    "a/..", "sounds\\..\\x",
+        "a\\b", std::string("a\0b", 3), "",          "./../x"};
     for (const std::string& name : refused) {
         EXPECT_FALSE(FileUtils::isSafeAssetName(name)) << name;
     }
-    const std::vector<std::string> accepted = {"x", "sounds/a.mp3", "a..b", "..a/b", "./x",
-                                               "tangramaps/w_m.mdata", "a/b/"};
+    const std::vector<std::string> accepted = {"x",   "sounds/a.mp3",         "a..b", "..a/b",
+                                               "./x", "tangramaps/w_m.mdata", "a/b/"};
     for (const std::string& name : accepted) {
         EXPECT_TRUE(FileUtils::isSafeAssetName(name)) << name;
     }
@@ -70,8 +70,8 @@ TEST_F(FileUtilsTest, ReadsBinaryContentWhole) {
 
 TEST_F(FileUtilsTest, RefusedNameReadsNothingAndIsLoggedOnce) {
     auto* files = FileUtils::getInstance();
-    const std::string escape = "../" + std::filesystem::path(outside_.path()).filename().string() +
-                               "/secret.txt";
+    const std::string escape =
+        "../" + std::filesystem::path(outside_.path()).filename().string() + "/secret.txt";
     // The file is really there relative to a search path; the name must still be refused.
     ASSERT_TRUE(std::filesystem::exists(first_.path() + "/" + escape));
     const int before = engine::logLineCount();

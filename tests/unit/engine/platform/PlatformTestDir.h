@@ -9,7 +9,8 @@ namespace platform_test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tc-platform-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tc-platform-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempDir() {

@@ -41,7 +41,8 @@ int64_t rowCount(const std::string& path) {
     int64_t count = -1;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM settings", -1, &st, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM settings", -1, &st, nullptr) ==
+                SQLITE_OK &&
             sqlite3_step(st) == SQLITE_ROW) {
             count = sqlite3_column_int64(st, 0);
         }
@@ -101,9 +102,9 @@ TEST_F(SettingsTest, MissingKeysGiveDefaultsAndClearRemovesEverything) {
 
 TEST_F(SettingsTest, KeysAreDataNotSql) {
     ASSERT_TRUE(settings_->open(dbPath()));
-    const std::vector<std::string> keys = {
-        "a'); DROP TABLE x;--", "'; DROP TABLE settings; --", "tangram.It's a \"map\".m.d.1",
-        "tangram.Grüße.m.d.%s%n", "key with\nnewline"};
+    const std::vector<std::string> keys = {"a'); DROP TABLE x;--", "'; DROP TABLE settings; --",
+                                           "tangram.It's a \"map\".m.d.1", "tangram.Grüße.m.d.%s%n",
+                                           "key with\nnewline"};
     for (size_t i = 0; i < keys.size(); ++i) settings_->setIntegerForKey(keys[i], int(i) + 10);
     settings_->close();
     ASSERT_EQ(rowCount(dbPath()), static_cast<int64_t>(keys.size()));
@@ -139,6 +140,17 @@ std::string truncatedDatabase(const std::string& dir) {
     return bytes.substr(0, bytes.size() / 2);
 }
 
+/// A sound SQLite file of another program that happens to have a "settings" table.
+std::string foreignDatabase(const std::string& dir) {
+    const std::string path = dir + "/foreign.db";
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE settings (name TEXT); INSERT INTO settings VALUES ('x');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return readBytes(path);
+}
+
 }  // namespace
 
 TEST_F(SettingsTest, UnusableFileIsMovedAsideAndDefaultsAreUsed) {
@@ -154,6 +166,7 @@ TEST_F(SettingsTest, UnusableFileIsMovedAsideAndDefaultsAreUsed) {
         {"text file", "c.kv.tangram.h.q=5\nc.kv.tangram.h.p=77\n"},
         {"truncated database", truncated},
         {"header only", truncated.substr(0, 60)},
+        {"another program's database", foreignDatabase(dir_.path())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -169,7 +182,7 @@ TEST_F(SettingsTest, UnusableFileIsMovedAsideAndDefaultsAreUsed) {
 
         const auto moved = filesStartingWith(dir.path(), "settings.db.corrupt-");
         ASSERT_EQ(moved.size(), 1u);
-        EXPECT_EQ(readBytes(moved[0]), c.bytes);  // kept whole for whoever looks into it
+        EXPECT_TRUE(readBytes(moved[0]) == c.bytes);  // kept as it was, for whoever looks into it
 
         settings_->setIntegerForKey("fresh", 1);
         settings_->close();
@@ -242,7 +255,7 @@ TEST_F(SettingsTest, UnwritableFolderKeepsValuesAndWritesThemLater) {
     settings_->setBoolForKey("b", true);
     settings_->setIntegerForKey("a", 5);
     settings_->setIntegerForKey("c", 3);
-    EXPECT_EQ(engine::logLineCount() - logged, 1);  // the failure is told once, not per write
+    EXPECT_EQ(engine::logLineCount() - logged, 1);   // the failure is told once, not per write
     EXPECT_EQ(settings_->getIntegerForKey("a"), 5);  // the game goes on with memory values
     EXPECT_TRUE(settings_->getBoolForKey("b"));
     EXPECT_EQ(settings_->pendingWriteCount(), 4);

@@ -25,7 +25,8 @@ struct EventLog {
         };
         h.endElement = [this](const std::string& name) { events.push_back("end " + name); };
         h.characters = [this](const std::string& text) {
-            if (text.find_first_not_of(" \n\t") != std::string::npos) events.push_back("text " + text);
+            if (text.find_first_not_of(" \n\t") != std::string::npos)
+                events.push_back("text " + text);
         };
         return h;
     }
@@ -68,8 +69,13 @@ TEST(XmlReader, MalformedInputStopsWithErrorAndLine) {
 }
 
 TEST(XmlReader, RejectsEmptyTruncatedAndNonXmlInput) {
-    const std::vector<std::string> inputs = {"", "<a", "<a></b>", "just text", "<a>\x01</a>",
-                                             std::string("<a>\0</a>", 8), "<a x='1' x='2'/>"};
+    const std::vector<std::string> inputs = {"",
+                                             "<a",
+                                             "<a></b>",
+                                             "just text",
+                                             "<a>\x01</a>",
+                                             std::string("<a>\0</a>", 8),
+                                             "<a x='1' x='2'/>"};
     for (const std::string& input : inputs) {
         EXPECT_FALSE(parseXml(input, {}).ok) << input;
     }
@@ -121,9 +127,15 @@ TEST(XmlReader, SurvivesMutatedInput) {
         for (int e = 0; e < edits && !text.empty(); ++e) {
             const size_t at = random() % text.size();
             switch (random() % 3) {
-                case 0: text[at] = static_cast<char>(random() % 256); break;
-                case 1: text.erase(at, 1 + random() % 16); break;
-                default: text.insert(at, text.substr(random() % text.size(), random() % 32)); break;
+                case 0:
+                    text[at] = static_cast<char>(random() % 256);
+                    break;
+                case 1:
+                    text.erase(at, 1 + random() % 16);
+                    break;
+                default:
+                    text.insert(at, text.substr(random() % text.size(), random() % 32));
+                    break;
             }
         }
         log.events.clear();
