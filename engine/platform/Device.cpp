@@ -22,6 +22,11 @@ std::string& languageOverride() {
     return code;
 }
 
+MessageBoxHandler& messageBoxHandler() {
+    static MessageBoxHandler handler;
+    return handler;
+}
+
 std::string lowerAscii(std::string text) {
     for (char& c : text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -151,11 +156,17 @@ bool openURL(const std::string& url) {
 }
 
 void messageBox(const std::string& message, const std::string& title) {
+    if (messageBoxHandler()) {
+        messageBoxHandler()(message, title);
+        return;
+    }
     if (!isHeadlessDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(),
                                                          message.c_str(), nullptr) == 0) {
         return;
     }
     log("Message box: " + title + ": " + message);
 }
+
+void setMessageBoxHandler(MessageBoxHandler handler) { messageBoxHandler() = std::move(handler); }
 
 }  // namespace engine

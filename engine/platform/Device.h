@@ -1,5 +1,6 @@
 #pragma once
 // Facts about the device that the game asks for.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -19,7 +20,12 @@ std::string languageFromLocaleName(const std::string& locale);
 bool openURL(const std::string& url);
 
 /// Shows a message box (SDL's when there is a display, a developer-log line when headless).
+/// SDL's box waits for the user, so scripted runs install a handler instead.
 void messageBox(const std::string& message, const std::string& title);
+
+using MessageBoxHandler = std::function<void(const std::string& message, const std::string& title)>;
+/// Replaces how message boxes are shown (a script runner records them); empty restores SDL's.
+void setMessageBoxHandler(MessageBoxHandler handler);
 
 /// True when no display can show a window (SDL's offscreen or dummy driver, or no display server).
 bool isHeadlessDisplay();

@@ -37,3 +37,15 @@ TEST(Device, HeadlessMessageBoxAndAddressGoToTheDeveloperLog) {
     EXPECT_FALSE(engine::openURL("https://a b"));
     EXPECT_FALSE(engine::openURL("https://"));
 }
+
+TEST(Device, MessageBoxHandlerReceivesTheBox) {
+    std::vector<std::string> shown;
+    engine::setMessageBoxHandler([&](const std::string& message, const std::string& title) {
+        shown.push_back(title + "|" + message);
+    });
+    const int before = engine::logLineCount();
+    engine::messageBox("text\r\nmore", "Error loading level!");
+    engine::setMessageBoxHandler(nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{"Error loading level!|text\r\nmore"});
+    EXPECT_EQ(engine::logLineCount(), before);
+}
