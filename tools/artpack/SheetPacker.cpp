@@ -14,23 +14,63 @@ struct Cell {
     int x, y;
 };
 
-// Shelf packing of cells (frame + padding); frames must already be sorted tallest first.
-std::optional<std::vector<Cell>> placeOnShelves(const std::vector<Frame>& frames, int sheetW, int sheetH) {
-    std::vector<Cell> cells;
-    int shelfY = 0, shelfH = 0, cursorX = 0;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        const int w = frames[i].image.width + 2 * kFramePadding;
-        const int h = frames[i].image.height + 2 * kFramePadding;
-        if (w > sheetW) return std::nullopt;
-        if (cursorX + w > sheetW) {
-            shelfY += shelfH;
-            cursorX = 0;
-            shelfH = 0;
+// Skyline bottom-left packing of cells (frame + padding): each cell goes where its top edge is
+// lowest, leftmost on ties. Frames arrive tallest first, which keeps the skyline flat.
+struct Segment {
+    int x, y, width;
+};
+
+int restingHeight(const std::vector<Segment>& sky, size_t i, int w, int sheetW) {
+    if (sky[i].x + w > sheetW) return -1;
+    int y = 0, left = w;
+    for (size_t j = i; j < sky.size() && left > 0; ++j) {
+        y = std::max(y, sky[j].y);
+        left -= sky[j].width;
+    }
+    return left > 0 ? -1 : y;
+}
+
+void raiseSkyline(std::vector<Segment>& sky, size_t i, int x, int w, int top) {
+    sky.insert(sky.begin() + static_cast<long>(i), Segment{x, top, w});
+    size_t j = i + 1;
+    while (j < sky.size() && sky[j].x < x + w) {
+        const int overlap = x + w - sky[j].x;
+        if (overlap >= sky[j].width) {
+            sky.erase(sky.begin() + static_cast<long>(j));
+        } else {
+            sky[j].x += overlap;
+            sky[j].width -= overlap;
+            break;
         }
-        if (shelfY + h > sheetH) return std::nullopt;
-        cells.push_back({i, cursorX, shelfY});
-        cursorX += w;
-        shelfH = std::max(shelfH, h);
+    }
+    for (size_t k = 0; k + 1 < sky.size();) {
+        if (sky[k].y == sky[k + 1].y) {
+            sky[k].width += sky[k + 1].width;
+            sky.erase(sky.begin() + static_cast<long>(k) + 1);
+        } else {
+            ++k;
+        }
+    }
+}
+
+std::optional<std::vector<Cell>> placeOnSkyline(const std::vector<Frame>& frames, int sheetW, int sheetH) {
+    std::vector<Segment> sky = {{0, 0, sheetW}};
+    std::vector<Cell> cells;
+    for (size_t f = 0; f < frames.size(); ++f) {
+        const int w = frames[f].image.width + 2 * kFramePadding;
+        const int h = frames[f].image.height + 2 * kFramePadding;
+        int bestY = -1;
+        size_t bestI = 0;
+        for (size_t i = 0; i < sky.size(); ++i) {
+            const int y = restingHeight(sky, i, w, sheetW);
+            if (y >= 0 && y + h <= sheetH && (bestY < 0 || y < bestY)) {
+                bestY = y;
+                bestI = i;
+            }
+        }
+        if (bestY < 0) return std::nullopt;
+        cells.push_back({f, sky[bestI].x, bestY});
+        raiseSkyline(sky, bestI, sky[bestI].x, w, bestY + h);
     }
     return cells;
 }
@@ -53,7 +93,7 @@ std::optional<Sheet> packSheet(std::vector<Frame> frames) {
         return a.name < b.name;
     });
     for (const auto& [w, h] : candidateSizes()) {
-        auto cells = placeOnShelves(frames, w, h);
+        auto cells = placeOnSkyline(frames, w, h);
         if (!cells) continue;
         Sheet sheet;
         sheet.image = Image(w, h);

@@ -1,5 +1,5 @@
 #pragma once
-// Places frames on one sheet: shelves by decreasing height, no rotation, edges extruded into
+// Places frames on one sheet: skyline packing by decreasing height, no rotation, edges extruded into
 // the padding so that linear filtering never picks up a neighbour's pixels.
 
 #include <optional>

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <unistd.h>
+
+#include "AssetFolder.h"
+
+namespace fs = std::filesystem;
+using namespace assets_test;
+
+namespace {
+
+constexpr int kMaxSide = 2048;
+constexpr int kMinGap = 2;
+
+const std::vector<std::string> kSheets = {"col_title-0001-default", "interface-0001-default", "mtangram-0001-default",
+                                          "sheet_priv"};
+
+bool overlapsWithGap(const FrameRect& a, const FrameRect& b) {
+    return a.x < b.x + b.w + kMinGap && b.x < a.x + a.w + kMinGap && a.y < b.y + b.h + kMinGap && b.y < a.y + a.h + kMinGap;
+}
+
+FrameRect frameOf(const std::string& name) {
+    static const auto frames = builtFrames();
+    const auto it = frames.find(name);
+    return it == frames.end() ? FrameRect{} : it->second;
+}
+
+}  // namespace
+
+TEST(Sheets, IndexMatchesItsTextureAndFramesKeepTheirPadding) {
+    const auto frames = builtFrames();
+    for (const std::string& sheet : kSheets) {
+        SCOPED_TRACE(sheet);
+        std::string texture;
+        int w = 0, h = 0;
+        ASSERT_TRUE(plistMetadata(assetDir() + "/" + sheet + ".plist", texture, w, h));
+        EXPECT_EQ(texture, sheet + ".png");
+        Rgba png;
+        ASSERT_TRUE(readPng(assetDir() + "/" + texture, png));
+        EXPECT_EQ(png.width, w);
+        EXPECT_EQ(png.height, h);
+        EXPECT_LE(w, kMaxSide);
+        EXPECT_LE(h, kMaxSide);
+        std::vector<FrameRect> own;
+        for (const auto& [name, f] : frames)
+            if (f.sheet == sheet + ".plist") own.push_back(f);
+        ASSERT_FALSE(own.empty());
+        for (size_t i = 0; i < own.size(); ++i) {
+            EXPECT_GE(own[i].x, kMinGap);
+            EXPECT_GE(own[i].y, kMinGap);
+            EXPECT_LE(own[i].x + own[i].w + kMinGap, w);
+            EXPECT_LE(own[i].y + own[i].h + kMinGap, h);
+            for (size_t j = i + 1; j < own.size(); ++j) EXPECT_FALSE(overlapsWithGap(own[i], own[j]));
+        }
+    }
+}
+
+TEST(Sheets, EveryFrameNameBelongsToOneSheet) {
+    const auto frames = builtFrames();
+    for (auto it = frames.begin(); it != frames.end(); it = frames.upper_bound(it->first))
+        EXPECT_EQ(frames.count(it->first), 1u) << it->first << " is in more than one sheet";
+}
+
+// The piece decoration is drawn as one batch from the Tangram sheet's texture.
+TEST(Sheets, PieceDecorationsAreAllOnTheTangramSheet) {
+    std::vector<std::string> names = {"pBlockHint.png", "pTangramHint.png", "t10x10.png"};
+    for (int k = 0; k <= 16; ++k) names.push_back("pBlock" + std::to_string(k) + ".png");
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13}) names.push_back("pTangram" + std::to_string(k) + ".png");
+    for (const std::string& n : names) EXPECT_EQ(frameOf(n).sheet, "mtangram-0001-default.plist") << n;
+}
+
+struct SizeRule {
+    const char* frame;
+    int minW, maxW, minH, maxH;
+};
+
+// Sizes the layouts depend on.
+TEST(Sheets, FramesHaveTheSizesTheLayoutsNeed) {
+    const SizeRule rules[] = {
+        {"pBlock0.png", 96, 96, 96, 96},          {"pTangram1.png", 96, 96, 96, 96},
+        {"1010Block1.png", 86, 86, 86, 86},       {"1010BlockTexture1.png", 86, 86, 86, 86},
+        {"t10x10.png", 10, 10, 10, 10},           {"1010BottomSlot.png", 200, 264, 200, 300},  // three across 894
+        {"levelEndBox1.png", 1, 100, 640, 800},   // taller than the title line at 555 plus the title
+        {"pBoxUseHint1.png", 1, 100, 420, 520},   // title 69 below the top, content 170 below it, buttons at 49
+        {"pBoxLevelUp1.png", 1, 100, 520, 700},   // holds a content slot 300 high at 211
+        {"pButton.png", 300, 380, 90, 130},       // two fit side by side in a 654-wide dialog
+        {"lvlEndRaute.png", 32, 128, 32, 128},
+    };
+    for (const SizeRule& r : rules) {
+        const FrameRect f = frameOf(r.frame);
+        SCOPED_TRACE(r.frame);
+        EXPECT_GE(f.w, r.minW);
+        EXPECT_LE(f.w, r.maxW);
+        EXPECT_GE(f.h, r.minH);
+        EXPECT_LE(f.h, r.maxH);
+    }
+}
+
+// Frames the game tints must carry light and shade only, or the tint colours would be off.
+TEST(Sheets, TintedFramesAreGreyScale) {
+    const char* tinted[] = {"t10x10.png", "BorderCircle.png", "progressDot.png", "numberBG1.png", "numberBG2.png",
+                            "interfaceButtonTopTangram.png", "pButton.png", "GDPRbutton.png", "GDPRbox.png",
+                            "diffSelectSlotBottomEnd.png", "diffSelectSlotBottomMiddle.png", "diffSelectSlotTopEnd.png",
+                            "diffSelectSlotTopMiddle.png", "diffSelectSlotTopEndRight.png", "levelSelectButtonBottom.png",
+                            "levelSelectButtonTop.png", "lvlEndRaute.png", "interfaceIconMenu.png", "interfaceIconBack.png",
+                            "interfaceIconRepeat.png", "interfaceIconHint.png", "interfaceIconMagnetOn.png",
+                            "interfaceIconMagnetOff.png", "interfaceIconEye.png", "iconSoundOn.png", "iconSoundOff.png",
+                            "iconLeaderboard.png", "pTangram1.png", "pTangram13.png"};
+    std::map<std::string, Rgba> sheets;
+    for (const char* name : tinted) {
+        const FrameRect f = frameOf(name);
+        ASSERT_FALSE(f.sheet.empty()) << name;
+        Rgba& png = sheets[f.sheet];
+        if (png.width == 0) {
+            ASSERT_TRUE(readPng(assetDir() + "/" + f.sheet.substr(0, f.sheet.size() - 6) + ".png", png));
+        }
+        int coloured = 0;
+        for (int y = f.y; y < f.y + f.h; ++y)
+            for (int x = f.x; x < f.x + f.w; ++x) {
+                const uint8_t* p = png.at(x, y);
+                if (p[3] > 8 && (std::abs(p[0] - p[1]) > 3 || std::abs(p[1] - p[2]) > 3)) ++coloured;
+            }
+        EXPECT_EQ(coloured, 0) << name;
+    }
+}
+
+TEST(Sheets, BorderCircleIsAWhiteDisc) {
+    const FrameRect f = frameOf("BorderCircle.png");
+    Rgba png;
+    ASSERT_TRUE(readPng(assetDir() + "/mtangram-0001-default.png", png));
+    EXPECT_EQ(f.w, f.h);
+    EXPECT_LT(png.at(f.x, f.y)[3], 16);
+    const uint8_t* centre = png.at(f.x + f.w / 2, f.y + f.h / 2);
+    EXPECT_EQ(centre[3], 255);
+    EXPECT_EQ(centre[0], 255);
+}
+
+TEST(Images, WholeFileImagesAndRepeatingWrap) {
+    for (const char* name : {"buttonPrivacy.png", "crossPromo.png", "titlePreview2.png", "titleMainPreview1.png",
+                             "titlePreview3.png", "BGTopStretchY.png"})
+        EXPECT_TRUE(fs::is_regular_file(assetDir() + "/" + name)) << name;
+    Rgba stretch;
+    ASSERT_TRUE(readPng(assetDir() + "/BGTopStretchY.png", stretch));
+    auto pot = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
+    EXPECT_TRUE(pot(stretch.width) && pot(stretch.height)) << stretch.width << "x" << stretch.height;
+}
+
+// Same sources must give the same bytes, so a rebuild never changes what ships.
+TEST(Sheets, SameSourcesGiveByteIdenticalSheets) {
+    const fs::path tool = fs::path(TC_BINARY_DIR) / "tools" / "artpack" / "artpack";
+    ASSERT_TRUE(fs::exists(tool));
+    const fs::path out = fs::temp_directory_path() / ("tc-artpack-" + std::to_string(::getpid()));
+    for (const std::string sheet : {"sheet_priv", "mtangram-0001-default"}) {
+        const std::string cmd = tool.string() + " sheet " + TC_SOURCE_DIR + "/assets/art/" + sheet + " " + out.string() + " " + sheet;
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        for (const char* ext : {".png", ".plist"})
+            EXPECT_EQ(readFile((out / (sheet + ext)).string()), readFile(assetDir() + "/" + sheet + ext)) << sheet << ext;
+    }
+    fs::remove_all(out);
+}
