@@ -1,45 +1,18 @@
 #include "game/ui/CollectionTitle.h"
 
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "game/blocktris/ColorRect.h"
-#include "game/blocktris/TextLabel.h"
-
-using namespace engine;
+#include "engine/platform/Settings.h"
+#include "engine/render/ColorLayer.h"
 
 namespace {
-constexpr Color4B BACKDROP{183, 171, 161, 255};
-constexpr const char* TITLE_FONT = "fonts/Quicksand_Bold.ttf";
-constexpr float TITLE_SIZE = 90;
+constexpr engine::Color4B kBackdrop{245, 233, 202, 255};
+constexpr const char* kVersionKey = "c.kv.tangram.version";
+constexpr int kShownVersion = 2;
 }  // namespace
 
-Scene* CollectionTitle::createScene(int mode) {
-    Scene* scene = Scene::create();
-    if (CollectionTitle* layer = create(mode)) scene->addChild(layer);
+engine::Scene* CollectionTitle::createScene(int mode) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::ColorLayer::create(kBackdrop), -1);
+    // Every start after the first title is a returning start.
+    engine::Settings::getInstance()->setIntegerForKey(kVersionKey, kShownVersion);
     return scene;
-}
-
-CollectionTitle* CollectionTitle::create(int mode) {
-    auto* layer = new CollectionTitle();
-    if (!layer->initWithMode(mode)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
-bool CollectionTitle::initWithMode(int mode) {
-    if (!Layer::init()) return false;
-    mode_ = mode;
-    setName("CollectionTitle");
-    const Size visible = Director::getInstance()->getVisibleSize();
-    const Vec2 origin = Director::getInstance()->getVisibleOrigin();
-    ColorRect* backdrop = ColorRect::create(BACKDROP, visible);
-    backdrop->setPosition(origin);
-    addChild(backdrop);
-    TextLabel* label = TextLabel::create("Tangram Collection", TITLE_FONT, TITLE_SIZE);
-    label->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
-    addChild(label, 1);
-    return true;
 }
