@@ -1,13 +1,23 @@
 #include "game/progress/CatalogueText.h"
 
-// Until the language manager is wired in, texts are the keys themselves.
+#include "game/i18n/LanguageManager.h"
 
-std::string catalogueText(const std::string& key) { return key; }
+std::string catalogueText(const std::string& key) {
+    return LanguageManager::getInstance()->getStringForKey(key);
+}
 
-std::string catalogueText(const std::string& key, int) { return key; }
+std::string catalogueText(const std::string& key, int n) {
+    return LanguageManager::getInstance()->getStringForKeys(key, n);
+}
 
-std::string catalogueText(const std::string& key, int, int) { return key; }
+std::string catalogueText(const std::string& key, int a, int b) {
+    return LanguageManager::getInstance()->getStringForKeys(key, a, b);
+}
 
-std::string catalogueText(const std::string& key, int, char) { return key; }
+std::string catalogueText(const std::string& key, int n, char c) {
+    return LanguageManager::getInstance()->getStringForKeys(key, n, c);
+}
 
-std::string catalogueText(const std::string& key, char) { return key; }
+std::string catalogueText(const std::string& key, char c) {
+    return LanguageManager::getInstance()->getStringForKeys(key, c);
+}

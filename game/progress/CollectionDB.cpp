@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Settings.h"
+#include "game/host/ZelInterface.h"
 #include "game/progress/GuardedCounter.h"
 #include "game/progress/PackCatalogue.h"
 #include "game/tangram/TangramDB.h"
@@ -68,18 +69,14 @@ constexpr float kEffectVolume = 1.0f;
 
 CollectionDB* g_sharedDB = nullptr;
 
-// The one place analytics leave the progress store.
-void sendAnalyticsEvent(const char* name) {
-    // The host bridge is not wired in yet; the event is only noted for developers.
-    engine::logOnce(std::string("analytics:") + name, std::string("analytics event ") + name);
-}
+void sendAnalyticsEvent(const char* name) { ZelInterface::sendFBEvent(name); }
 
 }  // namespace
 
 const std::array<const char*, SE_COUNT> CollectionDB::_sfxDB = {
-    "buttonPress.mp3",  "levelStart.mp3",     "levelSuccess.mp3",   "levelUp.mp3",
-    "buttonBack.mp3",   "placePipe.mp3",      "1010gameOver.mp3",   "1010placeStone.mp3",
-    "1010stonePop.mp3", "1010Text1.mp3",      "1010Text2.mp3",
+    "buttonPress.mp3",  "levelStart.mp3", "levelSuccess.mp3", "levelUp.mp3",
+    "buttonBack.mp3",   "placePipe.mp3",  "1010gameOver.mp3", "1010placeStone.mp3",
+    "1010stonePop.mp3", "1010Text1.mp3",  "1010Text2.mp3",
 };
 
 CollectionDB* CollectionDB::sharedDB() {
@@ -109,6 +106,29 @@ void CollectionDB::init() {
     TangramDB* tangramRegister = TangramDB::getInstance();
     tangramRegister->loadRegister();
     packages = buildCatalogue(tangramRegister->getRegisterSplit());
+    reportMissingWorlds();
+}
+
+void CollectionDB::reportMissingWorlds() const {
+    int missing = 0;
+    std::string example;
+    for (const auto& pack : packages) {
+        for (const ColPackNameID& entry : pack->entries) {
+            if (worldOf(entry)) {
+                continue;
+            }
+            if (missing++ == 0) {
+                example = " (first: world " + std::to_string(entry.worldIndex) + " of pack \"" +
+                          pack->name + "\")";
+            }
+        }
+    }
+    // Such entries show no maps and never count as solved: the register files are short.
+    if (missing > 0) {
+        engine::logOnce("collectiondb:missing-worlds",
+                        std::to_string(missing) + " catalogue entries have no register world" +
+                            example);
+    }
 }
 
 void CollectionDB::readPersistedValues() {
@@ -139,7 +159,9 @@ int CollectionDB::getNextLevelExp() const { return expForLevel(playerLevel); }
 
 int CollectionDB::addExp(int amount) {
     constexpr int kHintsGranted = 0;
-    if (amount <= 0) return kHintsGranted;
+    if (amount <= 0) {
+        return kHintsGranted;
+    }
     // Summed wide so a huge reward cannot wrap the counter negative.
     int64_t exp = static_cast<int64_t>(playerExp) + amount;
     while (exp >= expForLevel(playerLevel) && playerLevel < std::numeric_limits<int>::max()) {
@@ -157,14 +179,18 @@ void CollectionDB::saveExperience() const {
 }
 
 void CollectionDB::set1010Highscore(int score) {
-    if (score <= highscore1010) return;
+    if (score <= highscore1010) {
+        return;
+    }
     highscore1010 = score;
     engine::Settings::getInstance()->setIntegerForKey(kHighscoreKey, highscore1010);
 }
 
 int CollectionDB::starsForHighscore(int score) {
     for (const StarThreshold& threshold : kBlocktrisStars) {
-        if (score >= threshold.minScore) return threshold.stars;
+        if (score >= threshold.minScore) {
+            return threshold.stars;
+        }
     }
     return 0;
 }
@@ -178,7 +204,9 @@ void CollectionDB::addMinutePlayTime() {
     ++playTimeMinutes;
     settings->setIntegerForKey(kPlayTimeKey, playTimeMinutes);
     ++runMinutes;
-    if (runMinutes != kHourMinutes) return;
+    if (runMinutes != kHourMinutes) {
+        return;
+    }
     sendAnalyticsEvent(kHourEvent);
     if (!settings->getBoolForKey(kFirstHourSentKey, false)) {
         settings->setBoolForKey(kFirstHourSentKey, true);
@@ -191,7 +219,9 @@ void CollectionDB::printDebugInfos() { TangramDB::getInstance(); }
 // Catalogue ---------------------------------------------------------------------------------
 
 CollectionPackage* CollectionDB::getPackage(int index) const {
-    if (index < 0 || index >= static_cast<int>(packages.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(packages.size())) {
+        return nullptr;
+    }
     return packages[static_cast<size_t>(index)].get();
 }
 
@@ -201,22 +231,30 @@ TangramWorld* CollectionDB::worldOf(const ColPackNameID& entry) const {
 
 int CollectionDB::getStarNum() const {
     int stars = 0;
-    for (const auto& pack : packages) stars += getPackageDoneCount(pack.get());
+    for (const auto& pack : packages) {
+        stars += getPackageDoneCount(pack.get());
+    }
     return stars;
 }
 
 int CollectionDB::getStarMaxNum() const {
     int entries = 0;
-    for (const auto& pack : packages) entries += static_cast<int>(pack->entries.size());
+    for (const auto& pack : packages) {
+        entries += static_cast<int>(pack->entries.size());
+    }
     return entries;
 }
 
 int CollectionDB::getPackageDoneCount(const CollectionPackage* pack) const {
-    if (!pack) return 0;
+    if (!pack) {
+        return 0;
+    }
     int done = 0;
     for (const ColPackNameID& entry : pack->entries) {
         const TangramWorld* world = worldOf(entry);
-        if (world && world->isDone()) ++done;
+        if (world && world->isDone()) {
+            ++done;
+        }
     }
     return done;
 }
@@ -234,7 +272,9 @@ int CollectionDB::getPackageLevelDoneCount(const ColPackNameID& entry) const {
 int CollectionDB::getMaximumNumberPuzzleMaps() const {
     int maps = 0;
     for (const auto& pack : packages) {
-        for (const ColPackNameID& entry : pack->entries) maps += getPackageLevelCount(entry);
+        for (const ColPackNameID& entry : pack->entries) {
+            maps += getPackageLevelCount(entry);
+        }
     }
     return maps;
 }
@@ -242,14 +282,18 @@ int CollectionDB::getMaximumNumberPuzzleMaps() const {
 int CollectionDB::getDoneNumberPuzzleMaps() const {
     int maps = 0;
     for (const auto& pack : packages) {
-        for (const ColPackNameID& entry : pack->entries) maps += getPackageLevelDoneCount(entry);
+        for (const ColPackNameID& entry : pack->entries) {
+            maps += getPackageLevelDoneCount(entry);
+        }
     }
     return maps;
 }
 
 bool CollectionDB::isLevelDone(const ColPackNameID& entry, int mapIndex) const {
     const TangramWorld* world = worldOf(entry);
-    if (!world) return false;
+    if (!world) {
+        return false;
+    }
     TangramMap* map = world->getMap(mapIndex);
     return map && map->isDone(world->getName());
 }
@@ -263,8 +307,7 @@ int CollectionDB::getPackageCount(int) const { return TangramDB::getInstance()->
 
 const ColPackNameID* CollectionDB::selectedEntry() const {
     const CollectionPackage* pack = getPackage(parcelID);
-    if (!pack || packEntryIndex < 0 ||
-        packEntryIndex >= static_cast<int>(pack->entries.size())) {
+    if (!pack || packEntryIndex < 0 || packEntryIndex >= static_cast<int>(pack->entries.size())) {
         return nullptr;
     }
     return &pack->entries[static_cast<size_t>(packEntryIndex)];
@@ -290,7 +333,9 @@ bool CollectionDB::nextLevel() {
     const ColPackNameID* entry = selectedEntry();
     const TangramWorld* world = entry ? worldOf(*entry) : nullptr;
     ++mapIndex;
-    if (!world || mapIndex >= world->getMapCount()) return false;
+    if (!world || mapIndex >= world->getMapCount()) {
+        return false;
+    }
     transferStartData();
     return true;
 }
@@ -298,11 +343,15 @@ bool CollectionDB::nextLevel() {
 // Sound effects -----------------------------------------------------------------------------
 
 void CollectionDB::preloadSounds() {
-    for (const char* file : _sfxDB) engine::Audio::getInstance()->preloadEffect(file);
+    for (const char* file : _sfxDB) {
+        engine::Audio::getInstance()->preloadEffect(file);
+    }
 }
 
 void CollectionDB::playSE(int id) {
-    if (id == SE_NONE || !audioState) return;
+    if (id == SE_NONE || !audioState) {
+        return;
+    }
     if (id < 0 || id >= SE_COUNT) {
         engine::logOnce("collectiondb:sound-id:" + std::to_string(id),
                         "unknown sound effect id " + std::to_string(id));

@@ -66,9 +66,7 @@ public:
 
     // Catalogue -----------------------------------------------------------------------------
 
-    const std::vector<std::unique_ptr<CollectionPackage>>& getPackages() const {
-        return packages;
-    }
+    const std::vector<std::unique_ptr<CollectionPackage>>& getPackages() const { return packages; }
     /// Pack `index`, or null when there is none.
     CollectionPackage* getPackage(int index) const;
     /// Entries whose world is solved, over all packs (one star each).
@@ -120,6 +118,8 @@ public:
 private:
     CollectionDB() = default;
     void readPersistedValues();
+    /// Logs every catalogue entry whose world the register lacks.
+    void reportMissingWorlds() const;
     void saveExperience() const;
     /// World of the entry, or null when the register has no such world.
     TangramWorld* worldOf(const ColPackNameID& entry) const;

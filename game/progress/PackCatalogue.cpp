@@ -21,7 +21,7 @@ struct RegularRun {
 struct SpecialEntry {
     int k;
     const char* nameKey;
-    int nameNumber;  // kNoNumber when the name takes none
+    int nameNumber;   // kNoNumber when the name takes none
     char nameLetter;  // kNoLetter when the name takes none
     int piecesLow;
     int piecesHigh;  // kNoNumber for a single count ("# Mania" entries)
@@ -38,7 +38,10 @@ struct PackSpec {
 
 const std::vector<PackSpec>& catalogueTable() {
     static const std::vector<PackSpec> table = {
-        {"Square", "Beginner", 2, {3, 5, 14},
+        {"Square",
+         "Beginner",
+         2,
+         {3, 5, 14},
          {
              {7, "Triangles C", kNoNumber, 'A', 7, 10, 2},
              {4, "Twin Squares", kNoNumber, kNoLetter, 7, 12, 4},
@@ -54,7 +57,10 @@ const std::vector<PackSpec>& catalogueTable() {
              {10, "# Dregrees C", 45, 'B', 10, 14, 46},
              {12, "Puzzler Pack", kNoNumber, kNoLetter, 15, 18, 53},
          }},
-        {"Shapes", nullptr, 0, {28, 5, 10},
+        {"Shapes",
+         nullptr,
+         0,
+         {28, 5, 10},
          {
              {22, "Double C", kNoNumber, 'A', 7, 9, 5},
              {24, "Quadrangles C", kNoNumber, 'A', 7, 9, 9},
@@ -68,7 +74,10 @@ const std::vector<PackSpec>& catalogueTable() {
              {27, "Symmetry C", kNoNumber, 'B', 9, 11, 57},
              {28, "Puzzler Pack", kNoNumber, kNoLetter, 11, 14, 70},
          }},
-        {"Blocks", nullptr, 0, {48, 5, 10},
+        {"Blocks",
+         nullptr,
+         0,
+         {48, 5, 10},
          {
              {34, "Chaotic C", kNoNumber, 'A', 7, 9, 8},
              {36, "# Mania", 7, kNoLetter, 7, kNoNumber, 12},
@@ -79,7 +88,10 @@ const std::vector<PackSpec>& catalogueTable() {
              {32, "Symmetry C", kNoNumber, 'B', 8, 10, 52},
              {30, "Square Board C", kNoNumber, 'B', 8, 10, 68},
          }},
-        {"Classic", nullptr, 0, {17, 5, 11},
+        {"Classic",
+         nullptr,
+         0,
+         {17, 5, 11},
          {
              {13, "Medium Pack", kNoNumber, kNoLetter, 7, 9, 6},
              {14, "# Mania", 8, kNoLetter, 8, kNoNumber, 11},
@@ -99,13 +111,19 @@ std::string specialName(const SpecialEntry& entry) {
     if (hasNumber && hasLetter) {
         return catalogueText(entry.nameKey, entry.nameNumber, entry.nameLetter);
     }
-    if (hasNumber) return catalogueText(entry.nameKey, entry.nameNumber);
-    if (hasLetter) return catalogueText(entry.nameKey, entry.nameLetter);
+    if (hasNumber) {
+        return catalogueText(entry.nameKey, entry.nameNumber);
+    }
+    if (hasLetter) {
+        return catalogueText(entry.nameKey, entry.nameLetter);
+    }
     return catalogueText(entry.nameKey);
 }
 
 std::string specialSubtitle(const SpecialEntry& entry) {
-    if (entry.piecesHigh == kNoNumber) return catalogueText("# Pieces", entry.piecesLow);
+    if (entry.piecesHigh == kNoNumber) {
+        return catalogueText("# Pieces", entry.piecesLow);
+    }
     return catalogueText("#-# Pieces", entry.piecesLow, entry.piecesHigh);
 }
 
@@ -124,8 +142,8 @@ std::vector<std::unique_ptr<CollectionPackage>> buildCatalogue(int registerSplit
                                 catalogueText("# Pieces", spec.regular.firstPieces + i));
         }
         for (const SpecialEntry& entry : spec.special) {
-            pack->pushPackageID(registerSplit + entry.k, specialName(entry),
-                                specialSubtitle(entry), entry.starsRequired, kSpecialPage);
+            pack->pushPackageID(registerSplit + entry.k, specialName(entry), specialSubtitle(entry),
+                                entry.starsRequired, kSpecialPage);
         }
         packs.push_back(std::move(pack));
     }

@@ -22,7 +22,9 @@ TangramDB::TangramDB()
     : magnetOn(engine::Settings::getInstance()->getBoolForKey(kMagnetKey, kMagnetDefault)) {}
 
 TangramDB* TangramDB::getInstance() {
-    if (!g_register) g_register = new TangramDB();
+    if (!g_register) {
+        g_register = new TangramDB();
+    }
     return g_register;
 }
 
@@ -60,7 +62,9 @@ bool TangramDB::readRegisterFile(const std::string& fileName) {
 }
 
 TangramWorld* TangramDB::getWorld(int index) const {
-    if (index < 0 || index >= getWorldCount()) return nullptr;
+    if (index < 0 || index >= getWorldCount()) {
+        return nullptr;
+    }
     return worlds[static_cast<size_t>(index)].get();
 }
 
@@ -69,7 +73,9 @@ TangramWorld* TangramDB::getLastWorld() const {
 }
 
 void TangramDB::appendWorld(std::unique_ptr<TangramWorld> world) {
-    if (world) worlds.push_back(std::move(world));
+    if (world) {
+        worlds.push_back(std::move(world));
+    }
 }
 
 TangramWorld* TangramDB::getActiveWorld() const { return getWorld(activeWorld); }
@@ -87,7 +93,9 @@ int TangramDB::getActiveMapExp() const {
 int TangramDB::getActiveGameMode() { return kGameMode; }
 
 void TangramDB::enableMagnetFunc(bool on) {
-    if (on == magnetOn) return;
+    if (on == magnetOn) {
+        return;
+    }
     magnetOn = on;
     engine::Settings::getInstance()->setBoolForKey(kMagnetKey, magnetOn);
 }

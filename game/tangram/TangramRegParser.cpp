@@ -37,7 +37,9 @@ void TangramRegParser::startElement(const std::string& name,
             return;
         }
         TangramMap* map = TangramMap::create();
-        if (!map) return;
+        if (!map) {
+            return;
+        }
         map->setName(elementName);
         world->addMap(map);
     }

@@ -26,11 +26,15 @@ std::string TangramWorld::doneCountKey(const std::string& worldName) {
 }
 
 void TangramWorld::addMap(TangramMap* map) {
-    if (map) maps.emplace_back(map);
+    if (map) {
+        maps.emplace_back(map);
+    }
 }
 
 TangramMap* TangramWorld::getMap(int index) const {
-    if (index < 0 || index >= getMapCount()) return nullptr;
+    if (index < 0 || index >= getMapCount()) {
+        return nullptr;
+    }
     return maps[static_cast<size_t>(index)].get();
 }
 
@@ -41,9 +45,7 @@ int TangramWorld::getDoneCount() const {
     return doneCount;
 }
 
-bool TangramWorld::isDone() const {
-    return getDoneCount() >= getMapCount();
-}
+bool TangramWorld::isDone() const { return getDoneCount() >= getMapCount(); }
 
 void TangramWorld::addDoneMap() {
     doneCount = getDoneCount() + 1;

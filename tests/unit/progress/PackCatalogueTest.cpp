@@ -15,7 +15,9 @@ void solveWorld(int worldIndex) {
     TangramWorld* world = reg->getWorld(worldIndex);
     ASSERT_NE(world, nullptr);
     reg->setActiveWorldIndex(worldIndex);
-    for (int m = 0; m < world->getMapCount(); ++m) world->getMap(m)->setDone(world->getName());
+    for (int m = 0; m < world->getMapCount(); ++m) {
+        world->getMap(m)->setDone(world->getName());
+    }
 }
 
 // Whether an entry is open, from the stars the store reports.
@@ -62,9 +64,35 @@ TEST_F(PackCatalogueTest, EntriesNameTheirWorldsInTableOrder) {
     EXPECT_EQ(firstSpecial.worldIndex, kFirstFileWorlds + 7);
     EXPECT_EQ(firstSpecial.starsRequired, 2);
     EXPECT_EQ(square->entries.back().starsRequired, 53);
-    EXPECT_EQ(db()->getPackage(3)->entries[0].worldIndex, 17);  // "Classic"
+    EXPECT_EQ(db()->getPackage(3)->entries[0].worldIndex, 17);      // "Classic"
     EXPECT_EQ(db()->getPackage(4)->entries.back().worldIndex, 69);  // "Walls"
     EXPECT_EQ(db()->getPackage(6), nullptr);
+}
+
+TEST_F(PackCatalogueTest, NamesAreTranslatedWithTheirNumbersAndLetters) {
+    const CollectionPackage* square = db()->getPackage(0);
+    EXPECT_EQ(square->name, "Sq");
+    struct Case {
+        size_t entry;
+        const char* name;
+        const char* subtitle;
+    };
+    const Case cases[] = {
+        {0, "Starter", ""},
+        {1, "5 pcs", ""},
+        {14, "18 pcs", ""},
+        {15, "Tri A", "7 to 10 pcs"},
+        {16, "Twins", "7 to 12 pcs"},
+        {20, "Mania 8", "8 pcs"},
+        {21, "Tri B", "11 to 14 pcs"},
+        {22, "45 deg A", "7 to 9 pcs"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(square->entries[c.entry].name, c.name) << c.entry;
+        EXPECT_EQ(square->entries[c.entry].subtitle, c.subtitle) << c.entry;
+    }
+    // A key the language file lacks shows as such rather than as an empty label.
+    EXPECT_EQ(db()->getPackage(1)->name, "INVALID_KEY");
 }
 
 TEST_F(PackCatalogueTest, SpecialEntryOpensByWorldStarsOrBlocktrisStars) {
@@ -102,7 +130,9 @@ TEST_F(PackCatalogueTest, SolvingAWorldAddsOneStarToItsPack) {
 
 TEST_F(PackCatalogueTest, MapTotalsSumOverAllEntries) {
     int expected = 2 * kSecondFileWorlds;
-    for (int w = 2; w < kFirstFileWorlds; ++w) expected += mapsOfFirstFileWorld(w);
+    for (int w = 2; w < kFirstFileWorlds; ++w) {
+        expected += mapsOfFirstFileWorld(w);
+    }
     EXPECT_EQ(db()->getMaximumNumberPuzzleMaps(), expected);
     EXPECT_EQ(db()->getDoneNumberPuzzleMaps(), 0);
     EXPECT_EQ(db()->getPackageCount(0), kFirstFileWorlds + kSecondFileWorlds);
@@ -112,7 +142,8 @@ TEST_F(PackCatalogueTest, MapTotalsSumOverAllEntries) {
 
 TEST_F(PackCatalogueTest, MissingWorldsCountAsUnsolvedButStillCountAsEntries) {
     // A register holding nothing: the catalogue still has its 105 entries.
-    engine::FileUtils::getInstance()->setSearchPaths({scratchDir() + "/nothing-here"});
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {std::string(TC_TEST_DIR) + "/unit/progress/fixtures"});
     restart();
     EXPECT_EQ(db()->getStarMaxNum(), 105);
     EXPECT_EQ(db()->getStarNum(), 0);

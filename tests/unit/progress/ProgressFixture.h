@@ -1,14 +1,15 @@
 #pragma once
 // A fresh progress store over a real SQLite file and a generated register large enough for the
 // catalogue: first file worlds "w0".."w69" (world i has i % 3 + 1 maps), second file worlds
-// "s0".."s36" with two maps each.
+// "s0".."s36" with two maps each. Texts come from the small English file in fixtures/.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
 #include "game/progress/CollectionDB.h"
@@ -41,7 +42,10 @@ protected:
         std::filesystem::create_directories(scratchDir());
         writeRegister("tangramReg", "w", kFirstFileWorlds, &mapsOfFirstFileWorld);
         writeRegister("tangramReg2", "s", kSecondFileWorlds, [](int) { return 2; });
-        engine::FileUtils::getInstance()->setSearchPaths({scratchDir()});
+        // The language manager loads once per process, so every test offers it the same file.
+        engine::setDeviceLanguageOverride("en");
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {scratchDir(), std::string(TC_TEST_DIR) + "/unit/progress/fixtures"});
         ASSERT_TRUE(engine::Settings::getInstance()->open(scratchDir() + "/settings.db"));
         engine::Settings::getInstance()->clear();
         restart();

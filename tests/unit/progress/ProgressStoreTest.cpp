@@ -1,4 +1,6 @@
 #include "ProgressFixture.h"
+#include "game/host/FakeHost.h"
+#include "game/host/ZelInterface.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ TEST_F(ProgressTest, AddExpRaisesLevelsAndKeepsTheRemainder) {
         {9, 1, 1, 0},    // exactly fills level 0
         {0, 40, 2, 12},  // 10 + 18 used
         {0, 9, 0, 9},
-        {5, 23, 2, 0},   // 28 = 10 + 18
+        {5, 23, 2, 0},  // 28 = 10 + 18
     };
     for (const Case& c : cases) {
         settings()->clear();
@@ -117,7 +119,7 @@ TEST_F(ProgressTest, HighscoreIsKeptOnlyWhenBeaten) {
 }
 
 TEST_F(ProgressTest, BlocktrisStarsFollowTheBestScore) {
-    const std::pair<int, int> cases[] = {{0, 0},    {499, 0},  {500, 1},  {999, 1}, {1000, 2},
+    const std::pair<int, int> cases[] = {{0, 0},    {499, 0},  {500, 1},  {999, 1},  {1000, 2},
                                          {2000, 3}, {2999, 3}, {3000, 4}, {4000, 5}, {90000, 5}};
     for (const auto& [score, stars] : cases) {
         EXPECT_EQ(CollectionDB::starsForHighscore(score), stars) << score;
@@ -127,21 +129,38 @@ TEST_F(ProgressTest, BlocktrisStarsFollowTheBestScore) {
 }
 
 TEST_F(ProgressTest, PlayTimeIsSavedEveryMinute) {
-    for (int i = 0; i < 3; ++i) db()->addMinutePlayTime();
+    for (int i = 0; i < 3; ++i) {
+        db()->addMinutePlayTime();
+    }
     EXPECT_EQ(settings()->getIntegerForKey("c.kv.tangram.stats.pt", 0), 3);
     restart();
     EXPECT_EQ(db()->getPlayTimeMinutes(), 3);
 }
 
-TEST_F(ProgressTest, FirstHourIsMarkedOnceAtTheSixtiethMinute) {
-    for (int i = 0; i < 59; ++i) db()->addMinutePlayTime();
-    EXPECT_FALSE(settings()->getBoolForKey("c.kv.tangram.stats.st.zfb", false));
+TEST_F(ProgressTest, HourEventsAreSentAtTheSixtiethMinuteOfARun) {
+    FakeHost host;
+    host.install(ZelInterface::hostRegistry());
+    const auto hourEvents = [&] { return host.argumentsOf("sendFBEvent"); };
+
+    for (int i = 0; i < 59; ++i) {
+        db()->addMinutePlayTime();
+    }
+    EXPECT_TRUE(hourEvents().empty());
     db()->addMinutePlayTime();
+    EXPECT_EQ(hourEvents(), (std::vector<std::string>{"session_time_60", "session_time_60_first"}));
     EXPECT_TRUE(settings()->getBoolForKey("c.kv.tangram.stats.st.zfb", false));
-    // The 61st minute writes only the play time.
-    const int64_t before = settings()->writeCount();
     db()->addMinutePlayTime();
-    EXPECT_EQ(settings()->writeCount(), before + 1);
+    EXPECT_EQ(hourEvents().size(), 2u);
+
+    // The next run sends its hour event again, but the first-hour event never again.
+    host.clearCalls();
+    restart();
+    for (int i = 0; i < 61; ++i) {
+        db()->addMinutePlayTime();
+    }
+    EXPECT_EQ(hourEvents(), (std::vector<std::string>{"session_time_60"}));
+    EXPECT_EQ(db()->getPlayTimeMinutes(), 122);
+    ZelInterface::hostRegistry().clear();
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ protected:
     std::vector<std::string> played() const {
         std::vector<std::string> files;
         for (const engine::AudioCall& call : recording->calls()) {
-            if (call.op == "play") files.push_back(call.file);
+            if (call.op == "play") {
+                files.push_back(call.file);
+            }
         }
         return files;
     }
@@ -33,9 +35,9 @@ TEST_F(SoundEffectsTest, PreloadsEveryEffectInIdOrder) {
         preloaded.push_back(call.file);
     }
     const std::vector<std::string> expected = {
-        "buttonPress.mp3",    "levelStart.mp3",   "levelSuccess.mp3", "levelUp.mp3",
-        "buttonBack.mp3",     "placePipe.mp3",    "1010gameOver.mp3", "1010placeStone.mp3",
-        "1010stonePop.mp3",   "1010Text1.mp3",    "1010Text2.mp3"};
+        "buttonPress.mp3",  "levelStart.mp3", "levelSuccess.mp3", "levelUp.mp3",
+        "buttonBack.mp3",   "placePipe.mp3",  "1010gameOver.mp3", "1010placeStone.mp3",
+        "1010stonePop.mp3", "1010Text1.mp3",  "1010Text2.mp3"};
     EXPECT_EQ(preloaded, expected);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
-#include <unistd.h>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
@@ -30,7 +30,10 @@ protected:
 
     static std::vector<std::string> mapNames(const TangramWorld* world) {
         std::vector<std::string> names;
-        for (int i = 0; i < world->getMapCount(); ++i) names.push_back(world->getMap(i)->getName());
+        names.reserve(world->getMapCount());
+        for (int i = 0; i < world->getMapCount(); ++i) {
+            names.push_back(world->getMap(i)->getName());
+        }
         return names;
     }
 };
