@@ -1,7 +1,19 @@
 // Desktop entry point of the game collection.
-#include <cstdio>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/DesktopApp.h"
 
 int main(int argc, char** argv) {
-    std::puts("tangram-collection: the desktop program is being assembled");
-    return 0;
+    const CommandLineResult parsed = parseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::cerr << "tangram-collection: " << parsed.error << '\n';
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << commandLineUsage();
+        return 0;
+    }
+    DesktopApp app(parsed.options);
+    return app.run();
 }

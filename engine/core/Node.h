@@ -165,6 +165,10 @@ public:
     /// Draws this node alone with its world transform; nothing in the core.
     virtual void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) {}
 
+    // --- inspection ------------------------------------------------------------------------------
+    /// Text this node shows, for the scene inspector and tests; false for nodes without text.
+    virtual bool inspectText(std::string& text) const { return false; }
+
     // --- user data -------------------------------------------------------------------------------
     void setUserData(void* data) { userData_ = data; }
     void* getUserData() const { return userData_; }

@@ -1,0 +1,122 @@
+#include "app/CommandLine.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kMaxWindowSide = 8192;
+
+bool parseWindowSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    const long width = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x) return false;
+    const long height = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || width <= 0 || height <= 0 || width > kMaxWindowSide || height > kMaxWindowSide) return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
+}
+
+bool parseUnsigned(const std::string& text, unsigned int& out) {
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || text[0] == '-') return false;
+    out = static_cast<unsigned int>(v);
+    return true;
+}
+
+bool isLanguageCode(const std::string& code) {
+    return code.size() == 2 && std::islower(static_cast<unsigned char>(code[0])) &&
+           std::islower(static_cast<unsigned char>(code[1]));
+}
+
+}  // namespace
+
+std::string commandLineUsage() {
+    std::string text =
+        "Usage: tangram-collection [options]\n"
+        "  --help                  this text\n"
+        "  --window WxH            surface size in pixels (default 540x960)\n"
+        "  --headless              no window on screen (offscreen drawing)\n"
+        "  --data DIR              asset folder (default: the built assets)\n"
+        "  --save FILE             settings database (default: in the user's data folder)\n"
+        "  --lang xx               device language (cs de en es fr nl pl)\n"
+        "  --seed N                fix the random seed (default: the time)\n"
+        "  --script FILE|-         play an input script (- reads commands from standard input)\n"
+        "  --fixed-step            1/60 s per frame whatever the clock says (implied by --script)\n"
+        "  --log FILE              developer log file (default: standard error)\n"
+        "  --test-scene NAME       an engine test scene instead of the game (drag, colors)\n"
+        "  --physics-overlay       draw the Tangram placement physics over the map\n"
+        "  --bench SCENE SECONDS   measure whole frames of a screen and print the figures\n"
+        "  --host-script FILE      same as --fake-host-script\n"
+        "  --host-log FILE         same as --fake-host-log\n";
+    text += HostSetup::usage();
+    return text;
+}
+
+CommandLineResult parseCommandLine(int argc, char** argv) {
+    CommandLineResult result;
+    AppOptions& o = result.options;
+    auto fail = [&](const std::string& message) {
+        result.error = message;
+        return result;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--fixed-step") {
+            o.fixedStep = true;
+        } else if (arg == "--physics-overlay") {
+            o.physicsOverlay = true;
+        } else if (arg == "--window") {
+            if (!value(v) || !parseWindowSize(v, o.windowWidth, o.windowHeight)) return fail("--window takes WxH, e.g. 1080x1920");
+        } else if (arg == "--data") {
+            if (!value(o.dataDir)) return fail("--data takes a folder");
+        } else if (arg == "--save") {
+            if (!value(o.savePath)) return fail("--save takes a file");
+        } else if (arg == "--lang") {
+            if (!value(o.language) || !isLanguageCode(o.language)) return fail("--lang takes a two-letter code");
+        } else if (arg == "--seed") {
+            if (!value(v) || !parseUnsigned(v, o.seed)) return fail("--seed takes a whole number");
+            o.seedGiven = true;
+        } else if (arg == "--script") {
+            if (!value(o.scriptPath)) return fail("--script takes a file or -");
+            o.fixedStep = true;
+        } else if (arg == "--test-scene") {
+            if (!value(o.testScene)) return fail("--test-scene takes a name");
+        } else if (arg == "--log") {
+            if (!value(o.logPath)) return fail("--log takes a file");
+        } else if (arg == "--bench") {
+            std::string seconds;
+            if (!value(o.benchScene) || !value(seconds)) return fail("--bench takes SCENE SECONDS");
+            o.benchSeconds = std::strtof(seconds.c_str(), nullptr);
+            if (!(o.benchSeconds > 0)) return fail("--bench takes a positive number of seconds");
+            o.headless = true;
+            o.fixedStep = true;
+        } else if (arg == "--host-script") {
+            if (!value(o.host.fakeScriptPath)) return fail("--host-script takes a file");
+        } else if (arg == "--host-log") {
+            if (!value(o.host.fakeCallLogPath)) return fail("--host-log takes a file");
+        } else {
+            std::string error;
+            const int used = HostSetup::parseOption(argc, argv, i, o.host, &error);
+            if (used < 0) return fail(error.empty() ? arg + " needs a value" : error);
+            if (used == 0) return fail("unknown option " + arg + " (see --help)");
+            i += used - 1;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The desktop program's command line.
+#include <string>
+
+#include "game/host/HostSetup.h"
+
+struct AppOptions {
+    int windowWidth = 540;   ///< surface size in pixels
+    int windowHeight = 960;
+    bool headless = false;
+    std::string dataDir;     ///< asset root; empty: the built assets next to the program
+    std::string savePath;    ///< settings database; empty: the user's data folder
+    std::string language;    ///< two-letter device language override
+    bool seedGiven = false;
+    unsigned int seed = 0;
+    HostOptions host;
+    std::string scriptPath;  ///< "-" reads commands from standard input
+    bool fixedStep = false;
+    std::string logPath;     ///< developer log file; empty: standard error
+    bool physicsOverlay = false;
+    std::string testScene;   ///< --test-scene NAME: an engine test scene instead of the game
+    std::string benchScene;  ///< --bench SCENE SECONDS
+    float benchSeconds = 0;
+    bool help = false;
+};
+
+struct CommandLineResult {
+    AppOptions options;
+    std::string error;  ///< empty when the command line is good
+};
+
+/// Parses argv; unknown options and bad values are errors (with the offending word).
+CommandLineResult parseCommandLine(int argc, char** argv);
+/// Text of --help.
+std::string commandLineUsage();

@@ -1,0 +1,274 @@
+#include "app/DesktopApp.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "app/NodeTreeDump.h"
+#include "app/TestScenes.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "game/shell/AppShell.h"
+
+#ifndef TC_DEFAULT_ASSET_DIR
+#define TC_DEFAULT_ASSET_DIR ""
+#endif
+
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+// The game's backdrop beige, shown wherever a scene leaves the screen uncovered.
+constexpr engine::Color4F kClearColor{245 / 255.0f, 233 / 255.0f, 202 / 255.0f, 1.0f};
+
+std::string executableDir() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : self.parent_path().string();
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(AppOptions options) : options_(std::move(options)) {}
+
+DesktopApp::~DesktopApp() {
+    shell_.reset();  // shuts audio down
+    engine::Director::getInstance()->reset();
+    engine::Director::getInstance()->setFrameDrawer(nullptr);
+    sceneRenderer_.reset();
+    engine::Renderer::setCurrent(nullptr);
+    renderer_.reset();
+    window_.reset();
+    engine::Settings::getInstance()->close();
+}
+
+std::string DesktopApp::findDataDir() const {
+    if (!options_.dataDir.empty()) return options_.dataDir;
+    const std::string nextToProgram = executableDir() + "/assets";
+    if (std::filesystem::is_directory(nextToProgram)) return nextToProgram;
+    return TC_DEFAULT_ASSET_DIR;
+}
+
+bool DesktopApp::openWindow(std::string& error) {
+    engine::WindowConfig config;
+    config.title = AppShell::SURFACE_NAME;
+    config.width = options_.windowWidth;
+    config.height = options_.windowHeight;
+    config.headless = options_.headless;
+    config.surface = AppShell::surfaceAttributes();
+    window_ = engine::Window::create(config);
+    if (!window_) {
+        error = "cannot open a window with an OpenGL ES 2 context";
+        return false;
+    }
+    renderer_ = engine::Renderer::createWithGl();
+    if (!renderer_) {
+        error = "cannot draw with this OpenGL ES context";
+        return false;
+    }
+    sceneRenderer_ = std::make_unique<engine::SceneRenderer>(*renderer_);
+    sceneRenderer_->setClearColor(kClearColor);
+    // Headless scripts draw only for screenshots: software drawing of every frame would make
+    // long scripts slow and shows nobody anything.
+    if (options_.headless) engine::Director::getInstance()->setFrameDrawer(nullptr);
+
+    engine::WindowCallbacks callbacks;
+    callbacks.onQuit = [this] { quit_ = true; };
+    callbacks.onBackground = [this] { enterBackground(); };
+    callbacks.onForeground = [this] { enterForeground(); };
+    callbacks.onResize = [](int w, int h) {
+        AppShell::applyDesignResolution(engine::Size(static_cast<float>(w), static_cast<float>(h)));
+    };
+    callbacks.onPointer = [this](const engine::PointerEvent& e) {
+        const engine::Vec2 world = engine::Director::getInstance()->convertToGL({e.x, e.y});
+        switch (e.phase) {
+            case engine::PointerPhase::Down: touchBegan(world); break;
+            case engine::PointerPhase::Move: touchMoved(world); break;
+            case engine::PointerPhase::Up: touchEnded(world); break;
+            case engine::PointerPhase::Cancel:
+                if (touch_) {
+                    touch_->moveTo(world);
+                    engine::Director::getInstance()->getEventDispatcher()->dispatchTouchCancelled(touch_.get());
+                    touch_.reset();
+                }
+                break;
+        }
+    };
+    callbacks.onKey = [this](engine::WindowKey key, bool pressed) {
+        if (key == engine::WindowKey::Back && !pressed) backKey();
+    };
+    window_->setCallbacks(std::move(callbacks));
+    engine::Director::getInstance()->setFrameSize(
+        engine::Size(static_cast<float>(window_->pixelWidth()), static_cast<float>(window_->pixelHeight())));
+    return true;
+}
+
+bool DesktopApp::setUp(std::string& error) {
+    if (!options_.logPath.empty()) engine::setLogFile(options_.logPath);
+    const std::string dataDir = findDataDir();
+    if (dataDir.empty() || !std::filesystem::is_directory(dataDir)) {
+        error = "no asset folder (looked for " + (dataDir.empty() ? std::string("assets next to the program") : dataDir) +
+                "; use --data DIR)";
+        return false;
+    }
+    engine::FileUtils::getInstance()->setSearchPaths({dataDir});
+    if (!options_.language.empty()) engine::setDeviceLanguageOverride(options_.language);
+    if (options_.seedGiven) AppShell::setRandomSeedOverride(options_.seed);
+
+    const std::string savePath = options_.savePath.empty() ? engine::Settings::defaultPath() : options_.savePath;
+    engine::Settings::getInstance()->open(savePath);
+
+    std::string hostError;
+    if (!HostSetup::install(options_.host, &hostError)) {
+        error = hostError.empty() ? "cannot set up the host" : hostError;
+        return false;
+    }
+    if (!openWindow(error)) return false;
+    engine::Audio::getInstance()->setBackend(engine::createMixerAudioBackend());
+
+    if (!options_.testScene.empty()) {
+        AppShell::applyDesignResolution(engine::Director::getInstance()->getFrameSize());
+        engine::Scene* scene = createTestScene(options_.testScene);
+        if (!scene) {
+            error = "no test scene called " + options_.testScene + " (there are: " + testSceneNames() + ")";
+            return false;
+        }
+        engine::Director::getInstance()->runWithScene(scene);
+        return true;
+    }
+    shell_ = std::make_unique<AppShell>();
+    shell_->applicationDidFinishLaunching();
+    return true;
+}
+
+int DesktopApp::run() {
+    std::string error;
+    if (!setUp(error)) {
+        std::cerr << "tangram-collection: " << error << '\n';
+        return 1;
+    }
+    if (!options_.scriptPath.empty()) return runScript();
+    if (options_.headless) {
+        std::cerr << "tangram-collection: --headless needs --script or --bench\n";
+        return 2;
+    }
+    return runInteractive();
+}
+
+bool DesktopApp::quitRequested() const { return quit_ || engine::Director::getInstance()->isEndRequested(); }
+
+void DesktopApp::pumpEvents() {
+    if (window_ && !window_->pollEvents()) quit_ = true;
+}
+
+void DesktopApp::frame(float dt) {
+    pumpEvents();
+    engine::Director* director = engine::Director::getInstance();
+    director->step(dt);
+    if (director->lastFrameDrawn() && window_ && !options_.headless) window_->swapBuffers();
+}
+
+int DesktopApp::runInteractive() {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!quitRequested()) {
+        const auto frameStart = clock::now();
+        const float elapsed = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        frame(options_.fixedStep ? kFixedStep : std::min(elapsed, 0.25f));
+        const auto interval = std::chrono::duration<double>(engine::Director::getInstance()->getAnimationInterval());
+        const auto next = frameStart + std::chrono::duration_cast<clock::duration>(interval);
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+int DesktopApp::runScript() {
+    ScriptRunner runner(*this);
+    if (options_.scriptPath == "-") {
+        // Standard output carries only dumps and answers; the log stays on standard error.
+        return runner.runInteractive(std::cin, std::cout);
+    }
+    return runner.runFile(options_.scriptPath, std::cout, std::cerr);
+}
+
+void DesktopApp::advanceFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    frame(kFixedStep);
+    if (!options_.headless) {
+        // Watching a script in a real window: play it at normal speed.
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+    }
+}
+
+void DesktopApp::touchBegan(const engine::Vec2& world) {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    if (touch_) {
+        // A second press without a release: end the first touch so nothing stays claimed.
+        dispatcher->dispatchTouchCancelled(touch_.get());
+    }
+    touch_ = std::make_unique<engine::Touch>(nextTouchId_++, world);
+    dispatcher->dispatchTouchBegan(touch_.get());
+}
+
+void DesktopApp::touchMoved(const engine::Vec2& world) {
+    if (!touch_) return;
+    touch_->moveTo(world);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchTouchMoved(touch_.get());
+}
+
+void DesktopApp::touchEnded(const engine::Vec2& world) {
+    if (!touch_) return;
+    touch_->moveTo(world);
+    // Keep the touch alive through the handlers, then forget it.
+    std::unique_ptr<engine::Touch> ending = std::move(touch_);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(ending.get());
+}
+
+void DesktopApp::backKey() {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchKey(engine::KeyCode::BACK, true);
+    dispatcher->dispatchKey(engine::KeyCode::BACK, false);
+}
+
+void DesktopApp::drawNow() {
+    engine::Director* director = engine::Director::getInstance();
+    if (sceneRenderer_ && director->getRunningScene()) sceneRenderer_->drawScene(director->getRunningScene());
+}
+
+bool DesktopApp::screenshot(const std::string& path, std::string& error) {
+    if (!window_ || !sceneRenderer_) {
+        error = "no drawing surface";
+        return false;
+    }
+    drawNow();
+    if (!engine::Screenshot::saveFramebuffer(window_->pixelWidth(), window_->pixelHeight(), path)) {
+        error = "reading the frame back failed";
+        return false;
+    }
+    if (!options_.headless) window_->swapBuffers();
+    return true;
+}
+
+std::string DesktopApp::dumpScene() { return dumpNodeTree(engine::Director::getInstance()->getRunningScene()); }
+
+void DesktopApp::enterBackground() {
+    if (inBackground_ || !shell_) return;
+    inBackground_ = true;
+    shell_->applicationDidEnterBackground();
+}
+
+void DesktopApp::enterForeground() {
+    if (!inBackground_ || !shell_) return;
+    inBackground_ = false;
+    shell_->applicationWillEnterForeground();
+}

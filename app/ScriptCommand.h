@@ -1,0 +1,35 @@
+#pragma once
+// One line of an input script, parsed. Scripts drive the game exactly as a player would:
+//
+//   # comment                      blank lines and comments are skipped
+//   wait SECONDS                   advance the game by that much simulated time, frame by frame
+//   tap X Y                        press and release at (X, Y)
+//   press X Y | move X Y | release X Y
+//   drag X1 Y1 X2 Y2 SECONDS       press, move every frame along the line, release
+//   key back                       the device back key
+//   shot FILE.png                  write a screenshot
+//   dump FILE.json | dump -        write the node tree (to standard output with "-")
+//   background | foreground        the application leaves / returns to the screen
+//   quit                           end the program
+//
+// Coordinates are design units of the visible area, origin at its bottom-left corner.
+#include <optional>
+#include <string>
+
+enum class ScriptVerb { Wait, Tap, Press, Move, Release, Drag, KeyBack, Shot, Dump, Background, Foreground, Quit };
+
+struct ScriptCommand {
+    ScriptVerb verb = ScriptVerb::Wait;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    float seconds = 0;
+    std::string path;  ///< shot and dump; "-" is standard output for dump
+};
+
+struct ScriptParseResult {
+    std::optional<ScriptCommand> command;  ///< empty for blank lines and comments
+    std::string error;                     ///< set when the line is malformed
+    bool ok() const { return error.empty(); }
+};
+
+/// Parses one line. Numbers must be finite; times are limited to an hour so a typo cannot hang CI.
+ScriptParseResult parseScriptLine(const std::string& line);

@@ -1,0 +1,112 @@
+#include "game/shell/AppShell.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+#include "game/host/QuorlConsent.h"
+#include "game/host/ZelInterface.h"
+#include "game/progress/CollectionDB.h"
+#include "game/ui/CollectionTitle.h"
+
+namespace {
+
+std::optional<unsigned int> g_seedOverride;
+
+// Loaded in this order at every start: later sheets may reuse frame names of earlier ones.
+constexpr const char* kSpriteSheets[][2] = {
+    {"col_title-0001-default.plist", "col_title-0001-default.png"},
+    {"interface-0001-default.plist", "interface-0001-default.png"},
+    {"mtangram-0001-default.plist", "mtangram-0001-default.png"},
+};
+
+}  // namespace
+
+engine::SurfaceAttributes AppShell::surfaceAttributes() {
+    engine::SurfaceAttributes a;
+    a.redBits = a.greenBits = a.blueBits = a.alphaBits = 8;
+    a.depthBits = 24;
+    a.stencilBits = 8;
+    a.multisamples = 0;
+    return a;
+}
+
+engine::ResolutionPolicy AppShell::resolutionPolicyFor(const engine::Size& pixels) {
+    const float longer = std::max(pixels.width, pixels.height);
+    const float shorter = std::min(pixels.width, pixels.height);
+    if (shorter <= 0.0f) return engine::ResolutionPolicy::FIXED_WIDTH;
+    return longer / shorter <= ASPECT_RATIO_THRESHOLD ? engine::ResolutionPolicy::FIXED_HEIGHT
+                                                      : engine::ResolutionPolicy::FIXED_WIDTH;
+}
+
+void AppShell::applyDesignResolution(const engine::Size& pixels) {
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(pixels);
+    director->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, resolutionPolicyFor(pixels));
+}
+
+void AppShell::setRandomSeedOverride(unsigned int seed) { g_seedOverride = seed; }
+
+bool AppShell::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    director->setDisplayStats(false);
+    director->setAnimationInterval(FRAME_INTERVAL);
+    applyDesignResolution(director->getFrameSize());
+
+    const int version = engine::Settings::getInstance()->getIntegerForKey(VERSION_KEY, 0);
+    // The store reads the register and builds the catalogue while it is created; it must see
+    // the version only afterwards.
+    CollectionDB* db = CollectionDB::sharedDB();
+    db->storedVersion = version;
+
+    std::srand(g_seedOverride ? *g_seedOverride : static_cast<unsigned int>(std::time(nullptr)));
+    engine::Texture::setDefaultPixelFormat(engine::PixelFormat::RGBA8888);
+
+    if (version == 0) {
+        loadSoundsAndSheets();
+        director->runWithScene(QuorlConsent::createScene());
+        return true;
+    }
+    engine::Scene* loaderScene = engine::Scene::create();
+    engine::Layer* loaderLayer = engine::Layer::create();
+    loaderScene->addChild(loaderLayer);
+    director->runWithScene(loaderScene);
+    loaderDone = false;
+    loaderLayer->schedule([this](float dt) { onLoaderTick(dt); }, LOADER_INTERVAL, LOADER_KEY);
+    return true;
+}
+
+void AppShell::onLoaderTick(float) {
+    if (loaderDone) return;
+    if (!ZelInterface::isConInitDone()) return;  // the host is polled again a second later
+    loadSoundsAndSheets();
+    loaderDone = true;
+    engine::Director::getInstance()->replaceScene(CollectionTitle::createScene(0));
+}
+
+void AppShell::loadSoundsAndSheets() {
+    CollectionDB::preloadSounds();
+    for (const auto& sheet : kSpriteSheets) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet[0], sheet[1]);
+    }
+    ++assetLoads_;
+}
+
+void AppShell::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::Audio::getInstance()->pauseAll();
+}
+
+void AppShell::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::Audio::getInstance()->resumeAll();
+}
+
+AppShell::~AppShell() { engine::Audio::getInstance()->end(); }

@@ -1,0 +1,52 @@
+#pragma once
+// The application object: the first game code that runs. It fixes the frame rate and the
+// design resolution, tells a first start from a returning one, opens the progress store,
+// loads sounds and sprite sheets and shows the first scene; it pauses and resumes the engine
+// when the application leaves and returns to the screen.
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/core/Math.h"
+#include "engine/platform/Window.h"
+
+class AppShell {
+public:
+    static constexpr const char* SURFACE_NAME = "Tangram3.16";
+    static constexpr float FRAME_INTERVAL = 1.0f / 60.0f;
+    static constexpr float DESIGN_WIDTH = 1080.0f;
+    static constexpr float DESIGN_HEIGHT = 1920.0f;
+    /// Screens whose longer side is at most this many times the shorter are laid out by height.
+    static constexpr float ASPECT_RATIO_THRESHOLD = 1.4f;
+    static constexpr const char* VERSION_KEY = "c.kv.tangram.version";
+    static constexpr const char* LOADER_KEY = "quorlloader";
+    static constexpr float LOADER_INTERVAL = 1.0f;
+
+    /// Drawing-surface attributes the game needs (asked for before launch).
+    static engine::SurfaceAttributes surfaceAttributes();
+    /// The layout rule for a surface of `pixels`: by height on tablet-like screens.
+    static engine::ResolutionPolicy resolutionPolicyFor(const engine::Size& pixels);
+    /// Sets the frame size and the design resolution for a surface of `pixels`.
+    static void applyDesignResolution(const engine::Size& pixels);
+    /// Fixes the random seed instead of the time (tests and scripts).
+    static void setRandomSeedOverride(unsigned int seed);
+
+    /// Launch: runs the start-up sequence; the surface already exists (the front end made it).
+    bool applicationDidFinishLaunching();
+    /// The application went to the background: stop frames, then pause audio.
+    void applicationDidEnterBackground();
+    /// The application is back: restart frames, then resume audio.
+    void applicationWillEnterForeground();
+    /// Shuts the audio down.
+    ~AppShell();
+
+    bool isLoaderDone() const { return loaderDone; }
+    /// Number of times sheets and sounds were loaded (tests check it is exactly once).
+    int assetLoadCount() const { return assetLoads_; }
+
+private:
+    void loadSoundsAndSheets();
+    void onLoaderTick(float dt);
+
+    bool loaderDone = false;
+    int assetLoads_ = 0;
+};

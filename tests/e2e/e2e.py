@@ -1,0 +1,83 @@
+"""Helpers for end-to-end tests: run the desktop program on a script and read its dumps.
+
+A test is a few lines:
+
+    import e2e
+    run = e2e.play("tap 540 960\ndump {out}/a.json\n", ["--test-scene", "drag"])
+    box = e2e.find(run.dump("a.json"), type="ColorLayer", tag=1)
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+PROGRAM = os.environ.get("TC_PROGRAM", "tangram-collection")
+ASSETS = os.environ.get("TC_ASSET_DIR", "")
+OUT_ROOT = os.environ.get("TC_OUT_DIR", tempfile.gettempdir())
+
+
+class Run:
+    def __init__(self, code, stdout, stderr, out_dir):
+        self.code, self.stdout, self.stderr, self.out_dir = code, stdout, stderr, out_dir
+
+    def dump(self, name):
+        with open(os.path.join(self.out_dir, name), encoding="utf-8") as f:
+            return json.load(f)
+
+    def path(self, name):
+        return os.path.join(self.out_dir, name)
+
+
+def out_dir(test_name):
+    path = os.path.join(OUT_ROOT, test_name)
+    os.makedirs(path, exist_ok=True)
+    return path
+
+
+def play(script, args=(), name=None, save=None, seed=1, window="540x960", expect_code=0, timeout=300):
+    """Runs the program headless on `script` ({out} is replaced by the test's output folder)."""
+    name = name or os.path.splitext(os.path.basename(sys.argv[0]))[0]
+    out = out_dir(name)
+    script_path = os.path.join(out, "script.txt")
+    with open(script_path, "w", encoding="utf-8") as f:
+        f.write(script.replace("{out}", out))
+    if save is None:
+        save = os.path.join(out, "settings.db")
+        if os.path.exists(save):
+            os.remove(save)
+    cmd = [PROGRAM, "--headless", "--window", window, "--script", script_path, "--save", save,
+           "--seed", str(seed), "--data", ASSETS, "--log", os.path.join(out, "developer.log")] + list(args)
+    proc = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
+    if expect_code is not None and proc.returncode != expect_code:
+        raise AssertionError(f"exit code {proc.returncode}, expected {expect_code}\n"
+                             f"command: {' '.join(cmd)}\nstdout:\n{proc.stdout}\nstderr:\n{proc.stderr}")
+    return Run(proc.returncode, proc.stdout, proc.stderr, out)
+
+
+def walk(node):
+    yield node
+    for child in node.get("children", []):
+        yield from walk(child)
+
+
+def find_all(tree, **match):
+    """Every node whose fields equal the given values (type, tag, text, shown ...)."""
+    return [n for n in walk(tree) if all(n.get(k) == v for k, v in match.items())]
+
+
+def find(tree, **match):
+    found = find_all(tree, **match)
+    if not found:
+        raise AssertionError(f"no node with {match}")
+    return found[0]
+
+
+def centre(node):
+    x, y, w, h = node["box"]
+    return x + w / 2, y + h / 2
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "game/host/FakeHost.h"
+#include "game/host/ZelInterface.h"
+#include "game/progress/CollectionDB.h"
+#include "game/shell/AppShell.h"
+#include "game/tangram/TangramDB.h"
+
+namespace {
+
+int playedOrPreloaded(const engine::RecordingAudioBackend& audio) {
+    int n = 0;
+    for (const auto& call : audio.calls()) n += call.op == "preload";
+    return n;
+}
+
+class AppShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dbPath = std::filesystem::temp_directory_path() / ("appshell-" + std::to_string(::getpid()) + ".db");
+        std::filesystem::remove(dbPath);
+        engine::Settings::getInstance()->open(dbPath.string());
+        engine::FileUtils::getInstance()->setSearchPaths({TC_ASSET_DIR});
+        auto backend = std::make_unique<engine::RecordingAudioBackend>();
+        audio = backend.get();
+        engine::Audio::getInstance()->setBackend(std::move(backend));
+        CollectionDB::destroyInstance();
+        TangramDB::destroyInstance();
+        engine::Director::getInstance()->reset();
+        engine::Director::getInstance()->setFrameSize({1080, 1920});
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        ZelInterface::hostRegistry().clear();
+        engine::Settings::getInstance()->close();
+        std::filesystem::remove(dbPath);
+    }
+    void seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) engine::Director::getInstance()->step(1.0f / 60.0f);
+    }
+    std::filesystem::path dbPath;
+    engine::RecordingAudioBackend* audio = nullptr;
+};
+
+}  // namespace
+
+TEST(AppShellRules, AspectRatioPicksTheLayoutRule) {
+    struct Case { float w, h; engine::ResolutionPolicy policy; };
+    const Case cases[] = {
+        {1536, 2048, engine::ResolutionPolicy::FIXED_HEIGHT},  // 4:3
+        {1080, 1920, engine::ResolutionPolicy::FIXED_WIDTH},   // 16:9
+        {1000, 1400, engine::ResolutionPolicy::FIXED_HEIGHT},  // exactly 1.4
+        {1920, 1080, engine::ResolutionPolicy::FIXED_WIDTH},   // landscape window
+    };
+    for (const Case& c : cases) EXPECT_EQ(AppShell::resolutionPolicyFor({c.w, c.h}), c.policy) << c.w << "x" << c.h;
+}
+
+TEST_F(AppShellTest, FirstStartLoadsAssetsBeforeTheConsentScene) {
+    AppShell shell;
+    ASSERT_TRUE(shell.applicationDidFinishLaunching());
+    EXPECT_EQ(shell.assetLoadCount(), 1);
+    EXPECT_GT(playedOrPreloaded(*audio), 0);
+    EXPECT_NE(engine::Director::getInstance()->getRunningScene(), nullptr);
+    EXPECT_EQ(CollectionDB::sharedDB()->storedVersion, 0);
+}
+
+TEST_F(AppShellTest, ReturningStartWaitsForTheHostAndLoadsOnce) {
+    engine::Settings::getInstance()->setIntegerForKey(AppShell::VERSION_KEY, 2);
+    FakeHost host;
+    host.setAnswers("finishedInit", {false, false, false, true});
+    host.install(ZelInterface::hostRegistry());
+
+    AppShell shell;
+    shell.applicationDidFinishLaunching();
+    engine::Scene* loader = engine::Director::getInstance()->getRunningScene();
+    seconds(3.0f);
+    EXPECT_FALSE(shell.isLoaderDone());
+    EXPECT_EQ(shell.assetLoadCount(), 0);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), loader);
+    seconds(1.0f);  // the fourth tick
+    EXPECT_TRUE(shell.isLoaderDone());
+    EXPECT_NE(engine::Director::getInstance()->getRunningScene(), loader);
+    seconds(3.0f);
+    EXPECT_EQ(shell.assetLoadCount(), 1);
+    EXPECT_EQ(host.callCount("finishedInit"), 4);
+    EXPECT_EQ(CollectionDB::sharedDB()->storedVersion, 2);
+}
+
+TEST_F(AppShellTest, BackgroundStopsFramesAndPausesAudio) {
+    AppShell shell;
+    shell.applicationDidFinishLaunching();
+    audio->clearCalls();
+    shell.applicationDidEnterBackground();
+    EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+    shell.applicationWillEnterForeground();
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+    ASSERT_EQ(audio->calls().size(), 2u);
+    EXPECT_EQ(audio->calls()[0].op, "pauseAll");
+    EXPECT_EQ(audio->calls()[1].op, "resumeAll");
+}
