@@ -6,7 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
-#include "game/blocktris/ColorRect.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/NineSliceSprite.h"
 #include "game/blocktris/TenTenTile.h"
 #include "game/blocktris/TenTenTileSeq.h"
 
@@ -68,9 +69,9 @@ bool TenTenMap::init() {
 }
 
 void TenTenMap::buildLook() {
-    Sprite* background = Sprite::createWithSpriteFrameName(BACKGROUND_FRAME);
+    NineSliceSprite* background = NineSliceSprite::createWithSpriteFrameName(BACKGROUND_FRAME);
     background->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    stretchTo(background, Size(BOARD_SIZE, BOARD_SIZE));
+    background->setContentSize(Size(BOARD_SIZE, BOARD_SIZE));
     addChild(background, BACKGROUND_Z);
 
     const Vec2 corners[] = {{0, 0}, {BOARD_SIZE, 0}, {0, BOARD_SIZE}, {BOARD_SIZE, BOARD_SIZE}};
@@ -99,7 +100,8 @@ void TenTenMap::buildLook() {
 void TenTenMap::buildPreview() {
     for (int c = 0; c < BOARD_SIDE; ++c) {
         for (int r = 0; r < BOARD_SIDE; ++r) {
-            ColorRect* square = ColorRect::create(PREVIEW_COLOR, Size(CELL_SIZE, CELL_SIZE));
+            ColorLayer* square = ColorLayer::create(PREVIEW_COLOR, CELL_SIZE, CELL_SIZE);
+            square->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
             square->setPosition(static_cast<float>(c) * CELL_SIZE, static_cast<float>(r) * CELL_SIZE);
             square->setVisible(false);
             previewLayer->addChild(square);
@@ -114,14 +116,14 @@ void TenTenMap::clearMap() {
 }
 
 void TenTenMap::clearMouseOver() {
-    for (ColorRect* square : previewCells) square->setVisible(false);
+    for (ColorLayer* square : previewCells) square->setVisible(false);
     lastHover = Cell{};
 }
 
 void TenTenMap::mouseOver(TenTenTileSeq* piece, int column, int row) {
     const Cell cell{column, row};
     if (cell == lastHover) return;
-    for (ColorRect* square : previewCells) square->setVisible(false);
+    for (ColorLayer* square : previewCells) square->setVisible(false);
     lastHover = cell;
     if (!piece) return;
     const tenten::PieceMask mask = maskOf(piece);
@@ -247,6 +249,6 @@ bool TenTenMap::isPreviewShown(int column, int row) const {
 
 int TenTenMap::visiblePreviewCount() const {
     int count = 0;
-    for (const ColorRect* square : previewCells) count += square->isVisible() ? 1 : 0;
+    for (const ColorLayer* square : previewCells) count += square->isVisible() ? 1 : 0;
     return count;
 }

@@ -7,7 +7,9 @@
 #include "engine/core/Node.h"
 #include "game/blocktris/TenTenBoardRules.h"
 
-class ColorRect;
+namespace engine {
+class ColorLayer;
+}
 class TenTenTile;
 class TenTenTileSeq;
 
@@ -72,7 +74,7 @@ private:
     void buildPreview();
     void showOnLayer(TenTenTile* tile, int column, int row, int z);
 
-    std::array<ColorRect*, tenten::BOARD_CELLS> previewCells{};
+    std::array<engine::ColorLayer*, tenten::BOARD_CELLS> previewCells{};
     Cell lastHover;
     engine::Node* tileLayer = nullptr;
     engine::Node* previewLayer = nullptr;

@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "game/blocktris/ButtonItem.h"
 #include "game/blocktris/ButtonMenu.h"
-#include "game/blocktris/ColorRect.h"
-#include "game/blocktris/TextLabel.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
 
@@ -72,9 +72,9 @@ const ButtonColors& colorsFor(int mode) {
     return MODE_COLORS[0];
 }
 
-TextLabel* makeLabel(const std::string& text, const char* font, float size, const Color3B& color) {
-    TextLabel* label = TextLabel::create(text, font, size);
-    if (label) label->setTextColor(color);
+Label* makeLabel(const std::string& text, const char* font, float size, const Color3B& color) {
+    Label* label = Label::createWithTTF(text, font, size);
+    if (label) label->setColor(color);
     return label;
 }
 
@@ -258,7 +258,8 @@ namespace {
 // The dimmed screen with the reward box; built twice, as the normal and the pressed picture.
 Node* popupPicture(const std::string& title, const std::string& text) {
     const Size visible = Director::getInstance()->getVisibleSize();
-    ColorRect* dim = ColorRect::create(POPUP_DIM, visible);
+    ColorLayer* dim = ColorLayer::create(POPUP_DIM, visible.width, visible.height);
+    dim->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
 
     Sprite* leftEnd = Sprite::createWithSpriteFrameName(POPUP_END);
     const Size end = leftEnd->getContentSize();
@@ -282,12 +283,12 @@ Node* popupPicture(const std::string& title, const std::string& text) {
     box->addChild(rightEnd);
 
     const Size boxSize = box->getContentSize();
-    TextLabel* titleLabel = makeLabel(title, FONT_BOLD, TITLE_FONT_SIZE, TITLE_COLOR);
+    Label* titleLabel = makeLabel(title, FONT_BOLD, TITLE_FONT_SIZE, TITLE_COLOR);
     titleLabel->setPosition(boxSize.width / 2, boxSize.height - TITLE_FROM_TOP);
     box->addChild(titleLabel, POPUP_CONTENT_Z);
 
     Sprite* icon = Sprite::createWithSpriteFrameName(POPUP_ICON);
-    TextLabel* line = makeLabel(text, FONT_BOLD, BUTTON_FONT_SIZE, TITLE_COLOR);
+    Label* line = makeLabel(text, FONT_BOLD, BUTTON_FONT_SIZE, TITLE_COLOR);
     icon->setAnchorPoint(Vec2(0, 0.5f));
     line->setAnchorPoint(Vec2(0, 0.5f));
     const int iconWidth = static_cast<int>(icon->getContentSize().width);
@@ -304,7 +305,7 @@ Node* popupPicture(const std::string& title, const std::string& text) {
     button->setColor(POPUP_BUTTON_COLOR);
     button->setAnchorPoint(Vec2(0.5f, 0));
     button->setPosition(boxSize.width / 2, POPUP_BUTTON_Y);
-    TextLabel* okay = makeLabel("Okay", FONT_BOLD, BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
+    Label* okay = makeLabel("Okay", FONT_BOLD, BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
     okay->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
     button->addChild(okay);
     box->addChild(button, POPUP_CONTENT_Z);
