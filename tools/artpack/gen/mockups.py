@@ -295,10 +295,89 @@ def tangram_screen():
     return s
 
 
+def menus_screen():
+    import math
+    W, H = 1080, 1920
+    s = Screen(W, H, (245, 233, 202))
+    # pack card
+    for k, (row, title) in enumerate(((0, "Square"), (3, "Classic"))):
+        pw, ph = s.size("slot%dMain" % (row + 1))
+        ox, oy = W / 2 - 425, 1500 - k * 420 - ph / 2
+        M = (ox + pw, oy + ph / 2)
+        ew, eh = s.size("slot%dBarEnd" % (row + 1))
+        mw, mh = s.size("slot%dBarMiddle" % (row + 1))
+        s.sprite("slot%dBarMiddle" % (row + 1), M[0], M[1], (0, 0.5), sx=(850 - pw - ew) / mw)
+        s.sprite("slot%dBarEnd" % (row + 1), ox + 850 - ew, M[1], (0, 0.5))
+        s.sprite("slot%dMain" % (row + 1), M[0], M[1], (1, 0.5))
+        s.sprite("slot%dMain" % (row + 1), M[0], M[1], (0, 0.5), flip=True)
+        for rot in (0, 90, 180, 270):
+            s.sprite("previewBox", M[0], M[1] + 6, (1, 1), rot=rot)
+        anchor = (0.6, 0.5) if row == 3 else (0.5, 0.5)
+        s.sprite("slot%dIcon" % (row + 1), M[0], M[1] + 6, anchor)
+        s.label(title, ox + 570, M[1] + 8 + 20, 70, font="Quicksand_Bold.ttf")
+        ly = oy + ph / 2 - 60
+        s.sprite("iconLevels", ox + 365, ly, (0, 0.5))
+        s.stretch("numberBG1", "numberBG2", ox + 365 + 73, ly, 150, 0.5, tint=(0, 0, 0))
+        s.label("12/90", ox + 365 + 73 + 75, ly, 36, font="TitilliumWeb-Regular.ttf")
+        s.sprite("iconMedals", ox + 775, ly, (0, 0.5))
+        s.stretch("numberBG1", "numberBG2", ox + 775 - 130, ly, 120, 0.5, tint=(0, 0, 0))
+        s.label("2/15", ox + 775 - 70, ly, 36, (255, 204, 105))
+        for i in range(60):
+            a = math.radians(6 * i)
+            on = i < 20
+            s.sprite("progressDot", M[0] + 130 * math.sin(a), M[1] + 6 + 130 * math.cos(a), (0.5, 0.5),
+                     tint=(240, 234, 213) if on else (0, 0, 0), opacity=1 if on else 50 / 255)
+    # entry cards
+    sets = [((165, 191, 73), (149, 181, 72), (134, 169, 74)), ((87, 82, 83), (82, 75, 77), (70, 66, 67))]
+    for k, (light, mid, dark) in enumerate(sets):
+        x0, y0 = W / 2 - 335, 700 - k * 260
+        bew, beh = s.size("diffSelectSlotBottomEnd")
+        bmw, _ = s.size("diffSelectSlotBottomMiddle")
+        tew, teh = s.size("diffSelectSlotTopEnd")
+        tmw, _ = s.size("diffSelectSlotTopMiddle")
+        sew, seh = s.size("diffSelectSlotShadowEnd")
+        smw, _ = s.size("diffSelectSlotShadowMiddle")
+        y = 6
+        sc = (670 - 2 * bew) / bmw
+        s.sprite("diffSelectSlotShadowEnd", x0 - 10, y0 + beh + 6, (0, 1))
+        s.sprite("diffSelectSlotShadowMiddle", x0 - 10 + sew, y0 + beh + 6, (0, 1), sx=sc * bmw / smw)
+        s.sprite("diffSelectSlotShadowEnd", x0 - 10 + sew + (670 - 2 * bew), y0 + beh + 6, (0, 1), flip=True)
+        for yy, c in ((0, dark), (y, mid)):
+            s.sprite("diffSelectSlotBottomEnd", x0 + bew, y0 + yy, (1, 0), tint=c)
+            s.sprite("diffSelectSlotBottomMiddle", x0 + bew, y0 + yy, sx=sc, tint=c)
+            s.sprite("diffSelectSlotBottomEnd", x0 + bew + 670 - 2 * bew, y0 + yy, tint=c, flip=True)
+        s.sprite("diffSelectSlotTopEnd", x0 + 5, y0 + y + 17, tint=light)
+        s.sprite("diffSelectSlotTopMiddle", x0 + 5 + tew, y0 + y + 17, sx=(670 - (2 * tew + 10)) / tmw, tint=light)
+        rw, rh = s.size("diffSelectSlotTopEndRight")
+        s.sprite("diffSelectSlotTopEndRight", x0 + 665, y0 + y + 12, (1, 0), tint=mid)
+        bx, by = x0 + 665 - rw / 2, y0 + y + 12 + rh / 2
+        if k == 0:
+            s.label("3 Pieces", x0 + 5 + (670 - rw) / 2, y0 + y + 17 + teh / 2 - 2, 72, (240, 234, 213), "Quicksand_Bold.ttf")
+            s.label("66%", bx, by, 46, (240, 234, 213))
+        else:
+            s.label("Puzzler Pack", x0 + 5 + (670 - rw) / 2, y0 + y + 17 + 98, 50, (151, 147, 148), "Quicksand_Bold.ttf")
+            s.sprite("levelEndCrown", x0 + 5 + tew + 5, y0 + y + 17 + 36, (0, 0.5))
+            s.label("53 to unlock", x0 + 140, y0 + y + 17 + 36, 50, WHITE, "Quicksand_Bold.ttf", anchor=(0, 0.5))
+            s.sprite("lockedPack", bx, by, (0.5, 0.5))
+    # map grid row
+    for i in range(5):
+        done = i < 2
+        x, y = (W - 900) / 2 + 180 * i + 90 - 78, 60
+        top = (90, 180, 175) if done else (114, 110, 117)
+        face = (75, 163, 158) if done else (104, 98, 107)
+        tw, th = s.size("levelSelectButtonTop")
+        s.sprite("levelSelectButtonBottom", x, y, tint=face)
+        s.sprite("levelSelectButtonShadow", x - 5, y + th + 1, (0, 1))
+        s.sprite("levelSelectButtonTop", x, y, tint=top)
+        s.label(str(i + 1), x + tw / 2, y + 86, 80, (240, 234, 213), "Quicksand_Bold.ttf")
+    s.sprite("diffSelectPackCompleted", 900, 300, (0.5, 0.5))
+    return s
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "/tmp/mockups"
     os.makedirs(out, exist_ok=True)
-    for name, build in (("title", title_screen), ("blocktris", blocktris_screen), ("dialogs", dialogs_screen), ("tangram", tangram_screen)):
+    for name, build in (("title", title_screen), ("blocktris", blocktris_screen), ("dialogs", dialogs_screen), ("tangram", tangram_screen), ("menus", menus_screen)):
         svg = os.path.join(out, name + ".svg")
         with open(svg, "w") as fh:
             fh.write(build().doc.text())

@@ -4,7 +4,7 @@ A stretchable piece comes as a cap and a middle. Both are drawn by one profile f
 span that runs past the canvas, so the cap's straight part and the middle match pixel for pixel.
 """
 
-from svg import (Doc, rect, circle, path, group, rgb, mix, shade, grey, WHITE, BLACK, PURPLE, TEAL, ORANGE,
+from svg import (Doc, rect, circle, ellipse, path, group, rgb, mix, shade, grey, WHITE, BLACK, PURPLE, TEAL, ORANGE,
                  CREAM, BEIGE, DARK)
 
 SPAN = 4000  # a width far past any canvas, so only the rounded left end shows
@@ -168,8 +168,7 @@ def round_lip_button(w, h, face, lip, pressed):
     else:
         cy = h - r - 8
     d.add(circle(cx, cy, r, d.linear([(0, shade(face, 1.15), 1), (1, face, 1)])))
-    d.add(path("M %g %g A %g %g 0 0 1 %g %g" % (cx - r * 0.7, cy - r * 0.25, r * 0.75, r * 0.75, cx + r * 0.7, cy - r * 0.25),
-               None, stroke=WHITE, sw=8, extra=' stroke-opacity="0.18"'))
+    d.add(ellipse(cx, cy - r * 0.52, r * 0.62, r * 0.3, WHITE, 0.16))
     return d
 
 
