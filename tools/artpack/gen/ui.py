@@ -124,8 +124,11 @@ def counter_back():
 
 # ---- buttons ----
 
+PRESS_DROP = 5  # the game draws a pressed button's label this much lower
+
+
 def lip_button(w, h, face, lip, radius, pressed, shadow=True):
-    """A raised button: a face over a darker lip; pressed, the face sits on the lip."""
+    """A raised button: a face over a darker lip; pressed, the face sinks and the lip is hidden."""
     d = Doc(w, h)
     depth = 12
     if not pressed:
@@ -134,7 +137,7 @@ def lip_button(w, h, face, lip, radius, pressed, shadow=True):
         d.add(rect(0, depth - 2, w, h - depth - 2, radius, lip))
         fy = 0
     else:
-        fy = depth - 2
+        fy = PRESS_DROP
     fh = h - depth - 2
     d.add(rect(0, fy, w, fh, radius, d.linear([(0, shade(face, 1.12), 1), (1, face, 1)])))
     d.add(rect(8, fy + 5, w - 16, fh * 0.36, min(radius, fh * 0.18), WHITE, 0.14))
