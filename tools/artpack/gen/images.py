@@ -40,12 +40,16 @@ def preview_title():
     w, h = 220, 320
     d = Doc(w, h)
     phone_frame(d, w, h, BEIGE)
-    for r in range(9):
-        for c in range(6):
-            x, y = 22 + c * 36 + (r % 2) * 18, 60 + r * 30
-            d.add(poly([(x, y - 9), (x + 9, y), (x, y + 9), (x - 9, y)], (238, 220, 182)))
-    d.add(rect(12, 12, w - 24, 36, 0, PURPLE))
-    d.add(rect(92, 12, 36, 42, 8, (96, 60, 78)))
+    screen = d.clip('<rect x="12" y="12" width="%d" height="%d" rx="14"/>' % (w - 24, h - 26))
+    diamonds = []
+    for r in range(10):
+        for c in range(7):
+            x, y = 12 + c * 36 + (r % 2) * 18, 60 + r * 30
+            diamonds.append(poly([(x, y - 9), (x + 9, y), (x, y + 9), (x - 9, y)], (238, 220, 182)))
+    d.add(group(diamonds, extra=' clip-path="%s"' % screen))
+    d.add(group(rect(12, 12, w - 24, 36, 0, PURPLE), extra=' clip-path="%s"' % screen))
+    d.add(path("M 92 12 H 128 V 44 L 110 54 L 92 44 Z", (255, 173, 76)))
+    d.add(path("M 95 12 H 125 V 42 L 110 50 L 95 42 Z", (96, 60, 78)))
     d.add(rect(30, 66, 160, 100, 14, (27, 151, 177)))
     d.add(rect(30, 90, 160, 50, 0, (128, 210, 227)))
     d.add(group(title_icon_tangram().body, "translate(70 88) scale(0.27)"))
