@@ -24,7 +24,9 @@ public:
     ScratchDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tc-settings-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
+        if (mkdtemp(pattern.data())) {
+            path_ = pattern;
+        }
     }
     ~ScratchDir() {
         std::error_code ignored;
@@ -42,7 +44,9 @@ std::string mapKey(int i) {
 
 /// Per-write percentiles as counters, so the report shows the spread and not just the mean.
 void reportPercentiles(benchmark::State& state, std::vector<double>& micros) {
-    if (micros.empty()) return;
+    if (micros.empty()) {
+        return;
+    }
     std::sort(micros.begin(), micros.end());
     auto at = [&](double q) { return micros[static_cast<size_t>(q * (micros.size() - 1))]; };
     state.counters["p50_us"] = at(0.5);
@@ -87,10 +91,12 @@ BENCHMARK(BM_SettingsWriteNewKey)
 const std::string& filledStore() {
     static ScratchDir dir;
     static const std::string path = [] {
-        const std::string p = dir.file("filled.db");
+        std::string p = dir.file("filled.db");
         engine::Settings* settings = engine::Settings::getInstance();
         settings->open(p);
-        for (int i = 0; i < kGameKeys; ++i) settings->setBoolForKey(mapKey(i), i % 2 == 0);
+        for (int i = 0; i < kGameKeys; ++i) {
+            settings->setBoolForKey(mapKey(i), i % 2 == 0);
+        }
         settings->close();
         return p;
     }();
@@ -101,7 +107,9 @@ void BM_SettingsReadCached(benchmark::State& state) {
     engine::Settings* settings = engine::Settings::getInstance();
     settings->open(filledStore());
     std::vector<std::string> keys;
-    for (int i = 0; i < kGameKeys; i += 37) keys.push_back(mapKey(i));
+    for (int i = 0; i < kGameKeys; i += 37) {
+        keys.push_back(mapKey(i));
+    }
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(settings->getBoolForKey(keys[i++ % keys.size()], false));

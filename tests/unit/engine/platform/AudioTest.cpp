@@ -67,7 +67,9 @@ TEST_F(MixerAudioTest, PlaysMp3AndWavHeadless) {
     mixer_->pauseAll();
     mixer_->resumeAll();
     // Far more effects than channels: the oldest gives way, nothing fails.
-    for (int i = 0; i < 40; ++i) EXPECT_GE(mixer_->play("tone.wav", false, 2.0f), 0);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_GE(mixer_->play("tone.wav", false, 2.0f), 0);
+    }
     mixer_->shutdown();
     EXPECT_GE(mixer_->play("tone.mp3", false, -1.0f), 0);  // reopens after a shutdown
 }

@@ -63,7 +63,7 @@ TEST_F(FileUtilsTest, ReadsBinaryContentWhole) {
     ASSERT_TRUE(FileUtils::getInstance()->getDataFromFile("sounds/a.mp3", bytes));
     EXPECT_EQ(bytes, std::string("ID3\0\x01", 5));
 
-    const std::string big(300 * 1024, 'z');  // more than one read chunk
+    const std::string big(size_t{300} * 1024, 'z');  // more than one read chunk
     writeFile(first_.file("big.bin"), big);
     EXPECT_EQ(FileUtils::getInstance()->getStringFromFile("big.bin"), big);
 }

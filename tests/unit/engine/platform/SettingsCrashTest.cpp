@@ -20,10 +20,14 @@ std::string keyFor(int i) { return "kill.test." + std::to_string(i); }
 /// Child: writes keys 0, 1, 2, ... and reports each one through the pipe once acknowledged.
 [[noreturn]] void writeUntilKilled(const std::string& path, int reportFd) {
     Settings* settings = Settings::getInstance();
-    if (!settings->open(path)) _exit(2);
+    if (!settings->open(path)) {
+        _exit(2);
+    }
     for (int i = 0; i < kMaxChildWrites; ++i) {
         settings->setIntegerForKey(keyFor(i), i);
-        if (write(reportFd, &i, sizeof i) != sizeof i) _exit(3);
+        if (write(reportFd, &i, sizeof i) != sizeof i) {
+            _exit(3);
+        }
     }
     _exit(0);
 }
@@ -31,7 +35,9 @@ std::string keyFor(int i) { return "kill.test." + std::to_string(i); }
 /// Parent: the highest index the child reported, -1 for none.
 int readReports(int fd) {
     int last = -1, value = 0;
-    while (read(fd, &value, sizeof value) == sizeof value) last = value;
+    while (read(fd, &value, sizeof value) == sizeof value) {
+        last = value;
+    }
     return last;
 }
 
@@ -68,12 +74,18 @@ TEST(SettingsCrash, KilledWriterKeepsEveryAcknowledgedWrite) {
         Settings* settings = Settings::getInstance();
         ASSERT_TRUE(settings->open(path));
         int present = 0;
-        while (settings->hasKey(keyFor(present))) ++present;
+        while (settings->hasKey(keyFor(present))) {
+            ++present;
+        }
         EXPECT_GT(present, reported);  // every reported write is there...
-        for (int i = 0; i < present; ++i) ASSERT_EQ(settings->getIntegerForKey(keyFor(i)), i);
+        for (int i = 0; i < present; ++i) {
+            ASSERT_EQ(settings->getIntegerForKey(keyFor(i)), i);
+        }
         // ...at most the one in flight came on top, and nothing out of order after it.
         EXPECT_LE(present, reported + 2);
-        for (int i = present; i < present + 50; ++i) EXPECT_FALSE(settings->hasKey(keyFor(i)));
+        for (int i = present; i < present + 50; ++i) {
+            EXPECT_FALSE(settings->hasKey(keyFor(i)));
+        }
         settings->close();
     }
 }

@@ -30,7 +30,9 @@ std::vector<std::string> filesStartingWith(const std::string& dir, const std::st
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) == 0) found.push_back(entry.path().string());
+        if (name.rfind(prefix, 0) == 0) {
+            found.push_back(entry.path().string());
+        }
     }
     return found;
 }
@@ -105,7 +107,9 @@ TEST_F(SettingsTest, KeysAreDataNotSql) {
     const std::vector<std::string> keys = {"a'); DROP TABLE x;--", "'; DROP TABLE settings; --",
                                            "tangram.It's a \"map\".m.d.1", "tangram.Grüße.m.d.%s%n",
                                            "key with\nnewline"};
-    for (size_t i = 0; i < keys.size(); ++i) settings_->setIntegerForKey(keys[i], int(i) + 10);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        settings_->setIntegerForKey(keys[i], int(i) + 10);
+    }
     settings_->close();
     ASSERT_EQ(rowCount(dbPath()), static_cast<int64_t>(keys.size()));
     ASSERT_TRUE(settings_->open(dbPath()));
@@ -159,7 +163,9 @@ TEST_F(SettingsTest, UnusableFileIsMovedAsideAndDefaultsAreUsed) {
         std::string bytes;
     };
     std::string garbage;
-    for (int i = 0; i < 5000; ++i) garbage += static_cast<char>((i * 7919) % 251);
+    for (int i = 0; i < 5000; ++i) {
+        garbage += static_cast<char>((i * 7919) % 251);
+    }
     const std::string truncated = truncatedDatabase(dir_.path());
     const std::vector<Case> cases = {
         {"garbage", garbage},
@@ -237,7 +243,9 @@ void makeUnwritable(const std::string& dir) {
 }
 
 void makeWritable(const std::string& dir) {
-    if (std::filesystem::is_regular_file(dir)) std::filesystem::remove(dir);
+    if (std::filesystem::is_regular_file(dir)) {
+        std::filesystem::remove(dir);
+    }
     std::filesystem::create_directories(dir);
     chmod(dir.c_str(), 0755);
 }

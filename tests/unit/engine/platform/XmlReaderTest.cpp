@@ -20,13 +20,16 @@ struct EventLog {
         XmlHandlers h;
         h.startElement = [this](const std::string& name, const XmlAttributes& attributes) {
             std::string line = "start " + name;
-            for (const auto& [key, value] : attributes) line += " " + key + "=" + value;
+            for (const auto& [key, value] : attributes) {
+                line.append(" ").append(key).append("=").append(value);
+            }
             events.push_back(line);
         };
         h.endElement = [this](const std::string& name) { events.push_back("end " + name); };
         h.characters = [this](const std::string& text) {
-            if (text.find_first_not_of(" \n\t") != std::string::npos)
+            if (text.find_first_not_of(" \n\t") != std::string::npos) {
                 events.push_back("text " + text);
+            }
         };
         return h;
     }
@@ -86,7 +89,9 @@ TEST(XmlReader, EntityExpansionBombIsRefused) {
     for (int i = 1; i <= 9; ++i) {
         const std::string prev = "&a" + std::to_string(i - 1) + ";";
         std::string value;
-        for (int k = 0; k < 10; ++k) value += prev;
+        for (int k = 0; k < 10; ++k) {
+            value += prev;
+        }
         bomb += "<!ENTITY a" + std::to_string(i) + " '" + value + "'>";
     }
     bomb += "]><b>&a9;</b>";
@@ -101,7 +106,9 @@ TEST(XmlReader, ThrowingHandlerStopsTheParse) {
     XmlHandlers h;
     int starts = 0;
     h.startElement = [&](const std::string&, const XmlAttributes&) {
-        if (++starts == 2) throw std::runtime_error("stop");
+        if (++starts == 2) {
+            throw std::runtime_error("stop");
+        }
     };
     const engine::XmlResult result = parseXml("<a><b/><c/></a>", h);
     EXPECT_FALSE(result.ok);
