@@ -53,14 +53,18 @@ bool loadSection(const std::string& input, Section& section) {
         fs::path png = path;
         png.replace_extension(".png");
         if (!readPng(png.string(), sheet)) return false;
-        section.title += "  (" + std::to_string(sheet.width) + " x " + std::to_string(sheet.height) + ")";
+        section.title +=
+            "  (" + std::to_string(sheet.width) + " x " + std::to_string(sheet.height) + ")";
         for (const Placement& p : readPlistFrames(input))
-            section.entries.push_back({p.name + "  " + std::to_string(p.width) + "x" + std::to_string(p.height), crop(sheet, p)});
+            section.entries.push_back(
+                {p.name + "  " + std::to_string(p.width) + "x" + std::to_string(p.height),
+                 crop(sheet, p)});
         return true;
     }
     Entry e;
     if (!readPng(input, e.image)) return false;
-    e.label = section.title + "  " + std::to_string(e.image.width) + "x" + std::to_string(e.image.height);
+    e.label =
+        section.title + "  " + std::to_string(e.image.width) + "x" + std::to_string(e.image.height);
     section.entries.push_back(std::move(e));
     return true;
 }
@@ -89,7 +93,8 @@ void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
         for (int i = 0; i * kChecker < w; ++i) {
             const double shade = ((i + j) % 2) ? 0.55 : 0.62;
             cairo_set_source_rgb(cr, shade, shade * 0.97, shade * 0.93);
-            cairo_rectangle(cr, x + i * kChecker, y + j * kChecker, std::min<double>(kChecker, w - i * kChecker),
+            cairo_rectangle(cr, x + i * kChecker, y + j * kChecker,
+                            std::min<double>(kChecker, w - i * kChecker),
                             std::min<double>(kChecker, h - j * kChecker));
             cairo_fill(cr);
         }
@@ -97,10 +102,12 @@ void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
 
 void drawEntry(cairo_t* cr, const Entry& e, double cx, double cy) {
     drawChecker(cr, cx, cy, kThumb, kThumb);
-    const double scale = std::min({1.0, static_cast<double>(kThumb) / e.image.width, static_cast<double>(kThumb) / e.image.height});
+    const double scale = std::min({1.0, static_cast<double>(kThumb) / e.image.width,
+                                   static_cast<double>(kThumb) / e.image.height});
     cairo_surface_t* s = toSurface(e.image);
     cairo_save(cr);
-    cairo_translate(cr, cx + (kThumb - e.image.width * scale) / 2, cy + (kThumb - e.image.height * scale) / 2);
+    cairo_translate(cr, cx + (kThumb - e.image.width * scale) / 2,
+                    cy + (kThumb - e.image.height * scale) / 2);
     cairo_scale(cr, scale, scale);
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_paint(cr);
@@ -114,17 +121,21 @@ void drawEntry(cairo_t* cr, const Entry& e, double cx, double cy) {
 
 }  // namespace
 
-bool drawContactSheet(const std::vector<std::string>& inputs, const std::string& fontPath, const std::string& outPath) {
+bool drawContactSheet(const std::vector<std::string>& inputs, const std::string& fontPath,
+                      const std::string& outPath) {
     std::vector<Section> sections;
     for (const std::string& input : inputs) {
         Section s;
-        if (loadSection(input, s)) sections.push_back(std::move(s));
-        else std::fprintf(stderr, "contact sheet: cannot read %s\n", input.c_str());
+        if (loadSection(input, s))
+            sections.push_back(std::move(s));
+        else
+            std::fprintf(stderr, "contact sheet: cannot read %s\n", input.c_str());
     }
     if (sections.empty()) return false;
     int height = kMargin;
     for (const Section& s : sections)
-        height += kHeaderH + static_cast<int>((s.entries.size() + kColumns - 1) / kColumns) * kCellH;
+        height +=
+            kHeaderH + static_cast<int>((s.entries.size() + kColumns - 1) / kColumns) * kCellH;
     const int width = kMargin * 2 + kColumns * kCellW;
 
     FT_Library ft;

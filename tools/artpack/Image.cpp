@@ -60,17 +60,20 @@ bool readPng(const std::string& path, Image& out) {
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
-    out = Image(static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)));
+    out = Image(static_cast<int>(png_get_image_width(png, info)),
+                static_cast<int>(png_get_image_height(png, info)));
     for (int y = 0; y < out.height; ++y) png_read_row(png, out.at(0, y), nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
 
 void bleedColourIntoTransparency(Image& image, int passes) {
-    static constexpr int kNeighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    static constexpr int kNeighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                              {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
     std::vector<uint8_t> filled(static_cast<size_t>(image.width) * image.height);
     for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) filled[static_cast<size_t>(y) * image.width + x] = image.at(x, y)[3] != 0;
+        for (int x = 0; x < image.width; ++x)
+            filled[static_cast<size_t>(y) * image.width + x] = image.at(x, y)[3] != 0;
     for (int pass = 0; pass < passes; ++pass) {
         std::vector<uint8_t> next = filled;
         for (int y = 0; y < image.height; ++y) {

@@ -15,7 +15,9 @@ struct Image {
     Image() = default;
     Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
     uint8_t* at(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-    const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+    const uint8_t* at(int x, int y) const {
+        return &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    }
 };
 
 /// Writes the image as 8-bit RGBA PNG with fixed settings, so equal images give equal bytes.
@@ -25,7 +27,8 @@ bool readPng(const std::string& path, Image& out);
 /// Gives fully transparent pixels the colour of their visible neighbours, so linear filtering
 /// at shape edges blends toward the shape's colour instead of black.
 void bleedColourIntoTransparency(Image& image, int passes);
-/// Copies `src` into `dst` at (x, y) and repeats its outer rows and columns `extrude` times outward.
+/// Copies `src` into `dst` at (x, y) and repeats its outer rows and columns `extrude` times
+/// outward.
 void blitExtruded(const Image& src, Image& dst, int x, int y, int extrude);
 
 }  // namespace artpack

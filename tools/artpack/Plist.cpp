@@ -13,18 +13,20 @@ std::string plistText(const Sheet& sheet, const std::string& textureFileName) {
         << " <key>frames</key><dict>\n";
     for (const Placement& p : sheet.placements) {
         out << "  <key>" << p.name << "</key><dict>\n"
-            << "   <key>frame</key><string>{{" << p.x << "," << p.y << "},{" << p.width << "," << p.height
-            << "}}</string>\n"
+            << "   <key>frame</key><string>{{" << p.x << "," << p.y << "},{" << p.width << ","
+            << p.height << "}}</string>\n"
             << "   <key>offset</key><string>{0,0}</string>\n"
             << "   <key>rotated</key><false/>\n"
-            << "   <key>sourceColorRect</key><string>{{0,0},{" << p.width << "," << p.height << "}}</string>\n"
+            << "   <key>sourceColorRect</key><string>{{0,0},{" << p.width << "," << p.height
+            << "}}</string>\n"
             << "   <key>sourceSize</key><string>{" << p.width << "," << p.height << "}</string>\n"
             << "  </dict>\n";
     }
     out << " </dict>\n"
         << " <key>metadata</key><dict><key>format</key><integer>2</integer>\n"
-        << "  <key>textureFileName</key><string>" << textureFileName << "</string><key>size</key><string>{"
-        << sheet.image.width << "," << sheet.image.height << "}</string></dict>\n"
+        << "  <key>textureFileName</key><string>" << textureFileName
+        << "</string><key>size</key><string>{" << sheet.image.width << "," << sheet.image.height
+        << "}</string></dict>\n"
         << "</dict></plist>\n";
     return out.str();
 }
@@ -37,9 +39,11 @@ std::vector<Placement> readPlistFrames(const std::string& path) {
     static const std::regex kFrame(
         R"(<key>([^<]+\.png)</key><dict>\s*<key>frame</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
     std::vector<Placement> frames;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kFrame); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kFrame);
+         it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
-        frames.push_back({m[1], std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+        frames.push_back(
+            {m[1], std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
     }
     return frames;
 }

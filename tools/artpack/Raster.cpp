@@ -23,7 +23,8 @@ void unpremultiplyInto(cairo_surface_t* surface, Image& out) {
                 continue;
             }
             const uint32_t channels[3] = {(argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff};
-            for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((channels[c] * 255 + a / 2) / a);
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<uint8_t>((channels[c] * 255 + a / 2) / a);
         }
     }
 }

@@ -53,7 +53,8 @@ void raiseSkyline(std::vector<Segment>& sky, size_t i, int x, int w, int top) {
     }
 }
 
-std::optional<std::vector<Cell>> placeOnSkyline(const std::vector<Frame>& frames, int sheetW, int sheetH) {
+std::optional<std::vector<Cell>> placeOnSkyline(const std::vector<Frame>& frames, int sheetW,
+                                                int sheetH) {
     std::vector<Segment> sky = {{0, 0, sheetW}};
     std::vector<Cell> cells;
     for (size_t f = 0; f < frames.size(); ++f) {

@@ -1,6 +1,6 @@
 #pragma once
-// Places frames on one sheet: skyline packing by decreasing height, no rotation, edges extruded into
-// the padding so that linear filtering never picks up a neighbour's pixels.
+// Places frames on one sheet: skyline packing by decreasing height, no rotation, edges extruded
+// into the padding so that linear filtering never picks up a neighbour's pixels.
 
 #include <optional>
 #include <string>

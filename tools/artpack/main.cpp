@@ -1,7 +1,8 @@
 // artpack: build-time art tool.
 //   artpack sheet <svg folder> <out folder> <sheet name>   -> <sheet>.png and <sheet>.plist
-//   artpack image <file.svg> <out.png> [--pot]              -> one loose image (--pot: sides must be powers of two)
-//   artpack contact <out.png> <font.ttf> <plist or png>...  -> review picture of every frame
+//   artpack image <file.svg> <out.png> [--pot]              -> one loose image (--pot: sides must
+//   be powers of two) artpack contact <out.png> <font.ttf> <plist or png>...  -> review picture of
+//   every frame
 
 #include <algorithm>
 #include <cstdio>
@@ -46,7 +47,8 @@ int buildSheet(const fs::path& srcDir, const fs::path& outDir, const std::string
         if (!loadFrame(svgs[i], frames[i])) return 1;
     auto sheet = packSheet(std::move(frames));
     if (!sheet) {
-        std::fprintf(stderr, "artpack: the frames of %s do not fit on %dx%d\n", name.c_str(), kMaxSheetSide, kMaxSheetSide);
+        std::fprintf(stderr, "artpack: the frames of %s do not fit on %dx%d\n", name.c_str(),
+                     kMaxSheetSide, kMaxSheetSide);
         return 1;
     }
     fs::create_directories(outDir);
@@ -59,7 +61,9 @@ int buildImage(const fs::path& svg, const fs::path& out, bool pot) {
     Frame frame;
     if (!loadFrame(svg, frame)) return 1;
     if (pot && !(isPowerOfTwo(frame.image.width) && isPowerOfTwo(frame.image.height))) {
-        std::fprintf(stderr, "artpack: %s is drawn with repeating wrap and needs power-of-two sides\n", svg.string().c_str());
+        std::fprintf(stderr,
+                     "artpack: %s is drawn with repeating wrap and needs power-of-two sides\n",
+                     svg.string().c_str());
         return 1;
     }
     fs::create_directories(out.parent_path());

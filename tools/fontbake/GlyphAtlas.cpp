@@ -38,14 +38,16 @@ bool layoutRows(std::vector<Glyph>& glyphs, int side) {
 
 }  // namespace
 
-bool bakeFont(const std::string& ttfPath, int pixelSize, const std::u32string& chars, BakedFont& out, std::string& error) {
+bool bakeFont(const std::string& ttfPath, int pixelSize, const std::u32string& chars,
+              BakedFont& out, std::string& error) {
     FT_Library lib;
     if (FT_Init_FreeType(&lib)) {
         error = "freetype did not start";
         return false;
     }
     FT_Face face;
-    if (FT_New_Face(lib, ttfPath.c_str(), 0, &face) || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize))) {
+    if (FT_New_Face(lib, ttfPath.c_str(), 0, &face) ||
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize))) {
         error = "cannot open the font at that size";
         FT_Done_FreeType(lib);
         return false;
@@ -100,22 +102,24 @@ bool bakeFont(const std::string& ttfPath, int pixelSize, const std::u32string& c
             }
     }
     // Transparent pixels are white too, so filtering at glyph edges never darkens a tint.
-    for (size_t i = 0; i < out.page.rgba.size(); i += 4) out.page.rgba[i] = out.page.rgba[i + 1] = out.page.rgba[i + 2] = 255;
+    for (size_t i = 0; i < out.page.rgba.size(); i += 4)
+        out.page.rgba[i] = out.page.rgba[i + 1] = out.page.rgba[i + 2] = 255;
     return true;
 }
 
 std::string fntText(const BakedFont& font, const std::string& pageFile) {
     std::ostringstream s;
     s << "info face=\"" << font.family << "\" size=" << font.size << " bold=" << (font.bold ? 1 : 0)
-      << " italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=" << kGlyphSpacing << ","
-      << kGlyphSpacing << "\n";
-    s << "common lineHeight=" << font.lineHeight << " base=" << font.base << " scaleW=" << font.page.width
-      << " scaleH=" << font.page.height << " pages=1 packed=0\n";
+      << " italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing="
+      << kGlyphSpacing << "," << kGlyphSpacing << "\n";
+    s << "common lineHeight=" << font.lineHeight << " base=" << font.base
+      << " scaleW=" << font.page.width << " scaleH=" << font.page.height << " pages=1 packed=0\n";
     s << "page id=0 file=\"" << pageFile << "\"\n";
     s << "chars count=" << font.glyphs.size() << "\n";
     for (const Glyph& g : font.glyphs)
-        s << "char id=" << g.codepoint << " x=" << g.x << " y=" << g.y << " width=" << g.width << " height=" << g.height
-          << " xoffset=" << g.xoffset << " yoffset=" << g.yoffset << " xadvance=" << g.xadvance << " page=0 chnl=15\n";
+        s << "char id=" << g.codepoint << " x=" << g.x << " y=" << g.y << " width=" << g.width
+          << " height=" << g.height << " xoffset=" << g.xoffset << " yoffset=" << g.yoffset
+          << " xadvance=" << g.xadvance << " page=0 chnl=15\n";
     return s.str();
 }
 

@@ -17,7 +17,8 @@ std::u32string decodeUtf8(const std::string& s) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
         char32_t cp = len == 1 ? c : c & (0x3f >> (len - 1));
-        for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+        for (int k = 1; k < len && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
         out.push_back(cp);
         i += static_cast<size_t>(len);
     }
@@ -28,7 +29,8 @@ std::u32string decodeUtf8(const std::string& s) {
 
 int main(int argc, char** argv) {
     if (argc != 6) {
-        std::fprintf(stderr, "usage: fontbake <font.ttf> <pixel size> <characters> <out folder> <name>\n");
+        std::fprintf(stderr,
+                     "usage: fontbake <font.ttf> <pixel size> <characters> <out folder> <name>\n");
         return 2;
     }
     const std::filesystem::path outDir(argv[4]);

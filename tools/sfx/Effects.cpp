@@ -5,8 +5,8 @@ namespace sfx {
 namespace {
 
 // Equal-tempered pitches used below (Hz).
-constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.00, A4 = 440.00, C5 = 523.25, D5 = 587.33, E5 = 659.25,
-                 G5 = 783.99, A5 = 880.00, C6 = 1046.50, E6 = 1318.51, G6 = 1567.98;
+constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.00, A4 = 440.00, C5 = 523.25, D5 = 587.33,
+                 E5 = 659.25, G5 = 783.99, A5 = 880.00, C6 = 1046.50, E6 = 1318.51, G6 = 1567.98;
 
 Voice tone(double start, double length, double freq, Wave wave, double gain, double decay) {
     Voice v;
@@ -19,7 +19,8 @@ Voice tone(double start, double length, double freq, Wave wave, double gain, dou
     return v;
 }
 
-Voice glide(double start, double length, double from, double to, Wave wave, double gain, double decay) {
+Voice glide(double start, double length, double from, double to, Wave wave, double gain,
+            double decay) {
     Voice v = tone(start, length, from, wave, gain, decay);
     v.freqTo = to;
     return v;
@@ -32,11 +33,17 @@ void bell(std::vector<Voice>& voices, double start, double length, double freq, 
 }
 
 Effect buttonPress() {
-    return {"buttonPress", 0.12, {glide(0, 0.1, 900, 620, Wave::Sine, 1.0, 38), glide(0, 0.02, 5000, 3000, Wave::Noise, 0.25, 120)}};
+    return {"buttonPress",
+            0.12,
+            {glide(0, 0.1, 900, 620, Wave::Sine, 1.0, 38),
+             glide(0, 0.02, 5000, 3000, Wave::Noise, 0.25, 120)}};
 }
 
 Effect buttonBack() {
-    return {"buttonBack", 0.13, {glide(0, 0.11, 560, 360, Wave::Sine, 1.0, 34), glide(0, 0.02, 3500, 2000, Wave::Noise, 0.2, 120)}};
+    return {"buttonBack",
+            0.13,
+            {glide(0, 0.11, 560, 360, Wave::Sine, 1.0, 34),
+             glide(0, 0.02, 3500, 2000, Wave::Noise, 0.2, 120)}};
 }
 
 Effect levelStart() {
@@ -64,13 +71,18 @@ Effect levelUp() {
         v.vibrato = 0.004;
         e.voices.push_back(v);
     }
-    for (int i = 0; i < 6; ++i) e.voices.push_back(tone(0.55 + i * 0.11, 0.25, G6 * (1 + 0.06 * (i % 3)), Wave::Sine, 0.12, 12));
+    for (int i = 0; i < 6; ++i)
+        e.voices.push_back(
+            tone(0.55 + i * 0.11, 0.25, G6 * (1 + 0.06 * (i % 3)), Wave::Sine, 0.12, 12));
     return e;
 }
 
 Effect placePiece() {
-    return {"placePipe", 0.2, {glide(0, 0.16, 320, 170, Wave::Sine, 1.0, 22), glide(0, 0.05, 1800, 600, Wave::Noise, 0.45, 60),
-                               tone(0.0, 0.04, 1400, Wave::Triangle, 0.15, 90)}};
+    return {"placePipe",
+            0.2,
+            {glide(0, 0.16, 320, 170, Wave::Sine, 1.0, 22),
+             glide(0, 0.05, 1800, 600, Wave::Noise, 0.45, 60),
+             tone(0.0, 0.04, 1400, Wave::Triangle, 0.15, 90)}};
 }
 
 Effect gameOver() {
@@ -81,17 +93,24 @@ Effect gameOver() {
         v.attack = 0.01;
         v.vibrato = 0.006;
         e.voices.push_back(v);
-        e.voices.push_back(glide(i * 0.2, 0.35, notes[i] * 0.5, notes[i] * 0.47, Wave::Sine, 0.5, 5.0));
+        e.voices.push_back(
+            glide(i * 0.2, 0.35, notes[i] * 0.5, notes[i] * 0.47, Wave::Sine, 0.5, 5.0));
     }
     return e;
 }
 
 Effect placeStone() {
-    return {"1010placeStone", 0.14, {glide(0, 0.12, 240, 160, Wave::Sine, 1.0, 30), glide(0, 0.04, 2500, 800, Wave::Noise, 0.5, 70)}};
+    return {"1010placeStone",
+            0.14,
+            {glide(0, 0.12, 240, 160, Wave::Sine, 1.0, 30),
+             glide(0, 0.04, 2500, 800, Wave::Noise, 0.5, 70)}};
 }
 
 Effect stonePop() {
-    return {"1010stonePop", 0.12, {glide(0, 0.07, 420, 1300, Wave::Sine, 1.0, 30), glide(0, 0.02, 6000, 4000, Wave::Noise, 0.15, 150)}};
+    return {"1010stonePop",
+            0.12,
+            {glide(0, 0.07, 420, 1300, Wave::Sine, 1.0, 30),
+             glide(0, 0.02, 6000, 4000, Wave::Noise, 0.15, 150)}};
 }
 
 Effect praiseSmall() {
@@ -119,9 +138,9 @@ Effect praiseBig() {
 }  // namespace
 
 const std::vector<Effect>& gameEffects() {
-    static const std::vector<Effect> effects = {buttonPress(), levelStart(), levelSuccess(), levelUp(), buttonBack(),
-                                                placePiece(),  gameOver(),   placeStone(),   stonePop(), praiseSmall(),
-                                                praiseBig()};
+    static const std::vector<Effect> effects = {
+        buttonPress(), levelStart(), levelSuccess(), levelUp(),     buttonBack(), placePiece(),
+        gameOver(),    placeStone(), stonePop(),     praiseSmall(), praiseBig()};
     return effects;
 }
 

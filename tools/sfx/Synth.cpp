@@ -27,12 +27,17 @@ struct NoiseSource {
 double waveAt(Wave wave, double phase, NoiseSource& noise) {
     const double p = phase - std::floor(phase);
     switch (wave) {
-        case Wave::Sine: return std::sin(kTwoPi * p);
-        case Wave::Triangle: return 4.0 * std::fabs(p - 0.5) - 1.0;
-        case Wave::SoftSquare: return std::tanh(3.0 * std::sin(kTwoPi * p)) * 0.8;
-        case Wave::Noise: return noise.next();
+        case Wave::Sine:
+            return std::sin(kTwoPi * p);
+        case Wave::Triangle:
+            return 4.0 * std::fabs(p - 0.5) - 1.0;
+        case Wave::SoftSquare:
+            return std::tanh(3.0 * std::sin(kTwoPi * p)) * 0.8;
+        case Wave::Noise:
+            return noise.next();
         case Wave::Bell:
-            return 0.62 * std::sin(kTwoPi * p) + 0.25 * std::sin(kTwoPi * 2.0 * p) + 0.13 * std::sin(kTwoPi * 3.01 * p);
+            return 0.62 * std::sin(kTwoPi * p) + 0.25 * std::sin(kTwoPi * 2.0 * p) +
+                   0.13 * std::sin(kTwoPi * 3.01 * p);
     }
     return 0;
 }

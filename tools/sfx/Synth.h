@@ -12,20 +12,20 @@ constexpr int kSampleRate = 44100;
 enum class Wave { Sine, Triangle, SoftSquare, Noise, Bell };
 
 struct Voice {
-    double start = 0;      ///< seconds from the effect's start
-    double length = 0.1;   ///< seconds, including the decay
-    double freqFrom = 440; ///< Hz at the start
-    double freqTo = 440;   ///< Hz at the end (exponential glide)
+    double start = 0;       ///< seconds from the effect's start
+    double length = 0.1;    ///< seconds, including the decay
+    double freqFrom = 440;  ///< Hz at the start
+    double freqTo = 440;    ///< Hz at the end (exponential glide)
     Wave wave = Wave::Sine;
     double gain = 1.0;
-    double attack = 0.005; ///< seconds to full level
-    double decay = 8.0;    ///< exponential decay rate per second after the attack
-    double vibrato = 0;    ///< depth as a fraction of the frequency (6 Hz)
+    double attack = 0.005;  ///< seconds to full level
+    double decay = 8.0;     ///< exponential decay rate per second after the attack
+    double vibrato = 0;     ///< depth as a fraction of the frequency (6 Hz)
 };
 
 struct Effect {
-    std::string file;            ///< output name without extension, e.g. "buttonPress"
-    double length = 0.2;         ///< seconds of the whole effect
+    std::string file;     ///< output name without extension, e.g. "buttonPress"
+    double length = 0.2;  ///< seconds of the whole effect
     std::vector<Voice> voices;
 };
 

@@ -9,7 +9,8 @@ namespace sfx {
 
 namespace {
 void put32(std::ofstream& f, uint32_t v) {
-    const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
     f.write(b, 4);
 }
 void put16(std::ofstream& f, uint16_t v) {

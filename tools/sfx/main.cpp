@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path out(argv[1]);
     std::filesystem::create_directories(out);
     for (const sfx::Effect& e : sfx::gameEffects()) {
-        if (!sfx::writeWav((out / (e.file + ".wav")).string(), sfx::render(e, kPeak), sfx::kSampleRate)) {
+        if (!sfx::writeWav((out / (e.file + ".wav")).string(), sfx::render(e, kPeak),
+                           sfx::kSampleRate)) {
             std::fprintf(stderr, "sfx: cannot write %s.wav\n", e.file.c_str());
             return 1;
         }

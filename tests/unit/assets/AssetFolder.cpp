@@ -38,10 +38,11 @@ std::multimap<std::string, FrameRect> builtFrames() {
     for (const auto& entry : fs::directory_iterator(assetDir())) {
         if (entry.path().extension() != ".plist") continue;
         const std::string text = readFile(entry.path().string());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kFrame); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kFrame);
+             it != std::sregex_iterator(); ++it) {
             const std::smatch& m = *it;
-            frames.emplace(m[1], FrameRect{entry.path().filename().string(), std::stoi(m[2]), std::stoi(m[3]),
-                                           std::stoi(m[4]), std::stoi(m[5])});
+            frames.emplace(m[1], FrameRect{entry.path().filename().string(), std::stoi(m[2]),
+                                           std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
         }
     }
     return frames;
@@ -79,7 +80,8 @@ bool readPng(const std::string& path, Rgba& out) {
     out.width = static_cast<int>(png_get_image_width(png, info));
     out.height = static_cast<int>(png_get_image_height(png, info));
     out.pixels.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
-    for (int y = 0; y < out.height; ++y) png_read_row(png, &out.pixels[static_cast<size_t>(y) * out.width * 4], nullptr);
+    for (int y = 0; y < out.height; ++y)
+        png_read_row(png, &out.pixels[static_cast<size_t>(y) * out.width * 4], nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(file);
     return true;
@@ -88,19 +90,22 @@ bool readPng(const std::string& path, Rgba& out) {
 namespace {
 
 uint32_t be16(const std::string& d, size_t o) {
-    return o + 2 <= d.size() ? (static_cast<uint8_t>(d[o]) << 8) | static_cast<uint8_t>(d[o + 1]) : 0;
+    return o + 2 <= d.size() ? (static_cast<uint8_t>(d[o]) << 8) | static_cast<uint8_t>(d[o + 1])
+                             : 0;
 }
 uint32_t be32(const std::string& d, size_t o) { return (be16(d, o) << 16) | be16(d, o + 2); }
 
 void readCmapFormat4(const std::string& d, size_t t, std::set<uint32_t>& out) {
     const uint32_t segs = be16(d, t + 6) / 2;
-    const size_t ends = t + 14, starts = ends + segs * 2 + 2, deltas = starts + segs * 2, offsets = deltas + segs * 2;
+    const size_t ends = t + 14, starts = ends + segs * 2 + 2, deltas = starts + segs * 2,
+                 offsets = deltas + segs * 2;
     for (uint32_t s = 0; s < segs; ++s) {
         const uint32_t end = be16(d, ends + s * 2), start = be16(d, starts + s * 2);
         const uint32_t delta = be16(d, deltas + s * 2), rangeOffset = be16(d, offsets + s * 2);
         for (uint32_t c = start; c <= end && c != 0xffff; ++c) {
             uint32_t glyph;
-            if (rangeOffset == 0) glyph = (c + delta) & 0xffff;
+            if (rangeOffset == 0)
+                glyph = (c + delta) & 0xffff;
             else {
                 const uint32_t g = be16(d, offsets + s * 2 + rangeOffset + (c - start) * 2);
                 glyph = g ? (g + delta) & 0xffff : 0;
@@ -132,8 +137,10 @@ std::set<uint32_t> fontCodePoints(const std::string& ttfPath) {
     for (uint32_t i = 0; i < subtables; ++i) {
         const size_t t = cmap + be32(d, cmap + 4 + i * 8 + 4);
         const uint32_t format = be16(d, t);
-        if (format == 4) readCmapFormat4(d, t, out);
-        else if (format == 12) readCmapFormat12(d, t, out);
+        if (format == 4)
+            readCmapFormat4(d, t, out);
+        else if (format == 12)
+            readCmapFormat12(d, t, out);
     }
     return out;
 }
@@ -144,7 +151,8 @@ std::vector<uint32_t> decodeUtf8(const std::string& s) {
         const auto c = static_cast<unsigned char>(s[i]);
         const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
         uint32_t cp = len == 1 ? c : c & (0x3f >> (len - 1));
-        for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+        for (int k = 1; k < len && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
         out.push_back(cp);
         i += static_cast<size_t>(len);
     }
@@ -152,14 +160,16 @@ std::vector<uint32_t> decodeUtf8(const std::string& s) {
 }
 
 std::set<std::string> assetLiteralsUnder(const std::string& root) {
-    static const std::regex kLiteral(R"re("([A-Za-z0-9_./-]*[A-Za-z0-9_-]\.(png|plist|ttf|fnt|mp3|json))"|"(tangramReg2?)")re");
+    static const std::regex kLiteral(
+        R"re("([A-Za-z0-9_./-]*[A-Za-z0-9_-]\.(png|plist|ttf|fnt|mp3|json))"|"(tangramReg2?)")re");
     std::set<std::string> names;
     if (!fs::is_directory(root)) return names;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         const std::string text = readFile(entry.path().string());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kLiteral); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kLiteral);
+             it != std::sregex_iterator(); ++it)
             names.insert((*it)[1].matched ? (*it)[1].str() : (*it)[3].str());
     }
     return names;

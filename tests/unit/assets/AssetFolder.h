@@ -18,7 +18,9 @@ struct FrameRect {
 struct Rgba {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;  ///< straight RGBA
-    const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+    const uint8_t* at(int x, int y) const {
+        return &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    }
 };
 
 std::string assetDir();

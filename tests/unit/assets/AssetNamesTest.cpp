@@ -11,7 +11,9 @@ using namespace assets_test;
 
 namespace {
 
-bool isPuzzleContent(const std::string& name) { return name == "tangramReg" || name == "tangramReg2"; }
+bool isPuzzleContent(const std::string& name) {
+    return name == "tangramReg" || name == "tangramReg2";
+}
 
 bool resolves(const std::string& name, const std::multimap<std::string, FrameRect>& frames) {
     if (fs::is_regular_file(fs::path(assetDir()) / name)) return true;
@@ -22,7 +24,8 @@ std::set<std::string> namesToCheck() {
     std::set<std::string> names;
     for (const std::string& n : fixtureLines("named_assets.txt")) names.insert(n);
     for (const char* dir : {"/game", "/app"})
-        for (const std::string& n : assetLiteralsUnder(std::string(TC_SOURCE_DIR) + dir)) names.insert(n);
+        for (const std::string& n : assetLiteralsUnder(std::string(TC_SOURCE_DIR) + dir))
+            names.insert(n);
     for (const std::string& n : fixtureLines("not_assets.txt")) names.erase(n);
     return names;
 }
@@ -40,12 +43,14 @@ TEST(AssetNames, EveryNamedArtFontSoundAndLanguageFileResolves) {
         if (!resolves(name, frames)) missing += "\n  " + name;
     }
     EXPECT_GT(checked, 150);
-    EXPECT_TRUE(missing.empty()) << "names that are neither a file nor a frame in " << assetDir() << ":" << missing;
+    EXPECT_TRUE(missing.empty()) << "names that are neither a file nor a frame in " << assetDir()
+                                 << ":" << missing;
 }
 
 TEST(AssetNames, PuzzleRegistersResolve) {
     const fs::path data = fs::path(TC_SOURCE_DIR) / "assets" / "data";
-    if (!fs::is_directory(data) || fs::is_empty(data)) GTEST_SKIP() << "the puzzle content has not been added to assets/data yet";
+    if (!fs::is_directory(data) || fs::is_empty(data))
+        GTEST_SKIP() << "the puzzle content has not been added to assets/data yet";
     const auto frames = builtFrames();
     for (const std::string& name : namesToCheck())
         if (isPuzzleContent(name)) {

@@ -23,7 +23,8 @@ TEST(Fonts, CoverEveryCharacterOfTheLanguageFiles) {
                 if (c >= 0x20) used.insert(c);
         }
     ASSERT_EQ(files, 7);
-    for (const char* font : {"TitilliumWeb-Bold.ttf", "TitilliumWeb-Regular.ttf", "Quicksand_Bold.ttf"}) {
+    for (const char* font :
+         {"TitilliumWeb-Bold.ttf", "TitilliumWeb-Regular.ttf", "Quicksand_Bold.ttf"}) {
         const std::set<uint32_t> have = fontCodePoints(assetDir() + "/fonts/" + font);
         ASSERT_GT(have.size(), 300u) << font;
         std::string missing;
@@ -35,16 +36,19 @@ TEST(Fonts, CoverEveryCharacterOfTheLanguageFiles) {
 
 TEST(Fonts, CzechAndPolishLettersAreInEveryFont) {
     const std::string letters = "ěščřžýáíéůúňťďĚŠČŘŽąćęłńóśźżĄĆĘŁŃÓŚŹŻäöüßàâçèêëîïôùûœñ¿¡";
-    for (const char* font : {"TitilliumWeb-Bold.ttf", "TitilliumWeb-Regular.ttf", "Quicksand_Bold.ttf"}) {
+    for (const char* font :
+         {"TitilliumWeb-Bold.ttf", "TitilliumWeb-Regular.ttf", "Quicksand_Bold.ttf"}) {
         const std::set<uint32_t> have = fontCodePoints(assetDir() + "/fonts/" + font);
         for (uint32_t c : decodeUtf8(letters)) EXPECT_TRUE(have.count(c)) << font << " U+" << c;
     }
 }
 
 TEST(BitmapFonts, HoldTheCharactersTheGameDrawsOnTheirPage) {
-    const std::map<std::string, std::string> fonts = {{"till64", "0123456789.% "}, {"quicks_bold_80_num", "0123456789"}};
+    const std::map<std::string, std::string> fonts = {{"till64", "0123456789.% "},
+                                                      {"quicks_bold_80_num", "0123456789"}};
     static const std::regex kChar(R"(char id=(\d+) x=(\d+) y=(\d+) width=(\d+) height=(\d+))");
-    static const std::regex kCommon(R"(common lineHeight=(\d+) base=(\d+) scaleW=(\d+) scaleH=(\d+) pages=1)");
+    static const std::regex kCommon(
+        R"(common lineHeight=(\d+) base=(\d+) scaleW=(\d+) scaleH=(\d+) pages=1)");
     for (const auto& [name, chars] : fonts) {
         SCOPED_TRACE(name);
         const std::string text = readFile(assetDir() + "/" + name + ".fnt");
@@ -56,14 +60,16 @@ TEST(BitmapFonts, HoldTheCharactersTheGameDrawsOnTheirPage) {
         EXPECT_EQ(page.width, std::stoi(common[3]));
         EXPECT_EQ(page.height, std::stoi(common[4]));
         std::set<uint32_t> ids;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kChar); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kChar);
+             it != std::sregex_iterator(); ++it) {
             const std::smatch& m = *it;
             ids.insert(static_cast<uint32_t>(std::stoi(m[1])));
             EXPECT_LE(std::stoi(m[2]) + std::stoi(m[4]), page.width);
             EXPECT_LE(std::stoi(m[3]) + std::stoi(m[5]), page.height);
         }
         for (char c : chars) EXPECT_TRUE(ids.count(static_cast<uint32_t>(c))) << "'" << c << "'";
-        for (size_t i = 0; i < page.pixels.size(); i += 4) ASSERT_EQ(page.pixels[i], 255) << "glyphs must be white";
+        for (size_t i = 0; i < page.pixels.size(); i += 4)
+            ASSERT_EQ(page.pixels[i], 255) << "glyphs must be white";
     }
 }
 
@@ -74,7 +80,8 @@ std::vector<double> readWav16(const std::string& path) {
     std::vector<double> samples;
     if (d.size() < 44 || d.compare(0, 4, "RIFF") != 0) return samples;
     for (size_t i = 44; i + 1 < d.size(); i += 2) {
-        const auto v = static_cast<int16_t>(static_cast<uint8_t>(d[i]) | (static_cast<uint8_t>(d[i + 1]) << 8));
+        const auto v = static_cast<int16_t>(static_cast<uint8_t>(d[i]) |
+                                            (static_cast<uint8_t>(d[i + 1]) << 8));
         samples.push_back(v / 32768.0);
     }
     return samples;
@@ -85,8 +92,9 @@ std::vector<double> readWav16(const std::string& path) {
 // The encoder only compresses; loudness, length and clean edges are the synthesizer's.
 TEST(Sounds, EffectsAreShortNormalizedAndStartAndEndSilently) {
     const std::map<std::string, double> maxSeconds = {
-        {"buttonPress", 1}, {"levelStart", 1}, {"levelSuccess", 1}, {"levelUp", 2}, {"buttonBack", 1}, {"placePipe", 1},
-        {"1010gameOver", 1}, {"1010placeStone", 1}, {"1010stonePop", 1}, {"1010Text1", 2}, {"1010Text2", 2}};
+        {"buttonPress", 1},  {"levelStart", 1}, {"levelSuccess", 1}, {"levelUp", 2},
+        {"buttonBack", 1},   {"placePipe", 1},  {"1010gameOver", 1}, {"1010placeStone", 1},
+        {"1010stonePop", 1}, {"1010Text1", 2},  {"1010Text2", 2}};
     constexpr double kRate = 44100;
     for (const auto& [name, limit] : maxSeconds) {
         SCOPED_TRACE(name);

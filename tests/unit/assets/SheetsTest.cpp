@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
-
-#include <unistd.h>
 
 #include "AssetFolder.h"
 
@@ -17,11 +16,12 @@ namespace {
 constexpr int kMaxSide = 2048;
 constexpr int kMinGap = 2;
 
-const std::vector<std::string> kSheets = {"col_title-0001-default", "interface-0001-default", "mtangram-0001-default",
-                                          "sheet_priv"};
+const std::vector<std::string> kSheets = {"col_title-0001-default", "interface-0001-default",
+                                          "mtangram-0001-default", "sheet_priv"};
 
 bool overlapsWithGap(const FrameRect& a, const FrameRect& b) {
-    return a.x < b.x + b.w + kMinGap && b.x < a.x + a.w + kMinGap && a.y < b.y + b.h + kMinGap && b.y < a.y + a.h + kMinGap;
+    return a.x < b.x + b.w + kMinGap && b.x < a.x + a.w + kMinGap && a.y < b.y + b.h + kMinGap &&
+           b.y < a.y + a.h + kMinGap;
 }
 
 FrameRect frameOf(const std::string& name) {
@@ -55,7 +55,8 @@ TEST(Sheets, IndexMatchesItsTextureAndFramesKeepTheirPadding) {
             EXPECT_GE(own[i].y, kMinGap);
             EXPECT_LE(own[i].x + own[i].w + kMinGap, w);
             EXPECT_LE(own[i].y + own[i].h + kMinGap, h);
-            for (size_t j = i + 1; j < own.size(); ++j) EXPECT_FALSE(overlapsWithGap(own[i], own[j]));
+            for (size_t j = i + 1; j < own.size(); ++j)
+                EXPECT_FALSE(overlapsWithGap(own[i], own[j]));
         }
     }
 }
@@ -70,8 +71,10 @@ TEST(Sheets, EveryFrameNameBelongsToOneSheet) {
 TEST(Sheets, PieceDecorationsAreAllOnTheTangramSheet) {
     std::vector<std::string> names = {"pBlockHint.png", "pTangramHint.png", "t10x10.png"};
     for (int k = 0; k <= 16; ++k) names.push_back("pBlock" + std::to_string(k) + ".png");
-    for (int k : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13}) names.push_back("pTangram" + std::to_string(k) + ".png");
-    for (const std::string& n : names) EXPECT_EQ(frameOf(n).sheet, "mtangram-0001-default.plist") << n;
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13})
+        names.push_back("pTangram" + std::to_string(k) + ".png");
+    for (const std::string& n : names)
+        EXPECT_EQ(frameOf(n).sheet, "mtangram-0001-default.plist") << n;
 }
 
 struct SizeRule {
@@ -82,13 +85,17 @@ struct SizeRule {
 // Sizes the layouts depend on.
 TEST(Sheets, FramesHaveTheSizesTheLayoutsNeed) {
     const SizeRule rules[] = {
-        {"pBlock0.png", 96, 96, 96, 96},          {"pTangram1.png", 96, 96, 96, 96},
-        {"1010Block1.png", 86, 86, 86, 86},       {"1010BlockTexture1.png", 86, 86, 86, 86},
-        {"t10x10.png", 10, 10, 10, 10},           {"1010BottomSlot.png", 200, 264, 200, 300},  // three across 894
-        {"levelEndBox1.png", 1, 100, 640, 800},   // taller than the title line at 555 plus the title
-        {"pBoxUseHint1.png", 1, 100, 420, 520},   // title 69 below the top, content 170 below it, buttons at 49
-        {"pBoxLevelUp1.png", 1, 100, 520, 700},   // holds a content slot 300 high at 211
-        {"pButton.png", 300, 380, 90, 130},       // two fit side by side in a 654-wide dialog
+        {"pBlock0.png", 96, 96, 96, 96},
+        {"pTangram1.png", 96, 96, 96, 96},
+        {"1010Block1.png", 86, 86, 86, 86},
+        {"1010BlockTexture1.png", 86, 86, 86, 86},
+        {"t10x10.png", 10, 10, 10, 10},
+        {"1010BottomSlot.png", 200, 264, 200, 300},  // three across 894
+        {"levelEndBox1.png", 1, 100, 640, 800},  // taller than the title line at 555 plus the title
+        {"pBoxUseHint1.png", 1, 100, 420,
+         520},  // title 69 below the top, content 170 below it, buttons at 49
+        {"pBoxLevelUp1.png", 1, 100, 520, 700},  // holds a content slot 300 high at 211
+        {"pButton.png", 300, 380, 90, 130},      // two fit side by side in a 654-wide dialog
         {"lvlEndRaute.png", 32, 128, 32, 128},
     };
     for (const SizeRule& r : rules) {
@@ -103,27 +110,50 @@ TEST(Sheets, FramesHaveTheSizesTheLayoutsNeed) {
 
 // Frames the game tints must carry light and shade only, or the tint colours would be off.
 TEST(Sheets, TintedFramesAreGreyScale) {
-    const char* tinted[] = {"t10x10.png", "BorderCircle.png", "progressDot.png", "numberBG1.png", "numberBG2.png",
-                            "interfaceButtonTopTangram.png", "pButton.png", "GDPRbutton.png", "GDPRbox.png",
-                            "diffSelectSlotBottomEnd.png", "diffSelectSlotBottomMiddle.png", "diffSelectSlotTopEnd.png",
-                            "diffSelectSlotTopMiddle.png", "diffSelectSlotTopEndRight.png", "levelSelectButtonBottom.png",
-                            "levelSelectButtonTop.png", "lvlEndRaute.png", "interfaceIconMenu.png", "interfaceIconBack.png",
-                            "interfaceIconRepeat.png", "interfaceIconHint.png", "interfaceIconMagnetOn.png",
-                            "interfaceIconMagnetOff.png", "interfaceIconEye.png", "iconSoundOn.png", "iconSoundOff.png",
-                            "iconLeaderboard.png", "pTangram1.png", "pTangram13.png"};
+    const char* tinted[] = {"t10x10.png",
+                            "BorderCircle.png",
+                            "progressDot.png",
+                            "numberBG1.png",
+                            "numberBG2.png",
+                            "interfaceButtonTopTangram.png",
+                            "pButton.png",
+                            "GDPRbutton.png",
+                            "GDPRbox.png",
+                            "diffSelectSlotBottomEnd.png",
+                            "diffSelectSlotBottomMiddle.png",
+                            "diffSelectSlotTopEnd.png",
+                            "diffSelectSlotTopMiddle.png",
+                            "diffSelectSlotTopEndRight.png",
+                            "levelSelectButtonBottom.png",
+                            "levelSelectButtonTop.png",
+                            "lvlEndRaute.png",
+                            "interfaceIconMenu.png",
+                            "interfaceIconBack.png",
+                            "interfaceIconRepeat.png",
+                            "interfaceIconHint.png",
+                            "interfaceIconMagnetOn.png",
+                            "interfaceIconMagnetOff.png",
+                            "interfaceIconEye.png",
+                            "iconSoundOn.png",
+                            "iconSoundOff.png",
+                            "iconLeaderboard.png",
+                            "pTangram1.png",
+                            "pTangram13.png"};
     std::map<std::string, Rgba> sheets;
     for (const char* name : tinted) {
         const FrameRect f = frameOf(name);
         ASSERT_FALSE(f.sheet.empty()) << name;
         Rgba& png = sheets[f.sheet];
         if (png.width == 0) {
-            ASSERT_TRUE(readPng(assetDir() + "/" + f.sheet.substr(0, f.sheet.size() - 6) + ".png", png));
+            ASSERT_TRUE(
+                readPng(assetDir() + "/" + f.sheet.substr(0, f.sheet.size() - 6) + ".png", png));
         }
         int coloured = 0;
         for (int y = f.y; y < f.y + f.h; ++y)
             for (int x = f.x; x < f.x + f.w; ++x) {
                 const uint8_t* p = png.at(x, y);
-                if (p[3] > 8 && (std::abs(p[0] - p[1]) > 3 || std::abs(p[1] - p[2]) > 3)) ++coloured;
+                if (p[3] > 8 && (std::abs(p[0] - p[1]) > 3 || std::abs(p[1] - p[2]) > 3))
+                    ++coloured;
             }
         EXPECT_EQ(coloured, 0) << name;
     }
@@ -141,13 +171,14 @@ TEST(Sheets, BorderCircleIsAWhiteDisc) {
 }
 
 TEST(Images, WholeFileImagesAndRepeatingWrap) {
-    for (const char* name : {"buttonPrivacy.png", "crossPromo.png", "titlePreview2.png", "titleMainPreview1.png",
-                             "titlePreview3.png", "BGTopStretchY.png"})
+    for (const char* name : {"buttonPrivacy.png", "crossPromo.png", "titlePreview2.png",
+                             "titleMainPreview1.png", "titlePreview3.png", "BGTopStretchY.png"})
         EXPECT_TRUE(fs::is_regular_file(assetDir() + "/" + name)) << name;
     Rgba stretch;
     ASSERT_TRUE(readPng(assetDir() + "/BGTopStretchY.png", stretch));
     auto pot = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
-    EXPECT_TRUE(pot(stretch.width) && pot(stretch.height)) << stretch.width << "x" << stretch.height;
+    EXPECT_TRUE(pot(stretch.width) && pot(stretch.height))
+        << stretch.width << "x" << stretch.height;
 }
 
 // Same sources must give the same bytes, so a rebuild never changes what ships.
@@ -156,10 +187,13 @@ TEST(Sheets, SameSourcesGiveByteIdenticalSheets) {
     ASSERT_TRUE(fs::exists(tool));
     const fs::path out = fs::temp_directory_path() / ("tc-artpack-" + std::to_string(::getpid()));
     for (const std::string sheet : {"sheet_priv", "mtangram-0001-default"}) {
-        const std::string cmd = tool.string() + " sheet " + TC_SOURCE_DIR + "/assets/art/" + sheet + " " + out.string() + " " + sheet;
+        const std::string cmd = tool.string() + " sheet " + TC_SOURCE_DIR + "/assets/art/" + sheet +
+                                " " + out.string() + " " + sheet;
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         for (const char* ext : {".png", ".plist"})
-            EXPECT_EQ(readFile((out / (sheet + ext)).string()), readFile(assetDir() + "/" + sheet + ext)) << sheet << ext;
+            EXPECT_EQ(readFile((out / (sheet + ext)).string()),
+                      readFile(assetDir() + "/" + sheet + ext))
+                << sheet << ext;
     }
     fs::remove_all(out);
 }
