@@ -85,7 +85,8 @@ void RenderTexture::end() {
     if (!drawing_) return;
     drawing_ = false;
     if (isOnGpu() && renderer_ == Renderer::getCurrent()) renderer_->popTarget();
-    markDirty();
+    // New content shows on the next frame; drawn during a frame, it is already on screen.
+    if (!Node::isVisiting()) markDirty();
 }
 
 Image RenderTexture::readPixels() {
