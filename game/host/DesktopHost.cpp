@@ -18,15 +18,23 @@ struct DesktopHost::State {
     HostCallLog events;
 
     void open(const std::string& url) const {
-        if (!isWebAddress(url)) return;  // init refused it already; never hand it on
-        if (!opener(url)) engine::logOnce("desktop.url." + url, "Could not open " + url);
+        if (!isWebAddress(url)) {
+            return;  // init refused it already; never hand it on
+        }
+        if (!opener(url)) {
+            engine::logOnce("desktop.url." + url, "Could not open " + url);
+        }
     }
 };
 
 DesktopHost::DesktopHost(DesktopHostConfig config, UrlOpener opener)
     : state_(std::make_shared<State>()) {
-    if (config.privacyUrl.empty()) config.privacyUrl = kDefaultPrivacyUrl;
-    if (config.rateUrl.empty()) config.rateUrl = kDefaultRateUrl;
+    if (config.privacyUrl.empty()) {
+        config.privacyUrl = kDefaultPrivacyUrl;
+    }
+    if (config.rateUrl.empty()) {
+        config.rateUrl = kDefaultRateUrl;
+    }
     state_->config = std::move(config);
     state_->opener = opener ? std::move(opener) : UrlOpener(engine::openURL);
 }
@@ -35,7 +43,9 @@ bool DesktopHost::isWebAddress(const std::string& url) {
     const char* scheme = startsWith(url, "https://")  ? "https://"
                          : startsWith(url, "http://") ? "http://"
                                                       : nullptr;
-    if (!scheme || url.size() == std::char_traits<char>::length(scheme)) return false;
+    if (!scheme || url.size() == std::char_traits<char>::length(scheme)) {
+        return false;
+    }
     for (unsigned char ch : url) {
         if (ch <= ' ' || ch == 0x7f || ch == '"' || ch == '\'' || ch == '`' || ch == '\\') {
             return false;
@@ -47,13 +57,17 @@ bool DesktopHost::isWebAddress(const std::string& url) {
 bool DesktopHost::init(std::string* error) {
     for (const std::string* url : {&state_->config.privacyUrl, &state_->config.rateUrl}) {
         if (!isWebAddress(*url)) {
-            if (error) *error = "not an http(s) address: '" + *url + "'";
+            if (error) {
+                *error = "not an http(s) address: '" + *url + "'";
+            }
             return false;
         }
     }
     const std::string& path = state_->config.eventsPath;
     if (!path.empty() && !state_->events.open(path, HostCallLog::Mode::Append)) {
-        if (error) *error = "cannot write the events file '" + path + "'";
+        if (error) {
+            *error = "cannot write the events file '" + path + "'";
+        }
         return false;
     }
     return true;

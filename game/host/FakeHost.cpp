@@ -14,10 +14,14 @@ struct FakeHost::State {
     HostValue answer(const HostMethod& method) {
         const std::string name(method.name);
         auto it = script.answers.find(name);
-        if (it == script.answers.end() || it->second.empty()) return method.fallback;
+        if (it == script.answers.end() || it->second.empty()) {
+            return method.fallback;
+        }
         size_t& next = nextAnswer[name];
         const HostValue value = it->second[next];
-        if (next + 1 < it->second.size()) ++next;
+        if (next + 1 < it->second.size()) {
+            ++next;
+        }
         return value;
     }
 
@@ -59,14 +63,18 @@ const std::vector<FakeHost::Call>& FakeHost::calls() const { return state_->call
 
 int FakeHost::callCount(const std::string& method) const {
     int n = 0;
-    for (const Call& c : state_->calls) n += c.method == method ? 1 : 0;
+    for (const Call& c : state_->calls) {
+        n += c.method == method ? 1 : 0;
+    }
     return n;
 }
 
 std::vector<std::string> FakeHost::argumentsOf(const std::string& method) const {
     std::vector<std::string> out;
     for (const Call& c : state_->calls) {
-        if (c.method == method) out.push_back(c.argument);
+        if (c.method == method) {
+            out.push_back(c.argument);
+        }
     }
     return out;
 }

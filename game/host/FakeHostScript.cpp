@@ -26,7 +26,9 @@ constexpr char kMissingWord[] = "missing";
 std::string trim(const std::string& s) {
     const char* ws = " \t\r";
     const size_t first = s.find_first_not_of(ws);
-    if (first == std::string::npos) return {};
+    if (first == std::string::npos) {
+        return {};
+    }
     const size_t last = s.find_last_not_of(ws);
     return s.substr(first, last - first + 1);
 }
@@ -34,7 +36,9 @@ std::string trim(const std::string& s) {
 std::vector<std::string> splitWords(const std::string& s) {
     std::vector<std::string> words;
     std::istringstream in(s);
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::string w; in >> w;) {
+        words.push_back(w);
+    }
     return words;
 }
 
@@ -43,23 +47,33 @@ std::optional<T> parseNumber(const std::string& word) {
     T value{};
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
+    if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
     return value;
 }
 
 bool fail(std::string* error, int lineNo, const std::string& message) {
-    if (error) *error = "line " + std::to_string(lineNo) + ": " + message;
+    if (error) {
+        *error = "line " + std::to_string(lineNo) + ": " + message;
+    }
     return false;
 }
 
 bool parseLine(const std::string& raw, int lineNo, FakeHostScript& script, std::string* error) {
     const std::string line = trim(raw);
-    if (line.empty() || line[0] == '#') return true;
+    if (line.empty() || line[0] == '#') {
+        return true;
+    }
     const size_t colon = line.find(':');
-    if (colon == std::string::npos) return fail(error, lineNo, "expected 'method: answers'");
+    if (colon == std::string::npos) {
+        return fail(error, lineNo, "expected 'method: answers'");
+    }
     const std::string name = trim(line.substr(0, colon));
     const HostMethod* method = HostMethods::find(name);
-    if (!method) return fail(error, lineNo, "unknown host method '" + name + "'");
+    if (!method) {
+        return fail(error, lineNo, "unknown host method '" + name + "'");
+    }
     if (script.answers.count(name) || script.missing.count(name)) {
         return fail(error, lineNo, "host method '" + name + "' is named twice");
     }
@@ -69,16 +83,23 @@ bool parseLine(const std::string& raw, int lineNo, FakeHostScript& script, std::
         return true;
     }
     if (method->result == HostResultKind::None) {
-        if (!words.empty()) return fail(error, lineNo, "'" + name + "' has no result to script");
+        if (!words.empty()) {
+            return fail(error, lineNo, "'" + name + "' has no result to script");
+        }
         script.answers[name];
         return true;
     }
-    if (words.empty()) return fail(error, lineNo, "'" + name + "' needs at least one answer");
+    if (words.empty()) {
+        return fail(error, lineNo, "'" + name + "' needs at least one answer");
+    }
     std::vector<HostValue> values;
     for (const std::string& w : words) {
         auto value = FakeHostScript::parseAnswer(w, method->result);
-        if (!value)
-            return fail(error, lineNo, "'" + w + "' is not a valid answer of '" + name + "'");
+        if (!value) {
+            std::string message = "'" + w;
+            message += "' is not a valid answer of '" + name + "'";
+            return fail(error, lineNo, message);
+        }
         values.push_back(*value);
     }
     script.answers[name] = std::move(values);
@@ -89,14 +110,22 @@ bool parseLine(const std::string& raw, int lineNo, FakeHostScript& script, std::
 std::optional<HostValue> FakeHostScript::parseAnswer(const std::string& word, HostResultKind kind) {
     switch (kind) {
         case HostResultKind::Bool:
-            if (word == "true") return HostValue{true};
-            if (word == "false") return HostValue{false};
+            if (word == "true") {
+                return HostValue{true};
+            }
+            if (word == "false") {
+                return HostValue{false};
+            }
             return std::nullopt;
         case HostResultKind::Int:
-            if (auto v = parseNumber<int32_t>(word)) return HostValue{*v};
+            if (auto v = parseNumber<int32_t>(word)) {
+                return HostValue{*v};
+            }
             return std::nullopt;
         case HostResultKind::Float:
-            if (auto v = parseNumber<float>(word)) return HostValue{*v};
+            if (auto v = parseNumber<float>(word)) {
+                return HostValue{*v};
+            }
             return std::nullopt;
         case HostResultKind::None:
             break;
@@ -110,7 +139,9 @@ std::optional<FakeHostScript> FakeHostScript::parse(const std::string& text, std
     int lineNo = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
-        if (!parseLine(line, lineNo, script, error)) return std::nullopt;
+        if (!parseLine(line, lineNo, script, error)) {
+            return std::nullopt;
+        }
     }
     return script;
 }
@@ -118,12 +149,16 @@ std::optional<FakeHostScript> FakeHostScript::parse(const std::string& text, std
 std::optional<FakeHostScript> FakeHostScript::load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (error) *error = "cannot read fake host script '" + path + "'";
+        if (error) {
+            *error = "cannot read fake host script '" + path + "'";
+        }
         return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
     auto script = parse(text.str(), error);
-    if (!script && error) *error = path + ": " + *error;
+    if (!script && error) {
+        *error = path + ": " + *error;
+    }
     return script;
 }

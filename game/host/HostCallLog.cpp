@@ -9,12 +9,16 @@ bool HostCallLog::open(const std::string& path, Mode mode) {
 }
 
 void HostCallLog::close() {
-    if (file_) std::fclose(file_);
+    if (file_) {
+        std::fclose(file_);
+    }
     file_ = nullptr;
 }
 
 void HostCallLog::write(const std::string& method, const HostArg& arg) {
-    if (!file_) return;
+    if (!file_) {
+        return;
+    }
     const std::string line = formatLine(method, arg) + "\n";
     std::fwrite(line.data(), 1, line.size(), file_);
     std::fflush(file_);
@@ -53,6 +57,8 @@ std::string HostCallLog::formatArgument(const HostArg& arg) {
 }
 
 std::string HostCallLog::formatLine(const std::string& method, const HostArg& arg) {
-    if (arg.kind == HostArgKind::None) return method;
+    if (arg.kind == HostArgKind::None) {
+        return method;
+    }
     return method + " " + formatArgument(arg);
 }

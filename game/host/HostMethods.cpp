@@ -47,7 +47,9 @@ const std::vector<HostMethod>& HostMethods::all() {
 
 const HostMethod* HostMethods::find(std::string_view name) {
     for (const HostMethod& m : all()) {
-        if (m.name == name) return &m;
+        if (m.name == name) {
+            return &m;
+        }
     }
     return nullptr;
 }

@@ -17,12 +17,16 @@ HostResultKind hostResultKindOf(const HostValue& value) {
 
 void HostRegistry::add(const std::string& method, HostArgKind arg, HostResultKind result,
                        Handler handler) {
-    if (!handler) return;
+    if (!handler) {
+        return;
+    }
     entries_[method] = Entry{arg, result, std::move(handler)};
 }
 
 void HostRegistry::addVoid(const std::string& method, std::function<void()> fn) {
-    if (!fn) return;
+    if (!fn) {
+        return;
+    }
     add(method, HostArgKind::None, HostResultKind::None, [fn = std::move(fn)](const HostArg&) {
         fn();
         return HostValue{};
@@ -31,7 +35,9 @@ void HostRegistry::addVoid(const std::string& method, std::function<void()> fn) 
 
 void HostRegistry::addVoidText(const std::string& method,
                                std::function<void(const std::string&)> fn) {
-    if (!fn) return;
+    if (!fn) {
+        return;
+    }
     add(method, HostArgKind::Text, HostResultKind::None, [fn = std::move(fn)](const HostArg& a) {
         fn(a.text);
         return HostValue{};
@@ -39,7 +45,9 @@ void HostRegistry::addVoidText(const std::string& method,
 }
 
 void HostRegistry::addVoidInt(const std::string& method, std::function<void(int32_t)> fn) {
-    if (!fn) return;
+    if (!fn) {
+        return;
+    }
     add(method, HostArgKind::Int, HostResultKind::None, [fn = std::move(fn)](const HostArg& a) {
         fn(a.number);
         return HostValue{};
@@ -47,19 +55,25 @@ void HostRegistry::addVoidInt(const std::string& method, std::function<void(int3
 }
 
 void HostRegistry::addBool(const std::string& method, std::function<bool()> fn) {
-    if (!fn) return;
+    if (!fn) {
+        return;
+    }
     add(method, HostArgKind::None, HostResultKind::Bool,
         [fn = std::move(fn)](const HostArg&) { return HostValue{fn()}; });
 }
 
 void HostRegistry::addInt(const std::string& method, std::function<int32_t()> fn) {
-    if (!fn) return;
+    if (!fn) {
+        return;
+    }
     add(method, HostArgKind::None, HostResultKind::Int,
         [fn = std::move(fn)](const HostArg&) { return HostValue{fn()}; });
 }
 
 void HostRegistry::addFloat(const std::string& method, std::function<float()> fn) {
-    if (!fn) return;
+    if (!fn) {
+        return;
+    }
     add(method, HostArgKind::None, HostResultKind::Float,
         [fn = std::move(fn)](const HostArg&) { return HostValue{fn()}; });
 }
@@ -83,6 +97,8 @@ std::optional<HostValue> HostRegistry::call(const std::string& method, HostResul
     // its own call.
     Handler handler = it->second.handler;
     HostValue value = handler(arg);
-    if (hostResultKindOf(value) != result) return std::nullopt;
+    if (hostResultKindOf(value) != result) {
+        return std::nullopt;
+    }
     return value;
 }

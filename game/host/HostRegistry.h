@@ -62,8 +62,8 @@ public:
 
 private:
     struct Entry {
-        HostArgKind arg;
-        HostResultKind result;
+        HostArgKind arg = HostArgKind::None;
+        HostResultKind result = HostResultKind::None;
         Handler handler;
     };
     std::map<std::string, Entry, std::less<>> entries_;

@@ -29,7 +29,9 @@ void forgetHosts() {
 
 bool report(std::string* error, const std::string& message) {
     engine::log("host: " + message);
-    if (error) *error = message;
+    if (error) {
+        *error = message;
+    }
     return false;
 }
 
@@ -58,30 +60,42 @@ const char* HostSetup::usage() {
 }
 
 int HostSetup::parseOption(int argc, char** argv, int i, HostOptions& options, std::string* error) {
-    if (i < 0 || i >= argc || !argv[i]) return 0;
+    if (i < 0 || i >= argc || !argv[i]) {
+        return 0;
+    }
     const std::string arg = argv[i];
     for (const ValueOption& opt : kValueOptions) {
-        if (arg != opt.flag) continue;
+        if (arg != opt.flag) {
+            continue;
+        }
         if (i + 1 >= argc || !argv[i + 1]) {
-            if (error) *error = arg + " needs a value";
+            if (error) {
+                *error = arg + " needs a value";
+            }
             return -1;
         }
         std::string& target =
             opt.field ? options.*(opt.field) : options.desktop.*(opt.desktopField);
         target = argv[i + 1];
-        if (opt.field == &HostOptions::fakeScriptPath) options.host = kHostFake;
+        if (opt.field == &HostOptions::fakeScriptPath) {
+            options.host = kHostFake;
+        }
         return 2;
     }
     return 0;
 }
 
 bool HostSetup::install(const HostOptions& options, std::string* error) {
-    if (options.host == kHostDesktop) return installDesktopHost(options.desktop, error);
+    // A script only makes sense for the fake host, so naming one chooses it.
+    const bool fakeByScript = options.host == kHostDesktop && !options.fakeScriptPath.empty();
+    if (options.host == kHostDesktop && !fakeByScript) {
+        return installDesktopHost(options.desktop, error);
+    }
     if (options.host == kHostNone) {
         installNoHost();
         return true;
     }
-    if (options.host == kHostFake) {
+    if (options.host == kHostFake || fakeByScript) {
         return installFakeHost(options.fakeScriptPath, options.fakeCallLogPath, error);
     }
     forgetHosts();
@@ -92,7 +106,9 @@ bool HostSetup::installDesktopHost(const DesktopHostConfig& config, std::string*
     forgetHosts();
     auto host = std::make_unique<DesktopHost>(config);
     std::string message;
-    if (!host->init(&message)) return report(error, message);
+    if (!host->init(&message)) {
+        return report(error, message);
+    }
     host->install(ZelInterface::hostRegistry());
     desktopHost() = std::move(host);
     return true;
@@ -107,7 +123,9 @@ bool HostSetup::installFakeHost(const std::string& scriptPath, const std::string
     if (!scriptPath.empty()) {
         std::string message;
         auto loaded = FakeHostScript::load(scriptPath, &message);
-        if (!loaded) return report(error, message);
+        if (!loaded) {
+            return report(error, message);
+        }
         script = std::move(*loaded);
     }
     auto host = std::make_unique<FakeHost>(std::move(script));

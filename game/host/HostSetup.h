@@ -27,8 +27,9 @@ public:
     static int parseOption(int argc, char** argv, int i, HostOptions& options,
                            std::string* error = nullptr);
 
-    /// Installs the host the options name; false with a message on an unknown host, a bad
-    /// address, an unwritable file or a malformed script (the registry is then left empty).
+    /// Installs the host the options name (a fake-host script with the default host chooses the
+    /// fake host); false with a message on an unknown host, a bad address, an unwritable file or
+    /// a malformed script (the registry is then left empty).
     static bool install(const HostOptions& options, std::string* error = nullptr);
 
     /// Replaces the current host by the desktop host.

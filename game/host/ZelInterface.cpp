@@ -13,9 +13,15 @@ constexpr char kOnMapEvent[] = "com.kv.tten.on_map";
 // infinities give the no-host height and huge ratios are clamped.
 int bannerHeightFromRatio(float ratio) {
     constexpr float kIntLimit = 2147483648.0f;  // 2^31, exactly representable
-    if (!std::isfinite(ratio)) return ZelInterface::kBannerHeightWithoutHost;
-    if (ratio >= kIntLimit) return std::numeric_limits<int>::max();
-    if (ratio < -kIntLimit) return std::numeric_limits<int>::min();
+    if (!std::isfinite(ratio)) {
+        return ZelInterface::kBannerHeightWithoutHost;
+    }
+    if (ratio >= kIntLimit) {
+        return std::numeric_limits<int>::max();
+    }
+    if (ratio < -kIntLimit) {
+        return std::numeric_limits<int>::min();
+    }
     return static_cast<int>(ratio);
 }
 }  // namespace
@@ -91,14 +97,18 @@ bool ZelInterface::canShowAds() { return getInstance()->canShowAds_; }
 void ZelInterface::setCanShowAds(bool allowed) { getInstance()->canShowAds_ = allowed; }
 
 int ZelInterface::getBannerHeight() {
-    if (!canShowAds()) return kBannerHeightWithoutHost;
+    if (!canShowAds()) {
+        return kBannerHeightWithoutHost;
+    }
     return bannerHeightFromRatio(askFloat(host_method::kBannerRatio));
 }
 
 bool ZelInterface::isBannerShowing() { return askBool(host_method::kIsBannerShowing); }
 
 void ZelInterface::showBanner() {
-    if (!canShowAds()) return;
+    if (!canShowAds()) {
+        return;
+    }
     callVoid(host_method::kShowBanner);
 }
 
@@ -107,12 +117,16 @@ void ZelInterface::startBanner() { callVoid(host_method::kStartBanner); }
 void ZelInterface::hideBanner() { callVoid(host_method::kHideBanner); }
 
 bool ZelInterface::showInstertial() {
-    if (!canShowAds()) return false;
+    if (!canShowAds()) {
+        return false;
+    }
     return askBool(host_method::kShowInterstitial);
 }
 
 bool ZelInterface::showInstertialAllways() {
-    if (!canShowAds()) return false;
+    if (!canShowAds()) {
+        return false;
+    }
     return askBool(host_method::kShowInterstitialAlways);
 }
 

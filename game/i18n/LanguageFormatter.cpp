@@ -21,7 +21,9 @@ bool readCount(std::string_view s, size_t& pos, int& out) {
     out = 0;
     while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') {
         out = out * 10 + (s[pos] - '0');
-        if (out > LanguageFormatter::kMaxFieldWidth) return false;
+        if (out > LanguageFormatter::kMaxFieldWidth) {
+            return false;
+        }
         ++pos;
     }
     return true;
@@ -39,23 +41,30 @@ std::optional<Directive> readDirective(std::string_view s, size_t& pos) {
     }
     for (; pos < s.size(); ++pos) {
         const char f = s[pos];
-        if (f == '-')
+        if (f == '-') {
             d.leftAlign = true;
-        else if (f == '+')
+        } else if (f == '+') {
             d.plusSign = true;
-        else if (f == ' ')
+        } else if (f == ' ') {
             d.spaceSign = true;
-        else if (f == '0')
+        } else if (f == '0') {
             d.zeroPad = true;
-        else
+        } else {
             break;
+        }
     }
-    if (!readCount(s, pos, d.width)) return std::nullopt;
+    if (!readCount(s, pos, d.width)) {
+        return std::nullopt;
+    }
     if (pos < s.size() && s[pos] == '.') {
         ++pos;
-        if (!readCount(s, pos, d.precision)) return std::nullopt;
+        if (!readCount(s, pos, d.precision)) {
+            return std::nullopt;
+        }
     }
-    if (pos >= s.size()) return std::nullopt;
+    if (pos >= s.size()) {
+        return std::nullopt;
+    }
     const char conv = s[pos++];
     if (conv == 'd' || conv == 'i') {
         d.conversion = 'd';
@@ -70,9 +79,13 @@ std::optional<Directive> readDirective(std::string_view s, size_t& pos) {
 }
 
 std::string pad(std::string body, const Directive& d, size_t signLength) {
-    if (static_cast<int>(body.size()) >= d.width) return body;
+    if (static_cast<int>(body.size()) >= d.width) {
+        return body;
+    }
     const size_t fill = static_cast<size_t>(d.width) - body.size();
-    if (d.leftAlign) return body + std::string(fill, ' ');
+    if (d.leftAlign) {
+        return body + std::string(fill, ' ');
+    }
     if (d.zeroPad && d.precision < 0 && d.conversion == 'd') {
         return body.insert(signLength, std::string(fill, '0'));
     }
@@ -82,7 +95,9 @@ std::string pad(std::string body, const Directive& d, size_t signLength) {
 std::string formatNumber(int value, const Directive& d) {
     const int64_t wide = value;
     std::string digits = std::to_string(wide < 0 ? -wide : wide);
-    if (d.precision == 0 && value == 0) digits.clear();
+    if (d.precision == 0 && value == 0) {
+        digits.clear();
+    }
     if (d.precision > static_cast<int>(digits.size())) {
         digits.insert(0, static_cast<size_t>(d.precision) - digits.size(), '0');
     }
@@ -104,7 +119,9 @@ bool walk(std::string_view pattern, OnText onText, OnDirective onDirective) {
         onText(pattern.substr(pos, next - pos));
         pos = next;
         auto d = readDirective(pattern, pos);
-        if (!d || !onDirective(*d)) return false;
+        if (!d || !onDirective(*d)) {
+            return false;
+        }
     }
     return true;
 }
@@ -115,10 +132,14 @@ std::optional<std::string> LanguageFormatter::conversionsOf(std::string_view pat
     const bool ok = walk(
         pattern, [](std::string_view) {},
         [&](const Directive& d) {
-            if (d.conversion != '%') kinds += d.conversion;
+            if (d.conversion != '%') {
+                kinds += d.conversion;
+            }
             return true;
         });
-    if (!ok) return std::nullopt;
+    if (!ok) {
+        return std::nullopt;
+    }
     return kinds;
 }
 
@@ -134,17 +155,25 @@ std::optional<std::string> LanguageFormatter::format(std::string_view pattern,
                 out += '%';
                 return true;
             }
-            if (next >= args.size()) return false;
+            if (next >= args.size()) {
+                return false;
+            }
             const FormatArg& arg = args[next++];
             if (d.conversion == 'd') {
-                if (arg.kind != FormatArg::Kind::Number) return false;
+                if (arg.kind != FormatArg::Kind::Number) {
+                    return false;
+                }
                 out += formatNumber(arg.number, d);
                 return true;
             }
-            if (arg.kind != FormatArg::Kind::Letter) return false;
+            if (arg.kind != FormatArg::Kind::Letter) {
+                return false;
+            }
             out += pad(std::string(1, arg.letter), d, 0);
             return true;
         });
-    if (!ok || next != args.size()) return std::nullopt;
+    if (!ok || next != args.size()) {
+        return std::nullopt;
+    }
     return out;
 }

@@ -10,7 +10,7 @@
 /// One argument of a formatting lookup: a number (%d, %i) or a letter (%c).
 struct FormatArg {
     enum class Kind { Number, Letter };
-    Kind kind;
+    Kind kind = Kind::Number;
     int number = 0;
     char letter = 0;
 

@@ -49,10 +49,14 @@ LanguageManager* LanguageManager::getInstance() {
 std::string LanguageManager::fileNameForLanguage(const std::string& code) {
     std::string prefix = code.substr(0, kLanguageCodeLength);
     for (char& ch : prefix) {
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        if (ch >= 'A' && ch <= 'Z') {
+            ch = static_cast<char>(ch - 'A' + 'a');
+        }
     }
     for (const auto& [language, file] : kLanguageFiles) {
-        if (prefix == language) return file;
+        if (prefix == language) {
+            return file;
+        }
     }
     return kFallbackFile;
 }
@@ -71,6 +75,10 @@ void LanguageManager::loadForLanguage(const std::string& code) {
 const LanguageTable::Entry* LanguageManager::findText(const std::string& key) const {
     const LanguageTable::Entry* entry = table_.find(key);
     if (!entry) {
+        // An unusable file was reported once already; its missing keys would only repeat that.
+        if (table_.status() != LanguageTable::Status::Loaded) {
+            return nullptr;
+        }
         engine::logOnce("language.key." + fileName_ + "." + key,
                         "Language file " + fileName_ + " has no text for \"" + key + "\"");
         return nullptr;
@@ -84,7 +92,7 @@ const LanguageTable::Entry* LanguageManager::findText(const std::string& key) co
     return entry;
 }
 
-const std::string& LanguageManager::getStringForKey(std::string key) const {
+const std::string& LanguageManager::getStringForKey(const std::string& key) const {
     static const std::string invalid = kInvalidKey;
     const LanguageTable::Entry* entry = findText(key);
     return entry ? entry->value : invalid;
@@ -93,7 +101,9 @@ const std::string& LanguageManager::getStringForKey(std::string key) const {
 std::string LanguageManager::formatKey(const std::string& key,
                                        std::initializer_list<FormatArg> args) const {
     const LanguageTable::Entry* entry = findText(key);
-    if (!entry) return kInvalidKey;
+    if (!entry) {
+        return kInvalidKey;
+    }
     auto text = LanguageFormatter::format(entry->value,
                                           std::span<const FormatArg>(args.begin(), args.size()));
     if (!text) {
@@ -105,18 +115,18 @@ std::string LanguageManager::formatKey(const std::string& key,
     return *text;
 }
 
-std::string LanguageManager::getStringForKeys(std::string key, int n) const {
+std::string LanguageManager::getStringForKeys(const std::string& key, int n) const {
     return formatKey(key, {FormatArg::ofNumber(n)});
 }
 
-std::string LanguageManager::getStringForKeys(std::string key, int a, int b) const {
+std::string LanguageManager::getStringForKeys(const std::string& key, int a, int b) const {
     return formatKey(key, {FormatArg::ofNumber(a), FormatArg::ofNumber(b)});
 }
 
-std::string LanguageManager::getStringForKeys(std::string key, int n, char c) const {
+std::string LanguageManager::getStringForKeys(const std::string& key, int n, char c) const {
     return formatKey(key, {FormatArg::ofNumber(n), FormatArg::ofLetter(c)});
 }
 
-std::string LanguageManager::getStringForKeys(std::string key, char c) const {
+std::string LanguageManager::getStringForKeys(const std::string& key, char c) const {
     return formatKey(key, {FormatArg::ofLetter(c)});
 }

@@ -28,15 +28,15 @@ public:
     const std::string& fileName() const { return fileName_; }
 
     /// The text of `key`, valid for the life of this instance; "INVALID_KEY" when missing.
-    const std::string& getStringForKey(std::string key) const;
+    const std::string& getStringForKey(const std::string& key) const;
     /// The text of `key` with one number filled in; "INVALID_KEY" when missing or mismatched.
-    std::string getStringForKeys(std::string key, int n) const;
+    std::string getStringForKeys(const std::string& key, int n) const;
     /// The text of `key` with two numbers filled in, `a` first.
-    std::string getStringForKeys(std::string key, int a, int b) const;
+    std::string getStringForKeys(const std::string& key, int a, int b) const;
     /// The text of `key` with a number, then a letter filled in.
-    std::string getStringForKeys(std::string key, int n, char c) const;
+    std::string getStringForKeys(const std::string& key, int n, char c) const;
     /// The text of `key` with one letter filled in.
-    std::string getStringForKeys(std::string key, char c) const;
+    std::string getStringForKeys(const std::string& key, char c) const;
 
 private:
     const LanguageTable::Entry* findText(const std::string& key) const;

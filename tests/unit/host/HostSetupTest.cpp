@@ -109,7 +109,9 @@ TEST_F(HostSetupTest, DesktopHostRefusesAddressesThatAreNotPlainWebAddresses) {
         HostRegistry registry;
         host.install(registry);
         registry.call("visitPrivacy", HostResultKind::None);
-        for (const auto& u : opened) EXPECT_TRUE(DesktopHost::isWebAddress(u)) << u;
+        for (const auto& u : opened) {
+            EXPECT_TRUE(DesktopHost::isWebAddress(u)) << u;
+        }
     }
     EXPECT_TRUE(DesktopHost::isWebAddress("https://example.org/privacy?lang=de#top"));
     EXPECT_FALSE(HostSetup::installDesktopHost({"file:///x", "", ""}));
@@ -159,7 +161,10 @@ TEST_F(HostSetupTest, FakeHostAnswersFromItsScriptAndLogsEachCallAtOnce) {
 
 TEST_F(HostSetupTest, FakeHostScriptCanLeaveMethodsOut) {
     const fs::path script = write("host.script", "getNConsState: missing\nfinishedInit: true\n");
-    ASSERT_TRUE(HostSetup::installFakeHost(script.string(), ""));
+    HostOptions options;  // naming a script is enough to choose the fake host
+    options.fakeScriptPath = script.string();
+    ASSERT_TRUE(HostSetup::install(options));
+    ASSERT_NE(HostSetup::installedFakeHost(), nullptr);
     EXPECT_TRUE(Z::getNConsState());  // the default, not the fake's
     EXPECT_EQ(HostSetup::installedFakeHost()->callCount("getNConsState"), 0);
     EXPECT_TRUE(Z::isConInitDone());

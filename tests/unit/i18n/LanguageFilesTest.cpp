@@ -135,8 +135,12 @@ TEST_P(LanguageFileTest, ParsesAsOneObjectOfTextsWithoutRepeatedKeys) {
 TEST_P(LanguageFileTest, HoldsTheSameKeysAsTheEnglishFile) {
     const LanguageTable english = LanguageTable::fromText(readLanguageFile("en.json"));
     std::set<std::string> ours, theirs;
-    for (const auto& e : table.entries()) ours.insert(e.key);
-    for (const auto& e : english.entries()) theirs.insert(e.key);
+    for (const auto& e : table.entries()) {
+        ours.insert(e.key);
+    }
+    for (const auto& e : english.entries()) {
+        theirs.insert(e.key);
+    }
     EXPECT_EQ(ours, theirs);
 }
 

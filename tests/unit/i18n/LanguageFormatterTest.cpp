@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 #include "game/i18n/LanguageFormatter.h"
@@ -82,6 +83,44 @@ TEST(LanguageFormatterTest, ConversionsOfListsArgumentKindsInOrder) {
     EXPECT_EQ(LanguageFormatter::conversionsOf("%i-%02d"), "dd");
     EXPECT_EQ(LanguageFormatter::conversionsOf("100%%"), "");
     EXPECT_EQ(LanguageFormatter::conversionsOf(""), "");
+}
+
+// Random directives built from printf's whole alphabet: whatever the formatter accepts, it
+// formats exactly as the C library does, and it never accepts anything beyond %d, %i, %c, %%.
+TEST(LanguageFormatterTest, RandomPatternsAreRefusedOrFormattedLikePrintf) {
+    const std::string alphabet = "%%%%-+ 0#.123456789*$hlLdicsnpxuf";
+    std::mt19937 random(20261231);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1), length(1, 8);
+    int accepted = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string pattern = "<";
+        for (size_t n = length(random); n > 0; --n) {
+            pattern += alphabet[pick(random)];
+        }
+        pattern += ">";
+        const auto kinds = LanguageFormatter::conversionsOf(pattern);
+        if (!kinds) {
+            continue;
+        }
+        for (char k : *kinds) {
+            ASSERT_TRUE(k == 'd' || k == 'c') << pattern;
+        }
+        if (kinds->size() != 1) {
+            continue;
+        }
+        ++accepted;
+        char expected[256];
+        std::optional<std::string> got;
+        if ((*kinds)[0] == 'd') {
+            std::snprintf(expected, sizeof expected, pattern.c_str(), -1234);
+            got = fmt(pattern.c_str(), {F::ofNumber(-1234)});
+        } else {
+            std::snprintf(expected, sizeof expected, pattern.c_str(), 'Q');
+            got = fmt(pattern.c_str(), {F::ofLetter('Q')});
+        }
+        ASSERT_EQ(got, std::optional<std::string>(expected)) << pattern;
+    }
+    EXPECT_GT(accepted, 100);  // the generator does reach accepted directives
 }
 
 }  // namespace

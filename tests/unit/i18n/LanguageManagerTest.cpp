@@ -2,6 +2,7 @@
 // small fixture files.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "game/i18n/LanguageManager.h"
@@ -52,7 +53,9 @@ TEST_F(LanguageManagerTest, PlainLookupAnswersTheFirstOccurrenceOrInvalidKey) {
 TEST_F(LanguageManagerTest, PlainLookupTextStaysValidAcrossLaterLookups) {
     const LanguageManager lm = load("basic", "en");
     const std::string& yes = lm.getStringForKey("Yes");
-    for (int i = 0; i < 100; ++i) lm.getStringForKeys("# Pieces", i);
+    for (int i = 0; i < 100; ++i) {
+        lm.getStringForKeys("# Pieces", i);
+    }
     EXPECT_EQ(&yes, &lm.getStringForKey("Yes"));
     EXPECT_EQ(yes, "Yes");
 }
@@ -104,6 +107,21 @@ TEST_F(LanguageManagerTest, UnusableFilesLeaveNoKeys) {
         EXPECT_EQ(lm.getStringForKey("Yes"), kInvalid) << language;
         EXPECT_EQ(lm.getStringForKeys("# Pieces", 3), kInvalid) << language;
     }
+}
+
+TEST_F(LanguageManagerTest, AFaultyTextIsReportedToTheDeveloperLogOnlyOnce) {
+    const LanguageManager lm = load("basic", "en");
+    const int before = engine::logLineCount();
+    lm.getStringForKeys("Hostile", 1);
+    lm.getStringForKey("Missing once");
+    EXPECT_GE(engine::logLineCount() - before, 1);  // the missing key at least
+    EXPECT_LE(engine::logLineCount() - before, 2);
+    const int reported = engine::logLineCount();
+    for (int i = 0; i < 5; ++i) {
+        lm.getStringForKeys("Hostile", 1);
+        lm.getStringForKey("Missing once");
+    }
+    EXPECT_EQ(engine::logLineCount(), reported);
 }
 
 TEST(LanguageManagerInstanceTest, AnUnloadedManagerAnswersInvalidKey) {
