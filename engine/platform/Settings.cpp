@@ -23,7 +23,9 @@ constexpr int kBusyTimeoutMs = 200;
 constexpr int kMaxMoveAsideAttempts = 100;
 
 // WAL with synchronous=FULL: a commit is one append plus one fsync of the log, and a write
-// cut short by a crash is simply not in the log, so the file is never half-written.
+// cut short by a crash is simply not in the log, so the file is never half-written. A commit
+// costs about a quarter of a millisecond (bench/settings_bench.cpp; a rollback journal costs
+// three to four times more), so writes stay on the calling thread and are durable on return.
 constexpr const char* kPragmas =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=FULL;";

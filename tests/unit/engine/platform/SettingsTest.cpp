@@ -282,7 +282,16 @@ TEST_F(SettingsTest, UnwritableFolderKeepsValuesAndWritesThemLater) {
 }
 
 TEST(SettingsPath, DefaultPathIsInTheUserDataFolder) {
+    platform_test::TempDir home;  // SDL creates the folder: keep it out of the real home
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedValue = saved ? saved : "";
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
     const std::string path = Settings::defaultPath();
-    EXPECT_NE(path.find("TangramCollection"), std::string::npos) << path;
-    EXPECT_EQ(std::filesystem::path(path).filename(), "settings.db");
+    if (saved) {
+        setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(path, home.path() + "/Collection/TangramCollection/settings.db");
+    EXPECT_TRUE(std::filesystem::is_directory(home.path() + "/Collection/TangramCollection"));
 }
