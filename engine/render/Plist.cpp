@@ -53,7 +53,7 @@ public:
                 parent.pendingKey = frame.value.text;
                 parent.hasKey = true;
             } else if (parent.hasKey) {
-                parent.value.dict.emplace_back(parent.pendingKey, std::move(frame.value));
+                parent.value.dict.push_back(PlistMember{parent.pendingKey, std::move(frame.value)});
                 parent.hasKey = false;
             } else {
                 malformed_ = true;

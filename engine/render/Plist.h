@@ -8,12 +8,14 @@
 
 namespace engine {
 
+struct PlistMember;
+
 struct PlistValue {
     enum class Type { None, Dict, Array, String, Integer, Real, Bool };
     Type type = Type::None;
     std::string text;  ///< string, integer and real values as written
     bool boolean = false;
-    std::vector<std::pair<std::string, PlistValue>> dict;  ///< in file order
+    std::vector<PlistMember> dict;  ///< in file order
     std::vector<PlistValue> array;
 
     /// Member `key` of a dict, or null.
@@ -24,6 +26,13 @@ struct PlistValue {
     bool boolFor(const std::string& key, bool fallback = false) const;
     /// Number of member `key` (integer, real or numeric string), or `fallback`.
     double numberFor(const std::string& key, double fallback = 0) const;
+};
+
+/// One key of a dict with its value (a struct, not std::pair, since the value type is
+/// incomplete here and not every standard library accepts a pair of it).
+struct PlistMember {
+    std::string first;
+    PlistValue second;
 };
 
 /// Parses a plist document; false (with `error` set) on malformed XML or structure.
