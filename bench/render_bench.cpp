@@ -1,0 +1,105 @@
+// Drawing cost on the CPU: building the draw calls of a scene of 1,000 sprites from one
+// sheet (the per-frame work of visiting, transforming and batching), without and with a GPU.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Node.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+
+namespace {
+constexpr int kSprites = 1000;
+constexpr int kSheetPixels = 256;
+constexpr int kFrameCells = 8;  // 8 x 8 frames of 32 x 32 on the sheet
+constexpr int kFramePixels = kSheetPixels / kFrameCells;
+const engine::Rect kScreen(0, 0, 1080, 1920);
+
+engine::Texture* sheetTexture() {
+    engine::Image image;
+    image.width = kSheetPixels;
+    image.height = kSheetPixels;
+    image.rgba.assign(static_cast<std::size_t>(kSheetPixels) * kSheetPixels * 4, 200);
+    return engine::Texture::createWithImage(std::move(image), engine::PixelFormat::RGBA8888);
+}
+
+// A root holding 1,000 sprites of 64 different frames of one sheet, spread over the screen,
+// each scaled, turned and tinted differently.
+engine::RefPtr<engine::Node> buildScene() {
+    engine::RefPtr<engine::Node> root = engine::Node::create();
+    engine::Texture* sheet = sheetTexture();
+    std::srand(7);
+    for (int i = 0; i < kSprites; ++i) {
+        const int cell = i % (kFrameCells * kFrameCells);
+        engine::SpriteFrame* frame = engine::SpriteFrame::create(
+            sheet, engine::Rect(static_cast<float>(cell % kFrameCells * kFramePixels),
+                                static_cast<float>(cell / kFrameCells * kFramePixels), kFramePixels, kFramePixels));
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frame);
+        sprite->setPosition(static_cast<float>(std::rand() % 1080), static_cast<float>(std::rand() % 1920));
+        sprite->setRotation(static_cast<float>(std::rand() % 360));
+        sprite->setScale(0.5f + static_cast<float>(std::rand() % 100) / 100.0f);
+        sprite->setColor(engine::Color3B(static_cast<uint8_t>(std::rand()), 255, 255));
+        root->addChild(sprite);
+    }
+    return root;
+}
+
+void drawFrames(benchmark::State& state, engine::Renderer& renderer, engine::Node* root) {
+    for (auto _ : state) {
+        renderer.beginFrame(540, 960, kScreen, engine::Color4F(0, 0, 0, 1));
+        root->visit(renderer, engine::AffineTransform::IDENTITY, 0);
+        renderer.endFrame();
+    }
+    state.counters["draw_calls"] = renderer.getLastFrameDrawCalls();
+    state.counters["sprites"] = kSprites;
+}
+}  // namespace
+
+// Pure CPU: visit, transform, batch; the renderer counts the one call it would make.
+static void BM_BuildThousandSpriteFrame(benchmark::State& state) {
+    auto renderer = engine::Renderer::createHeadless();
+    engine::RefPtr<engine::Node> root = buildScene();
+    drawFrames(state, *renderer, root.get());
+}
+BENCHMARK(BM_BuildThousandSpriteFrame)->Unit(benchmark::kMicrosecond);
+
+// Same, with every sprite moved each frame (transforms recomputed, as under running actions).
+static void BM_BuildThousandMovingSpritesFrame(benchmark::State& state) {
+    auto renderer = engine::Renderer::createHeadless();
+    engine::RefPtr<engine::Node> root = buildScene();
+    float t = 0;
+    for (auto _ : state) {
+        t += 1.0f;
+        for (engine::Node* child : root->getChildren()) child->setRotation(child->getRotation() + t * 0.001f);
+        renderer->beginFrame(540, 960, kScreen, engine::Color4F(0, 0, 0, 1));
+        root->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
+        renderer->endFrame();
+    }
+    state.counters["draw_calls"] = renderer->getLastFrameDrawCalls();
+}
+BENCHMARK(BM_BuildThousandMovingSpritesFrame)->Unit(benchmark::kMicrosecond);
+
+// End to end through GLES2 on the offscreen driver (Mesa's software rasterizer draws the
+// pixels on the CPU too, so this measures far more than building the calls).
+static void BM_DrawThousandSpritesOnGl(benchmark::State& state) {
+    engine::WindowConfig config;
+    config.headless = true;
+    config.width = 540;
+    config.height = 960;
+    auto window = engine::Window::create(config);
+    std::unique_ptr<engine::Renderer> renderer = window ? engine::Renderer::createWithGl() : nullptr;
+    if (!renderer) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    engine::RefPtr<engine::Node> root = buildScene();
+    drawFrames(state, *renderer, root.get());
+    renderer.reset();
+}
+BENCHMARK(BM_DrawThousandSpritesOnGl)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
