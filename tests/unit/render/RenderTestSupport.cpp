@@ -6,6 +6,8 @@
 #include <fstream>
 #include <memory>
 
+#include <unistd.h>
+
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Window.h"
@@ -42,15 +44,27 @@ GlWorld& world() {
 
 engine::Renderer* glRenderer() { return world().renderer.get(); }
 
+// Each test process writes its own fixtures: ctest runs many at once and one must never read
+// a file another is still writing.
+struct FixtureFolder {
+    std::string path;
+    ~FixtureFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 const std::string& fixtureDir() {
-    static const std::string dir = [] {
-        std::string d = std::string(TC_BINARY_DIR) + "/render-test-fixtures";
+    static const FixtureFolder folder{[] {
+        std::string d = (std::filesystem::temp_directory_path() /
+                         ("render-test-fixtures-" + std::to_string(::getpid())))
+                            .string();
         std::filesystem::create_directories(d);
         engine::FileUtils::getInstance()->addSearchPath(d);
         engine::FileUtils::getInstance()->addSearchPath(std::string(TC_TEST_DIR) + "/unit/render/fixtures");
         return d;
-    }();
-    return dir;
+    }()};
+    return folder.path;
 }
 
 void writeFixturePng(const std::string& name, const engine::Image& image) {
