@@ -122,6 +122,12 @@ bool DesktopApp::setUp(std::string& error) {
     }
     engine::FileUtils::getInstance()->setSearchPaths({dataDir});
     if (!options_.language.empty()) engine::setDeviceLanguageOverride(options_.language);
+    if (!options_.scriptPath.empty()) {
+        // A modal box would stop a script until someone clicks; scripts read the log instead.
+        engine::setMessageBoxHandler([](const std::string& message, const std::string& title) {
+            engine::log("message box: " + title + ": " + message);
+        });
+    }
     if (options_.seedGiven) AppShell::setRandomSeedOverride(options_.seed);
 
     const std::string savePath = options_.savePath.empty() ? engine::Settings::defaultPath() : options_.savePath;
