@@ -36,11 +36,12 @@ struct Section {
 
 Image crop(const Image& sheet, const Placement& p) {
     Image out(p.width, p.height);
-    for (int y = 0; y < p.height; ++y)
+    for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
             const uint8_t* s = sheet.at(p.x + x, p.y + y);
             std::copy(s, s + 4, out.at(x, y));
         }
+    }
     return out;
 }
 
@@ -52,17 +53,22 @@ bool loadSection(const std::string& input, Section& section) {
         Image sheet;
         fs::path png = path;
         png.replace_extension(".png");
-        if (!readPng(png.string(), sheet)) return false;
+        if (!readPng(png.string(), sheet)) {
+            return false;
+        }
         section.title +=
             "  (" + std::to_string(sheet.width) + " x " + std::to_string(sheet.height) + ")";
-        for (const Placement& p : readPlistFrames(input))
+        for (const Placement& p : readPlistFrames(input)) {
             section.entries.push_back(
                 {p.name + "  " + std::to_string(p.width) + "x" + std::to_string(p.height),
                  crop(sheet, p)});
+        }
         return true;
     }
     Entry e;
-    if (!readPng(input, e.image)) return false;
+    if (!readPng(input, e.image)) {
+        return false;
+    }
     e.label =
         section.title + "  " + std::to_string(e.image.width) + "x" + std::to_string(e.image.height);
     section.entries.push_back(std::move(e));
@@ -89,7 +95,7 @@ cairo_surface_t* toSurface(const Image& image) {
 }
 
 void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
-    for (int j = 0; j * kChecker < h; ++j)
+    for (int j = 0; j * kChecker < h; ++j) {
         for (int i = 0; i * kChecker < w; ++i) {
             const double shade = ((i + j) % 2) ? 0.55 : 0.62;
             cairo_set_source_rgb(cr, shade, shade * 0.97, shade * 0.93);
@@ -98,6 +104,7 @@ void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
                             std::min<double>(kChecker, h - j * kChecker));
             cairo_fill(cr);
         }
+    }
 }
 
 void drawEntry(cairo_t* cr, const Entry& e, double cx, double cy) {
@@ -126,16 +133,20 @@ bool drawContactSheet(const std::vector<std::string>& inputs, const std::string&
     std::vector<Section> sections;
     for (const std::string& input : inputs) {
         Section s;
-        if (loadSection(input, s))
+        if (loadSection(input, s)) {
             sections.push_back(std::move(s));
-        else
+        } else {
             std::fprintf(stderr, "contact sheet: cannot read %s\n", input.c_str());
+        }
     }
-    if (sections.empty()) return false;
+    if (sections.empty()) {
+        return false;
+    }
     int height = kMargin;
-    for (const Section& s : sections)
+    for (const Section& s : sections) {
         height +=
             kHeaderH + static_cast<int>((s.entries.size() + kColumns - 1) / kColumns) * kCellH;
+    }
     const int width = kMargin * 2 + kColumns * kCellW;
 
     FT_Library ft;
@@ -144,7 +155,9 @@ bool drawContactSheet(const std::vector<std::string>& inputs, const std::string&
     FT_New_Face(ft, fontPath.c_str(), 0, &face);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
-    if (face) cairo_set_font_face(cr, cairo_ft_font_face_create_for_ft_face(face, 0));
+    if (face) {
+        cairo_set_font_face(cr, cairo_ft_font_face_create_for_ft_face(face, 0));
+    }
     cairo_set_source_rgb(cr, 0.96, 0.91, 0.79);
     cairo_paint(cr);
     double y = kMargin;
@@ -156,15 +169,19 @@ bool drawContactSheet(const std::vector<std::string>& inputs, const std::string&
         y += kHeaderH;
         for (size_t i = 0; i < s.entries.size(); ++i) {
             const double cx = kMargin + static_cast<double>(i % kColumns) * kCellW;
-            const double cy = y + static_cast<double>(i / kColumns) * kCellH;
+            const size_t row = i / kColumns;
+            const double cy = y + static_cast<double>(row) * kCellH;
             drawEntry(cr, s.entries[i], cx, cy);
         }
-        y += static_cast<double>((s.entries.size() + kColumns - 1) / kColumns) * kCellH;
+        const size_t rows = (s.entries.size() + kColumns - 1) / kColumns;
+        y += static_cast<double>(rows) * kCellH;
     }
     const bool ok = cairo_surface_write_to_png(surface, outPath.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
-    if (face) FT_Done_Face(face);
+    if (face) {
+        FT_Done_Face(face);
+    }
     FT_Done_FreeType(ft);
     return ok;
 }

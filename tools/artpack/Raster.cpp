@@ -23,8 +23,9 @@ void unpremultiplyInto(cairo_surface_t* surface, Image& out) {
                 continue;
             }
             const uint32_t channels[3] = {(argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff};
-            for (int c = 0; c < 3; ++c)
+            for (int c = 0; c < 3; ++c) {
                 p[c] = static_cast<uint8_t>((channels[c] * 255 + a / 2) / a);
+            }
         }
     }
 }
@@ -35,7 +36,9 @@ bool rasterizeSvg(const std::string& path, Image& out, std::string& error) {
     RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &gerror);
     if (!handle) {
         error = gerror ? gerror->message : "cannot open";
-        if (gerror) g_error_free(gerror);
+        if (gerror) {
+            g_error_free(gerror);
+        }
         return false;
     }
     gdouble w = 0, h = 0;
@@ -54,7 +57,9 @@ bool rasterizeSvg(const std::string& path, Image& out, std::string& error) {
     g_object_unref(handle);
     if (!ok) {
         error = gerror ? gerror->message : "cannot render";
-        if (gerror) g_error_free(gerror);
+        if (gerror) {
+            g_error_free(gerror);
+        }
         cairo_surface_destroy(surface);
         return false;
     }

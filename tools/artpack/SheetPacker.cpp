@@ -21,7 +21,9 @@ struct Segment {
 };
 
 int restingHeight(const std::vector<Segment>& sky, size_t i, int w, int sheetW) {
-    if (sky[i].x + w > sheetW) return -1;
+    if (sky[i].x + w > sheetW) {
+        return -1;
+    }
     int y = 0, left = w;
     for (size_t j = i; j < sky.size() && left > 0; ++j) {
         y = std::max(y, sky[j].y);
@@ -69,7 +71,9 @@ std::optional<std::vector<Cell>> placeOnSkyline(const std::vector<Frame>& frames
                 bestI = i;
             }
         }
-        if (bestY < 0) return std::nullopt;
+        if (bestY < 0) {
+            return std::nullopt;
+        }
         cells.push_back({f, sky[bestI].x, bestY});
         raiseSkyline(sky, bestI, sky[bestI].x, w, bestY + h);
     }
@@ -89,13 +93,19 @@ std::vector<std::pair<int, int>> candidateSizes() {
 
 std::optional<Sheet> packSheet(std::vector<Frame> frames) {
     std::sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) {
-        if (a.image.height != b.image.height) return a.image.height > b.image.height;
-        if (a.image.width != b.image.width) return a.image.width > b.image.width;
+        if (a.image.height != b.image.height) {
+            return a.image.height > b.image.height;
+        }
+        if (a.image.width != b.image.width) {
+            return a.image.width > b.image.width;
+        }
         return a.name < b.name;
     });
     for (const auto& [w, h] : candidateSizes()) {
         auto cells = placeOnSkyline(frames, w, h);
-        if (!cells) continue;
+        if (!cells) {
+            continue;
+        }
         Sheet sheet;
         sheet.image = Image(w, h);
         for (const Cell& cell : *cells) {

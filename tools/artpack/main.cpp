@@ -39,12 +39,18 @@ bool loadFrame(const fs::path& svg, Frame& frame) {
 
 int buildSheet(const fs::path& srcDir, const fs::path& outDir, const std::string& name) {
     std::vector<fs::path> svgs;
-    for (const auto& entry : fs::directory_iterator(srcDir))
-        if (entry.path().extension() == ".svg") svgs.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(srcDir)) {
+        if (entry.path().extension() == ".svg") {
+            svgs.push_back(entry.path());
+        }
+    }
     std::sort(svgs.begin(), svgs.end());
     std::vector<Frame> frames(svgs.size());
-    for (size_t i = 0; i < svgs.size(); ++i)
-        if (!loadFrame(svgs[i], frames[i])) return 1;
+    for (size_t i = 0; i < svgs.size(); ++i) {
+        if (!loadFrame(svgs[i], frames[i])) {
+            return 1;
+        }
+    }
     auto sheet = packSheet(std::move(frames));
     if (!sheet) {
         std::fprintf(stderr, "artpack: the frames of %s do not fit on %dx%d\n", name.c_str(),
@@ -52,14 +58,18 @@ int buildSheet(const fs::path& srcDir, const fs::path& outDir, const std::string
         return 1;
     }
     fs::create_directories(outDir);
-    if (!writePng(sheet->image, (outDir / (name + ".png")).string())) return 1;
+    if (!writePng(sheet->image, (outDir / (name + ".png")).string())) {
+        return 1;
+    }
     std::ofstream(outDir / (name + ".plist")) << plistText(*sheet, name + ".png");
     return 0;
 }
 
 int buildImage(const fs::path& svg, const fs::path& out, bool pot) {
     Frame frame;
-    if (!loadFrame(svg, frame)) return 1;
+    if (!loadFrame(svg, frame)) {
+        return 1;
+    }
     if (pot && !(isPowerOfTwo(frame.image.width) && isPowerOfTwo(frame.image.height))) {
         std::fprintf(stderr,
                      "artpack: %s is drawn with repeating wrap and needs power-of-two sides\n",
@@ -82,10 +92,14 @@ int usage() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 4 && args[0] == "sheet") return buildSheet(args[1], args[2], args[3]);
-    if ((args.size() == 3 || args.size() == 4) && args[0] == "image")
+    if (args.size() == 4 && args[0] == "sheet") {
+        return buildSheet(args[1], args[2], args[3]);
+    }
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "image") {
         return buildImage(args[1], args[2], args.size() == 4 && args[3] == "--pot");
-    if (args.size() >= 4 && args[0] == "contact")
+    }
+    if (args.size() >= 4 && args[0] == "contact") {
         return drawContactSheet({args.begin() + 3, args.end()}, args[2], args[1]) ? 0 : 1;
+    }
     return usage();
 }

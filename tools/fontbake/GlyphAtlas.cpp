@@ -27,7 +27,9 @@ bool layoutRows(std::vector<Glyph>& glyphs, int side) {
             y += rowH + kGlyphSpacing;
             rowH = 0;
         }
-        if (g.width + 2 * kGlyphSpacing > side || y + g.height + kGlyphSpacing > side) return false;
+        if (g.width + 2 * kGlyphSpacing > side || y + g.height + kGlyphSpacing > side) {
+            return false;
+        }
         g.x = x;
         g.y = y;
         x += g.width + kGlyphSpacing;
@@ -76,7 +78,8 @@ bool bakeFont(const std::string& ttfPath, int pixelSize, const std::u32string& c
         g.xadvance = static_cast<int>(slot->advance.x >> 6);
         Bitmap bm{g.width, g.height, {}};
         for (int y = 0; y < g.height; ++y) {
-            const unsigned char* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
+            const unsigned char* row =
+                slot->bitmap.buffer + static_cast<ptrdiff_t>(y) * slot->bitmap.pitch;
             bm.coverage.insert(bm.coverage.end(), row, row + g.width);
         }
         out.glyphs.push_back(g);
@@ -86,7 +89,9 @@ bool bakeFont(const std::string& ttfPath, int pixelSize, const std::u32string& c
     FT_Done_FreeType(lib);
 
     int side = kMinPageSide;
-    while (side <= kMaxPageSide && !layoutRows(out.glyphs, side)) side *= 2;
+    while (side <= kMaxPageSide && !layoutRows(out.glyphs, side)) {
+        side *= 2;
+    }
     if (side > kMaxPageSide) {
         error = "the glyphs do not fit on one page";
         return false;
@@ -94,16 +99,18 @@ bool bakeFont(const std::string& ttfPath, int pixelSize, const std::u32string& c
     out.page = artpack::Image(side, side);
     for (size_t i = 0; i < out.glyphs.size(); ++i) {
         const Glyph& g = out.glyphs[i];
-        for (int y = 0; y < g.height; ++y)
+        for (int y = 0; y < g.height; ++y) {
             for (int x = 0; x < g.width; ++x) {
                 uint8_t* p = out.page.at(g.x + x, g.y + y);
                 p[0] = p[1] = p[2] = 255;
                 p[3] = bitmaps[i].coverage[static_cast<size_t>(y) * g.width + x];
             }
+        }
     }
     // Transparent pixels are white too, so filtering at glyph edges never darkens a tint.
-    for (size_t i = 0; i < out.page.rgba.size(); i += 4)
+    for (size_t i = 0; i < out.page.rgba.size(); i += 4) {
         out.page.rgba[i] = out.page.rgba[i + 1] = out.page.rgba[i + 2] = 255;
+    }
     return true;
 }
 
@@ -116,10 +123,11 @@ std::string fntText(const BakedFont& font, const std::string& pageFile) {
       << " scaleW=" << font.page.width << " scaleH=" << font.page.height << " pages=1 packed=0\n";
     s << "page id=0 file=\"" << pageFile << "\"\n";
     s << "chars count=" << font.glyphs.size() << "\n";
-    for (const Glyph& g : font.glyphs)
+    for (const Glyph& g : font.glyphs) {
         s << "char id=" << g.codepoint << " x=" << g.x << " y=" << g.y << " width=" << g.width
           << " height=" << g.height << " xoffset=" << g.xoffset << " yoffset=" << g.yoffset
           << " xadvance=" << g.xadvance << " page=0 chnl=15\n";
+    }
     return s.str();
 }
 

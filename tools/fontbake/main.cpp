@@ -17,8 +17,9 @@ std::u32string decodeUtf8(const std::string& s) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
         char32_t cp = len == 1 ? c : c & (0x3f >> (len - 1));
-        for (int k = 1; k < len && i + k < s.size(); ++k)
+        for (int k = 1; k < len && i + k < s.size(); ++k) {
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+        }
         out.push_back(cp);
         i += static_cast<size_t>(len);
     }
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::filesystem::create_directories(outDir);
-    if (!artpack::writePng(font.page, (outDir / (name + ".png")).string())) return 1;
+    if (!artpack::writePng(font.page, (outDir / (name + ".png")).string())) {
+        return 1;
+    }
     std::ofstream(outDir / (name + ".fnt")) << fontbake::fntText(font, name + ".png");
     return 0;
 }

@@ -56,7 +56,9 @@ Effect levelStart() {
 Effect levelSuccess() {
     Effect e{"levelSuccess", 0.95, {}};
     const double notes[] = {C5, E5, G5, C6};
-    for (int i = 0; i < 4; ++i) bell(e.voices, i * 0.09, 0.6, notes[i], 0.7 + 0.1 * i);
+    for (int i = 0; i < 4; ++i) {
+        bell(e.voices, i * 0.09, 0.6, notes[i], 0.7 + 0.1 * i);
+    }
     e.voices.push_back(tone(0.36, 0.55, E6, Wave::Sine, 0.15, 5));
     return e;
 }
@@ -64,16 +66,19 @@ Effect levelSuccess() {
 Effect levelUp() {
     Effect e{"levelUp", 1.6, {}};
     const double notes[] = {C5, E5, G5, C6, E6};
-    for (int i = 0; i < 5; ++i) bell(e.voices, i * 0.1, 0.5, notes[i], 0.6 + 0.08 * i);
+    for (int i = 0; i < 5; ++i) {
+        bell(e.voices, i * 0.1, 0.5, notes[i], 0.6 + 0.08 * i);
+    }
     for (double f : {C5, E5, G5, C6}) {
         Voice v = tone(0.5, 1.1, f, Wave::Triangle, 0.28, 2.6);
         v.attack = 0.03;
         v.vibrato = 0.004;
         e.voices.push_back(v);
     }
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         e.voices.push_back(
             tone(0.55 + i * 0.11, 0.25, G6 * (1 + 0.06 * (i % 3)), Wave::Sine, 0.12, 12));
+    }
     return e;
 }
 
@@ -124,7 +129,9 @@ Effect praiseSmall() {
 Effect praiseBig() {
     Effect e{"1010Text2", 1.3, {}};
     const double notes[] = {C5, E5, G5, C6, D5 * 2, E6};
-    for (int i = 0; i < 6; ++i) bell(e.voices, i * 0.07, 0.55, notes[i], 0.55 + 0.07 * i);
+    for (int i = 0; i < 6; ++i) {
+        bell(e.voices, i * 0.07, 0.55, notes[i], 0.55 + 0.07 * i);
+    }
     for (double f : {G5, C6, E6}) {
         Voice v = tone(0.42, 0.85, f, Wave::Triangle, 0.2, 3.2);
         v.attack = 0.02;

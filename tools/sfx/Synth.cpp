@@ -55,7 +55,9 @@ void addVoice(const Voice& v, std::vector<float>& out) {
         phase += freq / kSampleRate;
         double env = t < v.attack ? t / v.attack : std::exp(-v.decay * (t - v.attack));
         const double left = v.length - t;
-        if (left < kVoiceRelease) env *= left / kVoiceRelease;
+        if (left < kVoiceRelease) {
+            env *= left / kVoiceRelease;
+        }
         double s = waveAt(v.wave, phase, noise);
         if (v.wave == Wave::Noise) {
             // the glide frequency sets the colour of the noise (a one-pole low-pass)
@@ -71,15 +73,23 @@ void addVoice(const Voice& v, std::vector<float>& out) {
 
 std::vector<float> render(const Effect& effect, double peak) {
     std::vector<float> out(static_cast<size_t>(effect.length * kSampleRate), 0.0f);
-    for (const Voice& v : effect.voices) addVoice(v, out);
+    for (const Voice& v : effect.voices) {
+        addVoice(v, out);
+    }
     float maxAbs = 0;
-    for (float s : out) maxAbs = std::max(maxAbs, std::fabs(s));
+    for (float s : out) {
+        maxAbs = std::max(maxAbs, std::fabs(s));
+    }
     const double scale = maxAbs > 0 ? peak / maxAbs : 0;
     const size_t fade = static_cast<size_t>(kEdgeFade * kSampleRate);
     for (size_t i = 0; i < out.size(); ++i) {
         double g = scale;
-        if (i < fade) g *= static_cast<double>(i) / fade;
-        if (out.size() - 1 - i < fade) g *= static_cast<double>(out.size() - 1 - i) / fade;
+        if (i < fade) {
+            g *= static_cast<double>(i) / fade;
+        }
+        if (out.size() - 1 - i < fade) {
+            g *= static_cast<double>(out.size() - 1 - i) / fade;
+        }
         out[i] = static_cast<float>(out[i] * g);
     }
     return out;

@@ -21,7 +21,9 @@ void put16(std::ofstream& f, uint16_t v) {
 
 bool writeWav(const std::string& path, const std::vector<float>& samples, int sampleRate) {
     std::ofstream f(path, std::ios::binary);
-    if (!f) return false;
+    if (!f) {
+        return false;
+    }
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     f.write("RIFF", 4);
     put32(f, 36 + dataBytes);

@@ -16,17 +16,25 @@ bool isPuzzleContent(const std::string& name) {
 }
 
 bool resolves(const std::string& name, const std::multimap<std::string, FrameRect>& frames) {
-    if (fs::is_regular_file(fs::path(assetDir()) / name)) return true;
+    if (fs::is_regular_file(fs::path(assetDir()) / name)) {
+        return true;
+    }
     return name.size() > 4 && name.substr(name.size() - 4) == ".png" && frames.count(name) > 0;
 }
 
 std::set<std::string> namesToCheck() {
     std::set<std::string> names;
-    for (const std::string& n : fixtureLines("named_assets.txt")) names.insert(n);
-    for (const char* dir : {"/game", "/app"})
-        for (const std::string& n : assetLiteralsUnder(std::string(TC_SOURCE_DIR) + dir))
+    for (const std::string& n : fixtureLines("named_assets.txt")) {
+        names.insert(n);
+    }
+    for (const char* dir : {"/game", "/app"}) {
+        for (const std::string& n : assetLiteralsUnder(std::string(TC_SOURCE_DIR) + dir)) {
             names.insert(n);
-    for (const std::string& n : fixtureLines("not_assets.txt")) names.erase(n);
+        }
+    }
+    for (const std::string& n : fixtureLines("not_assets.txt")) {
+        names.erase(n);
+    }
     return names;
 }
 
@@ -38,9 +46,13 @@ TEST(AssetNames, EveryNamedArtFontSoundAndLanguageFileResolves) {
     std::string missing;
     int checked = 0;
     for (const std::string& name : namesToCheck()) {
-        if (isPuzzleContent(name)) continue;
+        if (isPuzzleContent(name)) {
+            continue;
+        }
         ++checked;
-        if (!resolves(name, frames)) missing += "\n  " + name;
+        if (!resolves(name, frames)) {
+            missing += "\n  " + name;
+        }
     }
     EXPECT_GT(checked, 150);
     EXPECT_TRUE(missing.empty()) << "names that are neither a file nor a frame in " << assetDir()
@@ -49,11 +61,13 @@ TEST(AssetNames, EveryNamedArtFontSoundAndLanguageFileResolves) {
 
 TEST(AssetNames, PuzzleRegistersResolve) {
     const fs::path data = fs::path(TC_SOURCE_DIR) / "assets" / "data";
-    if (!fs::is_directory(data) || fs::is_empty(data))
+    if (!fs::is_directory(data) || fs::is_empty(data)) {
         GTEST_SKIP() << "the puzzle content has not been added to assets/data yet";
+    }
     const auto frames = builtFrames();
-    for (const std::string& name : namesToCheck())
+    for (const std::string& name : namesToCheck()) {
         if (isPuzzleContent(name)) {
             EXPECT_TRUE(resolves(name, frames)) << name;
         }
+    }
 }

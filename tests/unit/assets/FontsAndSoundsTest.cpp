@@ -16,20 +16,27 @@ using namespace assets_test;
 TEST(Fonts, CoverEveryCharacterOfTheLanguageFiles) {
     std::set<uint32_t> used;
     int files = 0;
-    for (const auto& e : fs::directory_iterator(assetDir()))
+    for (const auto& e : fs::directory_iterator(assetDir())) {
         if (e.path().extension() == ".json") {
             ++files;
-            for (uint32_t c : decodeUtf8(readFile(e.path().string())))
-                if (c >= 0x20) used.insert(c);
+            for (uint32_t c : decodeUtf8(readFile(e.path().string()))) {
+                if (c >= 0x20) {
+                    used.insert(c);
+                }
+            }
         }
+    }
     ASSERT_EQ(files, 7);
     for (const char* font :
          {"TitilliumWeb-Bold.ttf", "TitilliumWeb-Regular.ttf", "Quicksand_Bold.ttf"}) {
         const std::set<uint32_t> have = fontCodePoints(assetDir() + "/fonts/" + font);
         ASSERT_GT(have.size(), 300u) << font;
         std::string missing;
-        for (uint32_t c : used)
-            if (!have.count(c)) missing += " U+" + std::to_string(c);
+        for (uint32_t c : used) {
+            if (!have.count(c)) {
+                missing += " U+" + std::to_string(c);
+            }
+        }
         EXPECT_TRUE(missing.empty()) << font << " lacks" << missing;
     }
 }
@@ -39,7 +46,9 @@ TEST(Fonts, CzechAndPolishLettersAreInEveryFont) {
     for (const char* font :
          {"TitilliumWeb-Bold.ttf", "TitilliumWeb-Regular.ttf", "Quicksand_Bold.ttf"}) {
         const std::set<uint32_t> have = fontCodePoints(assetDir() + "/fonts/" + font);
-        for (uint32_t c : decodeUtf8(letters)) EXPECT_TRUE(have.count(c)) << font << " U+" << c;
+        for (uint32_t c : decodeUtf8(letters)) {
+            EXPECT_TRUE(have.count(c)) << font << " U+" << c;
+        }
     }
 }
 
@@ -67,9 +76,12 @@ TEST(BitmapFonts, HoldTheCharactersTheGameDrawsOnTheirPage) {
             EXPECT_LE(std::stoi(m[2]) + std::stoi(m[4]), page.width);
             EXPECT_LE(std::stoi(m[3]) + std::stoi(m[5]), page.height);
         }
-        for (char c : chars) EXPECT_TRUE(ids.count(static_cast<uint32_t>(c))) << "'" << c << "'";
-        for (size_t i = 0; i < page.pixels.size(); i += 4)
+        for (char c : chars) {
+            EXPECT_TRUE(ids.count(static_cast<uint32_t>(c))) << "'" << c << "'";
+        }
+        for (size_t i = 0; i < page.pixels.size(); i += 4) {
             ASSERT_EQ(page.pixels[i], 255) << "glyphs must be white";
+        }
     }
 }
 
@@ -78,7 +90,9 @@ namespace {
 std::vector<double> readWav16(const std::string& path) {
     const std::string d = readFile(path);
     std::vector<double> samples;
-    if (d.size() < 44 || d.compare(0, 4, "RIFF") != 0) return samples;
+    if (d.size() < 44 || d.compare(0, 4, "RIFF") != 0) {
+        return samples;
+    }
     for (size_t i = 44; i + 1 < d.size(); i += 2) {
         const auto v = static_cast<int16_t>(static_cast<uint8_t>(d[i]) |
                                             (static_cast<uint8_t>(d[i + 1]) << 8));
@@ -103,7 +117,9 @@ TEST(Sounds, EffectsAreShortNormalizedAndStartAndEndSilently) {
         ASSERT_GT(s.size(), 1000u);
         EXPECT_LT(s.size() / kRate, limit);
         double peak = 0;
-        for (double v : s) peak = std::max(peak, std::fabs(v));
+        for (double v : s) {
+            peak = std::max(peak, std::fabs(v));
+        }
         EXPECT_GT(peak, 0.8);
         EXPECT_LT(peak, 0.95);
         EXPECT_LT(std::fabs(s.front()), 0.01);

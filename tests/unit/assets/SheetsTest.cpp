@@ -47,34 +47,43 @@ TEST(Sheets, IndexMatchesItsTextureAndFramesKeepTheirPadding) {
         EXPECT_LE(w, kMaxSide);
         EXPECT_LE(h, kMaxSide);
         std::vector<FrameRect> own;
-        for (const auto& [name, f] : frames)
-            if (f.sheet == sheet + ".plist") own.push_back(f);
+        for (const auto& [name, f] : frames) {
+            if (f.sheet == sheet + ".plist") {
+                own.push_back(f);
+            }
+        }
         ASSERT_FALSE(own.empty());
         for (size_t i = 0; i < own.size(); ++i) {
             EXPECT_GE(own[i].x, kMinGap);
             EXPECT_GE(own[i].y, kMinGap);
             EXPECT_LE(own[i].x + own[i].w + kMinGap, w);
             EXPECT_LE(own[i].y + own[i].h + kMinGap, h);
-            for (size_t j = i + 1; j < own.size(); ++j)
+            for (size_t j = i + 1; j < own.size(); ++j) {
                 EXPECT_FALSE(overlapsWithGap(own[i], own[j]));
+            }
         }
     }
 }
 
 TEST(Sheets, EveryFrameNameBelongsToOneSheet) {
     const auto frames = builtFrames();
-    for (auto it = frames.begin(); it != frames.end(); it = frames.upper_bound(it->first))
+    for (auto it = frames.begin(); it != frames.end(); it = frames.upper_bound(it->first)) {
         EXPECT_EQ(frames.count(it->first), 1u) << it->first << " is in more than one sheet";
+    }
 }
 
 // The piece decoration is drawn as one batch from the Tangram sheet's texture.
 TEST(Sheets, PieceDecorationsAreAllOnTheTangramSheet) {
     std::vector<std::string> names = {"pBlockHint.png", "pTangramHint.png", "t10x10.png"};
-    for (int k = 0; k <= 16; ++k) names.push_back("pBlock" + std::to_string(k) + ".png");
-    for (int k : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13})
+    for (int k = 0; k <= 16; ++k) {
+        names.push_back("pBlock" + std::to_string(k) + ".png");
+    }
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13}) {
         names.push_back("pTangram" + std::to_string(k) + ".png");
-    for (const std::string& n : names)
+    }
+    for (const std::string& n : names) {
         EXPECT_EQ(frameOf(n).sheet, "mtangram-0001-default.plist") << n;
+    }
 }
 
 struct SizeRule {
@@ -149,12 +158,14 @@ TEST(Sheets, TintedFramesAreGreyScale) {
                 readPng(assetDir() + "/" + f.sheet.substr(0, f.sheet.size() - 6) + ".png", png));
         }
         int coloured = 0;
-        for (int y = f.y; y < f.y + f.h; ++y)
+        for (int y = f.y; y < f.y + f.h; ++y) {
             for (int x = f.x; x < f.x + f.w; ++x) {
                 const uint8_t* p = png.at(x, y);
-                if (p[3] > 8 && (std::abs(p[0] - p[1]) > 3 || std::abs(p[1] - p[2]) > 3))
+                if (p[3] > 8 && (std::abs(p[0] - p[1]) > 3 || std::abs(p[1] - p[2]) > 3)) {
                     ++coloured;
+                }
             }
+        }
         EXPECT_EQ(coloured, 0) << name;
     }
 }
@@ -172,8 +183,9 @@ TEST(Sheets, BorderCircleIsAWhiteDisc) {
 
 TEST(Images, WholeFileImagesAndRepeatingWrap) {
     for (const char* name : {"buttonPrivacy.png", "crossPromo.png", "titlePreview2.png",
-                             "titleMainPreview1.png", "titlePreview3.png", "BGTopStretchY.png"})
+                             "titleMainPreview1.png", "titlePreview3.png", "BGTopStretchY.png"}) {
         EXPECT_TRUE(fs::is_regular_file(assetDir() + "/" + name)) << name;
+    }
     Rgba stretch;
     ASSERT_TRUE(readPng(assetDir() + "/BGTopStretchY.png", stretch));
     auto pot = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
@@ -187,13 +199,19 @@ TEST(Sheets, SameSourcesGiveByteIdenticalSheets) {
     ASSERT_TRUE(fs::exists(tool));
     const fs::path out = fs::temp_directory_path() / ("tc-artpack-" + std::to_string(::getpid()));
     for (const std::string sheet : {"sheet_priv", "mtangram-0001-default"}) {
-        const std::string cmd = tool.string() + " sheet " + TC_SOURCE_DIR + "/assets/art/" + sheet +
-                                " " + out.string() + " " + sheet;
+        std::string cmd = tool.string();
+        cmd += " sheet " TC_SOURCE_DIR "/assets/art/";
+        cmd += sheet;
+        cmd += " ";
+        cmd += out.string();
+        cmd += " ";
+        cmd += sheet;
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-        for (const char* ext : {".png", ".plist"})
+        for (const char* ext : {".png", ".plist"}) {
             EXPECT_EQ(readFile((out / (sheet + ext)).string()),
                       readFile(assetDir() + "/" + sheet + ext))
                 << sheet << ext;
+        }
     }
     fs::remove_all(out);
 }
