@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +15,16 @@ constexpr int kBytesPerPixel = 4;
 // Larger text textures than this are clipped; no screen of the game needs more.
 constexpr int kMaxTextTexturePixels = 4096;
 constexpr float kByteMax = 255.0f;
+// Text is drawn at the screen's resolution (pixels per design unit) within these bounds, so it
+// stays sharp on small windows and on dense screens alike.
+constexpr float kMinTextScale = 0.25f;
+constexpr float kMaxTextScale = 3.0f;
+constexpr float kScaleSnap = 0.05f;
+
+float textRenderScale() {
+    const float scale = clampf(Director::getInstance()->getViewScale(), kMinTextScale, kMaxTextScale);
+    return std::fabs(scale - 1.0f) < kScaleSnap ? 1.0f : scale;
+}
 
 // Straight-alpha "over" of `src` onto `dst` at (x, y) (rows top first).
 void blendOver(Image& dst, const Image& src, int x, int y) {
@@ -190,9 +201,23 @@ float Label::lineTopOffset() const {
 void Label::buildTrueTypeTexture() {
     textureDirty_ = false;
     texture_.reset();
-    const int w = std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.width)));
-    const int h = std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.height)));
+    const float scale = textRenderScale();
+    const int w = std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.width * scale)));
+    const int h = std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.height * scale)));
     if (!ttf_ || text_.empty() || w <= 0 || h <= 0) return;
+    // Layout stays in design units (from the design-size font); only the glyphs are drawn at
+    // the screen's scale.
+    std::shared_ptr<TrueTypeFont> font = ttf_, outline = outlineFont_;
+    int outlineOffset = outlineSize_;
+    if (scale != 1.0f) {
+        font = TrueTypeFont::get(fontFile_, std::max(1, static_cast<int>(std::lround(fontSize_ * scale))));
+        if (outlineFont_) {
+            outlineOffset = std::max(1, static_cast<int>(std::lround(outlineSize_ * scale)));
+            outline = TrueTypeFont::get(fontFile_, std::max(1, static_cast<int>(std::lround(fontSize_ * scale))),
+                                        outlineOffset);
+        }
+        if (!font || (outlineFont_ && !outline)) return;
+    }
     Image canvas;
     canvas.width = w;
     canvas.height = h;
@@ -200,23 +225,25 @@ void Label::buildTrueTypeTexture() {
     const float lineHeight = getLineHeight();
     const float top = lineTopOffset();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const int x = static_cast<int>(std::floor(alignedLineX(hAlignment_, contentSize_.width, lineWidths_[i])));
-        const int y = static_cast<int>(std::floor(top + lineHeight * static_cast<float>(i)));
-        if (outlineFont_) {
-            blendOver(canvas, outlineFont_->renderLine(lines_[i], outlineColor_.r, outlineColor_.g, outlineColor_.b),
-                      x, y);
-            blendOver(canvas, ttf_->renderLine(lines_[i], textColor_.r, textColor_.g, textColor_.b),
-                      x + outlineSize_, y + outlineSize_);
+        const float drawnWidth = static_cast<float>(outline ? outline->measure(lines_[i]) : font->measure(lines_[i]));
+        const float x = alignedLineX(hAlignment_, contentSize_.width * scale, drawnWidth);
+        const int px = static_cast<int>(std::floor(x));
+        const int py = static_cast<int>(std::floor((top + lineHeight * static_cast<float>(i)) * scale));
+        if (outline) {
+            blendOver(canvas, outline->renderLine(lines_[i], outlineColor_.r, outlineColor_.g, outlineColor_.b), px, py);
+            blendOver(canvas, font->renderLine(lines_[i], textColor_.r, textColor_.g, textColor_.b),
+                      px + outlineOffset, py + outlineOffset);
         } else {
-            blendOver(canvas, ttf_->renderLine(lines_[i], textColor_.r, textColor_.g, textColor_.b), x, y);
+            blendOver(canvas, font->renderLine(lines_[i], textColor_.r, textColor_.g, textColor_.b), px, py);
         }
     }
     texture_ = Texture::createWithImage(std::move(canvas), PixelFormat::RGBA8888);
+    texturePixelsPerUnit_ = scale;
 }
 
 Texture* Label::getTexture() {
     if (bitmapFont_) return bitmapFont_->page(0);
-    if (textureDirty_) buildTrueTypeTexture();
+    if (textureDirty_ || (texture_ && texturePixelsPerUnit_ != textRenderScale())) buildTrueTypeTexture();
     return texture_.get();
 }
 
@@ -281,8 +308,9 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
     }
     Texture* texture = getTexture();
     if (!texture) return;
-    // The texture is exactly as large as the content (clipped at the maximum size).
-    const float w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+    // The texture covers the content at its drawing scale (clipped at the maximum size).
+    const float w = static_cast<float>(texture->getPixelsWide()) / texturePixelsPerUnit_;
+    const float h = static_cast<float>(texture->getPixelsHigh()) / texturePixelsPerUnit_;
     const float bottom = contentSize_.height - h;
     const Color4B color = premultiplied(displayedColor_, opacity);
     const Vec2 corners[4] = {{0, bottom}, {w, bottom}, {0, bottom + h}, {w, bottom + h}};

@@ -58,7 +58,8 @@ public:
     float getLineHeight() const;
     void setBlendFunc(const BlendFunc& blend);
 
-    /// TrueType only: the texture holding the drawn text (made on demand); null when empty.
+    /// TrueType only: the texture holding the drawn text at the screen's pixels per design
+    /// unit (made on demand, remade when that scale changes); null when empty.
     Texture* getTexture();
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
     ~Label() override;
@@ -93,6 +94,7 @@ private:
     int outlineSize_ = 0;
     BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
     RefPtr<Texture> texture_;
+    float texturePixelsPerUnit_ = 1.0f;
     bool textureDirty_ = true;
     struct GlyphQuad {
         Vertex corners[4];
