@@ -1,12 +1,51 @@
 #include "game/tangram/TangramMap.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Sprite.h"
 #include "game/tangram/TangramDB.h"
+#include "game/tangram/TangramMapFile.h"
+#include "game/tangram/TangramRenderTarget.h"
+#include "game/tangram/TangramScene.h"
+#include "game/tangram/TangramTile.h"
+#include "game/tangram/TangramTriangleNode.h"
 #include "game/tangram/TangramWorld.h"
 
 namespace {
+
 // The register renames every map; this only shows up for a map made outside the register.
 constexpr const char* kUnnamedMap = "1";
+constexpr float kCell = static_cast<float>(TangramTile::kCellSize);
+// Piece images inside a shared texture: margin to the edges and gap between neighbours.
+constexpr int kAtlasMargin = 2;
+constexpr int kAtlasGap = 3;
+// Triangles of the silhouette are enlarged so that no seam shows between them.
+constexpr float kSeamlessGrow = 1.0f + 1.5f / kCell;
+constexpr engine::Color3B kSilhouetteColour{73, 64, 62};
+constexpr engine::Color3B kOutlineColour{238, 231, 216};
+constexpr float kOutlineThickness = 32.0f;  // units on screen, whatever the map scale
+constexpr const char* kOutlineCircleFrame = "BorderCircle.png";
+constexpr const char* kOutlineLineFrame = "t10x10.png";
+constexpr int kShuffleRounds = 3;
+
+// Tray columns for 5 to 18 movable pieces; fewer sit in one row, more use nine columns.
+constexpr int kTrayColumnsFirst = 5;
+constexpr int kTrayColumns[] = {5, 6, 5, 5, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9};
+constexpr int kTrayColumnsLast = kTrayColumnsFirst + static_cast<int>(std::size(kTrayColumns)) - 1;
+constexpr int kTrayColumnsMany = 9;
+
+// Shuffle driven by rand(), so a fixed seed gives a fixed tray order.
+void shuffleWithRand(std::vector<TangramTile*>& v) {
+    for (std::size_t i = v.size(); i > 1; --i) {
+        const std::size_t j = static_cast<std::size_t>(std::rand()) % i;
+        std::swap(v[i - 1], v[j]);
+    }
+}
+
 }  // namespace
 
 TangramMap* TangramMap::create() {
@@ -25,6 +64,288 @@ bool TangramMap::init() {
     doneState = DONE_UNREAD;
     return true;
 }
+
+TangramMap::~TangramMap() { releaseTiles(); }
+
+std::string TangramMap::mapFileName(const std::string& worldName, const std::string& mapName) {
+    return "tangramaps/" + worldName + "_" + mapName + ".mdata";
+}
+
+// --- loading -----------------------------------------------------------------------------------
+
+int TangramMap::loadData(const std::string& worldName, b2World* world, int, int) {
+    colourPool.reset();
+    cleanUpMap();
+    std::string text;
+    if (!engine::FileUtils::getInstance()->getDataFromFile(mapFileName(worldName, getName()), text)) {
+        return LOAD_UNREADABLE;
+    }
+    return loadFromText(text, world);
+}
+
+int TangramMap::loadFromText(const std::string& text, b2World* world) {
+    colourPool.reset();
+    cleanUpMap();
+    if (text.empty()) return LOAD_EMPTY;
+    const TangramMapFile file = TangramMapFile::parse(text);
+    if (file.code != TangramMapFile::OK) return file.code;
+
+    bool first = true;
+    int minX = 0, minY = 0, maxRight = 0, maxBottom = 0;
+    for (const TangramPieceData& piece : file.pieces) {
+        TangramTile* tile = TangramTile::create(piece.id);
+        tile->retain();
+        tiles.push_back(tile);
+        for (int v : piece.points) tile->addPoint(v);
+        for (int v : piece.hull) tile->addHullPoint(v);
+        if (piece.fixed) tile->setFixed();
+        tile->setMap(this);
+        tile->prepareInfos();
+        const engine::Rect& r = tile->getTileRect();
+        const int x = static_cast<int>(r.origin.x), y = static_cast<int>(r.origin.y);
+        const int right = x + static_cast<int>(r.size.width);
+        const int bottom = y + static_cast<int>(r.size.height);
+        minX = first ? x : std::min(minX, x);
+        minY = first ? y : std::min(minY, y);
+        maxRight = first ? right : std::max(maxRight, right);
+        maxBottom = first ? bottom : std::max(maxBottom, bottom);
+        first = false;
+    }
+    mapWidth = maxRight - minX;
+    mapHeight = maxBottom - minY;
+    if (mapWidth < 1 || mapHeight < 1) {
+        releaseTiles();
+        return LOAD_MALFORMED;
+    }
+    for (const std::vector<TangramGridPoint>& outline : file.outlines) {
+        TangramBoundaryMap polygon;
+        for (const TangramGridPoint& p : outline) polygon.addBoundaryPoint(p.x, p.y);
+        polygon.shift(static_cast<float>(-minX), static_cast<float>(-minY));
+        boundaries.push_back(std::move(polygon));
+    }
+
+    // Images are cut from textures laid out in the file's coordinates; the offset goes after.
+    const int imageCode = buildPieceImages();
+    if (imageCode != LOAD_OK) {
+        releaseTiles();
+        boundaries.clear();
+        return imageCode;
+    }
+    for (TangramTile* tile : tiles) tile->removeMapOffset(minX, minY);
+
+    boardNode = engine::Node::create();
+    addChild(boardNode, 0);
+    const int silhouetteCode = buildSilhouette();
+    if (silhouetteCode != LOAD_OK) {
+        releaseTiles();
+        boundaries.clear();
+        removeAllChildren();
+        boardNode = nullptr;
+        return silhouetteCode;
+    }
+    for (TangramTile* tile : tiles) tile->getB2Body(world);
+    for (int i = 0; i < kShuffleRounds; ++i) shuffleWithRand(tiles);
+    setContentSize(engine::Size(mapWidth * kCell, mapHeight * kCell));
+    setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+    return LOAD_OK;
+}
+
+int TangramMap::buildPieceImages() {
+    constexpr int kSide = TangramRenderTarget::kMaxSide;
+    std::vector<TangramTile*> batch;
+    int x = kAtlasMargin, y = kAtlasMargin, rowHeight = 0, usedWidth = 0;
+
+    auto renderBatch = [&]() -> int {
+        if (batch.empty()) return LOAD_OK;
+        const int w = usedWidth + kAtlasMargin, h = y + rowHeight + kAtlasMargin;
+        if (imagesEnabled) {
+            engine::RefPtr<engine::Texture> colour = TangramRenderTarget::render(
+                w, h, true, [&](engine::Renderer& r) {
+                    for (TangramTile* t : batch) t->createTexture(nullptr, true, &r);
+                });
+            if (!colour) return LOAD_NO_COLOUR_TEXTURE;
+            engine::RefPtr<engine::Texture> white = TangramRenderTarget::render(
+                w, h, false, [&](engine::Renderer& r) {
+                    for (TangramTile* t : batch) t->createTextureWhite(nullptr, true, &r);
+                });
+            if (!white) return LOAD_NO_WHITE_TEXTURE;
+            for (TangramTile* t : batch) t->putTexture(colour.get(), white.get());
+        }
+        batch.clear();
+        x = y = kAtlasMargin;
+        rowHeight = usedWidth = 0;
+        return LOAD_OK;
+    };
+
+    for (TangramTile* tile : tiles) {
+        const engine::Size size = tile->imageSize();
+        const int pw = static_cast<int>(size.width), ph = static_cast<int>(size.height);
+        // A piece larger than a whole texture can never be drawn.
+        if (pw + 2 * kAtlasMargin > kSide || ph + 2 * kAtlasMargin > kSide) {
+            return LOAD_NO_COLOUR_TEXTURE;
+        }
+        if (x + pw + kAtlasMargin > kSide) {
+            x = kAtlasMargin;
+            y += rowHeight + kAtlasGap;
+            rowHeight = 0;
+        }
+        if (y + ph + kAtlasMargin > kSide) {
+            const int code = renderBatch();
+            if (code != LOAD_OK) return code;
+        }
+        tile->setColourIndex(colourPool.draw());
+        tile->setAtlasPos(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
+        batch.push_back(tile);
+        x += pw;
+        usedWidth = std::max(usedWidth, x);
+        x += kAtlasGap;
+        rowHeight = std::max(rowHeight, ph);
+    }
+    return renderBatch();
+}
+
+void TangramMap::forEachGrownTriangle(bool yUp,
+                                      const std::function<void(const engine::Vec2 (&)[3])>& fn) const {
+    const float top = mapHeight * kCell;
+    for (const TangramTile* tile : tiles) {
+        const std::vector<int>& p = tile->getPoints();
+        const engine::Vec2 origin = tile->getTileRect().origin;
+        for (std::size_t i = 0; i + 5 < p.size(); i += 6) {
+            engine::Vec2 c[3];
+            for (int k = 0; k < 3; ++k) {
+                const float x = (origin.x + static_cast<float>(p[i + 2 * k])) * kCell;
+                const float y = (origin.y + static_cast<float>(p[i + 2 * k + 1])) * kCell;
+                c[k] = engine::Vec2(x, yUp ? top - y : y);
+            }
+            const engine::Vec2 g = (c[0] + c[1] + c[2]) / 3.0f;
+            for (engine::Vec2& v : c) v = g + (v - g) * kSeamlessGrow;
+            fn(c);
+        }
+    }
+}
+
+int TangramMap::buildSilhouette() {
+    if (!imagesEnabled) return LOAD_OK;
+    // Drawn with y downward: the texture shows rows top first, so the sprite comes out upright.
+    engine::RefPtr<TangramTriangleNode> shape(TangramTriangleNode::create());
+    const engine::Color4B white(255, 255, 255, 255);
+    forEachGrownTriangle(false, [&](const engine::Vec2 (&c)[3]) {
+        shape->addTriangle(c[0], c[1], c[2], white);
+    });
+    engine::RefPtr<engine::Texture> texture = TangramRenderTarget::render(
+        mapWidth * TangramTile::kCellSize, mapHeight * TangramTile::kCellSize, false,
+        [&](engine::Renderer& r) { shape->visit(r, engine::AffineTransform::IDENTITY, 0); });
+    if (!texture) return LOAD_NO_SILHOUETTE;
+    texture->setAntiAliasTexParameters();
+    engine::Sprite* silhouette = engine::Sprite::createWithTexture(texture.get());
+    if (!silhouette) return LOAD_NO_SILHOUETTE;
+    silhouette->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+    silhouette->setColor(kSilhouetteColour);
+    boardNode->addChild(silhouette, kSilhouetteZ, SILHOUETTE_TAG);
+    return LOAD_OK;
+}
+
+TangramTriangleNode* TangramMap::getMapStencil() const {
+    TangramTriangleNode* stencil = TangramTriangleNode::create();
+    const engine::Color4B white(255, 255, 255, 255);
+    forEachGrownTriangle(true, [&](const engine::Vec2 (&c)[3]) {
+        stencil->addTriangle(c[0], c[1], c[2], white);
+    });
+    return stencil;
+}
+
+// --- play --------------------------------------------------------------------------------------
+
+int TangramMap::useableTileNumber() const {
+    int n = 0;
+    for (const TangramTile* t : tiles) n += t->isEnabled() ? 1 : 0;
+    return n;
+}
+
+int TangramMap::tilesPerLine(int movable) {
+    if (movable < kTrayColumnsFirst) return movable;
+    if (movable > kTrayColumnsLast) return kTrayColumnsMany;
+    return kTrayColumns[movable - kTrayColumnsFirst];
+}
+
+void TangramMap::makeMapBorder() {
+    if (!boardNode) return;
+    const float scale = getScale();
+    if (scale <= 0.0f) return;
+    const float thickness = std::trunc(kOutlineThickness / scale);
+    auto toBoard = [this](const TangramGridPoint& p) {
+        return engine::Vec2(p.x * kCell, (static_cast<float>(mapHeight) - p.y) * kCell);
+    };
+    for (const TangramBoundaryMap& polygon : boundaries) {
+        const std::vector<TangramGridPoint>& pts = polygon.getPoints();
+        for (std::size_t k = 0; k < pts.size(); ++k) {
+            const TangramGridPoint& a = pts[k];
+            const TangramGridPoint& b = pts[(k + 1) % pts.size()];
+            engine::Sprite* circle = engine::Sprite::createWithSpriteFrameName(kOutlineCircleFrame);
+            circle->setPosition(toBoard(a));
+            if (circle->getContentSize().width > 0) {
+                circle->setScale(thickness / circle->getContentSize().width);
+            }
+            circle->setColor(kOutlineColour);
+            boardNode->addChild(circle, kOutlineZ);
+
+            engine::Sprite* line = engine::Sprite::createWithSpriteFrameName(kOutlineLineFrame);
+            line->setAnchorPoint({0.0f, 0.5f});
+            line->setPosition(toBoard(a));
+            const engine::Size frame = line->getContentSize();
+            const float dx = b.x - a.x, dy = b.y - a.y;
+            if (frame.width > 0 && frame.height > 0) {
+                line->setScaleX(std::sqrt(dx * dx + dy * dy) * kCell / frame.width);
+                line->setScaleY(thickness / frame.height);
+            }
+            line->setRotation(engine::radiansToDegrees(std::atan2(dy, dx)));
+            line->setColor(kOutlineColour);
+            boardNode->addChild(line, kOutlineZ);
+        }
+    }
+}
+
+bool TangramMap::poison(int x, int y, TangramTile* piece, bool resetOthers) {
+    if (!piece) return false;
+    bool hit = false;
+    TangramScene* scene = TangramScene::getExisting();
+    for (TangramTile* other : tiles) {
+        if (other == piece || !other->isPlaced() || other->isLocked()) continue;
+        const TangramGridPoint solution = other->getSolutionPos();
+        const engine::Vec2 at = other->getPlacedPos();
+        for (const TangramGridPoint& s : other->getSamplePoints()) {
+            const float px = s.x - solution.x + at.x - static_cast<float>(x);
+            const float py = s.y - solution.y + at.y - static_cast<float>(y);
+            if (piece->containsTolerant(px, py)) {
+                hit = true;
+                if (resetOthers && scene) scene->addToResetList(other);
+                break;
+            }
+        }
+    }
+    return hit;
+}
+
+// --- clean-up ----------------------------------------------------------------------------------
+
+void TangramMap::releaseTiles() {
+    for (TangramTile* tile : tiles) {
+        tile->clearShape();
+        tile->setMap(nullptr);
+        if (tile->getParent()) tile->removeFromParent();
+        tile->release();
+    }
+    tiles.clear();
+}
+
+void TangramMap::cleanUpMap() {
+    releaseTiles();
+    boundaries.clear();
+    removeAllChildren();
+    boardNode = nullptr;
+}
+
+// --- solved state ------------------------------------------------------------------------------
 
 std::string TangramMap::doneKey(const std::string& worldName, const std::string& mapName) {
     return "tangram." + worldName + ".m.d." + mapName;

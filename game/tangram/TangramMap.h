@@ -1,31 +1,87 @@
 #pragma once
 // One Tangram puzzle of the register: a silhouette on the grid and the pieces that cover it.
-// The register makes every map once, by name; the map remembers whether it has been solved.
+// The register makes every map once, by name; each play loads the map file, builds the pieces,
+// their images and bodies, the silhouette and the outline. The map remembers whether it has
+// been solved.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "game/tangram/TangramBoundaryMap.h"
+#include "game/tangram/TangramColourPool.h"
 
 class TangramTile;
+class TangramTriangleNode;
+class b2World;
 
 class TangramMap : public engine::Node {
 public:
+    /// Loader results.
+    enum LoadCode {
+        LOAD_OK = 0,
+        LOAD_UNREADABLE = 1,
+        LOAD_EMPTY = 2,
+        LOAD_NO_COLOUR_TEXTURE = 3,
+        LOAD_NO_WHITE_TEXTURE = 4,
+        LOAD_NO_SILHOUETTE = 5,
+        LOAD_MALFORMED = 6,
+    };
+    /// Tag of the silhouette sprite in the board node.
+    static constexpr int SILHOUETTE_TAG = 3636;
+    /// Z-orders inside the board node.
+    static constexpr int kOutlineZ = 2;
+    static constexpr int kSilhouetteZ = 3;
+    static constexpr int kMagnetOverlayZ = 4;
+
     /// A map named "1" whose solved state is not read yet; null when init fails.
     static TangramMap* create();
     /// Node set-up; the name is "1" until the register names the map.
     bool init() override;
+    ~TangramMap() override;
+
+    /// Reads "tangramaps/<worldName>_<name>.mdata" and builds the map; bodies go into `world`.
+    /// Returns a LoadCode; on failure nothing of the file is kept. `mode` is the game mode (2).
+    int loadData(const std::string& worldName, b2World* world, int mode, int unused = 0);
+    /// Builds the map from the text of a map file (what loadData does after reading it).
+    int loadFromText(const std::string& text, b2World* world);
+    /// File name of a map.
+    static std::string mapFileName(const std::string& worldName, const std::string& mapName);
+    /// Whether loading makes the piece images and the silhouette (off for tools and benchmarks
+    /// that only need the rules).
+    void setImagesEnabled(bool on) { imagesEnabled = on; }
 
     /// Whether the map is solved; reads its settings key on the first call of the run only.
     bool isDone(const std::string& worldName);
     /// Records the map as solved: the first time, it raises the active world's solved count
     /// and stores the map's key at once.
     void setDone(const std::string& worldName);
-
     /// Settings key of the solved state of map `mapName` in world `worldName`.
     static std::string doneKey(const std::string& worldName, const std::string& mapName);
 
     /// Number of pieces of the loaded map, fixed ones included (0 before loading).
     int getTileCount() const { return static_cast<int>(tiles.size()); }
+    /// Number of movable (enabled) pieces.
+    int useableTileNumber() const;
+    /// Pieces per row of the tray for `movable` pieces.
+    static int tilesPerLine(int movable);
+    /// Pieces per row of the tray for this map.
+    int tilesPerLine() const { return tilesPerLine(useableTileNumber()); }
+    /// Draws the outline into the board node, 32 units thick on screen at the current scale.
+    void makeMapBorder();
+    /// The silhouette as white triangles in map space (y up); the caller owns it.
+    TangramTriangleNode* getMapStencil() const;
+    /// Overlap test of a hint placing `piece` at grid (x, y): true when a sample point of a placed,
+    /// unlocked piece lies in it; with `resetOthers` such pieces go on the scene's reset list.
+    bool poison(int x, int y, TangramTile* piece, bool resetOthers);
+    /// Removes everything loadData built; the solved state stays.
+    void cleanUpMap();
+
+    int getMapWidth() const { return mapWidth; }
+    int getMapHeight() const { return mapHeight; }
+    const std::vector<TangramBoundaryMap>& getBoundaries() const { return boundaries; }
+    /// Holder of the outline, the silhouette and the magnet overlay; null before loading.
+    engine::Node* getBoardNode() const { return boardNode; }
 
     std::vector<TangramTile*> tiles;  ///< pieces of the last load, each retained by the map
 
@@ -36,6 +92,16 @@ private:
     /// Solved state cached from the settings store.
     enum DoneState { DONE_UNREAD = -1, DONE_NO = 1, DONE_YES = 2 };
     void readDoneState(const std::string& worldName);
+    void releaseTiles();
+    int buildPieceImages();
+    int buildSilhouette();
+    void forEachGrownTriangle(bool yUp, const std::function<void(const engine::Vec2 (&)[3])>& fn) const;
 
+    int mapWidth = 0;
+    int mapHeight = 0;
+    std::vector<TangramBoundaryMap> boundaries;
     int doneState = DONE_UNREAD;
+    engine::Node* boardNode = nullptr;
+    TangramColourPool colourPool;
+    bool imagesEnabled = true;
 };

@@ -1,0 +1,728 @@
+#include "game/tangram/TangramTile.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "game/tangram/TangramBoundaryMap.h"
+#include "game/tangram/TangramClipNode.h"
+#include "game/tangram/TangramDecoration.h"
+#include "game/tangram/TangramDB.h"
+#include "game/tangram/TangramGeometry.h"
+#include "game/tangram/TangramMap.h"
+#include "game/tangram/TangramPalette.h"
+#include "game/tangram/TangramRenderTarget.h"
+#include "game/tangram/TangramScene.h"
+#include "game/tangram/TangramTriangleNode.h"
+
+namespace {
+
+// Physics world step used by every test: one second, ten velocity and position iterations.
+constexpr float kStepSeconds = 1.0f;
+constexpr int kStepIterations = 10;
+// Fixture definition shared by every piece triangle.
+constexpr float kSkinRadius = 0.01f;
+constexpr float kFriction = 0.2f;
+constexpr float kDensity = 10.0f;
+constexpr uint16_t kPieceCategory = 1;
+constexpr uint16_t kPieceMask = 0xFFFF;
+// Triangles of the white images are enlarged so that neighbouring triangles overlap a little.
+constexpr float kSeamlessGrow = 1.0f + 1.5f / TangramTile::kCellSize;
+// Durations of the piece movements, in seconds.
+constexpr float kPickUpScaleTime = 0.15f;
+constexpr float kSnapTime = 0.1f;
+constexpr float kReturnTime = 0.3f;
+// The piece hangs one cell above the finger, a little toward its centre of mass.
+constexpr float kGhostLeanFactor = 0.5f;
+// Rim of the tray shape.
+constexpr engine::Color3B kTrayRimColour{201, 187, 167};
+constexpr const char* kRimCircleFrame = "BorderCircle.png";
+constexpr const char* kRimLineFrame = "t10x10.png";
+
+engine::Vec2 grown(const engine::Vec2& p, const engine::Vec2& centroid) {
+    return centroid + (p - centroid) * kSeamlessGrow;
+}
+
+}  // namespace
+
+TangramTile* TangramTile::create(int id) {
+    auto* tile = new TangramTile();
+    if (tile->init(id)) {
+        tile->autorelease();
+        return tile;
+    }
+    delete tile;
+    return nullptr;
+}
+
+bool TangramTile::init(int id) {
+    if (!engine::Node::init()) return false;
+    tileId = id;
+    placed = false;
+    enabled = true;
+    locked = false;
+    centreNorm = {-1, -1};
+    return true;
+}
+
+TangramTile::~TangramTile() {
+    removeListeners();
+    destroyBody();
+}
+
+void TangramTile::onEnter() {
+    engine::Node::onEnter();
+    createListeners();
+}
+
+void TangramTile::onExit() {
+    removeListeners();
+    destroyBody();
+    engine::Node::onExit();
+}
+
+// --- shape -----------------------------------------------------------------------------------
+
+void TangramTile::prepareInfos() {
+    if (points.size() < 2) return;
+    int minX = points[0], maxX = points[0], minY = points[1], maxY = points[1];
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        minX = std::min(minX, points[i]);
+        maxX = std::max(maxX, points[i]);
+        minY = std::min(minY, points[i + 1]);
+        maxY = std::max(maxY, points[i + 1]);
+    }
+    tileRect = engine::Rect(static_cast<float>(minX), static_cast<float>(minY),
+                            static_cast<float>(maxX - minX), static_cast<float>(maxY - minY));
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        points[i] -= minX;
+        points[i + 1] -= minY;
+    }
+}
+
+void TangramTile::removeMapOffset(int x, int y) {
+    tileRect.origin.x -= static_cast<float>(x);
+    tileRect.origin.y -= static_cast<float>(y);
+}
+
+bool TangramTile::isBlockPiece() const {
+    const std::size_t n = hullPoints.size() / 2;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t next = (k + 1) % n;
+        const int dx = hullPoints[2 * next] - hullPoints[2 * k];
+        const int dy = hullPoints[2 * next + 1] - hullPoints[2 * k + 1];
+        if (dx != 0 && dy != 0) return false;
+    }
+    return true;
+}
+
+bool TangramTile::isPointInside(float x, float y) const {
+    const float spriteHeight = pieceSprite ? pieceSprite->getContentSize().height
+                                           : tileRect.size.height * kCellSize;
+    const float cx = x / kCellSize;
+    const float cy = (spriteHeight - y) / kCellSize;
+    for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
+        if (isPointInTriangle(cx, cy, static_cast<float>(points[i]), static_cast<float>(points[i + 1]),
+                              static_cast<float>(points[i + 2]), static_cast<float>(points[i + 3]),
+                              static_cast<float>(points[i + 4]), static_cast<float>(points[i + 5]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TangramTile::containsTolerant(float x, float y) const {
+    for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
+        if (isPointInTriangleTolerant(
+                x, y, static_cast<float>(points[i]), static_cast<float>(points[i + 1]),
+                static_cast<float>(points[i + 2]), static_cast<float>(points[i + 3]),
+                static_cast<float>(points[i + 4]), static_cast<float>(points[i + 5]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Vec2 TangramTile::getTileCenterOfGravityX() {
+    if (centreNorm.x == -1.0f && centreNorm.y == -1.0f) {
+        const std::size_t corners = points.size() / 2;
+        float sx = 0, sy = 0;
+        for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+            sx += static_cast<float>(points[i]);
+            sy += static_cast<float>(points[i + 1]);
+        }
+        const float w = tileRect.size.width, h = tileRect.size.height;
+        // A flat piece has no extent to divide by; its middle is the neutral answer.
+        centreNorm.x = (corners && w > 0) ? sx / static_cast<float>(corners) / w : 0.5f;
+        centreNorm.y = (corners && h > 0) ? sy / static_cast<float>(corners) / h : 0.5f;
+    }
+    return centreNorm;
+}
+
+TangramTriangleNode* TangramTile::getDrawNodeReprensative(const engine::Vec2& offset) const {
+    TangramTriangleNode* node = TangramTriangleNode::create();
+    const engine::Color4B white(255, 255, 255, 255);
+    for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
+        engine::Vec2 c[3];
+        for (int k = 0; k < 3; ++k) {
+            c[k] = engine::Vec2(static_cast<float>(points[i + 2 * k] * kCellSize),
+                                static_cast<float>(points[i + 2 * k + 1] * kCellSize));
+        }
+        const engine::Vec2 g = (c[0] + c[1] + c[2]) / 3.0f;
+        node->addTriangle(grown(c[0], g) + offset, grown(c[1], g) + offset, grown(c[2], g) + offset,
+                          white);
+    }
+    return node;
+}
+
+// --- physics -----------------------------------------------------------------------------------
+
+b2Body* TangramTile::getB2Body(b2World* world) {
+    if (body) return body;
+    if (!world || points.empty() || points.size() % 6 != 0) return nullptr;
+    const TangramBodyShape shape = TangramBodyShape::build(points, tileRect.origin.x, tileRect.origin.y);
+    samplePoints = shape.samplePoints;
+    fixtureShapes = shape.fixtures;
+
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(tileRect.origin.x, tileRect.origin.y);
+    def.angle = 0.0f;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    def.allowSleep = false;
+    def.awake = true;
+    def.gravityScale = 1.0f;
+    body = world->CreateBody(&def);
+
+    for (const TangramFixtureShape& f : fixtureShapes) {
+        b2Vec2 v[3];
+        for (int k = 0; k < 3; ++k) v[k].Set(f.corners[k].x, f.corners[k].y);
+        b2PolygonShape polygon;
+        polygon.Set(v, 3);
+        polygon.m_radius = kSkinRadius;
+        b2FixtureDef fd;
+        fd.shape = &polygon;
+        fd.friction = kFriction;
+        fd.restitution = 0.0f;
+        fd.density = kDensity;
+        fd.isSensor = true;
+        fd.filter.categoryBits = kPieceCategory;
+        fd.filter.maskBits = kPieceMask;
+        fd.filter.groupIndex = 0;
+        body->CreateFixture(&fd);
+    }
+    solutionPos = tileRect.origin;
+    return body;
+}
+
+void TangramTile::destroyBody() {
+    if (!body) return;
+    body->GetWorld()->DestroyBody(body);
+    body = nullptr;
+}
+
+TangramGridPoint TangramTile::getBodyPosition() const {
+    if (!body) return {PARK_X, PARK_Y};
+    const b2Vec2& p = body->GetPosition();
+    return {p.x, p.y};
+}
+
+void TangramTile::moveBodyTo(float x, float y) {
+    if (!body) return;
+    body->SetTransform(b2Vec2(x, y), 0.0f);
+    body->SetAwake(true);
+}
+
+void TangramTile::stepWorld(int times) const {
+    if (!body) return;
+    b2World* world = body->GetWorld();
+    for (int i = 0; i < times; ++i) world->Step(kStepSeconds, kStepIterations, kStepIterations);
+}
+
+bool TangramTile::collides(int x, int y) {
+    if (!body) return false;
+    contactFlag = false;
+    moveBodyTo(PARK_X, PARK_Y);
+    stepWorld(1);
+    // A placed piece lying near the park position may have touched the body there; only
+    // contacts at the tested cell count.
+    contactFlag = false;
+    moveBodyTo(static_cast<float>(x), static_cast<float>(y));
+    stepWorld(2);
+    return contactFlag;
+}
+
+bool TangramTile::insideBoundaries() const {
+    if (!map || !body) return false;
+    const std::vector<TangramBoundaryMap>& outlines = map->getBoundaries();
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        if (!outlines[i].isInside(body->GetWorld(), this, map->tiles, i == 0)) return false;
+    }
+    return true;
+}
+
+void TangramTile::resetB2() {
+    moveBodyTo(PARK_X, PARK_Y);
+    stepWorld(2);
+}
+
+bool TangramTile::touchesNeighbourOrOutline(int gx, int gy) const {
+    const engine::Rect here(static_cast<float>(gx), static_cast<float>(gy), tileRect.size.width,
+                            tileRect.size.height);
+    const std::size_t n = hullPoints.size() / 2;
+    auto hullEdge = [&](const TangramTile* t, std::size_t k, float ox, float oy, float out[4]) {
+        const std::size_t m = t->hullPoints.size() / 2;
+        const std::size_t next = (k + 1) % m;
+        out[0] = ox + static_cast<float>(t->hullPoints[2 * k]);
+        out[1] = oy + static_cast<float>(t->hullPoints[2 * k + 1]);
+        out[2] = ox + static_cast<float>(t->hullPoints[2 * next]);
+        out[3] = oy + static_cast<float>(t->hullPoints[2 * next + 1]);
+    };
+    for (const TangramTile* other : map->tiles) {
+        if (other == this || !other->placed) continue;
+        const engine::Rect there(other->placedPos.x, other->placedPos.y, other->tileRect.size.width,
+                                 other->tileRect.size.height);
+        if (!here.intersectsRect(there)) continue;
+        const std::size_t m = other->hullPoints.size() / 2;
+        for (std::size_t k = 0; k < n; ++k) {
+            float a[4];
+            hullEdge(this, k, static_cast<float>(gx), static_cast<float>(gy), a);
+            for (std::size_t j = 0; j < m; ++j) {
+                float b[4];
+                hullEdge(other, j, other->placedPos.x, other->placedPos.y, b);
+                if (lineOverlays(a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3])) return true;
+            }
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        float a[4];
+        hullEdge(this, k, static_cast<float>(gx), static_cast<float>(gy), a);
+        for (const TangramBoundaryMap& outline : map->getBoundaries()) {
+            if (outline.edgeCrosses(a[0], a[1], a[2], a[3])) return true;
+        }
+    }
+    return false;
+}
+
+void TangramTile::fixClipping(int gx, int gy, const engine::Vec2& mapPoint) {
+    if (!map) return;
+    TangramScene* scene = TangramScene::getExisting();
+    if (scene) scene->setMagnetClipperVisible(true);
+    const engine::Vec2 cell(static_cast<float>(gx), static_cast<float>(gy));
+    if (TangramDB::getInstance()->isMagnetOn()) {
+        if (cell != lastTestedPos) {
+            const bool free = !collides(gx, gy) && insideBoundaries();
+            snapFound = false;
+            if (free) {
+                snapFound = touchesNeighbourOrOutline(gx, gy);
+            } else {
+                resetB2();
+            }
+            if (snapFound && pieceSprite) {
+                if (ghostSprite) {
+                    ghostSprite->setVisible(true);
+                    ghostSprite->setOpacity(kGhostOpacity);
+                }
+                pieceSprite->setOpacity(255);
+                pieceSprite->stopActionByTag(SNAP_ACTION_TAG);
+                const engine::Vec2 target(static_cast<float>(gx * kCellSize),
+                                          std::round(mapPoint.y / kCellSize) * kCellSize);
+                engine::Action* snap = engine::MoveTo::create(kSnapTime, boardToPiece(target));
+                snap->setTag(SNAP_ACTION_TAG);
+                pieceSprite->runAction(snap);
+            }
+        }
+    } else {
+        bool valid = true;
+        if (collides(gx, gy) || !insideBoundaries()) {
+            resetB2();
+            valid = false;
+        }
+        snapFound = false;
+        if (scene) scene->setMagnetOffItemPosition(this, gx, gy, valid);
+    }
+    if (!snapFound && pieceSprite && ghostSprite) {
+        ghostSprite->setVisible(false);
+        pieceSprite->stopActionByTag(SNAP_ACTION_TAG);
+        pieceSprite->setOpacity(255);
+        pieceSprite->setPosition(ghostSprite->getPosition());
+    }
+    lastTestedPos = cell;
+}
+
+void TangramTile::finishTouch(bool check) {
+    if (pieceSprite) {
+        pieceSprite->stopActionByTag(SNAP_ACTION_TAG);
+        pieceSprite->setOpacity(255);
+    }
+    TangramScene* scene = TangramScene::getExisting();
+    if (scene) scene->setMagnetClipperVisible(false);
+    if (scene && scene->isInputBlocked()) {
+        resetPosition(true);
+        return;
+    }
+    int gx = 0, gy = 0;
+    engine::Vec2 mapPoint;
+    ghostCell(gx, gy, mapPoint);
+    dropAt(gx, gy, check);
+}
+
+bool TangramTile::dropAt(int gx, int gy, bool check) {
+    if (!map || !body) {
+        resetPosition(true);
+        return false;
+    }
+    if (check) {
+        if (collides(gx, gy) || !insideBoundaries()) {
+            resetPosition(true);
+            return false;
+        }
+    } else {
+        moveBodyTo(static_cast<float>(gx), static_cast<float>(gy));
+    }
+    if (!placed) notifyPlaced(true);
+    placedPos = engine::Vec2(static_cast<float>(gx), static_cast<float>(gy));
+    placed = true;
+    if (ghostSprite) ghostSprite->setVisible(false);
+    showAsPlacedAt(placedPos);
+    return true;
+}
+
+bool TangramTile::placeTileAt(const engine::Vec2& gridPos, bool byHint) {
+    if (!map) return false;
+    const int x = static_cast<int>(gridPos.x);
+    const int y = static_cast<int>(gridPos.y);
+    const bool blocked = map->poison(x, y, this, byHint);
+    if (blocked && !byHint) {
+        resetPosition(true);
+        return true;
+    }
+    locked = byHint;
+    if (!placed) notifyPlaced(true);
+    placed = true;
+    moveBodyTo(gridPos.x, gridPos.y);
+    placedPos = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+    const float k = mapToPieceScale();
+    for (engine::Sprite* s : {pieceSprite, ghostSprite}) {
+        if (!s) continue;
+        s->stopAllActions();
+        s->setScale(k);
+    }
+    if (ghostSprite) ghostSprite->setVisible(false);
+    showAsPlacedAt(placedPos);
+    tintFlat(PLACED_COLOUR);
+    setEnabled(!byHint);
+    return blocked;
+}
+
+void TangramTile::resetPosition(bool animated) {
+    if (locked) return;
+    if (placed) notifyPlaced(false);
+    if (ghostSprite) ghostSprite->setVisible(false);
+    placed = false;
+    const engine::Color3B trayColour = pieceColours(colourIndex).start;
+    if (pieceSprite) {
+        pieceSprite->stopAllActions();
+        if (animated) {
+            engine::Sprite* sprite = pieceSprite;
+            auto* back = engine::Sequence::create(
+                {engine::MoveTo::create(kReturnTime, engine::Vec2::ZERO),
+                 engine::CallFunc::create([this, sprite, trayColour] {
+                     tintFlat(trayColour);
+                     sprite->setVisible(false);
+                 })});
+            pieceSprite->runAction(
+                engine::Spawn::create({back, engine::ScaleTo::create(kReturnTime, 1.0f)}));
+        } else {
+            pieceSprite->setPosition(engine::Vec2::ZERO);
+            pieceSprite->setScale(1.0f);
+            tintFlat(trayColour);
+            pieceSprite->setVisible(false);
+        }
+    } else {
+        tintFlat(trayColour);
+    }
+    contactFlag = false;
+    resetB2();
+}
+
+void TangramTile::recalcPos() {
+    if (!placed || !pieceSprite) return;
+    pieceSprite->setScale(mapToPieceScale());
+    showAsPlacedAt(placedPos);
+    if (ghostSprite) ghostSprite->setVisible(false);
+}
+
+// --- conversions -------------------------------------------------------------------------------
+
+engine::Vec2 TangramTile::boardPointOfCell(float gx, float gy) const {
+    const float mapHeight = map ? static_cast<float>(map->getMapHeight()) : 0.0f;
+    return {gx * kCellSize, (mapHeight - gy - tileRect.size.height) * kCellSize};
+}
+
+engine::Vec2 TangramTile::boardToPiece(const engine::Vec2& boardPoint) const {
+    engine::Node* board = map ? map->getBoardNode() : nullptr;
+    if (!board) return boardPoint;
+    return convertToNodeSpace(board->convertToWorldSpace(boardPoint));
+}
+
+float TangramTile::mapToPieceScale() const {
+    const float mapScale = map ? map->getScale() : 1.0f;
+    const float own = getScale();
+    return own != 0.0f ? mapScale / own : mapScale;
+}
+
+void TangramTile::ghostCell(int& gx, int& gy, engine::Vec2& mapPoint) const {
+    engine::Node* board = map ? map->getBoardNode() : nullptr;
+    const engine::Vec2 corner = ghostSprite ? ghostSprite->getPosition() : engine::Vec2::ZERO;
+    mapPoint = board ? board->convertToNodeSpace(convertToWorldSpace(corner)) : corner;
+    const int mapHeight = map ? map->getMapHeight() : 0;
+    gx = static_cast<int>(std::lround(mapPoint.x / kCellSize));
+    gy = mapHeight - (getHeightCells() + static_cast<int>(std::lround(mapPoint.y / kCellSize)));
+}
+
+void TangramTile::showAsPlacedAt(const engine::Vec2& cell) {
+    if (!pieceSprite) return;
+    pieceSprite->setVisible(true);
+    pieceSprite->setOpacity(255);
+    pieceSprite->setPosition(boardToPiece(boardPointOfCell(cell.x, cell.y)));
+}
+
+void TangramTile::tintFlat(const engine::Color3B& colour) {
+    if (flatSprite) flatSprite->setColor(colour);
+}
+
+void TangramTile::notifyPlaced(bool nowPlaced) {
+    if (TangramScene* scene = TangramScene::getExisting()) scene->onTilePlaced(this, nowPlaced);
+}
+
+// --- touch -------------------------------------------------------------------------------------
+
+void TangramTile::setEnabled(bool on) {
+    if (on == enabled) return;
+    enabled = on;
+    if (on) {
+        createListeners();
+    } else {
+        removeListeners();
+    }
+}
+
+void TangramTile::createListeners() {
+    if (!enabled || touchListener || !isRunning()) return;
+    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event*) { return onTouchBegan(t); };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event*) { onTouchMoved(t); };
+    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { onTouchEnded(); };
+    listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { onTouchEnded(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    touchListener = listener;
+}
+
+void TangramTile::removeListeners() {
+    if (!touchListener) return;
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener.get());
+    touchListener.reset();
+}
+
+bool TangramTile::onTouchBegan(engine::Touch* touch) {
+    TangramScene* scene = TangramScene::getExisting();
+    if ((scene && scene->isInputBlocked()) || !pieceSprite || !map) return false;
+    if (placed) {
+        const engine::Vec2 p = pieceSprite->convertTouchToNodeSpace(touch);
+        if (!isPointInside(p.x, p.y)) return false;
+    } else {
+        engine::Node* parent = getParent();
+        const engine::Vec2 p = parent ? parent->convertTouchToNodeSpace(touch) : touch->getLocation();
+        if (!traySlot.containsPoint(p)) return false;
+    }
+    const float k = mapToPieceScale();
+    for (engine::Sprite* s : {pieceSprite, ghostSprite}) {
+        if (s) s->runAction(engine::ScaleTo::create(kPickUpScaleTime, k));
+    }
+    snapFound = false;
+    lastTestedPos = {-99, -99};
+    if (placed) notifyPlaced(false);
+    placed = false;
+    tintFlat(PLACED_COLOUR);
+    pieceSprite->setVisible(true);
+    if (engine::Node* parent = getParent()) {
+        for (engine::Node* sibling : parent->getChildren()) {
+            if (sibling != this && sibling->getLocalZOrder() == kDragZ) sibling->setLocalZOrder(kTrayZ);
+        }
+    }
+    setLocalZOrder(kDragZ);
+    return true;
+}
+
+void TangramTile::onTouchMoved(engine::Touch* touch) {
+    TangramScene* scene = TangramScene::getExisting();
+    if ((scene && scene->isInputBlocked()) || !ghostSprite) return;
+    const engine::Vec2 cn = getTileCenterOfGravityX();
+    const engine::Vec2 t = convertTouchToNodeSpace(touch);
+    const float k = mapToPieceScale();
+    const float lean = (cn.x - 0.5f) * kGhostLeanFactor + 0.5f;
+    ghostSprite->setPosition(t.x - lean * k * ghostSprite->getContentSize().width,
+                             t.y + k * kCellSize);
+    int gx = 0, gy = 0;
+    engine::Vec2 mapPoint;
+    ghostCell(gx, gy, mapPoint);
+    fixClipping(gx, gy, mapPoint);
+}
+
+void TangramTile::onTouchEnded() { finishTouch(true); }
+
+// --- tray --------------------------------------------------------------------------------------
+
+void TangramTile::addTileBordersToNode(engine::Node* node, float mapScale) {
+    if (!enabled) {
+        if (flatSprite) flatSprite->setVisible(false);
+        placed = true;
+        placedPos = engine::Vec2(std::trunc(solutionPos.x), std::trunc(solutionPos.y));
+        const float k = mapToPieceScale();
+        for (engine::Sprite* s : {pieceSprite, ghostSprite}) {
+            if (s) s->setScale(k);
+        }
+        if (ghostSprite) ghostSprite->setVisible(false);
+        showAsPlacedAt(placedPos);
+        locked = false;
+        return;
+    }
+    if (!node || mapScale <= 0.0f) return;
+    const float pieceScale = getScale();
+    const float rimScale = pieceScale / mapScale;
+    const std::size_t n = hullPoints.size() / 2;
+    const float h = tileRect.size.height;
+    auto corner = [&](std::size_t k) {
+        return getPosition() + engine::Vec2(static_cast<float>(hullPoints[2 * k]) * kCellSize,
+                                            (h - static_cast<float>(hullPoints[2 * k + 1])) * kCellSize) *
+                                   pieceScale;
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t next = (k + 1) % n;
+        const engine::Vec2 a = corner(k);
+        const engine::Vec2 b = corner(next);
+        engine::Sprite* circle = engine::Sprite::createWithSpriteFrameName(kRimCircleFrame);
+        circle->setPosition(a);
+        circle->setColor(kTrayRimColour);
+        circle->setScale(rimScale);
+        node->addChild(circle, 2);
+        engine::Sprite* line = engine::Sprite::createWithSpriteFrameName(kRimLineFrame);
+        line->setAnchorPoint({0.0f, 0.5f});
+        line->setPosition(a);
+        const engine::Size frame = line->getContentSize();
+        const float thickness = circle->getContentSize().height * rimScale;
+        if (frame.width > 0 && frame.height > 0) {
+            line->setScaleX(a.distance(b) / frame.width);
+            line->setScaleY(thickness / frame.height);
+        }
+        const float dxCells = static_cast<float>(hullPoints[2 * next] - hullPoints[2 * k]);
+        const float dyCells = static_cast<float>(hullPoints[2 * next + 1] - hullPoints[2 * k + 1]);
+        line->setRotation(engine::radiansToDegrees(std::atan2(dyCells, dxCells)));
+        line->setColor(kTrayRimColour);
+        node->addChild(line, 1);
+    }
+    if (flatSprite) {
+        if (flatSprite->getParent()) flatSprite->removeFromParent();
+        flatSprite->setPosition(getPosition());
+        flatSprite->setScale(pieceScale);
+        flatSprite->setVisible(true);
+        tintFlat(pieceColours(colourIndex).start);
+        node->addChild(flatSprite.get(), 3);
+    }
+    if (pieceSprite) pieceSprite->setVisible(false);
+}
+
+void TangramTile::removeBorders() {
+    if (flatSprite) flatSprite->setVisible(false);
+}
+
+void TangramTile::clearShape() {
+    removeListeners();
+    destroyBody();
+    points.clear();
+    hullPoints.clear();
+    samplePoints.clear();
+    fixtureShapes.clear();
+    if (flatSprite && flatSprite->getParent()) flatSprite->removeFromParent();
+    flatSprite.reset();
+    removeAllChildren();
+    pieceSprite = nullptr;
+    ghostSprite = nullptr;
+    ownTexture.reset();
+}
+
+// --- images ------------------------------------------------------------------------------------
+
+engine::Node* TangramTile::getTextureBG(const engine::Size& size) const {
+    return TangramDecoration::choose(isBlockPiece(), enabled, colourIndex, getWidthCells(),
+                                     getHeightCells())
+        .buildNode(size);
+}
+
+engine::Size TangramTile::imageSize() const {
+    return {tileRect.size.width * kCellSize, tileRect.size.height * kCellSize};
+}
+
+void TangramTile::createTexture(engine::Node* parent, bool atAtlas, engine::Renderer* renderer) const {
+    TangramClipNode* clip = TangramClipNode::create(getDrawNodeReprensative(engine::Vec2::ZERO));
+    clip->setContentSize(imageSize());
+    clip->addChild(getTextureBG(imageSize()));
+    if (atAtlas) clip->setPosition(atlasPos);
+    if (parent) {
+        parent->addChild(clip);
+    } else if (renderer) {
+        clip->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
+    }
+}
+
+void TangramTile::createTextureWhite(engine::Node* parent, bool atAtlas, engine::Renderer* renderer) const {
+    TangramTriangleNode* white = getDrawNodeReprensative(engine::Vec2::ZERO);
+    if (atAtlas) white->setPosition(atlasPos);
+    if (parent) {
+        parent->addChild(white);
+    } else if (renderer) {
+        white->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
+    }
+}
+
+void TangramTile::putTexture(engine::Texture* colourTexture, engine::Texture* whiteTexture) {
+    if (pieceSprite) pieceSprite->removeFromParent();
+    if (ghostSprite) ghostSprite->removeFromParent();
+    if (flatSprite && flatSprite->getParent()) flatSprite->removeFromParent();
+    pieceSprite = nullptr;
+    ghostSprite = nullptr;
+    flatSprite.reset();
+    if (!colourTexture || !whiteTexture) return;
+    const engine::Rect rect(atlasPos, imageSize());
+    flatSprite = engine::Sprite::createWithTexture(whiteTexture, rect);
+    if (flatSprite) flatSprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+    pieceSprite = engine::Sprite::createWithTexture(colourTexture, rect);
+    ghostSprite = engine::Sprite::createWithTexture(colourTexture, rect);
+    if (!pieceSprite || !ghostSprite) return;
+    pieceSprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+    setContentSize(pieceSprite->getContentSize());
+    addChild(pieceSprite, 1);
+    ghostSprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+    ghostSprite->setVisible(false);
+    ghostSprite->setOpacity(kGhostOpacity);
+    addChild(ghostSprite, 2);
+}
+
+void TangramTile::redrawTexture() {
+    if (!pieceSprite) return;
+    const engine::Size size = imageSize();
+    engine::RefPtr<engine::Texture> texture = TangramRenderTarget::render(
+        static_cast<int>(size.width), static_cast<int>(size.height), true,
+        [this](engine::Renderer& r) { createTexture(nullptr, false, &r); });
+    if (!texture) return;  // the old image stays: better than none
+    ownTexture = texture;
+    pieceSprite->setTexture(ownTexture.get());
+    pieceSprite->setTextureRect(engine::Rect(engine::Vec2::ZERO, size));
+}

@@ -1,0 +1,207 @@
+#pragma once
+// One Tangram puzzle piece: its triangles and hull on the grid, its three images (the decorated
+// piece that is dragged, the flat tray shape, a translucent ghost), its physics body of shrunken
+// sensor triangles, and its touch handling, magnet and drop rules.
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/render/Sprite.h"
+#include "game/tangram/TangramBodyShape.h"
+#include "game/tangram/TangramMapFile.h"
+
+class b2Body;
+class b2World;
+class TangramMap;
+class TangramTriangleNode;
+
+namespace engine {
+class EventListenerTouchOneByOne;
+class Texture;
+}  // namespace engine
+
+class TangramTile : public engine::Node {
+public:
+    /// Side of a grid cell in design units (and pixels of the piece textures).
+    static constexpr int kCellSize = 96;
+    /// Where the body of a piece that is not on the map waits, in grid cells.
+    static constexpr float PARK_X = 20.0f;
+    static constexpr float PARK_Y = 20.0f;
+    /// Tag of the snap movement of the piece image.
+    static constexpr int SNAP_ACTION_TAG = 2;
+    /// Z-order of the piece being dragged, above its tray siblings (which sit at kTrayZ).
+    static constexpr int kDragZ = 99;
+    static constexpr int kTrayZ = 3;
+    /// Opacity of the ghost copy under the finger.
+    static constexpr uint8_t kGhostOpacity = 80;
+
+    /// A piece with id `id`, no shape, no images and no body; null when init fails.
+    static TangramTile* create(int id);
+    bool init(int id);
+    ~TangramTile() override;
+    void onEnter() override;
+    void onExit() override;
+
+    static int tileWidth() { return kCellSize; }
+    static int tileHeight() { return kCellSize; }
+
+    // --- shape -------------------------------------------------------------------------------
+    void addPoint(int v) { points.push_back(v); }
+    void addHullPoint(int v) { hullPoints.push_back(v); }
+    /// tileRect = bounds of the triangle corners; corners become relative to its origin.
+    void prepareInfos();
+    /// Moves the rectangle origin by (-x, -y) cells.
+    void removeMapOffset(int x, int y);
+    /// True when every hull edge is horizontal or vertical (or there is no hull).
+    bool isBlockPiece() const;
+    /// (x, y) in `pieceSprite` space, tested against every triangle with the strict test.
+    bool isPointInside(float x, float y) const;
+    /// Tolerant test of a point in cells relative to the rectangle against every triangle.
+    bool containsTolerant(float x, float y) const;
+    /// Mean corner position divided by the rectangle size; computed once.
+    engine::Vec2 getTileCenterOfGravityX();
+    /// White triangles (units, y downward as in the file) each enlarged about its centroid by
+    /// 1 + 1.5 / 96 so that no seam shows, moved by `offset`.
+    TangramTriangleNode* getDrawNodeReprensative(const engine::Vec2& offset) const;
+
+    // --- images --------------------------------------------------------------------------------
+    /// Size of the piece's images in units (cells x 96).
+    engine::Size imageSize() const;
+    /// The decoration (gradient and pattern) of size `size`; see TangramDecoration.
+    engine::Node* getTextureBG(const engine::Size& size) const;
+    /// The coloured image: decoration clipped to the representative, at `atlasPos` when
+    /// `atAtlas`; added to `parent`, or drawn into the current target when `parent` is null.
+    void createTexture(engine::Node* parent, bool atAtlas, engine::Renderer* renderer = nullptr) const;
+    /// The white image (the representative alone), placed and added or drawn the same way.
+    void createTextureWhite(engine::Node* parent, bool atAtlas, engine::Renderer* renderer = nullptr) const;
+    /// Builds the three images from the shared textures the map loader rendered.
+    void putTexture(engine::Texture* colourTexture, engine::Texture* whiteTexture);
+    /// A fresh coloured image (used after a hint, to show the hint decoration).
+    void redrawTexture();
+    /// Tray rim and flat shape for a movable piece; a fixed piece is shown on the map instead.
+    void addTileBordersToNode(engine::Node* node, float mapScale);
+    /// Hides the flat tray shape.
+    void removeBorders();
+
+    // --- physics and placement ------------------------------------------------------------------
+    /// The body, built on first call; null when the corner count is not a multiple of six.
+    b2Body* getB2Body(b2World* world);
+    /// Destroys the body (the map's clean-up and leaving the scene).
+    void destroyBody();
+    /// Overlap test: true when the body at grid (x, y) begins a contact with a placed piece.
+    bool collides(int x, int y);
+    /// Boundary test with the body where it is: every outline polygon accepts it, the first
+    /// also requiring some cover of the silhouette.
+    bool insideBoundaries() const;
+    /// Parks the body at the park position (two steps).
+    void resetB2();
+    /// The magnet step of a drag at grid (gx, gy); `mapPoint` is the ghost corner in map space.
+    void fixClipping(int gx, int gy, const engine::Vec2& mapPoint);
+    /// The drop at the ghost's cell; `check` runs the overlap and boundary tests first.
+    void finishTouch(bool check);
+    /// The drop at grid (gx, gy): placed when `check` is false or both tests pass, else sent
+    /// back. Returns whether the piece was placed.
+    bool dropAt(int gx, int gy, bool check);
+    /// Placement by a hint at `gridPos`; returns whether another piece was in the way (those
+    /// go on the scene's reset list when `byHint`).
+    bool placeTileAt(const engine::Vec2& gridPos, bool byHint);
+    /// Back to the tray square (nothing for a piece placed by a hint).
+    void resetPosition(bool animated);
+    /// After the map moved or was rescaled, puts a placed piece's image back over its cell.
+    void recalcPos();
+    /// Turns touch handling on or off.
+    void setEnabled(bool on);
+    /// Creates the touch listener when the piece is enabled, in the scene and has none.
+    void createListeners();
+    /// Removes the touch listener.
+    void removeListeners();
+    /// Empties the shape and removes the images (clean-up).
+    void clearShape();
+
+    // --- state -----------------------------------------------------------------------------------
+    bool isPlaced() const { return placed; }
+    bool isEnabled() const { return enabled; }
+    bool isLocked() const { return locked; }
+    void setContactFlag(bool on) { contactFlag = on; }
+    bool getContactFlag() const { return contactFlag; }
+    int getTileId() const { return tileId; }
+    int getColourIndex() const { return colourIndex; }
+    void setColourIndex(int index) { colourIndex = index; }
+    const engine::Rect& getTileRect() const { return tileRect; }
+    int getWidthCells() const { return static_cast<int>(tileRect.size.width); }
+    int getHeightCells() const { return static_cast<int>(tileRect.size.height); }
+    const std::vector<int>& getPoints() const { return points; }
+    const std::vector<int>& getHullPoints() const { return hullPoints; }
+    const std::vector<TangramGridPoint>& getSamplePoints() const { return samplePoints; }
+    /// Fixture outlines of the body (cells relative to its position), for the debug overlay.
+    const std::vector<TangramFixtureShape>& getFixtureShapes() const { return fixtureShapes; }
+    TangramGridPoint getSolutionPos() const { return {solutionPos.x, solutionPos.y}; }
+    /// Grid position of the body (the park position while in the tray).
+    TangramGridPoint getBodyPosition() const;
+    b2Body* getBody() const { return body; }
+    engine::Vec2 getPlacedPos() const { return placedPos; }
+    engine::Vec2 getLastTestedPos() const { return lastTestedPos; }
+    bool isSnapFound() const { return snapFound; }
+    const engine::Rect& getTraySlot() const { return traySlot; }
+    void setTraySlot(const engine::Rect& slot) { traySlot = slot; }
+    void setAtlasPos(const engine::Vec2& pos) { atlasPos = pos; }
+    const engine::Vec2& getAtlasPos() const { return atlasPos; }
+    engine::Sprite* getPieceSprite() const { return pieceSprite; }
+    engine::Sprite* getFlatSprite() const { return flatSprite.get(); }
+    engine::Sprite* getGhostSprite() const { return ghostSprite; }
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return touchListener.get(); }
+    /// The map the piece belongs to (set by the loader; the map outlives its pieces).
+    void setMap(TangramMap* owner) { map = owner; }
+    TangramMap* getMap() const { return map; }
+    /// Fixed mark of the map file, applied by the loader.
+    void setFixed() { setEnabled(false); }
+
+private:
+    TangramTile() = default;
+
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded();
+
+    /// The map's grid position of the ghost's bottom-left corner, and that corner in map space.
+    void ghostCell(int& gx, int& gy, engine::Vec2& mapPoint) const;
+    /// Map (board) space point of grid position (gx, gy) of this piece's rectangle corner.
+    engine::Vec2 boardPointOfCell(float gx, float gy) const;
+    /// A board-space point in this piece's own space.
+    engine::Vec2 boardToPiece(const engine::Vec2& boardPoint) const;
+    /// Map scale divided by this piece's scale: the piece image's scale over the map.
+    float mapToPieceScale() const;
+    void moveBodyTo(float x, float y);
+    void stepWorld(int times) const;
+    /// Whether any hull edge at grid (gx, gy) meets a placed neighbour's hull or the outline.
+    bool touchesNeighbourOrOutline(int gx, int gy) const;
+    void showAsPlacedAt(const engine::Vec2& cell);
+    void tintFlat(const engine::Color3B& colour);
+    void notifyPlaced(bool nowPlaced);
+
+    std::vector<int> points;
+    std::vector<int> hullPoints;
+    std::vector<TangramGridPoint> samplePoints;
+    std::vector<TangramFixtureShape> fixtureShapes;
+    engine::Sprite* pieceSprite = nullptr;
+    engine::Rect tileRect;
+    engine::Vec2 lastTestedPos{-99, -99};
+    engine::Vec2 placedPos;
+    bool snapFound = false;
+    bool placed = false;
+    bool enabled = true;
+    engine::Vec2 solutionPos;
+    bool locked = false;
+    engine::Vec2 centreNorm{-1, -1};
+    engine::Rect traySlot;
+    int colourIndex = 0;
+    engine::RefPtr<engine::Sprite> flatSprite;
+    engine::Sprite* ghostSprite = nullptr;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+    engine::Vec2 atlasPos;
+    bool contactFlag = false;
+    b2Body* body = nullptr;
+    int tileId = 0;
+    TangramMap* map = nullptr;
+    engine::RefPtr<engine::Texture> ownTexture;  // from redrawTexture, outlives the atlas
+};
