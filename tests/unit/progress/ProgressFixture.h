@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
@@ -54,12 +55,15 @@ protected:
     void TearDown() override {
         CollectionDB::destroyInstance();
         TangramDB::destroyInstance();
+        engine::AutoreleasePool::instance().drain();
     }
 
     /// A new run: the store and the register are read again from the settings store.
     static void restart() {
         CollectionDB::destroyInstance();
         TangramDB::destroyInstance();
+        // What the end of a frame does: maps made by the register are handed back.
+        engine::AutoreleasePool::instance().drain();
         CollectionDB::sharedDB();
     }
 

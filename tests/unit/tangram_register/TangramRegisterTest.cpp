@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
 #include "game/tangram/TangramDB.h"
@@ -23,8 +24,13 @@ protected:
         engine::Settings::getInstance()->clear();
         engine::FileUtils::getInstance()->setSearchPaths({kFixtures});
         TangramDB::destroyInstance();
+        engine::AutoreleasePool::instance().drain();
     }
-    void TearDown() override { TangramDB::destroyInstance(); }
+    void TearDown() override {
+        TangramDB::destroyInstance();
+        // What the end of a frame does: maps made by the register are handed back.
+        engine::AutoreleasePool::instance().drain();
+    }
 
     static TangramDB* reg() { return TangramDB::getInstance(); }
 
