@@ -1,0 +1,96 @@
+#include "game/blocktris/TenTenRunRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/progress/SoundEffects.h"
+
+namespace tenten {
+namespace {
+
+constexpr int GOOD_LINES = 3;
+constexpr int GREAT_LINES = 4;
+constexpr int AMAZING_LINES = 5;
+constexpr int PHENOMENAL_LINES = 6;
+constexpr float LATE_HIGHSCORE_DELAY = 1.5f;
+constexpr float CELL = 86.0f;
+
+struct TutorialTarget {
+    int step;
+    int slot;  // -1: any other slot
+    int column;
+    int row;
+};
+// Where each piece of a tutorial step must land; a step/slot absent from the table is refused.
+constexpr TutorialTarget TUTORIAL_TARGETS[] = {
+    {1, 0, 4, 5}, {1, 1, 4, 5}, {1, -1, 4, 5},
+    {2, 0, 4, 4}, {2, 1, 4, 3},
+    {3, 0, 4, 4}, {3, 1, 3, 3},
+};
+
+struct Milestone {
+    int finishedBefore;
+    const char* event;
+};
+constexpr Milestone GAME_OVER_MILESTONES[] = {
+    {2, "blocks_3_gameover"}, {5, "blocks_6_gameover"}, {9, "blocks_10_gameover"},
+};
+
+}  // namespace
+
+int xpForScore(int score) { return std::max(0, score) / POINTS_PER_XP; }
+
+std::string xpLabelText(int xp) { return "+" + std::to_string(xp) + "XP"; }
+
+int crownTarget(int highscore) {
+    for (int threshold : CROWN_THRESHOLDS) {
+        if (threshold > highscore) return threshold;
+    }
+    return 0;
+}
+
+Praise praiseFor(int lines, int goodNiceDraw) {
+    if (lines >= PHENOMENAL_LINES) return Praise::Phenomenal;
+    if (lines == AMAZING_LINES) return Praise::Amazing;
+    if (lines == GREAT_LINES) return Praise::Great;
+    if (lines == GOOD_LINES) return goodNiceDraw % 2 != 0 ? Praise::Good : Praise::Nice;
+    return Praise::None;
+}
+
+bool praiseHasBanner(int lines) { return lines >= GOOD_LINES; }
+
+int praiseSound(int lines) {
+    if (lines >= AMAZING_LINES) return SE_1010_TEXT2;
+    if (lines >= GOOD_LINES) return SE_1010_TEXT1;
+    return SE_NONE;
+}
+
+float highscoreDelay(int lines) { return lines >= GOOD_LINES ? LATE_HIGHSCORE_DELAY : 0.0f; }
+
+int tutorialStepFromStored(int stored) { return stored == TUTORIAL_DONE ? 0 : stored; }
+
+bool tutorialAllows(int step, int slot, int column, int row) {
+    if (step < 1 || step >= TUTORIAL_DONE) return true;
+    const TutorialTarget* other = nullptr;
+    for (const TutorialTarget& t : TUTORIAL_TARGETS) {
+        if (t.step != step) continue;
+        if (t.slot == slot) return t.column == column && t.row == row;
+        if (t.slot == -1) other = &t;
+    }
+    return other && other->column == column && other->row == row;
+}
+
+const char* gameOverMilestone(int finishedBefore) {
+    for (const Milestone& m : GAME_OVER_MILESTONES) {
+        if (m.finishedBefore == finishedBefore) return m.event;
+    }
+    return nullptr;
+}
+
+bool reachesLevelMilestone(int tangramDone, int blocktrisDone) {
+    return static_cast<long long>(tangramDone) + 2LL * blocktrisDone >= LEVEL_MILESTONE;
+}
+
+int nearestCell(float boardCoordinate) { return static_cast<int>(std::lround(boardCoordinate / CELL)); }
+
+}  // namespace tenten

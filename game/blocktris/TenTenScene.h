@@ -1,0 +1,170 @@
+#pragma once
+// The Blocktris screen: an endless run on one 10 x 10 board. Three pieces are offered below
+// the board; placed pieces score their tiles, complete rows and columns clear and score
+// 10 x lines squared; the run ends when no offered piece fits, and the level-end panel opens.
+// The first visits run a three-step scripted tutorial on the same screen instead.
+// (Play and scoring here; the tutorial in TenTenSceneTutorial.cpp; the level end in
+// TenTenSceneLevelEnd.cpp.)
+#include <array>
+
+#include "engine/core/Layer.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Label;
+class Scene;
+class Sprite;
+}  // namespace engine
+class ButtonItem;
+class ButtonMenu;
+class DragAndDropNode;
+class TenTenMap;
+class TenTenTileSeq;
+
+class TenTenScene : public engine::Layer {
+public:
+    static constexpr int SLOT_COUNT = 3;
+    static constexpr int LEVEL_END_TAG = 44739;
+    static constexpr int LEVEL_END_Z = 9998;
+    static constexpr int GIFT_DIALOG_TAG = 60432;
+    static constexpr int LEVEL_UP_DIALOG_TAG = 44336;
+    static constexpr int DIALOG_Z = 9999;
+    static constexpr int PIECE_Z = 20;
+    // Tags that let scripts find the buttons in a node-tree dump.
+    static constexpr int TOP_MENU_TAG = 1201;
+    static constexpr int MENU_BUTTON_TAG = 1202;
+    static constexpr int RESTART_BUTTON_TAG = 1203;
+    static constexpr int GIFT_BUTTON_TAG = 1204;
+    static constexpr int SLOT_TAG_BASE = 1210;  ///< slot i has tag SLOT_TAG_BASE + i
+    static constexpr int PIECE_TAG_BASE = 1220; ///< the piece in slot i has tag PIECE_TAG_BASE + i
+    static constexpr int BEST_LABEL_TAG = 1230;
+    static constexpr int SCORE_LABEL_TAG = 1231;
+    static constexpr int TUTORIAL_HAND_TAG = 1240;
+    static constexpr int PANEL_BOX_TAG = 55;
+    static constexpr int PANEL_RIBBON_TAG = 666;
+    static constexpr int PANEL_MENU_TAG = 992;
+    static constexpr int REPEAT_BUTTON_TAG = 1251;
+    static constexpr int PANEL_MENU_BUTTON_TAG = 1252;
+    static constexpr int CONTINUE_BUTTON_TAG = 1253;
+    static constexpr int XP_BAR_TAG = 1254;
+    static constexpr int XP_LABEL_TAG = 1255;
+    static constexpr int CROWN_HINT_TAG = 1256;
+    static constexpr int PANEL_SCORE_TAG = 1257;
+    static constexpr int BOARD_TAG = 1260;
+
+    /// A new scene holding one TenTenScene layer.
+    static engine::Scene* createScene();
+    static TenTenScene* create();
+    /// Builds the screen; starts the tutorial or a run.
+    bool init() override;
+
+    // --- play ------------------------------------------------------------------------------
+    /// Deals three pieces, then decides what comes next.
+    void addTileSequences();
+    /// Makes one piece and puts it into slot `slot`.
+    void addSeq(int type, int rotation, int slot);
+    /// Scoring, line clearing and praise after `cells` tiles were placed; then what comes next.
+    void onSequencePlaced(int cells, int column, int row);
+    /// Adds points; true exactly when this call is the run's first to beat a stored best above 0.
+    bool addToScore(int points);
+    /// A new deal, game over, a tutorial step or nothing.
+    void checkMapForSteps();
+    /// Ends the run and opens the level-end panel.
+    void gameOver();
+    /// The tutorial's placement rule (everything is allowed outside the tutorial).
+    bool isSeqAllowedAt(const TenTenTileSeq* piece, int column, int row) const;
+
+    // --- level end -----------------------------------------------------------------------
+    /// The level-end panel for a run worth `xp` experience; the caller adds and centres it.
+    engine::Node* showLevelEnd(int xp);
+
+    // --- tutorial ------------------------------------------------------------------------
+    /// Sets up step 1, 2 or 3; 4 ends the tutorial; other values only move the hand.
+    void makeTutorial(int step);
+    /// Points the hand at the next piece to place.
+    void stepTutorial();
+    /// Saves the step reached and moves on to the next.
+    void showGoodJobMessage();
+    /// The stored tutorial step with "done" read as 0.
+    static int getTutorialIdx();
+
+    // --- state, for scripts and tests ------------------------------------------------------
+    int getScore() const { return score; }
+    bool isHighscoreBeaten() const { return highscoreBeaten; }
+    bool isContinued() const { return continued; }
+    bool isRestrictLarge() const { return restrictLarge; }
+    int getTutorialStep() const { return tutorialStep; }
+    TenTenMap* getBoard() const { return board; }
+    TenTenTileSeq* getOffered(int slot) const;
+    engine::Sprite* getSlotFrame(int slot) const;
+    engine::Label* getScoreLabel() const { return scoreLabel; }
+    engine::Label* getBestLabel() const { return bestLabel; }
+    ButtonMenu* getTopMenu() const { return topMenu; }
+    ButtonItem* getGiftItem() const { return giftItem; }
+    engine::Sprite* getTutorialHand() const { return tutorialHand; }
+    /// Board centre in this layer's space.
+    engine::Vec2 boardCentre() const;
+    /// Scale of the board (and of a dragged piece).
+    float getBoardScale() const { return boardScale; }
+    /// World point of the centre of board cell (column, row) for a piece of `width` x `height`
+    /// cells placed there: where a finger must let go (the piece rides above the finger).
+    engine::Vec2 dropPointFor(const TenTenTileSeq* piece, int column, int row) const;
+
+private:
+    void buildLayout();
+    void buildTopButtons(float upperBarY);
+    float buildScoreBar(float y, float fromX, float toX);
+    void buildBackdrop();
+    void placeBoard();
+    void startTimers();
+    void onPieceMoved(DragAndDropNode* node);
+    void onPieceDropped(DragAndDropNode* node);
+    void returnToSlot(TenTenTileSeq* piece);
+    engine::Vec2 slotTarget(int slot) const;
+    float slotScaleFor(const TenTenTileSeq* piece) const;
+    /// (column, row) of the piece box's lower-left cell under its current position.
+    void pieceCell(const TenTenTileSeq* piece, int& column, int& row) const;
+    void removeClearedTiles(int lines, bool rowsAndColumns);
+    void removeOfferedPieces();
+    /// Score, flags, label and pieces back to the start of a run (board not touched).
+    void resetRun();
+    void restartRun();
+    void onMenuButton();
+    void onRestartButton();
+    void onGiftButton();
+    void closeGiftDialog(bool accepted);
+    void checkGiftBox();
+    void checkVideoRewards();
+    void startGiftAnimation();
+    void setTopMenuActive(bool active);
+    // level end
+    void onRepeat();
+    void onLevelEndMenu();
+    void onContinue();
+    void showLevelUp(engine::Node* panel, engine::Node* bar);
+    void sendGameOverAnalytics();
+    // tutorial
+    void showTutorialHand();
+    void addGhost(int look, int column, int row);
+    void addPreparedTile(int look, int column, int row);
+    void runHand(const engine::Vec2& start, const engine::Vec2& boardTarget);
+    void removeGhostTiles();
+
+    int tutorialStep = 0;
+    std::array<engine::Sprite*, SLOT_COUNT> slotFrames{};
+    std::array<TenTenTileSeq*, SLOT_COUNT> offered{};
+    TenTenMap* board = nullptr;
+    engine::Label* bestLabel = nullptr;
+    engine::Label* scoreLabel = nullptr;
+    int score = 0;
+    bool highscoreBeaten = false;
+    bool continued = false;
+    bool restrictLarge = false;
+    ButtonMenu* topMenu = nullptr;
+    ButtonItem* giftItem = nullptr;
+    bool giftAnimated = false;
+    engine::Sprite* tutorialHand = nullptr;
+    engine::Size visibleSize;
+    float boardScale = 1.0f;
+    float shadowY = 0;
+};

@@ -1,0 +1,333 @@
+// The level-end panel of a Blocktris run: score, crown hint, experience with the level bar
+// and level-up, and the repeat, menu and continue actions (methods of TenTenScene).
+#include <algorithm>
+#include <string>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Label.h"
+#include "engine/render/RichText.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TransitionFade.h"
+#include "game/blocktris/ButtonItem.h"
+#include "game/blocktris/ButtonMenu.h"
+#include "game/blocktris/TenTenMap.h"
+#include "game/blocktris/TenTenRunRules.h"
+#include "game/blocktris/TenTenScene.h"
+#include "game/host/ZelInterface.h"
+#include "game/i18n/LanguageManager.h"
+#include "game/progress/CollectionDB.h"
+#include "game/ui/CollectionTitle.h"
+#include "game/ui/CollectionTopMenu.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* FONT_T = "fonts/TitilliumWeb-Bold.ttf";
+constexpr const char* FONT_Q = "fonts/Quicksand_Bold.ttf";
+constexpr Color3B PALE_TEXT{248, 243, 228};
+constexpr Color3B SCORE_TEXT{253, 169, 65};
+
+constexpr float BOX_WIDTH = 802;
+constexpr int BOX_PART_Z = 1;
+constexpr int RIBBON_Z = 2;
+constexpr int MENU_Z = 3;
+constexpr int TITLE_Z = 5;
+constexpr int TEXT_Z = 10;
+constexpr int BAR_Z = 100;
+constexpr int XP_LABEL_Z = 101;
+constexpr float TITLE_Y = 555;
+constexpr float TITLE_SIZE = 75;
+constexpr Vec2 XP_LABEL_AT{118, 510};
+constexpr float XP_LABEL_SIZE = 30;
+constexpr float BUTTON_Y = 40;
+constexpr float SIDE_BUTTON_GAP = 15;
+constexpr float CONTINUE_FROM_RIGHT = 60;
+
+constexpr float REPEAT_FONT_SIZE = 60;
+constexpr float REPEAT_ROOM = 100;  // kept free beside label and icon
+constexpr float REPEAT_ICON_GAP = 21;
+constexpr float REPEAT_ICON_SCALE = 0.65f;
+constexpr Color3B REPEAT_ICON_COLOR{255, 205, 140};
+constexpr Vec2 REPEAT_PAIR_ANCHOR{0, 0.4f};
+constexpr float PRESSED_DROP = 5;
+constexpr Vec2 EYE_ICON_AT{99, 110};
+constexpr Vec2 EYE_ICON_PRESSED_AT{99, 100};
+constexpr float CONTINUE_ICON_SCALE = 0.9f;
+constexpr float CONTINUE_FONT_SIZE = 30;
+constexpr float CONTINUE_ICON_Y = 0.62f;   // of the button height
+constexpr float CONTINUE_LABEL_Y = 0.26f;
+constexpr float PULSE_UP = 1.15f, PULSE_DOWN = 0.9f, PULSE_REST = 1.0f;
+constexpr float PULSE_UP_TIME = 0.75f, PULSE_DOWN_TIME = 1.5f, PULSE_REST_TIME = 0.75f;
+
+constexpr Size BAR_SIZE{728, 12};
+constexpr Color4B BAR_COLOR{255, 173, 76, 255};
+constexpr Vec2 BAR_AT{37, 476};
+constexpr float BAR_DELAY = 0.15f;
+constexpr float BAR_FILL = 0.75f;
+constexpr float BAR_FILL_TO_LEVEL = 0.4f;
+
+constexpr float YOUR_SCORE_Y = 405;
+constexpr float YOUR_SCORE_SIZE = 60;
+constexpr float SCORE_Y = 316;
+constexpr float SCORE_SIZE = 66;
+constexpr float CROWN_Y = 245;
+constexpr float CROWN_SIZE = 46;
+
+constexpr float POP_SCALE = 1.175f;
+constexpr float POP_GROW = 0.4f;
+constexpr float POP_SETTLE = 0.2f;
+constexpr float RIBBON_DELAY = 0.12f;
+
+constexpr int CONTINUE_LINES = 4;
+constexpr float SCENE_FADE = 1.0f;
+
+constexpr const char* DONE_RUNS_KEY = "kv.p.1010.donelevelsfb";
+constexpr const char* DONE_TANGRAM_KEY = "kv.p.tan.donelevelsfb";
+constexpr const char* LEVEL_200_KEY = "kv.p.stats.lvl200";
+constexpr const char* LEVEL_200_EVENT = "total_level_end_200";
+
+const std::string& text(const char* key) { return LanguageManager::getInstance()->getStringForKey(key); }
+
+Label* panelLabel(const std::string& s, const char* font, float size, const Color3B& color) {
+    Label* label = Label::createWithTTF(s, font, size);
+    label->setColor(color);
+    return label;
+}
+
+float safeRatio(float a, float b) { return b > 0 ? a / b : 1.0f; }
+
+// One picture of the Repeat button: the plate with the label and icon centred on it.
+Node* repeatPicture(const char* frame, float drop) {
+    Sprite* plate = Sprite::createWithSpriteFrameName(frame);
+    const Size size = plate->getContentSize();
+    Label* label = panelLabel(text("Repeat"), FONT_T, REPEAT_FONT_SIZE, Color3B::WHITE);
+    Sprite* icon = Sprite::createWithSpriteFrameName("interfaceIconRepeat.png");
+    icon->setScale(REPEAT_ICON_SCALE);
+    icon->setColor(REPEAT_ICON_COLOR);
+    const float iconWidth = icon->getContentSize().width * REPEAT_ICON_SCALE;
+    const float room = size.width - iconWidth - REPEAT_ROOM;
+    if (label->getContentSize().width > room && room > 0) label->setScale(room / label->getContentSize().width);
+    const float labelWidth = label->getContentSize().width * label->getScaleX();
+    const float startX = size.width / 2 - (labelWidth + REPEAT_ICON_GAP + iconWidth) / 2;
+    label->setAnchorPoint(REPEAT_PAIR_ANCHOR);
+    icon->setAnchorPoint(REPEAT_PAIR_ANCHOR);
+    label->setPosition(startX, size.height / 2 - drop);
+    icon->setPosition(startX + labelWidth + REPEAT_ICON_GAP, size.height / 2 - drop);
+    plate->addChild(label, 1);
+    plate->addChild(icon, 1);
+    return plate;
+}
+
+Node* eyePicture(const char* frame, const Vec2& iconAt) {
+    Sprite* plate = Sprite::createWithSpriteFrameName(frame);
+    Sprite* icon = Sprite::createWithSpriteFrameName("interfaceIconMenu.png");
+    icon->setPosition(iconAt);
+    plate->addChild(icon, 1);
+    return plate;
+}
+
+Node* continuePicture(const char* frame) {
+    Sprite* plate = Sprite::createWithSpriteFrameName(frame);
+    const Size size = plate->getContentSize();
+    Sprite* icon = Sprite::createWithSpriteFrameName("interfaceIconHint.png");
+    icon->setScale(CONTINUE_ICON_SCALE);
+    icon->setPosition(size.width / 2, size.height * CONTINUE_ICON_Y);
+    // Always this English word: the button art is sized for it.
+    Label* label = panelLabel("Continue", FONT_T, CONTINUE_FONT_SIZE, Color3B::WHITE);
+    label->setPosition(size.width / 2, size.height * CONTINUE_LABEL_Y);
+    plate->addChild(icon, 1);
+    plate->addChild(label, 1);
+    return plate;
+}
+
+void popIn(Node* node, float delay, float fittedScale) {
+    node->setScale(0);
+    node->runAction(Sequence::create({DelayTime::create(delay),
+                                      EaseExponentialOut::create(ScaleTo::create(POP_GROW, POP_SCALE * fittedScale)),
+                                      EaseExponentialIn::create(ScaleTo::create(POP_SETTLE, fittedScale))}));
+}
+
+float fillOf(const CollectionDB* db) {
+    return std::clamp(safeRatio(static_cast<float>(db->getPlayerExp()), static_cast<float>(db->getNextLevelExp())), 0.0f, 1.0f);
+}
+
+}  // namespace
+
+Node* TenTenScene::showLevelEnd(int xp) {
+    setTopMenuActive(false);
+    CollectionDB* db = CollectionDB::sharedDB();
+
+    Node* panel = Node::create();
+    Sprite* cap = Sprite::createWithSpriteFrameName("levelEndBox1.png");
+    const Size capSize = cap->getContentSize();
+    const Size boxSize(BOX_WIDTH, capSize.height);
+    panel->setContentSize(boxSize);
+    panel->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+
+    Node* box = Node::create();
+    box->setContentSize(boxSize);
+    box->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    box->setPosition(boxSize.width / 2, boxSize.height / 2);
+    panel->addChild(box, 0, PANEL_BOX_TAG);
+    cap->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    box->addChild(cap, BOX_PART_Z);
+    Sprite* middle = Sprite::createWithSpriteFrameName("levelEndBox2.png");
+    middle->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    middle->setPosition(capSize.width, 0);
+    middle->setScaleX(safeRatio(BOX_WIDTH - 2 * capSize.width, middle->getContentSize().width));
+    box->addChild(middle, BOX_PART_Z);
+    Sprite* rightCap = Sprite::createWithSpriteFrameName("levelEndBox1.png");
+    rightCap->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    rightCap->setFlippedX(true);
+    rightCap->setPosition(BOX_WIDTH - capSize.width, 0);
+    box->addChild(rightCap, BOX_PART_Z);
+
+    Sprite* ribbon = Sprite::createWithSpriteFrameName("levelEndSchleife.png");
+    ribbon->setAnchorPoint(Vec2(0.5f, 0.6f));
+    const float ribbonScale = safeRatio(visibleSize.width, ribbon->getContentSize().width);
+    ribbon->setPosition(boxSize.width / 2, boxSize.height);
+    panel->addChild(ribbon, RIBBON_Z, PANEL_RIBBON_TAG);
+
+    Label* title = panelLabel(text("Game Over"), FONT_Q, TITLE_SIZE, Color3B::WHITE);
+    title->setPosition(boxSize.width / 2, TITLE_Y);
+    box->addChild(title, TITLE_Z);
+    if (xp > 0) {
+        Label* xpLabel = panelLabel(tenten::xpLabelText(xp), FONT_T, XP_LABEL_SIZE, PALE_TEXT);
+        xpLabel->setPosition(XP_LABEL_AT);
+        box->addChild(xpLabel, XP_LABEL_Z, XP_LABEL_TAG);
+    }
+
+    ButtonMenu* menu = ButtonMenu::create();
+    box->addChild(menu, MENU_Z, PANEL_MENU_TAG);
+    ButtonItem* repeat = ButtonItem::create(repeatPicture("levelEndButton.png", 0),
+                                            repeatPicture("levelEndButtonPressed.png", PRESSED_DROP),
+                                            [this](Node*) { onRepeat(); });
+    repeat->setPosition(boxSize.width / 2, BUTTON_Y);
+    menu->addItem(repeat, 0, REPEAT_BUTTON_TAG);
+    ButtonItem* toMenu = ButtonItem::create(eyePicture("EyeButton.png", EYE_ICON_AT),
+                                            eyePicture("EyeButtonPressed.png", EYE_ICON_PRESSED_AT),
+                                            [this](Node*) { onLevelEndMenu(); });
+    toMenu->setAnchorPoint(Vec2(1, 0.5f));
+    toMenu->setPosition(boxSize.width / 2 - repeat->getContentSize().width / 2 - SIDE_BUTTON_GAP, BUTTON_Y);
+    menu->addItem(toMenu, 0, PANEL_MENU_BUTTON_TAG);
+    if (!continued && db->getHintNumber() >= 1) {
+        ButtonItem* cont = ButtonItem::create(continuePicture("ContinueButton.png"),
+                                              continuePicture("ContinueButtonPressed.png"),
+                                              [this](Node*) { onContinue(); });
+        cont->setPosition(boxSize.width - CONTINUE_FROM_RIGHT, BUTTON_Y);
+        if (ZelInterface::canShowAds()) {
+            cont->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(PULSE_UP_TIME, PULSE_UP),
+                                                                    ScaleTo::create(PULSE_DOWN_TIME, PULSE_DOWN),
+                                                                    ScaleTo::create(PULSE_REST_TIME, PULSE_REST)})));
+        }
+        menu->addItem(cont, 0, CONTINUE_BUTTON_TAG);
+    }
+
+    const int expBefore = db->getPlayerExp();
+    const int needBefore = db->getNextLevelExp();
+    const int levelBefore = db->getPlayerLevel();
+    const int hintsGranted = db->addExp(xp);
+    const int levelAfter = db->getPlayerLevel();
+    ZelInterface::sendPlayerLevel(levelAfter);
+    sendGameOverAnalytics();
+    db->pendingHints = hintsGranted;
+
+    ColorLayer* bar = ColorLayer::create(BAR_COLOR, BAR_SIZE.width, BAR_SIZE.height);
+    bar->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    bar->setPosition(BAR_AT);
+    bar->setScaleX(std::clamp(safeRatio(static_cast<float>(expBefore), static_cast<float>(needBefore)), 0.0f, 1.0f));
+    box->addChild(bar, BAR_Z, XP_BAR_TAG);
+    if (levelAfter == levelBefore) {
+        bar->runAction(Sequence::create({DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL, fillOf(db), 1)}));
+    } else {
+        menu->setVisible(false);
+        bar->runAction(Sequence::create({DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL_TO_LEVEL, 1, 1),
+                                         CallFunc::create([this, panel, bar] { showLevelUp(panel, bar); })}));
+    }
+
+    Label* yourScore = panelLabel(text("Your Score"), FONT_Q, YOUR_SCORE_SIZE, PALE_TEXT);
+    yourScore->setPosition(boxSize.width / 2, YOUR_SCORE_Y);
+    box->addChild(yourScore, TEXT_Z);
+    Label* scoreValue = panelLabel(std::to_string(score), FONT_Q, SCORE_SIZE, SCORE_TEXT);
+    scoreValue->setPosition(boxSize.width / 2, SCORE_Y);
+    box->addChild(scoreValue, TEXT_Z, PANEL_SCORE_TAG);
+
+    if (const int target = tenten::crownTarget(db->get1010Highscore()); target > 0) {
+        const std::string hint = LanguageManager::getInstance()->getStringForKeys("Reach # points to get the next crown", target);
+        RichText* crown = RichText::create(hint, FONT_Q, CROWN_SIZE, Color4B(255, 255, 255, 255), 0, TextHAlignment::CENTER);
+        crown->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+        crown->setPosition(boxSize.width / 2, CROWN_Y);
+        box->addChild(crown, TEXT_Z, CROWN_HINT_TAG);
+    }
+
+    popIn(box, 0, 1.0f);
+    popIn(ribbon, RIBBON_DELAY, ribbonScale);
+    return panel;
+}
+
+void TenTenScene::sendGameOverAnalytics() {
+    Settings* settings = Settings::getInstance();
+    const int finished = settings->getIntegerForKey(DONE_RUNS_KEY, 0);
+    if (const char* event = tenten::gameOverMilestone(finished)) ZelInterface::sendFBEvent(event);
+    settings->setIntegerForKey(DONE_RUNS_KEY, finished + 1);
+    if (tenten::reachesLevelMilestone(settings->getIntegerForKey(DONE_TANGRAM_KEY, 0), finished + 1) &&
+        !settings->getBoolForKey(LEVEL_200_KEY, false)) {
+        settings->setBoolForKey(LEVEL_200_KEY, true);
+        ZelInterface::sendFBEvent(LEVEL_200_EVENT);
+    }
+}
+
+void TenTenScene::showLevelUp(Node* panel, Node* bar) {
+    CollectionDB* db = CollectionDB::sharedDB();
+    db->playSE(SE_LEVEL_UP);
+    panel->setVisible(false);
+    bar->setScaleX(fillOf(db));
+    constexpr Size LEVEL_UP_SIZE{654, 300};
+    Node* dialog = CollectionTopMenu::getDialogBox(
+        text("Level Up!"), text("Okay"), "", LEVEL_UP_SIZE, "pBoxLevelUp1.png", "pBoxLevelUp2.png",
+        [this, panel](Node*) {
+            CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+            if (Node* box = panel->getChildByTag(PANEL_BOX_TAG)) {
+                if (Node* menu = box->getChildByTag(PANEL_MENU_TAG)) menu->setVisible(true);
+            }
+            panel->setVisible(true);
+            removeChildByTag(LEVEL_UP_DIALOG_TAG);
+        },
+        nullptr);
+    dialog->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+    removeChildByTag(LEVEL_UP_DIALOG_TAG);
+    addChild(dialog, DIALOG_Z, LEVEL_UP_DIALOG_TAG);
+}
+
+void TenTenScene::onRepeat() {
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    removeChildByTag(LEVEL_END_TAG);
+    setTopMenuActive(true);
+    restartRun();
+}
+
+void TenTenScene::onLevelEndMenu() {
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    if (Scene* next = TransitionFade::create(SCENE_FADE, CollectionTitle::createScene(0))) {
+        Director::getInstance()->replaceScene(next);
+    }
+}
+
+void TenTenScene::onContinue() {
+    CollectionDB* db = CollectionDB::sharedDB();
+    // The button is only built with a hint in hand; a second press in the same frame finds none.
+    if (continued || db->getHintNumber() < 1) return;
+    db->setHintNumber(db->getHintNumber() - 1);
+    continued = true;
+    removeChildByTag(LEVEL_END_TAG);
+    setTopMenuActive(true);
+    board->deleteRandomLines(CONTINUE_LINES);
+    removeOfferedPieces();
+    restrictLarge = false;
+    addTileSequences();
+}
