@@ -180,6 +180,7 @@ bool GlRenderBackend::init() {
 }
 
 GlRenderBackend::~GlRenderBackend() {
+    Texture::forgetAllGpuStorage();
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteTextures(1, &whiteTexture_);

@@ -6,11 +6,11 @@
 
 namespace engine {
 
-SpriteBatchNode* SpriteBatchNode::create(const std::string& imageName) {
-    return createWithTexture(TextureCache::getInstance()->addImage(imageName));
+SpriteBatchNode* SpriteBatchNode::create(const std::string& imageName, std::size_t capacity) {
+    return createWithTexture(TextureCache::getInstance()->addImage(imageName), capacity);
 }
 
-SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture) {
+SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture, std::size_t capacity) {
     if (!texture) return nullptr;
     auto* batch = new SpriteBatchNode();
     if (!batch->init()) {
@@ -18,6 +18,7 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture) {
         return nullptr;
     }
     batch->texture_ = texture;
+    batch->children_.reserve(capacity);
     batch->autorelease();
     return batch;
 }

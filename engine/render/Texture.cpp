@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <unordered_set>
+
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderBackend.h"
@@ -8,6 +11,11 @@ namespace engine {
 namespace {
 constexpr int kBytesPerPixel = 4;
 PixelFormat g_defaultFormat = PixelFormat::RGBA8888;
+
+std::unordered_set<Texture*>& liveTextures() {
+    static std::unordered_set<Texture*> textures;
+    return textures;
+}
 
 // Blending assumes premultiplied colour everywhere, so it is applied once here.
 void premultiplyAlpha(std::vector<uint8_t>& rgba) {
@@ -77,14 +85,35 @@ bool Texture::initEmpty(int w, int h, PixelFormat format) {
     return true;
 }
 
+Texture::Texture() { liveTextures().insert(this); }
+
 Texture::~Texture() {
+    liveTextures().erase(this);
     if (gpuName_ != 0 && RenderBackend::active()) RenderBackend::active()->releaseTexture(gpuName_);
+}
+
+void Texture::forgetAllGpuStorage() {
+    for (Texture* texture : liveTextures()) {
+        if (texture->gpuName_ == 0) continue;
+        if (RenderBackend::active()) RenderBackend::active()->releaseTexture(texture->gpuName_);
+        texture->gpuName_ = 0;
+        texture->parametersDirty_ = true;
+        if (texture->path_.empty() || !texture->pixels_.empty()) continue;
+        std::string bytes;
+        Image image;
+        if (FileUtils::getInstance()->getDataFromFile(texture->path_, bytes) && ImageDecoder::decode(bytes, image) &&
+            image.width == texture->width_ && image.height == texture->height_) {
+            texture->pixels_ = std::move(image.rgba);
+            premultiplyAlpha(texture->pixels_);
+        }
+    }
 }
 
 void Texture::setFilter(TextureFilter filter) {
     if (filter_ == filter) return;
     filter_ = filter;
     parametersDirty_ = true;
+    Director::markDirty();
 }
 
 void Texture::setWrap(TextureWrap s, TextureWrap t) {
@@ -92,6 +121,7 @@ void Texture::setWrap(TextureWrap s, TextureWrap t) {
     wrapS_ = s;
     wrapT_ = t;
     parametersDirty_ = true;
+    Director::markDirty();
 }
 
 bool Texture::isPowerOfTwo() const { return isPowerOfTwoValue(width_) && isPowerOfTwoValue(height_); }

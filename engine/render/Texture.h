@@ -59,9 +59,12 @@ public:
     void clearParametersDirty() { parametersDirty_ = false; }
     /// True once the back end has storage for it (upload done or render target attached).
     bool isOnGpu() const { return gpuName_ != 0; }
+    /// Called when the GL context goes away: every texture forgets its GPU storage, and those
+    /// loaded from files read their pixels again, so a later context never sees stale names.
+    static void forgetAllGpuStorage();
 
 private:
-    Texture() = default;
+    Texture();
     bool initWithImage(Image image, PixelFormat format);
     bool initEmpty(int w, int h, PixelFormat format);
 

@@ -132,3 +132,19 @@ TEST(Texture, SizeIsKnownWithoutGpuAndPixelsArePremultiplied) {
     EXPECT_EQ(texture->pendingPixels()[3], 128);
     EXPECT_EQ(Texture::createWithImageFile("missing-image.png"), nullptr);
 }
+
+TEST(Texture, ImageTexturesComeBackAfterTheGpuForgetsThem) {
+    REQUIRE_GL();
+    rendertest::fixtureDir();
+    rendertest::writeFixturePng("cyan32.png", rendertest::solidImage(32, 32, 0, 255, 255));
+    Sprite* sprite = placed(Sprite::create("cyan32.png"), 128, 128);
+    ASSERT_NE(sprite, nullptr);
+    RefPtr<Node> keep(sprite);
+    drawFrame(sprite);
+    EXPECT_TRUE(sprite->getTexture()->isOnGpu());
+    EXPECT_TRUE(sprite->getTexture()->pendingPixels().empty());  // the CPU copy went after upload
+    Texture::forgetAllGpuStorage();
+    EXPECT_FALSE(sprite->getTexture()->isOnGpu());
+    Image frame = drawFrame(sprite);
+    expectColor(frame, 128, 128, 0, 255, 255);
+}
