@@ -1,8 +1,6 @@
 #include "game/i18n/LanguageFormatter.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <vector>
 
 namespace {
 // One parsed "%..." directive.

@@ -111,7 +111,9 @@ protected:
                                 const engine::Size& area = engine::Size::ZERO,
                                 int* lines = nullptr) {
         engine::RefPtr<engine::Label> label(engine::Label::createWithTTF(text, font, size, area));
-        if (lines) *lines = label->getStringNumLines();
+        if (lines) {
+            *lines = label->getStringNumLines();
+        }
         return label->getContentSize();
     }
     std::string text(const char* key) const {
