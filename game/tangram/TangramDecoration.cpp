@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/render/Sprite.h"
-#include "game/tangram/TangramTriangleNode.h"
+#include "engine/render/GradientLayer.h"
 
 namespace {
 
@@ -45,13 +45,6 @@ constexpr TangramDecoration::Stripes kStripeKinds[10] = {
 
 // Large pieces get a coarser pattern: one more half step per cell beyond two.
 float growthFactor(float cells) { return cells < 2.0f ? 1.0f : (cells - 2.0f) * 0.5f + 1.0f; }
-
-engine::Color4B mix(const engine::Color3B& a, const engine::Color3B& b, float t) {
-    auto ch = [t](uint8_t x, uint8_t y) {
-        return static_cast<uint8_t>(std::lround(x + (static_cast<float>(y) - x) * t));
-    };
-    return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), 255};
-}
 
 }  // namespace
 
@@ -163,18 +156,9 @@ engine::Node* TangramDecoration::buildNode(const engine::Size& size) const {
     engine::Node* root = engine::Node::create();
     root->setContentSize(size);
 
-    TangramTriangleNode* gradient = TangramTriangleNode::create();
-    const float len = std::sqrt(gradientX * gradientX + 1.0f);
-    const engine::Vec2 u(gradientX / len, 1.0f / len);
-    auto colourAt = [&](float nx, float ny) {
-        const float t = ((u.x * nx + u.y * ny) / std::sqrt(2.0f) + 1.0f) / 2.0f;
-        return mix(colours.start, colours.end, t);
-    };
-    const engine::Vec2 bl(0, 0), br(size.width, 0), tl(0, size.height), tr(size.width, size.height);
-    const engine::Color4B cbl = colourAt(-1, -1), cbr = colourAt(1, -1), ctl = colourAt(-1, 1),
-                          ctr = colourAt(1, 1);
-    gradient->addTriangle(bl, br, tr, cbl, cbr, ctr);
-    gradient->addTriangle(bl, tr, tl, cbl, ctr, ctl);
+    engine::GradientLayer* gradient = engine::GradientLayer::create(
+        engine::Color4B(colours.start, 255), engine::Color4B(colours.end, 255), engine::Vec2(gradientX, 1.0f));
+    gradient->setContentSize(size);
     root->addChild(gradient, 0);
 
     engine::Node* batch = engine::Node::create();

@@ -6,13 +6,13 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/Sprite.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMapFile.h"
 #include "game/tangram/TangramRenderTarget.h"
 #include "game/tangram/TangramScene.h"
 #include "game/tangram/TangramTile.h"
-#include "game/tangram/TangramTriangleNode.h"
 #include "game/tangram/TangramWorld.h"
 
 namespace {
@@ -31,6 +31,7 @@ constexpr float kOutlineThickness = 32.0f;  // units on screen, whatever the map
 constexpr const char* kOutlineCircleFrame = "BorderCircle.png";
 constexpr const char* kOutlineLineFrame = "t10x10.png";
 constexpr int kShuffleRounds = 3;
+constexpr float kStencilLineWidth = 2.0f;
 
 // Tray columns for 5 to 18 movable pieces; fewer sit in one row, more use nine columns.
 constexpr int kTrayColumnsFirst = 5;
@@ -160,13 +161,13 @@ int TangramMap::buildPieceImages() {
         const int w = usedWidth + kAtlasMargin, h = y + rowHeight + kAtlasMargin;
         if (imagesEnabled) {
             engine::RefPtr<engine::Texture> colour = TangramRenderTarget::render(
-                w, h, true, [&](engine::Renderer& r) {
-                    for (TangramTile* t : batch) t->createTexture(nullptr, true, &r);
+                w, h, true, [&](engine::RenderTexture& target) {
+                    for (TangramTile* t : batch) t->createTexture(nullptr, true, &target);
                 });
             if (!colour) return LOAD_NO_COLOUR_TEXTURE;
             engine::RefPtr<engine::Texture> white = TangramRenderTarget::render(
-                w, h, false, [&](engine::Renderer& r) {
-                    for (TangramTile* t : batch) t->createTextureWhite(nullptr, true, &r);
+                w, h, false, [&](engine::RenderTexture& target) {
+                    for (TangramTile* t : batch) t->createTextureWhite(nullptr, true, &target);
                 });
             if (!white) return LOAD_NO_WHITE_TEXTURE;
             for (TangramTile* t : batch) t->putTexture(colour.get(), white.get());
@@ -227,14 +228,14 @@ void TangramMap::forEachGrownTriangle(bool yUp,
 int TangramMap::buildSilhouette() {
     if (!imagesEnabled) return LOAD_OK;
     // Drawn with y downward: the texture shows rows top first, so the sprite comes out upright.
-    engine::RefPtr<TangramTriangleNode> shape(TangramTriangleNode::create());
-    const engine::Color4B white(255, 255, 255, 255);
+    engine::RefPtr<engine::DrawNode> shape(engine::DrawNode::create(kStencilLineWidth));
+    const engine::Color4F white(1, 1, 1, 1);
     forEachGrownTriangle(false, [&](const engine::Vec2 (&c)[3]) {
-        shape->addTriangle(c[0], c[1], c[2], white);
+        shape->drawTriangle(c[0], c[1], c[2], white);
     });
     engine::RefPtr<engine::Texture> texture = TangramRenderTarget::render(
         mapWidth * TangramTile::kCellSize, mapHeight * TangramTile::kCellSize, false,
-        [&](engine::Renderer& r) { shape->visit(r, engine::AffineTransform::IDENTITY, 0); });
+        [&](engine::RenderTexture& target) { target.visitNode(shape.get()); });
     if (!texture) return LOAD_NO_SILHOUETTE;
     texture->setAntiAliasTexParameters();
     engine::Sprite* silhouette = engine::Sprite::createWithTexture(texture.get());
@@ -245,11 +246,11 @@ int TangramMap::buildSilhouette() {
     return LOAD_OK;
 }
 
-TangramTriangleNode* TangramMap::getMapStencil() const {
-    TangramTriangleNode* stencil = TangramTriangleNode::create();
-    const engine::Color4B white(255, 255, 255, 255);
+engine::DrawNode* TangramMap::getMapStencil() const {
+    engine::DrawNode* stencil = engine::DrawNode::create(kStencilLineWidth);
+    const engine::Color4F white(1, 1, 1, 1);
     forEachGrownTriangle(true, [&](const engine::Vec2 (&c)[3]) {
-        stencil->addTriangle(c[0], c[1], c[2], white);
+        stencil->drawTriangle(c[0], c[1], c[2], white);
     });
     return stencil;
 }

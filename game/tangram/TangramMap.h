@@ -12,8 +12,11 @@
 #include "game/tangram/TangramColourPool.h"
 
 class TangramTile;
-class TangramTriangleNode;
 class b2World;
+
+namespace engine {
+class DrawNode;
+}
 
 class TangramMap : public engine::Node {
 public:
@@ -70,7 +73,7 @@ public:
     /// Draws the outline into the board node, 32 units thick on screen at the current scale.
     void makeMapBorder();
     /// The silhouette as white triangles in map space (y up); the caller owns it.
-    TangramTriangleNode* getMapStencil() const;
+    engine::DrawNode* getMapStencil() const;
     /// Overlap test of a hint placing `piece` at grid (x, y): true when a sample point of a placed,
     /// unlocked piece lies in it; with `resetOthers` such pieces go on the scene's reset list.
     bool poison(int x, int y, TangramTile* piece, bool resetOthers);

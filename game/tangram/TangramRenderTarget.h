@@ -1,16 +1,12 @@
 #pragma once
-// Renders drawing code once into a new 16-bit texture (5 bits per colour, 1 bit of alpha), as
-// the map loader needs for the piece images and the silhouette. Without a GPU the texture is
-// storage only, so logic runs headless. A small stand-in until the render layer's render
-// texture is available.
+// Renders drawing once into a new 16-bit texture (5 bits per colour, 1 bit of alpha), as the
+// map loader needs for the piece images and the silhouette. The texture keeps GL's row order,
+// so what is drawn with y downward shows upright in a sprite of the texture.
 #include <functional>
 
 #include "engine/core/Ref.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
-
-namespace engine {
-class Renderer;
-}
 
 class TangramRenderTarget {
 public:
@@ -21,9 +17,9 @@ public:
     using FailureHook = std::function<bool(int width, int height, bool depthStencil)>;
     static void setFailureHook(FailureHook hook);
 
-    /// A texture of `width` x `height` pixels into which `draw` was rendered with world
-    /// rectangle (0, 0, width, height) filling it (cleared to transparent first); `depthStencil`
-    /// gives the drawing a stencil buffer for clipping. Null when it cannot be made.
+    /// A texture of `width` x `height` pixels, cleared to transparent, into which `draw` has
+    /// drawn (through RenderTexture::visitNode); `depthStencil` lets the drawing clip. Null
+    /// when it cannot be made or is larger than kMaxSide.
     static engine::RefPtr<engine::Texture> render(int width, int height, bool depthStencil,
-                                                  const std::function<void(engine::Renderer&)>& draw);
+                                                  const std::function<void(engine::RenderTexture&)>& draw);
 };

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/render/ClippingNode.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/Sprite.h"
 #include "game/progress/CollectionDB.h"
 #include "game/progress/SoundEffects.h"
-#include "game/tangram/TangramClipNode.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramTile.h"
-#include "game/tangram/TangramTriangleNode.h"
 
 namespace {
 TangramScene* g_current = nullptr;
@@ -141,13 +142,11 @@ void TangramScene::attachMagnetOverlay() {
         stencil = copy;
     }
     if (!stencil) stencil = map->getMapStencil();
-    magnetOverlay = TangramClipNode::create(stencil);
+    magnetOverlay = engine::ClippingNode::create(stencil);
     magnetOverlay->setAlphaThreshold(kSilhouetteAlphaThreshold);
     magnetOverlay->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     magnetOverlay->setVisible(false);
-    markerLayer = TangramTriangleNode::create();
-    markerLayer->setColor(kMarkerValidColour);
-    markerLayer->setOpacity(kMarkerOpacity);
+    markerLayer = engine::ColorLayer::create(engine::Color4B(kMarkerValidColour, kMarkerOpacity), 0, 0);
     magnetOverlay->addChild(markerLayer);
     map->getBoardNode()->addChild(magnetOverlay, TangramMap::kMagnetOverlayZ);
     markerPiece = nullptr;
@@ -169,9 +168,6 @@ void TangramScene::setMagnetOffItemPosition(TangramTile* piece, int gx, int gy, 
     const float cell = static_cast<float>(TangramTile::kCellSize);
     const float w = piece->getWidthCells() * cell, h = piece->getHeightCells() * cell;
     if (piece != markerPiece) {
-        markerLayer->clear();
-        markerLayer->addTriangle({0, 0}, {w, 0}, {w, h}, engine::Color4B(255, 255, 255, 255));
-        markerLayer->addTriangle({0, 0}, {w, h}, {0, h}, engine::Color4B(255, 255, 255, 255));
         markerLayer->setContentSize(engine::Size(w, h));
         markerPiece = piece;
     }

@@ -13,8 +13,11 @@
 
 class TangramMap;
 class TangramTile;
-class TangramTriangleNode;
-class TangramClipNode;
+
+namespace engine {
+class ClippingNode;
+class ColorLayer;
+}  // namespace engine
 
 class TangramScene : public engine::Scene {
 public:
@@ -63,8 +66,8 @@ public:
     void setMagnetOffItemPosition(TangramTile* piece, int gx, int gy, bool valid);
     /// Puts the marker overlay into the map's board node, clipped to the silhouette.
     void attachMagnetOverlay();
-    TangramClipNode* getMagnetOverlay() const { return magnetOverlay; }
-    TangramTriangleNode* getMarkerLayer() const { return markerLayer; }
+    engine::ClippingNode* getMagnetOverlay() const { return magnetOverlay; }
+    engine::ColorLayer* getMarkerLayer() const { return markerLayer; }
     bool isMarkerValid() const { return markerValid == 1; }
 
     /// Pieces refuse touches while input is blocked (dialogs, level end).
@@ -78,8 +81,8 @@ private:
     int indexOf(const TangramTile* piece) const;
 
     std::vector<TangramTile*> resetList;
-    TangramClipNode* magnetOverlay = nullptr;
-    TangramTriangleNode* markerLayer = nullptr;
+    engine::ClippingNode* magnetOverlay = nullptr;
+    engine::ColorLayer* markerLayer = nullptr;
     TangramTile* markerPiece = nullptr;
     int markerValid = 1;
     bool levelEnded = false;

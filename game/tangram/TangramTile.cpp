@@ -9,8 +9,10 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/RenderTexture.h"
 #include "game/tangram/TangramBoundaryMap.h"
-#include "game/tangram/TangramClipNode.h"
 #include "game/tangram/TangramDecoration.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramGeometry.h"
@@ -18,7 +20,6 @@
 #include "game/tangram/TangramPalette.h"
 #include "game/tangram/TangramRenderTarget.h"
 #include "game/tangram/TangramScene.h"
-#include "game/tangram/TangramTriangleNode.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ constexpr float kGhostLeanFactor = 0.5f;
 constexpr engine::Color3B kTrayRimColour{201, 187, 167};
 constexpr const char* kRimCircleFrame = "BorderCircle.png";
 constexpr const char* kRimLineFrame = "t10x10.png";
+constexpr float kRepresentativeLineWidth = 2.0f;
 
 engine::Vec2 grown(const engine::Vec2& p, const engine::Vec2& centroid) {
     return centroid + (p - centroid) * kSeamlessGrow;
@@ -164,9 +166,9 @@ engine::Vec2 TangramTile::getTileCenterOfGravityX() {
     return centreNorm;
 }
 
-TangramTriangleNode* TangramTile::getDrawNodeReprensative(const engine::Vec2& offset) const {
-    TangramTriangleNode* node = TangramTriangleNode::create();
-    const engine::Color4B white(255, 255, 255, 255);
+engine::DrawNode* TangramTile::getDrawNodeReprensative(const engine::Vec2& offset) const {
+    engine::DrawNode* node = engine::DrawNode::create(kRepresentativeLineWidth);
+    const engine::Color4F white(1, 1, 1, 1);
     for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
         engine::Vec2 c[3];
         for (int k = 0; k < 3; ++k) {
@@ -174,7 +176,7 @@ TangramTriangleNode* TangramTile::getDrawNodeReprensative(const engine::Vec2& of
                                 static_cast<float>(points[i + 2 * k + 1] * kCellSize));
         }
         const engine::Vec2 g = (c[0] + c[1] + c[2]) / 3.0f;
-        node->addTriangle(grown(c[0], g) + offset, grown(c[1], g) + offset, grown(c[2], g) + offset,
+        node->drawTriangle(grown(c[0], g) + offset, grown(c[1], g) + offset, grown(c[2], g) + offset,
                           white);
     }
     return node;
@@ -670,25 +672,25 @@ engine::Size TangramTile::imageSize() const {
     return {tileRect.size.width * kCellSize, tileRect.size.height * kCellSize};
 }
 
-void TangramTile::createTexture(engine::Node* parent, bool atAtlas, engine::Renderer* renderer) const {
-    TangramClipNode* clip = TangramClipNode::create(getDrawNodeReprensative(engine::Vec2::ZERO));
+void TangramTile::createTexture(engine::Node* parent, bool atAtlas, engine::RenderTexture* target) const {
+    engine::ClippingNode* clip = engine::ClippingNode::create(getDrawNodeReprensative(engine::Vec2::ZERO));
     clip->setContentSize(imageSize());
     clip->addChild(getTextureBG(imageSize()));
     if (atAtlas) clip->setPosition(atlasPos);
     if (parent) {
         parent->addChild(clip);
-    } else if (renderer) {
-        clip->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
+    } else if (target) {
+        target->visitNode(clip);
     }
 }
 
-void TangramTile::createTextureWhite(engine::Node* parent, bool atAtlas, engine::Renderer* renderer) const {
-    TangramTriangleNode* white = getDrawNodeReprensative(engine::Vec2::ZERO);
+void TangramTile::createTextureWhite(engine::Node* parent, bool atAtlas, engine::RenderTexture* target) const {
+    engine::DrawNode* white = getDrawNodeReprensative(engine::Vec2::ZERO);
     if (atAtlas) white->setPosition(atlasPos);
     if (parent) {
         parent->addChild(white);
-    } else if (renderer) {
-        white->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
+    } else if (target) {
+        target->visitNode(white);
     }
 }
 
@@ -720,7 +722,7 @@ void TangramTile::redrawTexture() {
     const engine::Size size = imageSize();
     engine::RefPtr<engine::Texture> texture = TangramRenderTarget::render(
         static_cast<int>(size.width), static_cast<int>(size.height), true,
-        [this](engine::Renderer& r) { createTexture(nullptr, false, &r); });
+        [this](engine::RenderTexture& target) { createTexture(nullptr, false, &target); });
     if (!texture) return;  // the old image stays: better than none
     ownTexture = texture;
     pieceSprite->setTexture(ownTexture.get());

@@ -13,10 +13,11 @@
 class b2Body;
 class b2World;
 class TangramMap;
-class TangramTriangleNode;
 
 namespace engine {
+class DrawNode;
 class EventListenerTouchOneByOne;
+class RenderTexture;
 class Texture;
 }  // namespace engine
 
@@ -62,7 +63,7 @@ public:
     engine::Vec2 getTileCenterOfGravityX();
     /// White triangles (units, y downward as in the file) each enlarged about its centroid by
     /// 1 + 1.5 / 96 so that no seam shows, moved by `offset`.
-    TangramTriangleNode* getDrawNodeReprensative(const engine::Vec2& offset) const;
+    engine::DrawNode* getDrawNodeReprensative(const engine::Vec2& offset) const;
 
     // --- images --------------------------------------------------------------------------------
     /// Size of the piece's images in units (cells x 96).
@@ -70,10 +71,10 @@ public:
     /// The decoration (gradient and pattern) of size `size`; see TangramDecoration.
     engine::Node* getTextureBG(const engine::Size& size) const;
     /// The coloured image: decoration clipped to the representative, at `atlasPos` when
-    /// `atAtlas`; added to `parent`, or drawn into the current target when `parent` is null.
-    void createTexture(engine::Node* parent, bool atAtlas, engine::Renderer* renderer = nullptr) const;
+    /// `atAtlas`; added to `parent`, or drawn into `target` when `parent` is null.
+    void createTexture(engine::Node* parent, bool atAtlas, engine::RenderTexture* target = nullptr) const;
     /// The white image (the representative alone), placed and added or drawn the same way.
-    void createTextureWhite(engine::Node* parent, bool atAtlas, engine::Renderer* renderer = nullptr) const;
+    void createTextureWhite(engine::Node* parent, bool atAtlas, engine::RenderTexture* target = nullptr) const;
     /// Builds the three images from the shared textures the map loader rendered.
     void putTexture(engine::Texture* colourTexture, engine::Texture* whiteTexture);
     /// A fresh coloured image (used after a hint, to show the hint decoration).

@@ -150,17 +150,14 @@ TEST_F(TangramTest, CleanUpRemovesPiecesBodiesAndBoard) {
 
 TEST_F(TangramTest, StencilAndOutlineCoverTheSilhouette) {
     ASSERT_EQ(load("two"), TangramMap::LOAD_OK);
-    engine::RefPtr<TangramTriangleNode> stencil(map->getMapStencil());
+    engine::RefPtr<engine::DrawNode> stencil(map->getMapStencil());
     EXPECT_EQ(stencil->getTriangleCount(), 4u);
-    // Triangles are enlarged a little about their centroids, in map space with y upward.
-    float maxX = 0, maxY = 0;
-    for (const engine::Vertex& v : stencil->getVertices()) {
-        maxX = std::max(maxX, v.x);
-        maxY = std::max(maxY, v.y);
-    }
-    EXPECT_GT(maxX, 192.0f);
-    EXPECT_LT(maxX, 194.0f);
-    EXPECT_GT(maxY, 192.0f);
+    // Triangles are enlarged a little about their centroids so that no seam shows.
+    const engine::Rect bounds = stencil->getDrawnBounds();
+    EXPECT_LT(bounds.getMinX(), 0.0f);
+    EXPECT_GT(bounds.getMaxX(), 192.0f);
+    EXPECT_LT(bounds.getMaxX(), 194.0f);
+    EXPECT_GT(bounds.getMaxY(), 192.0f);
     const std::size_t before = map->getBoardNode()->getChildrenCount();
     map->makeMapBorder();
     EXPECT_EQ(map->getBoardNode()->getChildrenCount(), before + 8);  // a joint and a line per edge

@@ -13,9 +13,10 @@
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramRenderTarget.h"
 #include "game/tangram/TangramScene.h"
-#include "game/tangram/TangramClipNode.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/DrawNode.h"
 #include "game/tangram/TangramTile.h"
-#include "game/tangram/TangramTriangleNode.h"
 #include "game/tangram/TangramWorld.h"
 
 namespace tangramtest {
