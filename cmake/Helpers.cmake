@@ -19,3 +19,10 @@ function(tc_glob_library target)
   add_library(${target} STATIC ${sources})
   tc_warnings(${target})
 endfunction()
+
+# Sanitizer builds keep loaded libraries (see app/sanitizer) so leak reports can be read.
+function(tc_sanitizer_support target)
+  if(TC_SANITIZE)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/app/sanitizer/KeepLibrariesLoaded.cpp)
+  endif()
+endfunction()
