@@ -22,7 +22,9 @@ std::string readFile(const std::string& path) {
 }
 
 std::vector<std::string> fixtureLines(const std::string& name) {
-    std::istringstream in(readFile(std::string(TC_TEST_DIR) + "/assets/" + name));
+    // fixtures sit next to this file
+    const fs::path here = fs::path(__FILE__).parent_path();
+    std::istringstream in(readFile((here / name).string()));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
