@@ -1,0 +1,86 @@
+// Launch-path cost of the progress store: reading the register and building the catalogue,
+// and the star and map totals that the menus ask for every time they are built.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Settings.h"
+#include "game/progress/CollectionDB.h"
+#include "game/tangram/TangramDB.h"
+
+namespace {
+
+constexpr int kFirstFileWorlds = 70;
+constexpr int kSecondFileWorlds = 37;
+constexpr int kMapsPerWorld = 12;  // about the size of the shipped register
+
+/// A register of the catalogue's size and a settings store in a temporary folder.
+class BenchStore {
+public:
+    BenchStore() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tc-progress-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            path_ = pattern;
+        }
+        writeRegister("tangramReg", "w", kFirstFileWorlds);
+        writeRegister("tangramReg2", "s", kSecondFileWorlds);
+        engine::FileUtils::getInstance()->setSearchPaths({path_});
+        engine::Settings::getInstance()->open(path_ + "/settings.db");
+    }
+    ~BenchStore() {
+        CollectionDB::destroyInstance();
+        TangramDB::destroyInstance();
+        engine::AutoreleasePool::instance().drain();
+        engine::Settings::getInstance()->close();
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+private:
+    void writeRegister(const std::string& file, const std::string& prefix, int worlds) const {
+        std::ofstream out(path_ + "/" + file);
+        out << "<register>\n";
+        for (int w = 0; w < worlds; ++w) {
+            out << "<world n=\"" << prefix << w << "\">";
+            for (int m = 0; m < kMapsPerWorld; ++m) {
+                out << "<map n=\"" << m + 1 << "\"/>";
+            }
+            out << "</world>\n";
+        }
+        out << "</register>\n";
+    }
+
+    std::string path_;
+};
+
+void BM_ProgressStoreLaunch(benchmark::State& state) {
+    BenchStore store;
+    for (auto _ : state) {
+        CollectionDB::destroyInstance();
+        TangramDB::destroyInstance();
+        engine::AutoreleasePool::instance().drain();
+        benchmark::DoNotOptimize(CollectionDB::sharedDB());
+    }
+}
+BENCHMARK(BM_ProgressStoreLaunch)->Unit(benchmark::kMillisecond);
+
+void BM_MenuStarAndMapTotals(benchmark::State& state) {
+    BenchStore store;
+    CollectionDB* db = CollectionDB::sharedDB();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(db->getStarNum());
+        benchmark::DoNotOptimize(db->getDoneNumberPuzzleMaps());
+        benchmark::DoNotOptimize(db->getMaximumNumberPuzzleMaps());
+    }
+}
+BENCHMARK(BM_MenuStarAndMapTotals)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
