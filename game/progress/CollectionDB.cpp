@@ -125,9 +125,9 @@ void CollectionDB::reportMissingWorlds() const {
     }
     // Such entries show no maps and never count as solved: the register files are short.
     if (missing > 0) {
-        engine::logOnce("collectiondb:missing-worlds",
-                        std::to_string(missing) + " catalogue entries have no register world" +
-                            example);
+        engine::logOnce(
+            "collectiondb:missing-worlds",
+            std::to_string(missing) + " catalogue entries have no register world" + example);
     }
 }
 
@@ -243,6 +243,10 @@ int CollectionDB::getStarMaxNum() const {
         entries += static_cast<int>(pack->entries.size());
     }
     return entries;
+}
+
+bool CollectionDB::isPackageEntryOpen(const ColPackNameID& entry) const {
+    return getStarNum() + get1010StarNum() >= entry.starsRequired;
 }
 
 int CollectionDB::getPackageDoneCount(const CollectionPackage* pack) const {

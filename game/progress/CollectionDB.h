@@ -73,6 +73,8 @@ public:
     int getStarNum() const;
     /// Number of entries over all packs.
     int getStarMaxNum() const;
+    /// Whether the entry is open: solved-world stars plus Blocktris stars reach its requirement.
+    bool isPackageEntryOpen(const ColPackNameID& entry) const;
     /// Entries of `pack` whose world is solved; a missing world counts as not solved.
     int getPackageDoneCount(const CollectionPackage* pack) const;
     /// Maps of the entry's world (0 when the world is missing).

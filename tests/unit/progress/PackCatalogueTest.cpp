@@ -20,12 +20,6 @@ void solveWorld(int worldIndex) {
     }
 }
 
-// Whether an entry is open, from the stars the store reports.
-bool isOpen(const ColPackNameID& entry) {
-    CollectionDB* db = CollectionDB::sharedDB();
-    return db->getStarNum() + db->get1010StarNum() >= entry.starsRequired;
-}
-
 using PackCatalogueTest = ProgressTest;
 
 TEST_F(PackCatalogueTest, SixPacksOf105EntriesCoveringEveryWorldOnce) {
@@ -98,17 +92,17 @@ TEST_F(PackCatalogueTest, NamesAreTranslatedWithTheirNumbersAndLetters) {
 TEST_F(PackCatalogueTest, SpecialEntryOpensByWorldStarsOrBlocktrisStars) {
     const ColPackNameID trianglesA = db()->getPackage(0)->entries[15];
     EXPECT_EQ(db()->getStarNum(), 0);
-    EXPECT_FALSE(isOpen(trianglesA));
+    EXPECT_FALSE(db()->isPackageEntryOpen(trianglesA));
 
     db()->set1010Highscore(1000);
-    EXPECT_TRUE(isOpen(trianglesA));
+    EXPECT_TRUE(db()->isPackageEntryOpen(trianglesA));
 
     settings()->clear();
     restart();
     solveWorld(3);
     solveWorld(28);
     EXPECT_EQ(db()->getStarNum(), 2);
-    EXPECT_TRUE(isOpen(trianglesA));
+    EXPECT_TRUE(db()->isPackageEntryOpen(trianglesA));
 }
 
 TEST_F(PackCatalogueTest, SolvingAWorldAddsOneStarToItsPack) {
