@@ -100,7 +100,7 @@ float Window::pixelDensity() const {
 }
 
 std::string Window::glRendererName() const {
-    const GLubyte* name = glGetString(GL_RENDERER);
+    const GLubyte* name = GL_CHECK_VALUE(glGetString(GL_RENDERER));
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 

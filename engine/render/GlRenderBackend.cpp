@@ -71,7 +71,7 @@ GLenum glFactor(BlendFactor f) {
 }
 
 GLuint compileShader(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
+    GLuint shader = GL_CHECK_VALUE(glCreateShader(type));
     GL_CHECK(glShaderSource(shader, 1, &source, nullptr));
     GL_CHECK(glCompileShader(shader));
     GLint ok = 0;
@@ -115,7 +115,7 @@ bool GlRenderBackend::buildProgram(Program& program, const char* fragmentSource)
     GLuint vs = compileShader(GL_VERTEX_SHADER, kVertexShader);
     GLuint fs = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) return false;
-    GLuint id = glCreateProgram();
+    GLuint id = GL_CHECK_VALUE(glCreateProgram());
     GL_CHECK(glAttachShader(id, vs));
     GL_CHECK(glAttachShader(id, fs));
     GL_CHECK(glBindAttribLocation(id, kPositionAttribute, "a_position"));
@@ -132,9 +132,9 @@ bool GlRenderBackend::buildProgram(Program& program, const char* fragmentSource)
         return false;
     }
     program.id = id;
-    program.projection = glGetUniformLocation(id, "u_projection");
-    program.sampler = glGetUniformLocation(id, "u_texture");
-    program.alphaThreshold = glGetUniformLocation(id, "u_alphaThreshold");
+    program.projection = GL_CHECK_VALUE(glGetUniformLocation(id, "u_projection"));
+    program.sampler = GL_CHECK_VALUE(glGetUniformLocation(id, "u_texture"));
+    program.alphaThreshold = GL_CHECK_VALUE(glGetUniformLocation(id, "u_alphaThreshold"));
     GL_CHECK(glUseProgram(id));
     GL_CHECK(glUniform1i(program.sampler, 0));
     return true;
@@ -181,11 +181,11 @@ bool GlRenderBackend::init() {
 
 GlRenderBackend::~GlRenderBackend() {
     Texture::forgetAllGpuStorage();
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
-    glDeleteTextures(1, &whiteTexture_);
-    if (plain_.id) glDeleteProgram(plain_.id);
-    if (alphaTested_.id) glDeleteProgram(alphaTested_.id);
+    GL_CHECK(glDeleteBuffers(1, &vertexBuffer_));
+    GL_CHECK(glDeleteBuffers(1, &indexBuffer_));
+    GL_CHECK(glDeleteTextures(1, &whiteTexture_));
+    if (plain_.id) GL_CHECK(glDeleteProgram(plain_.id));
+    if (alphaTested_.id) GL_CHECK(glDeleteProgram(alphaTested_.id));
 }
 
 void GlRenderBackend::bindFramebuffer(uint32_t framebuffer, int width, int height) {
@@ -332,7 +332,7 @@ bool GlRenderBackend::createRenderTarget(Texture& colour, bool depthStencil, Ren
         GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, out.depthStencil));
         GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, out.depthStencil));
     }
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    const GLenum status = GL_CHECK_VALUE(glCheckFramebufferStatus(GL_FRAMEBUFFER));
     GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous)));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         log("GlRenderBackend: render target incomplete (status " + std::to_string(status) + ")");
