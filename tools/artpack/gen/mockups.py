@@ -64,6 +64,21 @@ class Screen:
         self.doc.add('<g transform="%s"%s><svg width="%d" height="%d" viewBox="0 0 %d %d" overflow="hidden">%s</svg></g>' % (t, extra, w, h, w, h, inner))
         return w * sx, h * sy
 
+    def nine(self, name, x, y, w, h):
+        """Nine-slice with insets of a third of the frame, like the engine's default."""
+        inner, fw, fh = frame(name)
+        cx, cy = fw / 3.0, fh / 3.0
+        xs = [(0, cx, 0, cx), (cx, fw - cx, cx, w - cx), (fw - cx, fw, w - cx, w)]
+        ys = [(0, cy, 0, cy), (cy, fh - cy, cy, h - cy), (fh - cy, fh, h - cy, h)]
+        H = self.doc.h
+        for sx0, sx1, dx0, dx1 in xs:
+            for sy0, sy1, dy0, dy1 in ys:
+                self.n += 1
+                body = re.sub(r'id="([a-z]\d+)"', r'id="\1_%d"' % self.n, inner)
+                body = re.sub(r'url\(#([a-z]\d+)\)', r'url(#\1_%d)' % self.n, body)
+                self.doc.add('<svg x="%g" y="%g" width="%g" height="%g" viewBox="%g %g %g %g" preserveAspectRatio="none">%s</svg>' % (
+                    x + dx0, H - y - h + dy0, dx1 - dx0, dy1 - dy0, sx0, sy0, sx1 - sx0, sy1 - sy0, body))
+
     def size(self, name):
         return frame(name)[1:]
 
@@ -374,10 +389,45 @@ def menus_screen():
     return s
 
 
+def consent_screen():
+    W, H = 1080, 1920
+    s = Screen(W, H, (245, 233, 202))
+    dw, dh = s.size("lvlEndRaute")
+    g = dh / 3
+    for r in range(int(H / (dh + g)) + 1):
+        y = H - g / 2 - dh / 2 - r * (dh + g)
+        for j in range(int(W / (dw + g)) + 2):
+            x = (W - j * (dw + g)) if r % 2 == 0 else j * (dw + g)
+            s.sprite("lvlEndRaute", x, y, (0.5, 0.5), tint=(241, 224, 188))
+    bw, bh = W - 260, 220 + 80 + 120 + 64 + 32 + 64 + 150
+    x0, y0 = W / 2 - bw / 2, H / 2 - bh / 2
+    s.nine("GDPRbox", x0, y0, bw, bh)
+    tw, th = s.size("titlePreview2")
+    s.sprite("titleMainPreview1", x0 - 5, y0 + 0.45 * bh, (0.5, 0.5), rot=15)
+    s.sprite("titlePreview2", x0 + 75, y0 + 0.645 * bh, (0.5, 0.5))
+    s.sprite("titlePreview3", x0 + 88, y0 + 0.28 * bh, (0.5, 0.5), sx=0.6, sy=0.6, rot=-5)
+    ty = y0 + bh - 40 - 64
+    s.label("Before you start...", x0 + bw / 2, ty, 60, (127, 110, 116))
+    for i in range(12):
+        s.sprite("t10x10", x0 + 64 + 52 * i, ty - 40 - 16, (0, 0.5), sx=2.6, sy=0.5, tint=(226, 217, 201))
+    bx = x0 + tw / 2 + 107
+    for k, line in enumerate(("To start playing, please confirm", "that you have read and accept", "our privacy policy.")):
+        s.label(line, bx, ty - 100 - k * 50, 40, (127, 110, 116), anchor=(0, 0.5))
+    s.label("Privacy Policy", bx, ty - 260, 40, (0, 116, 209), anchor=(0, 0.5))
+    gw, gh = s.size("GDPRbutton")
+    s.sprite("GDPRbutton", x0 + bw / 2, y0 + gh / 2 + 64, (0.5, 0.5), tint=(105, 165, 63))
+    s.sprite("GDPRbutton", x0 + bw / 2, y0 + gh / 2 + 64 + 6, (0.5, 0.5), tint=(144, 185, 64))
+    s.label("Accept", x0 + bw / 2, y0 + gh / 2 + 70, 60)
+    # the level-up dialog, as the panel shows it
+    ew, eh = s.size("pBoxLevelUp1")
+    lx, ly = W / 2 - (654 + 2 * ew) / 2, 40
+    return s
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "/tmp/mockups"
     os.makedirs(out, exist_ok=True)
-    for name, build in (("title", title_screen), ("blocktris", blocktris_screen), ("dialogs", dialogs_screen), ("tangram", tangram_screen), ("menus", menus_screen)):
+    for name, build in (("title", title_screen), ("blocktris", blocktris_screen), ("dialogs", dialogs_screen), ("tangram", tangram_screen), ("menus", menus_screen), ("consent", consent_screen)):
         svg = os.path.join(out, name + ".svg")
         with open(svg, "w") as fh:
             fh.write(build().doc.text())

@@ -55,7 +55,7 @@ def level_up_box():
 def level_end_box():
     # the groove under the experience bar: the bar is 728 wide at x = 37, y = 476 .. 488 (y up)
     h = 640
-    return cap_and_middle(box_profile(PLUM_TOP, PLUM_BOTTOM, PLUM_EDGE, PLUM_RIM, band=(150, (150, 104, 124), (136, 90, 110)),
+    return cap_and_middle(box_profile(PLUM_TOP, PLUM_BOTTOM, PLUM_EDGE, PLUM_RIM, band=(140, (150, 104, 124), (136, 90, 110)),
                                       groove=(h - 492, 33)), 60, 16, h)
 
 
