@@ -37,9 +37,11 @@ engine::RefPtr<engine::Node> buildScene() {
         const int cell = i % (kFrameCells * kFrameCells);
         engine::SpriteFrame* frame = engine::SpriteFrame::create(
             sheet, engine::Rect(static_cast<float>(cell % kFrameCells * kFramePixels),
-                                static_cast<float>(cell / kFrameCells * kFramePixels), kFramePixels, kFramePixels));
+                                static_cast<float>(cell / kFrameCells * kFramePixels), kFramePixels,
+                                kFramePixels));
         engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frame);
-        sprite->setPosition(static_cast<float>(std::rand() % 1080), static_cast<float>(std::rand() % 1920));
+        sprite->setPosition(static_cast<float>(std::rand() % 1080),
+                            static_cast<float>(std::rand() % 1920));
         sprite->setRotation(static_cast<float>(std::rand() % 360));
         sprite->setScale(0.5f + static_cast<float>(std::rand() % 100) / 100.0f);
         sprite->setColor(engine::Color3B(static_cast<uint8_t>(std::rand()), 255, 255));
@@ -74,7 +76,8 @@ static void BM_BuildThousandMovingSpritesFrame(benchmark::State& state) {
     float t = 0;
     for (auto _ : state) {
         t += 1.0f;
-        for (engine::Node* child : root->getChildren()) child->setRotation(child->getRotation() + t * 0.001f);
+        for (engine::Node* child : root->getChildren())
+            child->setRotation(child->getRotation() + t * 0.001f);
         renderer->beginFrame(540, 960, kScreen, engine::Color4F(0, 0, 0, 1));
         root->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
         renderer->endFrame();
@@ -91,7 +94,8 @@ static void BM_DrawThousandSpritesOnGl(benchmark::State& state) {
     config.width = 540;
     config.height = 960;
     auto window = engine::Window::create(config);
-    std::unique_ptr<engine::Renderer> renderer = window ? engine::Renderer::createWithGl() : nullptr;
+    std::unique_ptr<engine::Renderer> renderer =
+        window ? engine::Renderer::createWithGl() : nullptr;
     if (!renderer) {
         state.SkipWithError("no GL context");
         return;

@@ -22,13 +22,14 @@ auto checkedValue(Call&& call, const char* text, const char* file, int line) {
 }  // namespace engine::gl
 
 #ifndef NDEBUG
-#define GL_CHECK(call)                                            \
-    do {                                                          \
-        call;                                                     \
-        ::engine::gl::checkErrors(#call, __FILE__, __LINE__);     \
+#define GL_CHECK(call)                                        \
+    do {                                                      \
+        call;                                                 \
+        ::engine::gl::checkErrors(#call, __FILE__, __LINE__); \
     } while (0)
 /// The same for calls whose result is used: `GLuint id = GL_CHECK_VALUE(glCreateProgram());`
-#define GL_CHECK_VALUE(call) ::engine::gl::checkedValue([&] { return call; }, #call, __FILE__, __LINE__)
+#define GL_CHECK_VALUE(call) \
+    ::engine::gl::checkedValue([&] { return call; }, #call, __FILE__, __LINE__)
 #else
 #define GL_CHECK(call) \
     do {               \

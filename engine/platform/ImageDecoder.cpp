@@ -14,7 +14,9 @@ constexpr std::size_t kPngHeaderBytes = 24;
 constexpr int kBytesPerPixel = 4;
 
 uint32_t readBigEndian32(const std::string& bytes, std::size_t at) {
-    auto b = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    auto b = [&](std::size_t i) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
     return (b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3);
 }
 
@@ -28,7 +30,8 @@ bool copySurface(SDL_Surface* surface, Image& out) {
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
     const std::size_t rowBytes = static_cast<std::size_t>(out.width) * kBytesPerPixel;
     for (int y = 0; y < out.height; ++y) {
-        std::memcpy(out.rgba.data() + y * rowBytes, src + static_cast<std::size_t>(y) * rgba->pitch, rowBytes);
+        std::memcpy(out.rgba.data() + y * rowBytes, src + static_cast<std::size_t>(y) * rgba->pitch,
+                    rowBytes);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -54,7 +57,8 @@ bool ImageDecoder::decode(const std::string& bytes, Image& out) {
 }
 
 bool ImageDecoder::readPngSize(const std::string& bytes, int& width, int& height) {
-    if (bytes.size() < kPngHeaderBytes || std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0) {
+    if (bytes.size() < kPngHeaderBytes ||
+        std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0) {
         return false;
     }
     width = static_cast<int>(readBigEndian32(bytes, kPngWidthOffset));
@@ -63,7 +67,8 @@ bool ImageDecoder::readPngSize(const std::string& bytes, int& width, int& height
 }
 
 bool ImageDecoder::writePng(const Image& image, const std::string& path) {
-    if (image.empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * kBytesPerPixel) {
+    if (image.empty() ||
+        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * kBytesPerPixel) {
         return false;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(

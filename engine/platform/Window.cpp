@@ -74,7 +74,8 @@ bool Window::init(const WindowConfig& config) {
     GL_CHECK(glGetIntegerv(GL_STENCIL_BITS, &stencil));
     stencilBits_ = stencil;
     if (stencilBits_ < config.surface.stencilBits) {
-        log("Window: the context has " + std::to_string(stencilBits_) + " stencil bits; clipping may be wrong");
+        log("Window: the context has " + std::to_string(stencilBits_) +
+            " stencil bits; clipping may be wrong");
     }
     refreshSizes();
     return true;
@@ -165,7 +166,8 @@ bool Window::pollEvents() {
     SDL_Event event;
     const float density = pixelDensity();
     auto pointer = [&](PointerPhase phase, int id, float x, float y) {
-        if (callbacks_.onPointer) callbacks_.onPointer(PointerEvent{phase, id, x * density, y * density});
+        if (callbacks_.onPointer)
+            callbacks_.onPointer(PointerEvent{phase, id, x * density, y * density});
     };
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -185,17 +187,20 @@ bool Window::pollEvents() {
                 handleWindowEvent(&event.window);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                if (event.button.button == SDL_BUTTON_LEFT &&
+                    event.button.which != SDL_TOUCH_MOUSEID) {
                     pointer(PointerPhase::Down, 0, event.button.x, event.button.y);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                if (event.button.button == SDL_BUTTON_LEFT &&
+                    event.button.which != SDL_TOUCH_MOUSEID) {
                     pointer(PointerPhase::Up, 0, event.button.x, event.button.y);
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if ((event.motion.state & SDL_BUTTON_LMASK) && event.motion.which != SDL_TOUCH_MOUSEID) {
+                if ((event.motion.state & SDL_BUTTON_LMASK) &&
+                    event.motion.which != SDL_TOUCH_MOUSEID) {
                     pointer(PointerPhase::Move, 0, event.motion.x, event.motion.y);
                 }
                 break;

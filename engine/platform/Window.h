@@ -18,8 +18,8 @@ struct SurfaceAttributes {
 
 struct WindowConfig {
     std::string title = "Tangram3.16";
-    int width = 540;   ///< window points
-    int height = 960;  ///< window points
+    int width = 540;        ///< window points
+    int height = 960;       ///< window points
     bool headless = false;  ///< forces SDL's offscreen driver
     bool resizable = true;
     bool vsync = true;
@@ -40,9 +40,9 @@ enum class WindowKey { Back, Other };
 
 /// What the app is told; any callback may be left empty.
 struct WindowCallbacks {
-    std::function<void()> onQuit;        ///< the window was closed
-    std::function<void()> onBackground;  ///< minimised or hidden
-    std::function<void()> onForeground;  ///< restored after onBackground
+    std::function<void()> onQuit;                                   ///< the window was closed
+    std::function<void()> onBackground;                             ///< minimised or hidden
+    std::function<void()> onForeground;                             ///< restored after onBackground
     std::function<void(int pixelWidth, int pixelHeight)> onResize;  ///< drawable size changed
     std::function<void(const PointerEvent&)> onPointer;
     std::function<void(WindowKey key, bool pressed)> onKey;

@@ -13,7 +13,9 @@ namespace {
 std::map<std::string, std::string> lineFields(const std::string& line, std::string& tag) {
     std::map<std::string, std::string> fields;
     std::size_t i = 0;
-    auto skipSpaces = [&] { while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i; };
+    auto skipSpaces = [&] {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    };
     skipSpaces();
     const std::size_t tagStart = i;
     while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
@@ -74,7 +76,8 @@ bool BitmapFontData::parse(const std::string& text, BitmapFontData& out, std::st
         } else if (tag == "page") {
             const int id = intField(fields, "id");
             if (id < 0 || id > 255) continue;
-            if (out.pages.size() <= static_cast<std::size_t>(id)) out.pages.resize(static_cast<std::size_t>(id) + 1);
+            if (out.pages.size() <= static_cast<std::size_t>(id))
+                out.pages.resize(static_cast<std::size_t>(id) + 1);
             out.pages[static_cast<std::size_t>(id)] = fields["file"];
         } else if (tag == "char") {
             BitmapGlyph g;
@@ -89,7 +92,8 @@ bool BitmapFontData::parse(const std::string& text, BitmapFontData& out, std::st
             out.glyphs[static_cast<char32_t>(intField(fields, "id"))] = g;
         } else if (tag == "kerning") {
             out.kernings[{static_cast<char32_t>(intField(fields, "first")),
-                          static_cast<char32_t>(intField(fields, "second"))}] = intField(fields, "amount");
+                          static_cast<char32_t>(intField(fields, "second"))}] =
+                intField(fields, "amount");
         }
     }
     if (!sawCommon || out.glyphs.empty() || out.pages.empty()) {
@@ -130,7 +134,9 @@ std::shared_ptr<BitmapFont> BitmapFont::get(const std::string& fntFile) {
 void BitmapFont::clearCache() { cache().clear(); }
 
 Texture* BitmapFont::page(int id) const {
-    return id >= 0 && static_cast<std::size_t>(id) < pages_.size() ? pages_[static_cast<std::size_t>(id)].get() : nullptr;
+    return id >= 0 && static_cast<std::size_t>(id) < pages_.size()
+               ? pages_[static_cast<std::size_t>(id)].get()
+               : nullptr;
 }
 
 float BitmapFont::measure(const std::string& utf8) const {
@@ -139,7 +145,8 @@ float BitmapFont::measure(const std::string& utf8) const {
     for (char32_t cp : decodeUtf8(utf8)) {
         auto it = data_.glyphs.find(cp);
         if (it == data_.glyphs.end()) continue;
-        width += static_cast<float>(it->second.xAdvance + (previous ? data_.kerning(previous, cp) : 0));
+        width +=
+            static_cast<float>(it->second.xAdvance + (previous ? data_.kerning(previous, cp) : 0));
         previous = cp;
     }
     return width;

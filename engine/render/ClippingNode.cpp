@@ -71,7 +71,8 @@ void ClippingNode::cleanup() {
     Node::cleanup();
 }
 
-void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
+void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransform,
+                         uint32_t parentFlags) {
     if (!visible_) return;
     if (!stencil_ || !stencil_->isVisible()) {
         // Nothing to clip with: an inverted clip hides nothing, a plain one hides everything.

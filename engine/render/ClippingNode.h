@@ -22,7 +22,8 @@ public:
     void setInverted(bool inverted);
     bool isInverted() const { return inverted_; }
 
-    void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
+    void visit(Renderer& renderer, const AffineTransform& parentTransform,
+               uint32_t parentFlags) override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;

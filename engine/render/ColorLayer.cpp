@@ -44,7 +44,9 @@ void ColorLayer::draw(Renderer& renderer, const AffineTransform& t, uint32_t fla
     Color4B colors[4];
     cornerColors(colors);
     if (colors[0].a == 0 && colors[1].a == 0 && colors[2].a == 0 && colors[3].a == 0) return;
-    const Vec2 corners[4] = {{0, 0}, {contentSize_.width, 0}, {0, contentSize_.height},
+    const Vec2 corners[4] = {{0, 0},
+                             {contentSize_.width, 0},
+                             {0, contentSize_.height},
                              {contentSize_.width, contentSize_.height}};
     Vertex quad[4];
     for (int i = 0; i < 4; ++i) {

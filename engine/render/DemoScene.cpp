@@ -100,9 +100,11 @@ void addSprites(Node* root, const Vec2& at, float unit) {
 
 void addShapes(Node* root, const Vec2& at, float unit) {
     DrawNode* shapes = DrawNode::create(unit * 0.05f);
-    shapes->drawTriangle(Vec2(0, 0), Vec2(unit * 2, 0), Vec2(unit, unit * 1.6f), Color4F(0.94f, 0.55f, 0.2f, 1));
+    shapes->drawTriangle(Vec2(0, 0), Vec2(unit * 2, 0), Vec2(unit, unit * 1.6f),
+                         Color4F(0.94f, 0.55f, 0.2f, 1));
     shapes->drawDot(Vec2(unit * 3.2f, unit * 0.8f), unit * 0.8f, Color4F(0.4f, 0.8f, 0.9f, 0.9f));
-    shapes->drawSegment(Vec2(unit * 4.4f, 0), Vec2(unit * 6, unit * 1.6f), unit * 0.15f, Color4F(1, 1, 1, 1));
+    shapes->drawSegment(Vec2(unit * 4.4f, 0), Vec2(unit * 6, unit * 1.6f), unit * 0.15f,
+                        Color4F(1, 1, 1, 1));
     addedAt(root, shapes, at.x, at.y);
 }
 
@@ -112,7 +114,8 @@ void addClipping(Node* root, const Vec2& centre, float unit) {
     circle->drawSolidCircle(Vec2::ZERO, unit * 1.4f, 48, Color4F(1, 1, 1, 1));
     ClippingNode* outer = ClippingNode::create(circle);
     DrawNode* band = DrawNode::create();
-    band->drawSolidRect(Vec2(-unit * 2, -unit * 0.6f), Vec2(unit * 2, unit * 2), Color4F(1, 1, 1, 1));
+    band->drawSolidRect(Vec2(-unit * 2, -unit * 0.6f), Vec2(unit * 2, unit * 2),
+                        Color4F(1, 1, 1, 1));
     ClippingNode* inner = ClippingNode::create(band);
     Sprite* content = Sprite::createWithTexture(checkerTexture());
     content->setScale(unit * 3.2f / kTile);
@@ -139,31 +142,38 @@ void addRenderTexture(Node* root, const Vec2& at, float unit) {
     addedAt(root, target, at.x, at.y);
 }
 
-void addTexts(Node* root, const std::string& fontFile, const Size& visible, const Vec2& origin, float unit) {
-    Label* title = Label::createWithTTF("Render check: žluťoučký kůň, zażółć gęślą jaźń", fontFile, unit * 0.42f,
-                                        Size(visible.width * 0.9f, 0), TextHAlignment::CENTER);
+void addTexts(Node* root, const std::string& fontFile, const Size& visible, const Vec2& origin,
+              float unit) {
+    Label* title =
+        Label::createWithTTF("Render check: žluťoučký kůň, zażółć gęślą jaźń", fontFile,
+                             unit * 0.42f, Size(visible.width * 0.9f, 0), TextHAlignment::CENTER);
     if (title->getContentSize().height <= 0) return;  // no font: the log names it
     title->setTextColor(Color4B(255, 255, 255, 255));
     title->enableOutline(Color4B(40, 30, 60, 255), 2);
     addedAt(root, title, origin.x + visible.width / 2, origin.y + visible.height * 0.93f, 5);
     RichText* rich = RichText::create(
-        "Rich <font color='#FFBA42'>text</font> with <font size='" + std::to_string(static_cast<int>(unit * 0.5f)) +
+        "Rich <font color='#FFBA42'>text</font> with <font size='" +
+            std::to_string(static_cast<int>(unit * 0.5f)) +
             "' color='#7FD1FF'>sizes</font><br/>and a second line <unknown>",
         fontFile, unit * 0.3f, Color4B(93, 90, 81, 255), 0, TextHAlignment::CENTER);
     addedAt(root, rich, origin.x + visible.width / 2, origin.y + visible.height * 0.2f, 5);
     Label* buttonText = Label::createWithTTF("Press me", fontFile, unit * 0.36f);
     buttonText->setTextColor(Color4B(60, 52, 70, 255));
     NineSliceSprite* normal = NineSliceSprite::createWithSpriteFrame(
-        SpriteFrame::create(boxTexture(), Rect(0, 0, kBoxPixels, kBoxPixels)), Rect(kBoxCap, kBoxCap, kBoxCap, kBoxCap));
+        SpriteFrame::create(boxTexture(), Rect(0, 0, kBoxPixels, kBoxPixels)),
+        Rect(kBoxCap, kBoxCap, kBoxCap, kBoxCap));
     normal->setContentSize(Size(buttonText->getContentSize().width + unit, unit * 0.9f));
-    buttonText->setPosition(normal->getContentSize().width / 2, normal->getContentSize().height / 2);
+    buttonText->setPosition(normal->getContentSize().width / 2,
+                            normal->getContentSize().height / 2);
     normal->addChild(buttonText);
     NineSliceSprite* pressed = NineSliceSprite::createWithSpriteFrame(
-        SpriteFrame::create(boxTexture(), Rect(0, 0, kBoxPixels, kBoxPixels)), Rect(kBoxCap, kBoxCap, kBoxCap, kBoxCap));
+        SpriteFrame::create(boxTexture(), Rect(0, 0, kBoxPixels, kBoxPixels)),
+        Rect(kBoxCap, kBoxCap, kBoxCap, kBoxCap));
     pressed->setContentSize(normal->getContentSize());
     pressed->setColor(Color3B(200, 230, 255));
     MenuItemSprite* button = MenuItemSprite::create(normal, pressed, [](MenuItem* item) {
-        item->runAction(Sequence::create({ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1.0f)}));
+        item->runAction(
+            Sequence::create({ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1.0f)}));
     });
     Menu* menu = Menu::create({button});
     menu->setPosition(origin.x + visible.width / 2, origin.y + visible.height * 0.08f);
@@ -178,13 +188,15 @@ Scene* createRenderDemoScene(const std::string& fontFile) {
     const Vec2 origin = director->getVisibleOrigin();
     const float unit = visible.width / 9.0f;
 
-    GradientLayer* sky = GradientLayer::create(Color4B(255, 236, 210, 255), Color4B(214, 184, 222, 255));
+    GradientLayer* sky =
+        GradientLayer::create(Color4B(255, 236, 210, 255), Color4B(214, 184, 222, 255));
     sky->setContentSize(visible);
     sky->setPosition(origin);
     scene->addChild(sky, -1);
 
     NineSliceSprite* panel = NineSliceSprite::createWithSpriteFrame(
-        SpriteFrame::create(boxTexture(), Rect(0, 0, kBoxPixels, kBoxPixels)), Rect(kBoxCap, kBoxCap, kBoxCap, kBoxCap));
+        SpriteFrame::create(boxTexture(), Rect(0, 0, kBoxPixels, kBoxPixels)),
+        Rect(kBoxCap, kBoxCap, kBoxCap, kBoxCap));
     panel->setContentSize(Size(visible.width * 0.9f, visible.height * 0.26f));
     panel->setOpacity(230);
     addedAt(scene, panel, origin.x + visible.width / 2, origin.y + visible.height * 0.72f);
@@ -192,7 +204,8 @@ Scene* createRenderDemoScene(const std::string& fontFile) {
     addSprites(scene, Vec2(origin.x + unit * 2, origin.y + visible.height * 0.78f), unit);
     addShapes(scene, Vec2(origin.x + unit * 1.5f, origin.y + visible.height * 0.62f), unit);
     addClipping(scene, Vec2(origin.x + unit * 2.5f, origin.y + visible.height * 0.42f), unit);
-    addRenderTexture(scene, Vec2(origin.x + unit * 5.2f, origin.y + visible.height * 0.42f - unit), unit);
+    addRenderTexture(scene, Vec2(origin.x + unit * 5.2f, origin.y + visible.height * 0.42f - unit),
+                     unit);
     ColorLayer* strip = ColorLayer::create(Color4B(20, 20, 30, 90), visible.width, unit * 0.2f);
     addedAt(scene, strip, origin.x, origin.y + visible.height * 0.3f);
     addTexts(scene, fontFile, visible, origin, unit);

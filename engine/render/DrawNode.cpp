@@ -52,16 +52,19 @@ void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fill, f
         for (int i = 1; i + 1 < count; ++i) addTriangle(points[0], points[i], points[i + 1], fill);
     }
     if (borderWidth > 0 && borderColor.a > 0) {
-        for (int i = 0; i < count; ++i) drawSegment(points[i], points[(i + 1) % count], borderWidth, borderColor);
+        for (int i = 0; i < count; ++i)
+            drawSegment(points[i], points[(i + 1) % count], borderWidth, borderColor);
     }
 }
 
 void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-    const Vec2 corners[4] = {origin, {destination.x, origin.y}, destination, {origin.x, destination.y}};
+    const Vec2 corners[4] = {
+        origin, {destination.x, origin.y}, destination, {origin.x, destination.y}};
     drawPolygon(corners, 4, color, 0, color);
 }
 
-void DrawNode::drawSolidCircle(const Vec2& centre, float radius, int segments, const Color4F& color) {
+void DrawNode::drawSolidCircle(const Vec2& centre, float radius, int segments,
+                               const Color4F& color) {
     if (segments < 3 || radius <= 0) return;
     const float step = 2.0f * kPi / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {

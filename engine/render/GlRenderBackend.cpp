@@ -56,16 +56,26 @@ void main() {
 
 GLenum glFactor(BlendFactor f) {
     switch (f) {
-        case BlendFactor::Zero: return GL_ZERO;
-        case BlendFactor::One: return GL_ONE;
-        case BlendFactor::SrcColor: return GL_SRC_COLOR;
-        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
-        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
-        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
-        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
-        case BlendFactor::DstColor: return GL_DST_COLOR;
-        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::Zero:
+            return GL_ZERO;
+        case BlendFactor::One:
+            return GL_ONE;
+        case BlendFactor::SrcColor:
+            return GL_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha:
+            return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstAlpha:
+            return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::DstColor:
+            return GL_DST_COLOR;
+        case BlendFactor::OneMinusDstColor:
+            return GL_ONE_MINUS_DST_COLOR;
     }
     return GL_ONE;
 }
@@ -91,8 +101,8 @@ std::vector<uint16_t> toRgba5551(const std::vector<uint8_t>& rgba) {
     std::vector<uint16_t> out(rgba.size() / kBytesPerPixel);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const uint8_t* p = &rgba[i * kBytesPerPixel];
-        out[i] = static_cast<uint16_t>(((p[0] >> 3) << 11) | ((p[1] >> 3) << 6) | ((p[2] >> 3) << 1) |
-                                       (p[3] >= 128 ? 1 : 0));
+        out[i] = static_cast<uint16_t>(((p[0] >> 3) << 11) | ((p[1] >> 3) << 6) |
+                                       ((p[2] >> 3) << 1) | (p[3] >= 128 ? 1 : 0));
     }
     return out;
 }
@@ -141,7 +151,8 @@ bool GlRenderBackend::buildProgram(Program& program, const char* fragmentSource)
 }
 
 bool GlRenderBackend::init() {
-    if (!buildProgram(plain_, kPlainFragmentShader) || !buildProgram(alphaTested_, kAlphaTestFragmentShader)) {
+    if (!buildProgram(plain_, kPlainFragmentShader) ||
+        !buildProgram(alphaTested_, kAlphaTestFragmentShader)) {
         return false;
     }
     GLint framebuffer = 0;
@@ -217,12 +228,15 @@ void GlRenderBackend::useProgram(const DrawState& state) {
         GL_CHECK(glUniformMatrix4fv(program.projection, 1, GL_FALSE, projection_));
         projectionDirty_ = false;
     }
-    if (program.alphaThreshold >= 0) GL_CHECK(glUniform1f(program.alphaThreshold, state.alphaThreshold));
+    if (program.alphaThreshold >= 0)
+        GL_CHECK(glUniform1f(program.alphaThreshold, state.alphaThreshold));
 }
 
 void GlRenderBackend::applyTextureParameters(Texture& texture) {
     const GLint filter = texture.getFilter() == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
-    auto wrap = [](TextureWrap w) { return w == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE; };
+    auto wrap = [](TextureWrap w) {
+        return w == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    };
     GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter));
     GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter));
     GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap(texture.getWrapS())));
@@ -273,11 +287,13 @@ void GlRenderBackend::draw(const DrawState& state, const Vertex* vertices, std::
     bindTexture(state.texture);
     useProgram(state);
     applyBlend(state.blend);
-    GL_CHECK(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices,
+    GL_CHECK(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)),
+                          vertices, GL_STREAM_DRAW));
+    GL_CHECK(glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                          static_cast<GLsizeiptr>(indexCount * sizeof(uint16_t)), indices,
                           GL_STREAM_DRAW));
-    GL_CHECK(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint16_t)),
-                          indices, GL_STREAM_DRAW));
-    GL_CHECK(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr));
+    GL_CHECK(
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr));
 }
 
 void GlRenderBackend::clear(const Color4F& color, bool depthAndStencil) {
@@ -323,14 +339,17 @@ bool GlRenderBackend::createRenderTarget(Texture& colour, bool depthStencil, Ren
     applyTextureParameters(colour);
     GL_CHECK(glGenFramebuffers(1, &out.framebuffer));
     GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, out.framebuffer));
-    GL_CHECK(glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour.gpuName(), 0));
+    GL_CHECK(glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                    colour.gpuName(), 0));
     if (depthStencil) {
         GL_CHECK(glGenRenderbuffers(1, &out.depthStencil));
         GL_CHECK(glBindRenderbuffer(GL_RENDERBUFFER, out.depthStencil));
-        GL_CHECK(glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, colour.getPixelsWide(),
-                                       colour.getPixelsHigh()));
-        GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, out.depthStencil));
-        GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, out.depthStencil));
+        GL_CHECK(glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES,
+                                       colour.getPixelsWide(), colour.getPixelsHigh()));
+        GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                           out.depthStencil));
+        GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                           out.depthStencil));
     }
     const GLenum status = GL_CHECK_VALUE(glCheckFramebufferStatus(GL_FRAMEBUFFER));
     GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous)));

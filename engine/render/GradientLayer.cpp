@@ -37,12 +37,30 @@ bool GradientLayer::initWithColors(const Color4B& start, const Color4B& end, con
     return true;
 }
 
-void GradientLayer::setStartColor(const Color3B& color) { startColor_ = color; markDirty(); }
-void GradientLayer::setEndColor(const Color3B& color) { endColor_ = color; markDirty(); }
-void GradientLayer::setStartOpacity(uint8_t opacity) { startOpacity_ = opacity; markDirty(); }
-void GradientLayer::setEndOpacity(uint8_t opacity) { endOpacity_ = opacity; markDirty(); }
-void GradientLayer::setVector(const Vec2& vector) { vector_ = vector; markDirty(); }
-void GradientLayer::setCompressedInterpolation(bool on) { compressed_ = on; markDirty(); }
+void GradientLayer::setStartColor(const Color3B& color) {
+    startColor_ = color;
+    markDirty();
+}
+void GradientLayer::setEndColor(const Color3B& color) {
+    endColor_ = color;
+    markDirty();
+}
+void GradientLayer::setStartOpacity(uint8_t opacity) {
+    startOpacity_ = opacity;
+    markDirty();
+}
+void GradientLayer::setEndOpacity(uint8_t opacity) {
+    endOpacity_ = opacity;
+    markDirty();
+}
+void GradientLayer::setVector(const Vec2& vector) {
+    vector_ = vector;
+    markDirty();
+}
+void GradientLayer::setCompressedInterpolation(bool on) {
+    compressed_ = on;
+    markDirty();
+}
 
 // Each corner's share of the start colour is its position along the unit vector, mapped
 // from [-sqrt2, sqrt2] (corners of a unit square around the centre) to [0, 1].
@@ -59,11 +77,13 @@ void GradientLayer::cornerColors(Color4B out[4]) const {
                     startOpacity_ / kByteMax * node);
     const Color4F e(endColor_.r / kByteMax, endColor_.g / kByteMax, endColor_.b / kByteMax,
                     endOpacity_ / kByteMax * node);
-    const Color4F tint(displayedColor_.r / kByteMax, displayedColor_.g / kByteMax, displayedColor_.b / kByteMax, 1);
+    const Color4F tint(displayedColor_.r / kByteMax, displayedColor_.g / kByteMax,
+                       displayedColor_.b / kByteMax, 1);
     // Corner directions from the centre: bottom-left, bottom-right, top-left, top-right.
     const Vec2 corners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     for (int i = 0; i < 4; ++i) {
-        const float startShare = (kSqrt2 - (u.x * corners[i].x + u.y * corners[i].y)) / (2.0f * kSqrt2);
+        const float startShare =
+            (kSqrt2 - (u.x * corners[i].x + u.y * corners[i].y)) / (2.0f * kSqrt2);
         const float a = e.a + (s.a - e.a) * startShare;
         const float r = (e.r + (s.r - e.r) * startShare) * tint.r;
         const float g = (e.g + (s.g - e.g) * startShare) * tint.g;

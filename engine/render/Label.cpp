@@ -22,7 +22,8 @@ constexpr float kMaxTextScale = 3.0f;
 constexpr float kScaleSnap = 0.05f;
 
 float textRenderScale() {
-    const float scale = clampf(Director::getInstance()->getViewScale(), kMinTextScale, kMaxTextScale);
+    const float scale =
+        clampf(Director::getInstance()->getViewScale(), kMinTextScale, kMaxTextScale);
     return std::fabs(scale - 1.0f) < kScaleSnap ? 1.0f : scale;
 }
 
@@ -35,7 +36,8 @@ void blendOver(Image& dst, const Image& src, int x, int y) {
             const int dx = x + col;
             if (dx < 0 || dx >= dst.width) continue;
             const uint8_t* s = src.pixel(col, row);
-            uint8_t* d = &dst.rgba[(static_cast<std::size_t>(dy) * dst.width + dx) * kBytesPerPixel];
+            uint8_t* d =
+                &dst.rgba[(static_cast<std::size_t>(dy) * dst.width + dx) * kBytesPerPixel];
             const float sa = s[3] / kByteMax, da = d[3] / kByteMax;
             const float outA = sa + da * (1 - sa);
             if (outA <= 0) continue;
@@ -49,7 +51,8 @@ void blendOver(Image& dst, const Image& src, int x, int y) {
 }  // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+                            const Size& dimensions, TextHAlignment hAlignment,
+                            TextVAlignment vAlignment) {
     auto* label = new Label();
     if (!label->initWithTTF(fontFile, fontSize)) {
         delete label;
@@ -64,8 +67,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return label;
 }
 
-Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
-                               float maxLineWidth) {
+Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text,
+                               TextHAlignment hAlignment, float maxLineWidth) {
     auto* label = new Label();
     if (!label->initWithBMFont(fntFile)) {
         delete label;
@@ -191,9 +194,12 @@ void Label::relayout() {
 float Label::lineTopOffset() const {
     const float spare = contentSize_.height - textHeight_;
     switch (vAlignment_) {
-        case TextVAlignment::CENTER: return spare * 0.5f;
-        case TextVAlignment::BOTTOM: return spare;
-        case TextVAlignment::TOP: break;
+        case TextVAlignment::CENTER:
+            return spare * 0.5f;
+        case TextVAlignment::BOTTOM:
+            return spare;
+        case TextVAlignment::TOP:
+            break;
     }
     return 0.0f;
 }
@@ -202,19 +208,23 @@ void Label::buildTrueTypeTexture() {
     textureDirty_ = false;
     texture_.reset();
     const float scale = textRenderScale();
-    const int w = std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.width * scale)));
-    const int h = std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.height * scale)));
+    const int w =
+        std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.width * scale)));
+    const int h =
+        std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.height * scale)));
     if (!ttf_ || text_.empty() || w <= 0 || h <= 0) return;
     // Layout stays in design units (from the design-size font); only the glyphs are drawn at
     // the screen's scale.
     std::shared_ptr<TrueTypeFont> font = ttf_, outline = outlineFont_;
     int outlineOffset = outlineSize_;
     if (scale != 1.0f) {
-        font = TrueTypeFont::get(fontFile_, std::max(1, static_cast<int>(std::lround(fontSize_ * scale))));
+        font = TrueTypeFont::get(fontFile_,
+                                 std::max(1, static_cast<int>(std::lround(fontSize_ * scale))));
         if (outlineFont_) {
             outlineOffset = std::max(1, static_cast<int>(std::lround(outlineSize_ * scale)));
-            outline = TrueTypeFont::get(fontFile_, std::max(1, static_cast<int>(std::lround(fontSize_ * scale))),
-                                        outlineOffset);
+            outline = TrueTypeFont::get(
+                fontFile_, std::max(1, static_cast<int>(std::lround(fontSize_ * scale))),
+                outlineOffset);
         }
         if (!font || (outlineFont_ && !outline)) return;
     }
@@ -225,16 +235,22 @@ void Label::buildTrueTypeTexture() {
     const float lineHeight = getLineHeight();
     const float top = lineTopOffset();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const float drawnWidth = static_cast<float>(outline ? outline->measure(lines_[i]) : font->measure(lines_[i]));
+        const float drawnWidth =
+            static_cast<float>(outline ? outline->measure(lines_[i]) : font->measure(lines_[i]));
         const float x = alignedLineX(hAlignment_, contentSize_.width * scale, drawnWidth);
         const int px = static_cast<int>(std::floor(x));
-        const int py = static_cast<int>(std::floor((top + lineHeight * static_cast<float>(i)) * scale));
+        const int py =
+            static_cast<int>(std::floor((top + lineHeight * static_cast<float>(i)) * scale));
         if (outline) {
-            blendOver(canvas, outline->renderLine(lines_[i], outlineColor_.r, outlineColor_.g, outlineColor_.b), px, py);
+            blendOver(
+                canvas,
+                outline->renderLine(lines_[i], outlineColor_.r, outlineColor_.g, outlineColor_.b),
+                px, py);
             blendOver(canvas, font->renderLine(lines_[i], textColor_.r, textColor_.g, textColor_.b),
                       px + outlineOffset, py + outlineOffset);
         } else {
-            blendOver(canvas, font->renderLine(lines_[i], textColor_.r, textColor_.g, textColor_.b), px, py);
+            blendOver(canvas, font->renderLine(lines_[i], textColor_.r, textColor_.g, textColor_.b),
+                      px, py);
         }
     }
     texture_ = Texture::createWithImage(std::move(canvas), PixelFormat::RGBA8888);
@@ -243,7 +259,8 @@ void Label::buildTrueTypeTexture() {
 
 Texture* Label::getTexture() {
     if (bitmapFont_) return bitmapFont_->page(0);
-    if (textureDirty_ || (texture_ && texturePixelsPerUnit_ != textRenderScale())) buildTrueTypeTexture();
+    if (textureDirty_ || (texture_ && texturePixelsPerUnit_ != textRenderScale()))
+        buildTrueTypeTexture();
     return texture_.get();
 }
 
@@ -261,8 +278,10 @@ void Label::buildGlyphQuads() {
         for (char32_t cp : decodeUtf8(lines_[i])) {
             auto it = data.glyphs.find(cp);
             if (it == data.glyphs.end()) {
-                logOnce("glyph-missing:" + fontFile_ + ":" + std::to_string(static_cast<uint32_t>(cp)),
-                        "Label: " + fontFile_ + " has no glyph for U+" + std::to_string(static_cast<uint32_t>(cp)));
+                logOnce(
+                    "glyph-missing:" + fontFile_ + ":" + std::to_string(static_cast<uint32_t>(cp)),
+                    "Label: " + fontFile_ + " has no glyph for U+" +
+                        std::to_string(static_cast<uint32_t>(cp)));
                 continue;
             }
             const BitmapGlyph& g = it->second;
@@ -272,11 +291,16 @@ void Label::buildGlyphQuads() {
             if (page && g.width > 0 && g.height > 0) {
                 GlyphQuad quad;
                 quad.page = page;
-                const float x1 = penX + static_cast<float>(g.xOffset), x2 = x1 + static_cast<float>(g.width);
-                const float y2 = lineTop - static_cast<float>(g.yOffset), y1 = y2 - static_cast<float>(g.height);
-                const float pw = static_cast<float>(page->getPixelsWide()), ph = static_cast<float>(page->getPixelsHigh());
-                const float u1 = static_cast<float>(g.x) / pw, u2 = static_cast<float>(g.x + g.width) / pw;
-                const float v1 = static_cast<float>(g.y) / ph, v2 = static_cast<float>(g.y + g.height) / ph;
+                const float x1 = penX + static_cast<float>(g.xOffset),
+                            x2 = x1 + static_cast<float>(g.width);
+                const float y2 = lineTop - static_cast<float>(g.yOffset),
+                            y1 = y2 - static_cast<float>(g.height);
+                const float pw = static_cast<float>(page->getPixelsWide()),
+                            ph = static_cast<float>(page->getPixelsHigh());
+                const float u1 = static_cast<float>(g.x) / pw,
+                            u2 = static_cast<float>(g.x + g.width) / pw;
+                const float v1 = static_cast<float>(g.y) / ph,
+                            v2 = static_cast<float>(g.y + g.height) / ph;
                 quad.corners[0] = Vertex{x1, y1, {}, u1, v2};
                 quad.corners[1] = Vertex{x2, y1, {}, u2, v2};
                 quad.corners[2] = Vertex{x1, y2, {}, u1, v1};
@@ -300,7 +324,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
             Vertex quad[4];
             for (int i = 0; i < 4; ++i) {
                 const Vertex& v = glyph.corners[i];
-                quad[i] = Vertex{t.a * v.x + t.c * v.y + t.tx, t.b * v.x + t.d * v.y + t.ty, color, v.u, v.v};
+                quad[i] = Vertex{t.a * v.x + t.c * v.y + t.tx, t.b * v.x + t.d * v.y + t.ty, color,
+                                 v.u, v.v};
             }
             renderer.drawQuad(glyph.page, quad, blend_);
         }

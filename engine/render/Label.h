@@ -21,13 +21,14 @@ class Label : public Node {
 public:
     /// `fontSize` in design units; `dimensions` of zero sizes the label to its text, a width
     /// above zero wraps at that width, a height above zero fixes the height (text is clipped).
-    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                const Size& dimensions = Size::ZERO,
+    static Label* createWithTTF(const std::string& text, const std::string& fontFile,
+                                float fontSize, const Size& dimensions = Size::ZERO,
                                 TextHAlignment hAlignment = TextHAlignment::LEFT,
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
     /// `maxLineWidth` above zero wraps at that width.
     static Label* createWithBMFont(const std::string& fntFile, const std::string& text,
-                                   TextHAlignment hAlignment = TextHAlignment::LEFT, float maxLineWidth = 0);
+                                   TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                   float maxLineWidth = 0);
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }

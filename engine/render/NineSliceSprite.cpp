@@ -21,7 +21,8 @@ NineSliceSprite* NineSliceSprite::make(SpriteFrame* frame, const Rect& capInsets
     return sprite;
 }
 
-NineSliceSprite* NineSliceSprite::createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets) {
+NineSliceSprite* NineSliceSprite::createWithSpriteFrameName(const std::string& frameName,
+                                                            const Rect& capInsets) {
     return make(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName), capInsets);
 }
 
@@ -32,7 +33,8 @@ NineSliceSprite* NineSliceSprite::createWithSpriteFrame(SpriteFrame* frame, cons
 NineSliceSprite* NineSliceSprite::create(const std::string& imageName, const Rect& capInsets) {
     Texture* texture = TextureCache::getInstance()->addImage(imageName);
     if (!texture) return nullptr;
-    return make(SpriteFrame::create(texture, Rect(Vec2::ZERO, texture->getContentSize())), capInsets);
+    return make(SpriteFrame::create(texture, Rect(Vec2::ZERO, texture->getContentSize())),
+                capInsets);
 }
 
 bool NineSliceSprite::init() {
@@ -53,9 +55,10 @@ void NineSliceSprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) 
 
 void NineSliceSprite::setCapInsets(const Rect& capInsets) {
     const Size& s = frameRect_.size;
-    capInsets_ = capInsets.size.width > 0 && capInsets.size.height > 0
-                     ? capInsets
-                     : Rect(s.width * kThird, s.height * kThird, s.width * kThird, s.height * kThird);
+    capInsets_ =
+        capInsets.size.width > 0 && capInsets.size.height > 0
+            ? capInsets
+            : Rect(s.width * kThird, s.height * kThird, s.width * kThird, s.height * kThird);
     dirty_ = true;
     markDirty();
 }
@@ -114,7 +117,8 @@ void NineSliceSprite::rebuild() const {
 }
 
 void NineSliceSprite::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
-    if (!frame_ || displayedOpacity_ == 0 || contentSize_.width <= 0 || contentSize_.height <= 0) return;
+    if (!frame_ || displayedOpacity_ == 0 || contentSize_.width <= 0 || contentSize_.height <= 0)
+        return;
     if (dirty_) rebuild();
     const Color4B color = premultiplied(displayedColor_, displayedOpacity_);
     for (const auto& local : quads_) {

@@ -16,9 +16,11 @@ public:
     /// takes the middle third each way. Never null: an unknown frame draws nothing.
     static NineSliceSprite* createWithSpriteFrameName(const std::string& frameName,
                                                       const Rect& capInsets = Rect::ZERO);
-    static NineSliceSprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect::ZERO);
+    static NineSliceSprite* createWithSpriteFrame(SpriteFrame* frame,
+                                                  const Rect& capInsets = Rect::ZERO);
     /// Null when the image cannot be loaded.
-    static NineSliceSprite* create(const std::string& imageName, const Rect& capInsets = Rect::ZERO);
+    static NineSliceSprite* create(const std::string& imageName,
+                                   const Rect& capInsets = Rect::ZERO);
 
     bool init() override;
     void setSpriteFrame(SpriteFrame* frame, const Rect& capInsets);

@@ -10,7 +10,8 @@ namespace {
 PlistValue::Type typeOfElement(const std::string& name) {
     if (name == "dict") return PlistValue::Type::Dict;
     if (name == "array") return PlistValue::Type::Array;
-    if (name == "string" || name == "key" || name == "date" || name == "data") return PlistValue::Type::String;
+    if (name == "string" || name == "key" || name == "date" || name == "data")
+        return PlistValue::Type::String;
     if (name == "integer") return PlistValue::Type::Integer;
     if (name == "real") return PlistValue::Type::Real;
     if (name == "true" || name == "false") return PlistValue::Type::Bool;
@@ -36,7 +37,8 @@ public:
         if (name == "plist" || stack_.empty()) return;
         Frame frame = std::move(stack_.back());
         stack_.pop_back();
-        if (frame.value.type == PlistValue::Type::String || frame.value.type == PlistValue::Type::Integer ||
+        if (frame.value.type == PlistValue::Type::String ||
+            frame.value.type == PlistValue::Type::Integer ||
             frame.value.type == PlistValue::Type::Real) {
             frame.value.text = frame.text;
         }
@@ -114,7 +116,9 @@ double PlistValue::numberFor(const std::string& key, double fallback) const {
 bool parsePlist(const std::string& xml, PlistValue& root, std::string& error) {
     PlistBuilder builder;
     XmlHandlers handlers;
-    handlers.startElement = [&](const std::string& name, const XmlAttributes&) { builder.start(name); };
+    handlers.startElement = [&](const std::string& name, const XmlAttributes&) {
+        builder.start(name);
+    };
     handlers.endElement = [&](const std::string& name) { builder.end(name); };
     handlers.characters = [&](const std::string& text) { builder.characters(text); };
     XmlResult result = parseXml(xml, handlers);

@@ -45,7 +45,8 @@ bool RenderTexture::initWithSize(int width, int height, PixelFormat format, bool
 }
 
 RenderTexture::~RenderTexture() {
-    if (ids_.framebuffer && RenderBackend::active()) RenderBackend::active()->destroyRenderTarget(ids_);
+    if (ids_.framebuffer && RenderBackend::active())
+        RenderBackend::active()->destroyRenderTarget(ids_);
 }
 
 void RenderTexture::begin() {
@@ -70,7 +71,8 @@ void RenderTexture::clear(float r, float g, float b, float a) {
         logOnce("rendertexture-clear", "RenderTexture: clear() outside begin()/end()");
         return;
     }
-    if (isOnGpu() && renderer_ == Renderer::getCurrent()) renderer_->clear(Color4F(r, g, b, a), depthStencil_);
+    if (isOnGpu() && renderer_ == Renderer::getCurrent())
+        renderer_->clear(Color4F(r, g, b, a), depthStencil_);
 }
 
 void RenderTexture::visitNode(Node* node) {

@@ -30,7 +30,9 @@ std::unique_ptr<Renderer> Renderer::createWithGl() {
     return std::unique_ptr<Renderer>(new Renderer(std::move(backend)));
 }
 
-std::unique_ptr<Renderer> Renderer::createHeadless() { return std::unique_ptr<Renderer>(new Renderer(nullptr)); }
+std::unique_ptr<Renderer> Renderer::createHeadless() {
+    return std::unique_ptr<Renderer>(new Renderer(nullptr));
+}
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
     vertices_.reserve(kInitialBatchVertices);
@@ -56,7 +58,8 @@ void Renderer::bindTarget(const Target& t) {
     backend_->useStencilForContent(t.clipDepth - 1);
 }
 
-void Renderer::beginFrame(int pixelWidth, int pixelHeight, const Rect& visibleWorld, const Color4F& clearColor) {
+void Renderer::beginFrame(int pixelWidth, int pixelHeight, const Rect& visibleWorld,
+                          const Color4F& clearColor) {
     if (inFrame_) endFrame();
     targets_.resize(1);
     Target& screen = targets_.front();
@@ -74,7 +77,8 @@ void Renderer::beginFrame(int pixelWidth, int pixelHeight, const Rect& visibleWo
 void Renderer::endFrame() {
     flush();
     if (targets_.size() > 1) {
-        logOnce("renderer-unbalanced-target", "Renderer: a render target was left open at the end of a frame");
+        logOnce("renderer-unbalanced-target",
+                "Renderer: a render target was left open at the end of a frame");
         targets_.resize(1);
         bindTarget(targets_.front());
     }
@@ -95,8 +99,11 @@ void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc&
     beginBatch(state, 4);
     const auto base = static_cast<uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), quad, quad + 4);
-    const uint16_t quadIndices[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
-                                     static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 1),
+    const uint16_t quadIndices[6] = {base,
+                                     static_cast<uint16_t>(base + 1),
+                                     static_cast<uint16_t>(base + 2),
+                                     static_cast<uint16_t>(base + 2),
+                                     static_cast<uint16_t>(base + 1),
                                      static_cast<uint16_t>(base + 3)};
     indices_.insert(indices_.end(), quadIndices, quadIndices + 6);
 }
@@ -106,7 +113,8 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size
     vertexCount -= vertexCount % 3;
     DrawState state{texture, blend, target().maskOpen ? maskAlphaThreshold_ : kNoAlphaTest};
     for (std::size_t start = 0; start < vertexCount;) {
-        const std::size_t chunk = std::min(vertexCount - start, kMaxBatchVertices - kMaxBatchVertices % 3);
+        const std::size_t chunk =
+            std::min(vertexCount - start, kMaxBatchVertices - kMaxBatchVertices % 3);
         beginBatch(state, chunk);
         auto base = static_cast<uint16_t>(vertices_.size());
         vertices_.insert(vertices_.end(), vertices + start, vertices + start + chunk);
@@ -117,7 +125,9 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size
 
 void Renderer::flush() {
     if (indices_.empty()) return;
-    if (backend_) backend_->draw(batchState_, vertices_.data(), vertices_.size(), indices_.data(), indices_.size());
+    if (backend_)
+        backend_->draw(batchState_, vertices_.data(), vertices_.size(), indices_.data(),
+                       indices_.size());
     ++frameDrawCalls_;
     ++totalDrawCalls_;
     vertices_.clear();
@@ -128,7 +138,8 @@ bool Renderer::beginClipMask(bool inverted, float alphaThreshold) {
     Target& t = target();
     const int levels = backend_ ? backend_->stencilBits() : kHeadlessStencilLevels;
     if (t.clipDepth >= levels) {
-        logOnce("renderer-clip-depth", "Renderer: clipping nested deeper than the stencil buffer allows");
+        logOnce("renderer-clip-depth",
+                "Renderer: clipping nested deeper than the stencil buffer allows");
         return false;
     }
     flush();
@@ -155,7 +166,8 @@ void Renderer::endClip() {
     if (backend_) backend_->useStencilForContent(t.clipDepth - 1);
 }
 
-void Renderer::pushTarget(uint32_t framebuffer, int pixelWidth, int pixelHeight, const Rect& world) {
+void Renderer::pushTarget(uint32_t framebuffer, int pixelWidth, int pixelHeight,
+                          const Rect& world) {
     flush();
     Target t;
     t.framebuffer = framebuffer;

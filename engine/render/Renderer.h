@@ -37,7 +37,8 @@ public:
     // --- frames --------------------------------------------------------------------------------
     /// Starts drawing into the window's framebuffer of `pixelWidth` x `pixelHeight` pixels, where
     /// the world rectangle `visibleWorld` (design units, y up) fills the whole framebuffer.
-    void beginFrame(int pixelWidth, int pixelHeight, const Rect& visibleWorld, const Color4F& clearColor);
+    void beginFrame(int pixelWidth, int pixelHeight, const Rect& visibleWorld,
+                    const Color4F& clearColor);
     /// Flushes and closes the frame; its draw-call count becomes getLastFrameDrawCalls().
     void endFrame();
     bool isInFrame() const { return inFrame_; }
@@ -52,11 +53,13 @@ public:
     /// Vertices in the order bottom-left, bottom-right, top-left, top-right.
     void drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc& blend);
     /// A list of triangles (3 vertices each); null texture draws plain colour.
-    void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t vertexCount, const BlendFunc& blend);
+    void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t vertexCount,
+                       const BlendFunc& blend);
     /// Sends the pending batch to the GPU.
     void flush();
 
-    // --- clipping ---------------------------------------------------------------------------------
+    // --- clipping
+    // ---------------------------------------------------------------------------------
     /// Starts drawing a stencil mask one level deeper. False when every stencil bit is in use
     /// (the caller then draws its content unclipped and must not call the other two).
     bool beginClipMask(bool inverted, float alphaThreshold);
@@ -66,7 +69,8 @@ public:
     void endClip();
     int getClipDepth() const { return target().clipDepth; }
 
-    // --- targets ------------------------------------------------------------------------------------
+    // --- targets
+    // ------------------------------------------------------------------------------------
     /// Redirects drawing into `framebuffer` (w x h pixels) where `world` fills it.
     void pushTarget(uint32_t framebuffer, int pixelWidth, int pixelHeight, const Rect& world);
     void popTarget();

@@ -84,7 +84,8 @@ void trimTrailingSpace(Line& line) {
     last.width = trimmed;
 }
 
-std::vector<Line> layoutLines(const std::vector<RichTextRun>& runs, float maxWidth, const RichTextStyle& defaults) {
+std::vector<Line> layoutLines(const std::vector<RichTextRun>& runs, float maxWidth,
+                              const RichTextStyle& defaults) {
     std::vector<Line> lines(1);
     auto noteMetrics = [](Line& line, const RichTextStyle& style) {
         const FaceMetrics m = metricsOf(style);
@@ -106,7 +107,8 @@ std::vector<Line> layoutLines(const std::vector<RichTextRun>& runs, float maxWid
                 line = &lines.back();
             }
             if (!line->pieces.empty() && line->pieces.back().style.face == run.style.face &&
-                line->pieces.back().style.size == run.style.size && line->pieces.back().style.color == run.style.color) {
+                line->pieces.back().style.size == run.style.size &&
+                line->pieces.back().style.color == run.style.color) {
                 line->pieces.back().text += word;
                 line->pieces.back().width = measure(line->pieces.back().text, run.style);
             } else {
@@ -129,8 +131,9 @@ std::vector<Line> layoutLines(const std::vector<RichTextRun>& runs, float maxWid
 }
 }  // namespace
 
-RichText* RichText::create(const std::string& markup, const std::string& defaultFace, float defaultSize,
-                           const Color4B& defaultColor, float maxWidth, TextHAlignment alignment) {
+RichText* RichText::create(const std::string& markup, const std::string& defaultFace,
+                           float defaultSize, const Color4B& defaultColor, float maxWidth,
+                           TextHAlignment alignment) {
     auto* text = new RichText();
     RichTextStyle defaults{defaultFace, defaultSize, defaultColor};
     if (!text->initWith(markup, defaults, maxWidth, alignment)) {

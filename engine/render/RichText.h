@@ -17,9 +17,10 @@ class RichText : public Node {
 public:
     /// `defaultFace` and `defaultSize` apply where the markup names none. `maxWidth` above 0
     /// wraps lines at that width. Never null for well-formed arguments; bad markup shows as text.
-    static RichText* create(const std::string& markup, const std::string& defaultFace, float defaultSize,
-                            const Color4B& defaultColor = Color4B(255, 255, 255, 255), float maxWidth = 0,
-                            TextHAlignment alignment = TextHAlignment::LEFT);
+    static RichText* create(const std::string& markup, const std::string& defaultFace,
+                            float defaultSize,
+                            const Color4B& defaultColor = Color4B(255, 255, 255, 255),
+                            float maxWidth = 0, TextHAlignment alignment = TextHAlignment::LEFT);
 
     void setMarkup(const std::string& markup);
     const std::string& getMarkup() const { return markup_; }
@@ -36,7 +37,8 @@ protected:
     RichText() = default;
 
 private:
-    bool initWith(const std::string& markup, const RichTextStyle& defaults, float maxWidth, TextHAlignment alignment);
+    bool initWith(const std::string& markup, const RichTextStyle& defaults, float maxWidth,
+                  TextHAlignment alignment);
     void rebuild();
 
     std::string markup_;

@@ -10,7 +10,8 @@ constexpr std::size_t kRgbDigits = 6;
 constexpr std::size_t kRgbaDigits = 8;
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -22,22 +23,28 @@ bool parseColor(const std::string& value, Color4B& out) {
     if (value.empty() || value[0] != '#') return false;
     const std::string hex = value.substr(1);
     if ((hex.size() != kRgbDigits && hex.size() != kRgbaDigits) ||
-        !std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+        !std::all_of(hex.begin(), hex.end(),
+                     [](unsigned char c) { return std::isxdigit(c) != 0; })) {
         return false;
     }
-    auto byte = [&](std::size_t i) { return static_cast<uint8_t>(std::strtoul(hex.substr(i, 2).c_str(), nullptr, 16)); };
+    auto byte = [&](std::size_t i) {
+        return static_cast<uint8_t>(std::strtoul(hex.substr(i, 2).c_str(), nullptr, 16));
+    };
     out = Color4B(byte(0), byte(2), byte(4), hex.size() == kRgbaDigits ? byte(6) : 255);
     return true;
 }
 
 // name="value" pairs of a tag body (after the tag name); false when the syntax is broken.
-bool parseAttributes(const std::string& body, std::vector<std::pair<std::string, std::string>>& out) {
+bool parseAttributes(const std::string& body,
+                     std::vector<std::pair<std::string, std::string>>& out) {
     std::size_t i = 0;
     while (i < body.size()) {
         while (i < body.size() && std::isspace(static_cast<unsigned char>(body[i]))) ++i;
         if (i >= body.size()) break;
         const std::size_t nameStart = i;
-        while (i < body.size() && (std::isalnum(static_cast<unsigned char>(body[i])) || body[i] == '-')) ++i;
+        while (i < body.size() &&
+               (std::isalnum(static_cast<unsigned char>(body[i])) || body[i] == '-'))
+            ++i;
         if (i == nameStart || i >= body.size() || body[i] != '=') return false;
         std::string name = lower(body.substr(nameStart, i - nameStart));
         ++i;
@@ -134,7 +141,8 @@ private:
     }
 
     void addText(const std::string& text) {
-        if (!runs_.empty() && !runs_.back().lineBreak && sameStyle(runs_.back().style, styles_.back())) {
+        if (!runs_.empty() && !runs_.back().lineBreak &&
+            sameStyle(runs_.back().style, styles_.back())) {
             runs_.back().text += text;
             return;
         }
@@ -148,7 +156,8 @@ private:
 };
 }  // namespace
 
-std::vector<RichTextRun> parseRichTextMarkup(const std::string& markup, const RichTextStyle& defaults) {
+std::vector<RichTextRun> parseRichTextMarkup(const std::string& markup,
+                                             const RichTextStyle& defaults) {
     return MarkupParser(defaults).parse(markup);
 }
 

@@ -32,6 +32,7 @@ struct RichTextRun {
 
 /// Runs of `markup` with `defaults` where no font tag says otherwise. Adjacent text of the
 /// same style is merged into one run.
-std::vector<RichTextRun> parseRichTextMarkup(const std::string& markup, const RichTextStyle& defaults);
+std::vector<RichTextRun> parseRichTextMarkup(const std::string& markup,
+                                             const RichTextStyle& defaults);
 
 }  // namespace engine

@@ -19,7 +19,8 @@ void SceneRenderer::drawScene(Scene* scene) {
     Director* director = Director::getInstance();
     const Size& frame = director->getFrameSize();
     const Rect visible(director->getVisibleOrigin(), director->getVisibleSize());
-    renderer_.beginFrame(static_cast<int>(frame.width), static_cast<int>(frame.height), visible, clearColor_);
+    renderer_.beginFrame(static_cast<int>(frame.width), static_cast<int>(frame.height), visible,
+                         clearColor_);
     if (scene) scene->visit(renderer_, AffineTransform::IDENTITY, 0);
     renderer_.endFrame();
 }

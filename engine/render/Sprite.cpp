@@ -82,7 +82,8 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setTexture(Texture* texture) {
     if (texture == texture_.get()) return;
-    const bool sameSize = texture && texture_ && texture->getContentSize() == texture_->getContentSize();
+    const bool sameSize =
+        texture && texture_ && texture->getContentSize() == texture_->getContentSize();
     texture_ = texture;
     frame_.reset();
     if (texture && !sameSize) setTextureRect(Rect(Vec2::ZERO, texture->getContentSize()));
@@ -147,10 +148,14 @@ void Sprite::updateQuad() const {
     const float x1 = offset.x + (contentSize_.width - rect_.size.width) * 0.5f;
     const float y1 = offset.y + (contentSize_.height - rect_.size.height) * 0.5f;
     const float x2 = x1 + rect_.size.width, y2 = y1 + rect_.size.height;
-    quad_[0].x = x1; quad_[0].y = y1;
-    quad_[1].x = x2; quad_[1].y = y1;
-    quad_[2].x = x1; quad_[2].y = y2;
-    quad_[3].x = x2; quad_[3].y = y2;
+    quad_[0].x = x1;
+    quad_[0].y = y1;
+    quad_[1].x = x2;
+    quad_[1].y = y1;
+    quad_[2].x = x1;
+    quad_[2].y = y2;
+    quad_[3].x = x2;
+    quad_[3].y = y2;
     if (!texture_) return;
     const float w = static_cast<float>(texture_->getPixelsWide());
     const float h = static_cast<float>(texture_->getPixelsHigh());
@@ -159,19 +164,27 @@ void Sprite::updateQuad() const {
         float top = rect_.origin.y / h, bottom = (rect_.origin.y + rect_.size.width) / h;
         if (flippedX_) std::swap(top, bottom);
         if (flippedY_) std::swap(left, right);
-        quad_[0].u = left;  quad_[0].v = top;
-        quad_[1].u = left;  quad_[1].v = bottom;
-        quad_[2].u = right; quad_[2].v = top;
-        quad_[3].u = right; quad_[3].v = bottom;
+        quad_[0].u = left;
+        quad_[0].v = top;
+        quad_[1].u = left;
+        quad_[1].v = bottom;
+        quad_[2].u = right;
+        quad_[2].v = top;
+        quad_[3].u = right;
+        quad_[3].v = bottom;
     } else {
         float left = rect_.origin.x / w, right = (rect_.origin.x + rect_.size.width) / w;
         float top = rect_.origin.y / h, bottom = (rect_.origin.y + rect_.size.height) / h;
         if (flippedX_) std::swap(left, right);
         if (flippedY_) std::swap(top, bottom);
-        quad_[0].u = left;  quad_[0].v = bottom;
-        quad_[1].u = right; quad_[1].v = bottom;
-        quad_[2].u = left;  quad_[2].v = top;
-        quad_[3].u = right; quad_[3].v = top;
+        quad_[0].u = left;
+        quad_[0].v = bottom;
+        quad_[1].u = right;
+        quad_[1].v = bottom;
+        quad_[2].u = left;
+        quad_[2].v = top;
+        quad_[3].u = right;
+        quad_[3].v = top;
     }
 }
 
@@ -193,7 +206,8 @@ void Sprite::worldQuad(const AffineTransform& t, Vertex out[4]) const {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) {
-    if (!texture_ || displayedOpacity_ == 0 || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+    if (!texture_ || displayedOpacity_ == 0 || rect_.size.width <= 0 || rect_.size.height <= 0)
+        return;
     Vertex quad[4];
     worldQuad(transform, quad);
     renderer.drawQuad(texture_.get(), quad, blend_);

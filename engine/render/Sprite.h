@@ -17,7 +17,8 @@ public:
     static Sprite* create();
     /// The whole of an asset image; null when the image cannot be loaded.
     static Sprite* create(const std::string& imageName);
-    /// Part of an asset image (rectangle in pixels, origin top-left); null when it cannot be loaded.
+    /// Part of an asset image (rectangle in pixels, origin top-left); null when it cannot be
+    /// loaded.
     static Sprite* create(const std::string& imageName, const Rect& rect);
     /// A frame of a loaded sheet; never null: an unknown name gives an empty sprite.
     static Sprite* createWithSpriteFrameName(const std::string& frameName);

@@ -27,7 +27,8 @@ void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
     auto* sprite = dynamic_cast<Sprite*>(child);
     if (sprite && sprite->getTexture() && sprite->getTexture() != texture_.get()) {
         logOnce("batch-texture:" + texture_->getPath(),
-                "SpriteBatchNode: a sprite of another texture was added to the batch of " + texture_->getPath());
+                "SpriteBatchNode: a sprite of another texture was added to the batch of " +
+                    texture_->getPath());
     }
     Node::addChild(child, localZOrder, tag);
 }

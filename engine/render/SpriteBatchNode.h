@@ -12,8 +12,10 @@ class SpriteBatchNode : public Node {
 public:
     /// Null when the image cannot be loaded.
     /// `capacity` is the number of sprites expected (room is reserved for them).
-    static SpriteBatchNode* create(const std::string& imageName, std::size_t capacity = kDefaultCapacity);
-    static SpriteBatchNode* createWithTexture(Texture* texture, std::size_t capacity = kDefaultCapacity);
+    static SpriteBatchNode* create(const std::string& imageName,
+                                   std::size_t capacity = kDefaultCapacity);
+    static SpriteBatchNode* createWithTexture(Texture* texture,
+                                              std::size_t capacity = kDefaultCapacity);
     static constexpr std::size_t kDefaultCapacity = 29;
     Texture* getTexture() const { return texture_.get(); }
     void addChild(Node* child, int localZOrder, int tag) override;

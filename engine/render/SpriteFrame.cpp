@@ -2,8 +2,8 @@
 
 namespace engine {
 
-SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                 const Size& originalSize) {
+SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotated,
+                                 const Vec2& offset, const Size& originalSize) {
     if (!texture) return nullptr;
     auto* frame = new SpriteFrame();
     frame->texture_ = texture;

@@ -27,24 +27,29 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     return loadSheet(plistName, "", true);
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, const std::string& textureName) {
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName,
+                                               const std::string& textureName) {
     return loadSheet(plistName, textureName, false);
 }
 
-bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string& textureName, bool textureFromIndex) {
+bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string& textureName,
+                                 bool textureFromIndex) {
     if (loadedSheets_.count(plistName)) return true;
     const std::string xml = FileUtils::getInstance()->getStringFromFile(plistName);
     if (xml.empty()) {
-        logOnce("sheet-missing:" + plistName, "SpriteFrameCache: sheet index not found: " + plistName);
+        logOnce("sheet-missing:" + plistName,
+                "SpriteFrameCache: sheet index not found: " + plistName);
         return false;
     }
     SpriteSheetIndex index;
     std::string error;
     if (!SpriteSheetIndex::parse(xml, index, error)) {
-        logOnce("sheet-bad:" + plistName, "SpriteFrameCache: " + plistName + " is not a sheet index: " + error);
+        logOnce("sheet-bad:" + plistName,
+                "SpriteFrameCache: " + plistName + " is not a sheet index: " + error);
         return false;
     }
-    if (!error.empty()) logOnce("sheet-frames:" + plistName, "SpriteFrameCache: " + plistName + ": " + error);
+    if (!error.empty())
+        logOnce("sheet-frames:" + plistName, "SpriteFrameCache: " + plistName + ": " + error);
     std::string texturePath = textureName;
     if (textureFromIndex) {
         texturePath = index.textureFileName.empty() ? replaceExtensionWithPng(plistName)
@@ -53,7 +58,8 @@ bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string
     Texture* texture = TextureCache::getInstance()->addImage(texturePath);
     if (!texture) return false;  // the texture cache has logged it
     for (const SheetFrame& f : index.frames) {
-        SpriteFrame* frame = SpriteFrame::create(texture, f.frame, f.rotated, f.offset, f.sourceSize);
+        SpriteFrame* frame =
+            SpriteFrame::create(texture, f.frame, f.rotated, f.offset, f.sourceSize);
         frames_[f.name] = RefPtr<SpriteFrame>(frame);
     }
     loadedSheets_.insert(plistName);
@@ -77,7 +83,9 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it->second.get();
 }
 
-bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const { return frames_.count(name) != 0; }
+bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
+    return frames_.count(name) != 0;
+}
 
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();

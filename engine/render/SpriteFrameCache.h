@@ -29,7 +29,8 @@ public:
 
 private:
     SpriteFrameCache() = default;
-    bool loadSheet(const std::string& plistName, const std::string& textureName, bool textureFromIndex);
+    bool loadSheet(const std::string& plistName, const std::string& textureName,
+                   bool textureFromIndex);
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
     std::unordered_set<std::string> loadedSheets_;
 };

@@ -11,15 +11,19 @@ constexpr int kPairNumbers = 2;
 
 bool readFrame(const std::string& name, const PlistValue& dict, SheetFrame& out) {
     float rect[kRectNumbers];
-    if (!parseBracedNumbers(dict.stringFor("frame"), rect, kRectNumbers) || rect[2] <= 0 || rect[3] <= 0) {
+    if (!parseBracedNumbers(dict.stringFor("frame"), rect, kRectNumbers) || rect[2] <= 0 ||
+        rect[3] <= 0) {
         return false;
     }
     out.name = name;
     out.frame = Rect(rect[0], rect[1], rect[2], rect[3]);
     out.rotated = dict.boolFor("rotated");
     float pair[kPairNumbers];
-    out.offset = parseBracedNumbers(dict.stringFor("offset"), pair, kPairNumbers) ? Vec2(pair[0], pair[1]) : Vec2();
-    out.sourceSize = parseBracedNumbers(dict.stringFor("sourceSize"), pair, kPairNumbers) && pair[0] > 0 && pair[1] > 0
+    out.offset = parseBracedNumbers(dict.stringFor("offset"), pair, kPairNumbers)
+                     ? Vec2(pair[0], pair[1])
+                     : Vec2();
+    out.sourceSize = parseBracedNumbers(dict.stringFor("sourceSize"), pair, kPairNumbers) &&
+                             pair[0] > 0 && pair[1] > 0
                          ? Size(pair[0], pair[1])
                          : out.frame.size;
     return true;
@@ -43,7 +47,8 @@ bool parseBracedNumbers(const std::string& text, float* values, int count) {
     return found == count;
 }
 
-bool SpriteSheetIndex::parse(const std::string& plistXml, SpriteSheetIndex& out, std::string& error) {
+bool SpriteSheetIndex::parse(const std::string& plistXml, SpriteSheetIndex& out,
+                             std::string& error) {
     out = SpriteSheetIndex{};
     PlistValue root;
     if (!parsePlist(plistXml, root, error)) return false;
@@ -55,7 +60,8 @@ bool SpriteSheetIndex::parse(const std::string& plistXml, SpriteSheetIndex& out,
     if (const PlistValue* meta = root.find("metadata")) {
         out.textureFileName = meta->stringFor("textureFileName");
         float size[kPairNumbers];
-        if (parseBracedNumbers(meta->stringFor("size"), size, kPairNumbers)) out.textureSize = Size(size[0], size[1]);
+        if (parseBracedNumbers(meta->stringFor("size"), size, kPairNumbers))
+            out.textureSize = Size(size[0], size[1]);
     }
     for (const auto& [name, dict] : frames->dict) {
         SheetFrame frame;

@@ -10,10 +10,10 @@ namespace engine {
 
 struct SheetFrame {
     std::string name;
-    Rect frame;        ///< upright size at its place in the texture (pixels, origin top-left)
-    Vec2 offset;       ///< trimmed centre minus untrimmed centre (y up)
+    Rect frame;            ///< upright size at its place in the texture (pixels, origin top-left)
+    Vec2 offset;           ///< trimmed centre minus untrimmed centre (y up)
     bool rotated = false;  ///< stored turned 90 degrees clockwise
-    Size sourceSize;   ///< untrimmed size
+    Size sourceSize;       ///< untrimmed size
 };
 
 struct SpriteSheetIndex {

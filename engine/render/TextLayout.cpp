@@ -35,8 +35,8 @@ std::vector<std::string> splitWords(const std::string& paragraph) {
 }
 
 // Breaks one over-long word between characters, never inside a UTF-8 sequence.
-void breakWord(const std::string& word, float maxWidth, const TextMeasure& measure, std::vector<std::string>& lines,
-               std::string& line) {
+void breakWord(const std::string& word, float maxWidth, const TextMeasure& measure,
+               std::vector<std::string>& lines, std::string& line) {
     for (std::size_t i = 0; i < word.size();) {
         const int len = utf8SequenceLength(static_cast<unsigned char>(word[i]));
         std::string piece = word.substr(i, static_cast<std::size_t>(len));
@@ -89,7 +89,8 @@ std::vector<char32_t> decodeUtf8(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> breakLines(const std::string& text, float maxWidth, const TextMeasure& measure) {
+std::vector<std::string> breakLines(const std::string& text, float maxWidth,
+                                    const TextMeasure& measure) {
     std::vector<std::string> lines;
     for (const std::string& paragraph : splitParagraphs(text)) {
         if (maxWidth <= 0 || measure(paragraph) <= maxWidth) {
@@ -120,9 +121,12 @@ std::vector<std::string> breakLines(const std::string& text, float maxWidth, con
 
 float alignedLineX(TextHAlignment alignment, float boxWidth, float lineWidth) {
     switch (alignment) {
-        case TextHAlignment::CENTER: return (boxWidth - lineWidth) * 0.5f;
-        case TextHAlignment::RIGHT: return boxWidth - lineWidth;
-        case TextHAlignment::LEFT: break;
+        case TextHAlignment::CENTER:
+            return (boxWidth - lineWidth) * 0.5f;
+        case TextHAlignment::RIGHT:
+            return boxWidth - lineWidth;
+        case TextHAlignment::LEFT:
+            break;
     }
     return 0.0f;
 }

@@ -21,7 +21,8 @@ using TextMeasure = std::function<float(const std::string&)>;
 
 /// Splits `text` at newlines, then (when maxWidth > 0) at spaces so that each line fits; a
 /// word wider than the width is split between characters. Spaces at a break are dropped.
-std::vector<std::string> breakLines(const std::string& text, float maxWidth, const TextMeasure& measure);
+std::vector<std::string> breakLines(const std::string& text, float maxWidth,
+                                    const TextMeasure& measure);
 
 /// Left edge of a line of `lineWidth` inside `boxWidth` for the alignment.
 float alignedLineX(TextHAlignment alignment, float boxWidth, float lineWidth);

@@ -22,7 +22,8 @@ void premultiplyAlpha(std::vector<uint8_t>& rgba) {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += kBytesPerPixel) {
         const unsigned a = rgba[i + 3];
         if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+        for (int c = 0; c < 3; ++c)
+            rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
     }
 }
 
@@ -66,7 +67,8 @@ Texture* Texture::createEmpty(int pixelsWide, int pixelsHigh, PixelFormat format
 }
 
 bool Texture::initWithImage(Image image, PixelFormat format) {
-    if (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * kBytesPerPixel) {
+    if (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height *
+                                                  kBytesPerPixel) {
         return false;
     }
     width_ = image.width;
@@ -101,8 +103,9 @@ void Texture::forgetAllGpuStorage() {
         if (texture->path_.empty() || !texture->pixels_.empty()) continue;
         std::string bytes;
         Image image;
-        if (FileUtils::getInstance()->getDataFromFile(texture->path_, bytes) && ImageDecoder::decode(bytes, image) &&
-            image.width == texture->width_ && image.height == texture->height_) {
+        if (FileUtils::getInstance()->getDataFromFile(texture->path_, bytes) &&
+            ImageDecoder::decode(bytes, image) && image.width == texture->width_ &&
+            image.height == texture->height_) {
             texture->pixels_ = std::move(image.rgba);
             premultiplyAlpha(texture->pixels_);
         }
@@ -124,13 +127,13 @@ void Texture::setWrap(TextureWrap s, TextureWrap t) {
     Director::markDirty();
 }
 
-bool Texture::isPowerOfTwo() const { return isPowerOfTwoValue(width_) && isPowerOfTwoValue(height_); }
+bool Texture::isPowerOfTwo() const {
+    return isPowerOfTwoValue(width_) && isPowerOfTwoValue(height_);
+}
 
 void Texture::setDefaultPixelFormat(PixelFormat format) { g_defaultFormat = format; }
 PixelFormat Texture::getDefaultPixelFormat() { return g_defaultFormat; }
 
-void Texture::dropPendingPixels() {
-    std::vector<uint8_t>().swap(pixels_);
-}
+void Texture::dropPendingPixels() { std::vector<uint8_t>().swap(pixels_); }
 
 }  // namespace engine

@@ -26,7 +26,9 @@ public:
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     /// Size in design units (one texel per unit).
-    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    Size getContentSize() const {
+        return Size(static_cast<float>(width_), static_cast<float>(height_));
+    }
     PixelFormat getPixelFormat() const { return format_; }
     /// Asset name it was loaded from, empty for generated textures.
     const std::string& getPath() const { return path_; }

@@ -24,12 +24,14 @@ RenderTexture* TransitionCrossFade::target() {
     if (target_ || targetFailed_) return target_.get();
     const Size& frame = Director::getInstance()->getFrameSize();
     target_ = RenderTexture::create(static_cast<int>(std::lround(frame.width)),
-                                    static_cast<int>(std::lround(frame.height)), PixelFormat::RGBA8888, true);
+                                    static_cast<int>(std::lround(frame.height)),
+                                    PixelFormat::RGBA8888, true);
     targetFailed_ = !target_;
     return target_.get();
 }
 
-void TransitionCrossFade::visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
+void TransitionCrossFade::visit(Renderer& renderer, const AffineTransform& parentTransform,
+                                uint32_t parentFlags) {
     const float progress = getProgress();
     outScene_->visit(renderer, parentTransform, parentFlags);
     RenderTexture* rt = target();
@@ -43,7 +45,8 @@ void TransitionCrossFade::visit(Renderer& renderer, const AffineTransform& paren
     const float scale = director->getViewScale();
     const Vec2 origin = director->getVisibleOrigin();
     const AffineTransform toTarget = AffineTransform::scaling(scale, scale) *
-                                     AffineTransform::translation(-origin.x, -origin.y) * parentTransform;
+                                     AffineTransform::translation(-origin.x, -origin.y) *
+                                     parentTransform;
     rt->beginWithClear(0, 0, 0, 0);
     inScene_->visit(renderer, toTarget, parentFlags);
     rt->end();

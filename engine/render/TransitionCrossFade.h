@@ -11,7 +11,8 @@ class TransitionCrossFade : public TransitionScene {
 public:
     /// Null when `next` is null or already running.
     static TransitionCrossFade* create(float duration, Scene* next);
-    void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
+    void visit(Renderer& renderer, const AffineTransform& parentTransform,
+               uint32_t parentFlags) override;
 
 protected:
     TransitionCrossFade() = default;

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 constexpr float kOpaque = 255.0f;
 constexpr float kHalfway = 0.5f;
-}
+}  // namespace
 
 TransitionFade* TransitionFade::create(float duration, Scene* next) {
     return create(duration, next, Color3B::BLACK);
@@ -32,7 +32,8 @@ uint8_t TransitionFade::getVeilOpacity() const {
     return static_cast<uint8_t>(std::lround(clampf(share, 0, 1) * kOpaque));
 }
 
-void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
+void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentTransform,
+                           uint32_t parentFlags) {
     Scene* shown = getProgress() < kHalfway ? outScene_ : inScene_;
     shown->visit(renderer, parentTransform, parentFlags);
     Director* director = Director::getInstance();

@@ -12,7 +12,8 @@ public:
     /// Fades through black. Null when `next` is null or already running.
     static TransitionFade* create(float duration, Scene* next);
     static TransitionFade* create(float duration, Scene* next, const Color3B& color);
-    void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
+    void visit(Renderer& renderer, const AffineTransform& parentTransform,
+               uint32_t parentFlags) override;
     /// Opacity of the colour veil at the current progress (0 at both ends, 255 halfway).
     uint8_t getVeilOpacity() const;
 

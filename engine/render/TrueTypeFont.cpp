@@ -22,14 +22,16 @@ std::map<FontKey, std::shared_ptr<TrueTypeFont>>& cache() {
 
 bool ensureTtf() {
     static bool ready = TTF_WasInit() || TTF_Init() == 0;
-    if (!ready) logOnce("ttf-init", std::string("TrueTypeFont: SDL_ttf cannot start: ") + TTF_GetError());
+    if (!ready)
+        logOnce("ttf-init", std::string("TrueTypeFont: SDL_ttf cannot start: ") + TTF_GetError());
     return ready;
 }
 
 TTF_Font* ttf(void* f) { return static_cast<TTF_Font*>(f); }
 }  // namespace
 
-std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const std::string& fontFile, int size, int outline) {
+std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const std::string& fontFile, int size,
+                                                int outline) {
     if (size <= 0 || !ensureTtf()) return nullptr;
     const FontKey key{fontFile, size, outline};
     auto it = cache().find(key);
@@ -83,7 +85,8 @@ Image TrueTypeFont::renderLine(const std::string& utf8, uint8_t r, uint8_t g, ui
     SDL_LockSurface(rgba);
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * kBytesPerPixel;
     for (int y = 0; y < image.height; ++y) {
-        std::memcpy(&image.rgba[y * rowBytes], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+        std::memcpy(&image.rgba[y * rowBytes],
+                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

@@ -12,7 +12,8 @@ class TrueTypeFont {
 public:
     /// The cached font for an asset name and size (design units); null (logged once) when
     /// the file is missing or not a font.
-    static std::shared_ptr<TrueTypeFont> get(const std::string& fontFile, int size, int outline = 0);
+    static std::shared_ptr<TrueTypeFont> get(const std::string& fontFile, int size,
+                                             int outline = 0);
     /// Drops every cached font (tests, shut-down).
     static void clearCache();
     ~TrueTypeFont();
@@ -31,7 +32,7 @@ public:
 
 private:
     TrueTypeFont() = default;
-    std::string bytes_;  // SDL_ttf reads from this for the font's whole life
+    std::string bytes_;     // SDL_ttf reads from this for the font's whole life
     void* font_ = nullptr;  // TTF_Font*, kept opaque so this header stays free of SDL
     int outline_ = 0;
 };

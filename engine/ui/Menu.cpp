@@ -10,7 +10,9 @@ namespace engine {
 
 Menu* Menu::create() { return createWithArray({}); }
 
-Menu* Menu::create(std::initializer_list<MenuItem*> items) { return createWithArray(std::vector<MenuItem*>(items)); }
+Menu* Menu::create(std::initializer_list<MenuItem*> items) {
+    return createWithArray(std::vector<MenuItem*>(items));
+}
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     auto* menu = new Menu();
@@ -45,7 +47,8 @@ void Menu::onEnter() {
     listener_->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };
     listener_->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t); };
     listener_->onTouchCancelled = [this](Touch* t, Event*) { onTouchCancelled(t); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_,
+                                                                                          this);
 }
 
 void Menu::onExit() {
@@ -74,7 +77,8 @@ MenuItem* Menu::itemForTouch(const Vec2& worldPoint) const {
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
         const Vec2 local = item->convertToNodeSpace(worldPoint);
         const Size& size = item->getContentSize();
-        if (local.x >= 0 && local.y >= 0 && local.x < size.width && local.y < size.height) return item;
+        if (local.x >= 0 && local.y >= 0 && local.x < size.width && local.y < size.height)
+            return item;
     }
     return nullptr;
 }
@@ -120,7 +124,8 @@ void Menu::onTouchCancelled(Touch* touch) {
 
 void Menu::alignItemsVertically(float padding) {
     float height = -padding;
-    for (Node* child : children_) height += child->getContentSize().height * child->getScaleY() + padding;
+    for (Node* child : children_)
+        height += child->getContentSize().height * child->getScaleY() + padding;
     float y = height / 2.0f;
     for (Node* child : children_) {
         const float h = child->getContentSize().height * child->getScaleY();
@@ -131,7 +136,8 @@ void Menu::alignItemsVertically(float padding) {
 
 void Menu::alignItemsHorizontally(float padding) {
     float width = -padding;
-    for (Node* child : children_) width += child->getContentSize().width * child->getScaleX() + padding;
+    for (Node* child : children_)
+        width += child->getContentSize().width * child->getScaleX() + padding;
     float x = -width / 2.0f;
     for (Node* child : children_) {
         const float w = child->getContentSize().width * child->getScaleX();

@@ -46,7 +46,8 @@ void MenuItem::setEnabled(bool enabled) {
 
 Rect MenuItem::rect() const {
     const Vec2 anchor = getAnchorPointInPoints();
-    return Rect(position_.x - anchor.x, position_.y - anchor.y, contentSize_.width, contentSize_.height);
+    return Rect(position_.x - anchor.x, position_.y - anchor.y, contentSize_.width,
+                contentSize_.height);
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 Node* imageNamed(const std::string& name) {
     if (name.empty()) return nullptr;
-    if (SpriteFrameCache::getInstance()->hasSpriteFrame(name)) return Sprite::createWithSpriteFrameName(name);
+    if (SpriteFrameCache::getInstance()->hasSpriteFrame(name))
+        return Sprite::createWithSpriteFrameName(name);
     Sprite* sprite = Sprite::create(name);
     // Unknown as frame and as file: the frame lookup logs the name once and gives an empty sprite.
     return sprite ? sprite : Sprite::createWithSpriteFrameName(name);
@@ -25,7 +26,8 @@ T* autoreleased(T* object, bool ok) {
 }
 }  // namespace
 
-// --- MenuItemImage ----------------------------------------------------------------------------------
+// --- MenuItemImage
+// ----------------------------------------------------------------------------------
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const MenuCallback& callback) {
@@ -35,7 +37,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, const MenuCallback& callback) {
     auto* item = new MenuItemImage();
-    return autoreleased(item, item->initWithNodes(imageNamed(normal), imageNamed(selected), imageNamed(disabled), callback));
+    return autoreleased(item, item->initWithNodes(imageNamed(normal), imageNamed(selected),
+                                                  imageNamed(disabled), callback));
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ public:
     /// Empty names mean no such image.
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
                                  const MenuCallback& callback = nullptr);
-    static MenuItemImage* create(const std::string& normal, const std::string& selected, const std::string& disabled,
+    static MenuItemImage* create(const std::string& normal, const std::string& selected,
+                                 const std::string& disabled,
                                  const MenuCallback& callback = nullptr);
 
 protected:

@@ -16,7 +16,8 @@ T* autoreleased(T* object, bool ok) {
 }
 }  // namespace
 
-// --- MenuItemLabel ----------------------------------------------------------------------------------
+// --- MenuItemLabel
+// ----------------------------------------------------------------------------------
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const MenuCallback& callback) {
     auto* item = new MenuItemLabel();

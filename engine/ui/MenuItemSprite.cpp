@@ -13,18 +13,21 @@ T* autoreleased(T* object, bool ok) {
 }
 }  // namespace
 
-// --- MenuItemSprite -------------------------------------------------------------------------------
+// --- MenuItemSprite
+// -------------------------------------------------------------------------------
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const MenuCallback& callback) {
     return create(normal, selected, nullptr, callback);
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const MenuCallback& callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
+                                       const MenuCallback& callback) {
     auto* item = new MenuItemSprite();
     return autoreleased(item, item->initWithNodes(normal, selected, disabled, callback));
 }
 
-bool MenuItemSprite::initWithNodes(Node* normal, Node* selected, Node* disabled, const MenuCallback& callback) {
+bool MenuItemSprite::initWithNodes(Node* normal, Node* selected, Node* disabled,
+                                   const MenuCallback& callback) {
     if (!initWithCallback(callback)) return false;
     setNormalImage(normal);
     setSelectedImage(selected);

@@ -7,8 +7,10 @@ namespace engine {
 
 class MenuItemSprite : public MenuItem {
 public:
-    static MenuItemSprite* create(Node* normal, Node* selected, const MenuCallback& callback = nullptr);
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, const MenuCallback& callback = nullptr);
+    static MenuItemSprite* create(Node* normal, Node* selected,
+                                  const MenuCallback& callback = nullptr);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled,
+                                  const MenuCallback& callback = nullptr);
     bool initWithNodes(Node* normal, Node* selected, Node* disabled, const MenuCallback& callback);
 
     void setNormalImage(Node* image);
@@ -27,7 +29,7 @@ protected:
     void updateImagesVisibility();
     void replaceImage(Node*& slot, Node* image);
 
-    Node* normal_ = nullptr;         // children
+    Node* normal_ = nullptr;  // children
     Node* selectedImage_ = nullptr;
     Node* disabled_ = nullptr;
 };

@@ -77,7 +77,9 @@ void ScrollView::setViewSize(const Size& size) {
     markDirty();
 }
 
-Vec2 ScrollView::getContentOffset() const { return container_ ? container_->getPosition() : Vec2::ZERO; }
+Vec2 ScrollView::getContentOffset() const {
+    return container_ ? container_->getPosition() : Vec2::ZERO;
+}
 
 Vec2 ScrollView::minContainerOffset() const {
     if (!container_) return Vec2::ZERO;
@@ -127,9 +129,12 @@ bool ScrollView::isScrolling() const {
 
 Vec2 ScrollView::restrictToDirection(const Vec2& v) const {
     switch (direction_) {
-        case Direction::VERTICAL: return {0, v.y};
-        case Direction::HORIZONTAL: return {v.x, 0};
-        case Direction::BOTH: break;
+        case Direction::VERTICAL:
+            return {0, v.y};
+        case Direction::HORIZONTAL:
+            return {v.x, 0};
+        case Direction::BOTH:
+            break;
     }
     return v;
 }
@@ -150,7 +155,8 @@ void ScrollView::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled) return;
     touchEnabled_ = enabled;
     if (!enabled) {
-        if (listener_) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
+        if (listener_)
+            Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
         listener_ = nullptr;
         touches_.clear();
         dragging_ = false;
@@ -169,7 +175,8 @@ void ScrollView::onEnter() {
     listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_,
+                                                                                          this);
 }
 
 void ScrollView::onExit() {
@@ -184,7 +191,8 @@ void ScrollView::onExit() {
 
 bool ScrollView::viewContains(const Vec2& worldPoint) const {
     const Vec2 local = convertToNodeSpace(worldPoint);
-    return local.x >= 0 && local.y >= 0 && local.x <= viewSize_.width && local.y <= viewSize_.height;
+    return local.x >= 0 && local.y >= 0 && local.x <= viewSize_.width &&
+           local.y <= viewSize_.height;
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
@@ -215,7 +223,8 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event) {
     scrollDistance_ = moved;
     container_->setPosition(container_->getPosition() + moved);
     if (!bounceable_) {
-        container_->setPosition(clampVec(container_->getPosition(), minContainerOffset(), maxContainerOffset()));
+        container_->setPosition(
+            clampVec(container_->getPosition(), minContainerOffset(), maxContainerOffset()));
     }
     notifyScroll();
 }
@@ -256,12 +265,15 @@ void ScrollView::coast(float dt) {
         return;
     }
     const float frames = dt * kFramesPerSecond;
-    const Vec2 limitLow = minContainerOffset() - Vec2(viewSize_.width, viewSize_.height) * kBounceShare;
-    const Vec2 limitHigh = maxContainerOffset() + Vec2(viewSize_.width, viewSize_.height) * kBounceShare;
+    const Vec2 limitLow =
+        minContainerOffset() - Vec2(viewSize_.width, viewSize_.height) * kBounceShare;
+    const Vec2 limitHigh =
+        maxContainerOffset() + Vec2(viewSize_.width, viewSize_.height) * kBounceShare;
     Vec2 next = container_->getPosition() + scrollDistance_ * frames;
-    const bool hitLimit = bounceable_ && (next.x < limitLow.x || next.y < limitLow.y || next.x > limitHigh.x ||
-                                          next.y > limitHigh.y);
-    if (bounceable_) next = clampVec(next, Vec2(limitLow.x, std::min(limitLow.y, limitHigh.y)), limitHigh);
+    const bool hitLimit = bounceable_ && (next.x < limitLow.x || next.y < limitLow.y ||
+                                          next.x > limitHigh.x || next.y > limitHigh.y);
+    if (bounceable_)
+        next = clampVec(next, Vec2(limitLow.x, std::min(limitLow.y, limitHigh.y)), limitHigh);
     scrollDistance_ = scrollDistance_ * std::pow(kDecelerationPerFrame, frames);
     setContentOffset(next, false);
     if (hitLimit || scrollDistance_.length() <= kStopSpeed) {
@@ -270,14 +282,16 @@ void ScrollView::coast(float dt) {
     }
 }
 
-void ScrollView::visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
+void ScrollView::visit(Renderer& renderer, const AffineTransform& parentTransform,
+                       uint32_t parentFlags) {
     if (!visible_) return;
     if (!renderer.beginClipMask(false, 1.0f)) {
         Layer::visit(renderer, parentTransform, parentFlags);
         return;
     }
     const AffineTransform t = parentTransform * getNodeToParentTransform();
-    const Vec2 corners[4] = {{0, 0}, {viewSize_.width, 0}, {0, viewSize_.height}, {viewSize_.width, viewSize_.height}};
+    const Vec2 corners[4] = {
+        {0, 0}, {viewSize_.width, 0}, {0, viewSize_.height}, {viewSize_.width, viewSize_.height}};
     Vertex mask[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = t.apply(corners[i]);

@@ -22,7 +22,8 @@ public:
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
     bool initWithViewSize(const Size& viewSize, Node* container = nullptr);
 
-    // --- geometry ---------------------------------------------------------------------------------
+    // --- geometry
+    // ---------------------------------------------------------------------------------
     /// Moves the container to `offset`, at once or over a short animation. Without bounce
     /// the offset is kept inside the limits.
     void setContentOffset(const Vec2& offset, bool animated = false);
@@ -63,13 +64,15 @@ public:
     /// Called whenever the content offset changes.
     std::function<void(ScrollView*)> onScroll;
 
-    // --- touches (the view's listener calls these; subclasses extend them) -------------------------
+    // --- touches (the view's listener calls these; subclasses extend them)
+    // -------------------------
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
 
-    void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
+    void visit(Renderer& renderer, const AffineTransform& parentTransform,
+               uint32_t parentFlags) override;
     void onEnter() override;
     void onExit() override;
 

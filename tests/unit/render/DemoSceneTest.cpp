@@ -29,11 +29,13 @@ TEST(DemoScene, DrawsAPortraitScreenInAFewCalls) {
     const uint64_t calls = renderer->getTotalDrawCalls() - before;
     half->removeAllChildren();
     director->setFrameSize(Size(rendertest::kFramePixels, rendertest::kFramePixels));
-    director->setDesignResolutionSize(rendertest::kFramePixels, rendertest::kFramePixels, ResolutionPolicy::FIXED_WIDTH);
+    director->setDesignResolutionSize(rendertest::kFramePixels, rendertest::kFramePixels,
+                                      ResolutionPolicy::FIXED_WIDTH);
 
     Image pixels = target->readPixels();
     ASSERT_FALSE(pixels.empty());
-    ImageDecoder::writePng(pixels, std::string(TC_BINARY_DIR) + "/render-test-output/demo-scene.png");
+    ImageDecoder::writePng(pixels,
+                           std::string(TC_BINARY_DIR) + "/render-test-output/demo-scene.png");
     // The gradient background reaches the top left corner.
     const uint8_t* corner = pixels.pixel(2, 2);
     EXPECT_GT(corner[0], 200);

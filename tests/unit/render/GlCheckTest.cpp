@@ -1,11 +1,10 @@
 // The debug GL check names the failing call with its file and line, once per place.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "RenderTestSupport.h"
 #include "engine/core/Log.h"
@@ -16,8 +15,9 @@ TEST(GlCheck, ReportsAFailingCallWithItsPlaceOnce) {
     GTEST_SKIP() << "the check is compiled in debug builds only";
 #else
     REQUIRE_GL();
-    const std::string logPath =
-        (std::filesystem::temp_directory_path() / ("gl-check-" + std::to_string(::getpid()) + ".log")).string();
+    const std::string logPath = (std::filesystem::temp_directory_path() /
+                                 ("gl-check-" + std::to_string(::getpid()) + ".log"))
+                                    .string();
     engine::setLogFile(logPath);
     const int before = engine::logLineCount();
     for (int i = 0; i < 2; ++i) GL_CHECK(glEnable(0x1234));  // not a capability

@@ -48,15 +48,16 @@ void writeBitmapFont() {
     rendertest::fillRect(page, 0, 0, 10, 20, 255, 255, 255);
     rendertest::fillRect(page, 12, 0, 8, 20, 255, 255, 255);
     rendertest::writeFixturePng("blocks.png", page);
-    rendertest::writeFixtureText("blocks.fnt",
-                                 "info face=\"Blocks\" size=20 bold=0\n"
-                                 "common lineHeight=24 base=20 scaleW=32 scaleH=32 pages=1\n"
-                                 "page id=0 file=\"blocks.png\"\n"
-                                 "chars count=2\n"
-                                 "char id=65 x=0 y=0 width=10 height=20 xoffset=0 yoffset=2 xadvance=12 page=0 chnl=15\n"
-                                 "char id=66 x=12 y=0 width=8 height=20 xoffset=1 yoffset=2 xadvance=10 page=0 chnl=15\n"
-                                 "kernings count=1\n"
-                                 "kerning first=65 second=66 amount=-2\n");
+    rendertest::writeFixtureText(
+        "blocks.fnt",
+        "info face=\"Blocks\" size=20 bold=0\n"
+        "common lineHeight=24 base=20 scaleW=32 scaleH=32 pages=1\n"
+        "page id=0 file=\"blocks.png\"\n"
+        "chars count=2\n"
+        "char id=65 x=0 y=0 width=10 height=20 xoffset=0 yoffset=2 xadvance=12 page=0 chnl=15\n"
+        "char id=66 x=12 y=0 width=8 height=20 xoffset=1 yoffset=2 xadvance=10 page=0 chnl=15\n"
+        "kernings count=1\n"
+        "kerning first=65 second=66 amount=-2\n");
 }
 
 float charWidth(const std::string& s) { return static_cast<float>(decodeUtf8(s).size()) * 10.0f; }
@@ -84,7 +85,9 @@ TEST(TextLayout, BreaksAtSpacesThenInsideLongWords) {
 TEST(TextLayout, DecodesUtf8AndReplacesMalformedBytes) {
     EXPECT_EQ(decodeUtf8("Łódź"), (std::vector<char32_t>{0x141, 0xF3, 0x64, 0x17A}));
     EXPECT_EQ(decodeUtf8("a\xC3"), (std::vector<char32_t>{'a', 0xFFFD}));
-    EXPECT_EQ(decodeUtf8("\xFF" "b"), (std::vector<char32_t>{0xFFFD, 'b'}));
+    EXPECT_EQ(decodeUtf8("\xFF"
+                         "b"),
+              (std::vector<char32_t>{0xFFFD, 'b'}));
 }
 
 TEST(Label, TrueTypeSizeComesFromMetricsAndFollowsTheText) {
@@ -100,11 +103,12 @@ TEST(Label, TrueTypeSizeComesFromMetricsAndFollowsTheText) {
     label->setString("");
     EXPECT_EQ(label->getContentSize(), Size(0, 0));
 
-    Label* wrapped = Label::createWithTTF("Zażółć gęślą jaźń zażółć gęślą jaźń", kFont, 24, Size(150, 0),
-                                          TextHAlignment::CENTER);
+    Label* wrapped = Label::createWithTTF("Zażółć gęślą jaźń zażółć gęślą jaźń", kFont, 24,
+                                          Size(150, 0), TextHAlignment::CENTER);
     EXPECT_EQ(wrapped->getContentSize().width, 150);
     EXPECT_GE(wrapped->getStringNumLines(), 3);
-    EXPECT_EQ(wrapped->getContentSize().height, wrapped->getLineHeight() * wrapped->getStringNumLines());
+    EXPECT_EQ(wrapped->getContentSize().height,
+              wrapped->getLineHeight() * wrapped->getStringNumLines());
 }
 
 TEST(Label, DrawnTrueTypeTextFillsItsContentSize) {
@@ -122,8 +126,9 @@ TEST(Label, DrawnTrueTypeTextFillsItsContentSize) {
     EXPECT_LE(ink.getMaxX(), box.getMaxX() + 1);
     EXPECT_GE(ink.getMinY(), box.getMinY());
     EXPECT_LE(ink.getMaxY(), box.getMaxY() + 1);
-    EXPECT_GT(ink.size.width, size.width * 0.9f);   // the text really spans the width
-    EXPECT_GT(ink.size.height, size.height * 0.6f); // capitals and the caron reach most of the line
+    EXPECT_GT(ink.size.width, size.width * 0.9f);  // the text really spans the width
+    EXPECT_GT(ink.size.height,
+              size.height * 0.6f);  // capitals and the caron reach most of the line
 }
 
 TEST(Label, TextColourAndOutlineAreDrawn) {
@@ -162,10 +167,11 @@ TEST(Label, MissingFontGivesAnEmptyLabelLoggedOnce) {
 TEST(BitmapFont, ParsesGlyphsPagesAndKerning) {
     BitmapFontData data;
     std::string error;
-    ASSERT_TRUE(BitmapFontData::parse("info face=\"X Y\" size=-40\r\ncommon lineHeight=50 base=40 pages=1\r\n"
-                                      "page id=0 file=\"x y.png\"\r\nchar id=49 x=1 y=2 width=3 height=4 "
-                                      "xoffset=-1 yoffset=5 xadvance=6 page=0\r\nkerning first=49 second=49 amount=-3\r\n",
-                                      data, error))
+    ASSERT_TRUE(BitmapFontData::parse(
+        "info face=\"X Y\" size=-40\r\ncommon lineHeight=50 base=40 pages=1\r\n"
+        "page id=0 file=\"x y.png\"\r\nchar id=49 x=1 y=2 width=3 height=4 "
+        "xoffset=-1 yoffset=5 xadvance=6 page=0\r\nkerning first=49 second=49 amount=-3\r\n",
+        data, error))
         << error;
     EXPECT_EQ(data.size, 40);
     EXPECT_EQ(data.lineHeight, 50);
@@ -196,7 +202,8 @@ TEST(Label, BitmapFontSizeAndGlyphPlacement) {
     Image frame = rendertest::drawFrame(label);
     // 'A' covers x 100..110, y from 24-2-20=2 to 22 above the label's bottom.
     EXPECT_TRUE(rendertest::colorNear(frame, 105, 112, 0, 255, 0));
-    EXPECT_TRUE(rendertest::colorNear(frame, 110, 112, 0, 0, 0));  // gap: the kerned B starts at 111
+    EXPECT_TRUE(
+        rendertest::colorNear(frame, 110, 112, 0, 0, 0));  // gap: the kerned B starts at 111
     EXPECT_TRUE(rendertest::colorNear(frame, 115, 112, 0, 255, 0));
     EXPECT_TRUE(rendertest::colorNear(frame, 105, 123, 0, 0, 0));  // above the glyph
 }

@@ -34,7 +34,8 @@ TEST(NineSliceSprite, CornersKeepTheirSizeAtTwoSizes) {
         box->setContentSize(size);
         Image frame = rendertest::drawFrame(box);
         rendertest::saveForInspection(frame, "nine-slice");
-        const int l = 10, b = 10, r = 10 + static_cast<int>(size.width), t = 10 + static_cast<int>(size.height);
+        const int l = 10, b = 10, r = 10 + static_cast<int>(size.width),
+                  t = 10 + static_cast<int>(size.height);
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         // 5 units inside each corner, and just inside the 10-unit cap.
         EXPECT_TRUE(colorNear(frame, l + 5, t - 5, 255, 0, 0));
@@ -42,9 +43,9 @@ TEST(NineSliceSprite, CornersKeepTheirSizeAtTwoSizes) {
         EXPECT_TRUE(colorNear(frame, l + 5, b + 5, 0, 0, 255));
         EXPECT_TRUE(colorNear(frame, r - 5, b + 5, 255, 255, 0));
         EXPECT_TRUE(colorNear(frame, l + 8, t - 8, 255, 0, 0));
-        EXPECT_TRUE(colorNear(frame, (l + r) / 2, t - 5, 128, 128, 128));   // top edge stretches
+        EXPECT_TRUE(colorNear(frame, (l + r) / 2, t - 5, 128, 128, 128));  // top edge stretches
         EXPECT_TRUE(colorNear(frame, (l + r) / 2, (b + t) / 2, 255, 255, 255));
-        EXPECT_TRUE(colorNear(frame, r + 3, (b + t) / 2, 0, 0, 0));         // nothing beyond
+        EXPECT_TRUE(colorNear(frame, r + 3, (b + t) / 2, 0, 0, 0));  // nothing beyond
     }
 }
 

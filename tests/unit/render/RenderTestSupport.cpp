@@ -1,12 +1,11 @@
 #include "RenderTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-
-#include <unistd.h>
 
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -35,7 +34,8 @@ GlWorld& world() {
         if (g->renderer) g->sceneRenderer = std::make_unique<engine::SceneRenderer>(*g->renderer);
         auto* director = engine::Director::getInstance();
         director->setFrameSize(engine::Size(kFramePixels, kFramePixels));
-        director->setDesignResolutionSize(kFramePixels, kFramePixels, engine::ResolutionPolicy::FIXED_WIDTH);
+        director->setDesignResolutionSize(kFramePixels, kFramePixels,
+                                          engine::ResolutionPolicy::FIXED_WIDTH);
         return g;
     }();
     return *w;
@@ -61,7 +61,8 @@ const std::string& fixtureDir() {
                             .string();
         std::filesystem::create_directories(d);
         engine::FileUtils::getInstance()->addSearchPath(d);
-        engine::FileUtils::getInstance()->addSearchPath(std::string(TC_TEST_DIR) + "/unit/render/fixtures");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(TC_TEST_DIR) +
+                                                        "/unit/render/fixtures");
         return d;
     }()};
     return folder.path;
@@ -84,7 +85,8 @@ engine::Image solidImage(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t 
     return image;
 }
 
-void fillRect(engine::Image& image, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+void fillRect(engine::Image& image, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b,
+              uint8_t a) {
     for (int row = y; row < y + h; ++row) {
         for (int col = x; col < x + w; ++col) {
             uint8_t* p = &image.rgba[(static_cast<size_t>(row) * image.width + col) * 4];
@@ -99,7 +101,8 @@ void fillRect(engine::Image& image, int x, int y, int w, int h, uint8_t r, uint8
 engine::Image drawFrame(engine::Node* node, const engine::Color4F& clear) {
     engine::Renderer* renderer = glRenderer();
     if (!renderer) return {};
-    renderer->beginFrame(kFramePixels, kFramePixels, engine::Rect(0, 0, kFramePixels, kFramePixels), clear);
+    renderer->beginFrame(kFramePixels, kFramePixels, engine::Rect(0, 0, kFramePixels, kFramePixels),
+                         clear);
     if (node) node->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
     engine::Image frame = renderer->readPixels(0, 0, kFramePixels, kFramePixels);
     renderer->endFrame();

@@ -22,7 +22,8 @@ void writeFixtureText(const std::string& name, const std::string& text);
 /// An image of one colour.
 engine::Image solidImage(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
 /// Paints a rectangle (origin top-left) of `image`.
-void fillRect(engine::Image& image, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
+void fillRect(engine::Image& image, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b,
+              uint8_t a = 255);
 
 /// Draws `node` as one frame on `clear` and returns the whole frame (rows top first).
 engine::Image drawFrame(engine::Node* node, const engine::Color4F& clear = {0, 0, 0, 1});

@@ -35,12 +35,15 @@ TEST(RenderTexture, HoldsWhatWasDrawnInBothFormats) {
         Image pixels = target->readPixels();
         ASSERT_EQ(pixels.width, 64);
         ASSERT_EQ(pixels.height, 32);
-        const uint8_t* red = pixels.pixel(10, 10);      // rows top first: y=21 in target space
-        const uint8_t* green = pixels.pixel(50, 28);    // bottom band
-        const uint8_t* blue = pixels.pixel(50, 4);      // cleared top right
-        EXPECT_GT(red[0], 240); EXPECT_LT(red[1], 10);
-        EXPECT_GT(green[1], 240); EXPECT_LT(green[0], 10);
-        EXPECT_GT(blue[2], 240); EXPECT_LT(blue[0], 10);
+        const uint8_t* red = pixels.pixel(10, 10);    // rows top first: y=21 in target space
+        const uint8_t* green = pixels.pixel(50, 28);  // bottom band
+        const uint8_t* blue = pixels.pixel(50, 4);    // cleared top right
+        EXPECT_GT(red[0], 240);
+        EXPECT_LT(red[1], 10);
+        EXPECT_GT(green[1], 240);
+        EXPECT_LT(green[0], 10);
+        EXPECT_GT(blue[2], 240);
+        EXPECT_LT(blue[0], 10);
     }
 }
 

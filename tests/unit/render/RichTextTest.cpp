@@ -21,7 +21,8 @@ std::string describe(const std::vector<RichTextRun>& runs) {
             out += "|";
             continue;
         }
-        out += "[" + r.text + "]" + r.style.face + "/" + std::to_string(static_cast<int>(r.style.size)) + "/" +
+        out += "[" + r.text + "]" + r.style.face + "/" +
+               std::to_string(static_cast<int>(r.style.size)) + "/" +
                std::to_string(r.style.color.r) + "," + std::to_string(r.style.color.g) + "," +
                std::to_string(r.style.color.b);
     }
@@ -48,8 +49,9 @@ TEST(RichTextMarkup, ParsesFontsBreaksAndEntitiesAndShowsEverythingElse) {
          "[a]base.ttf/20/255,255,255 [b]base.ttf/20/255,0,0 [c]base.ttf/20/255,255,255"},
         {"<FONT face='x.ttf' size='40'>x<font color='#00ff00'>y</font></FONT>",
          "[x]x.ttf/40/255,255,255 [y]x.ttf/40/0,255,0"},
-        {"1<br/>2<BR>3\n4", "[1]base.ttf/20/255,255,255 | [2]base.ttf/20/255,255,255 | [3]base.ttf/20/255,255,255 | "
-                            "[4]base.ttf/20/255,255,255"},
+        {"1<br/>2<BR>3\n4",
+         "[1]base.ttf/20/255,255,255 | [2]base.ttf/20/255,255,255 | [3]base.ttf/20/255,255,255 | "
+         "[4]base.ttf/20/255,255,255"},
         {"<b>bold</b>", "[<b>bold</b>]base.ttf/20/255,255,255"},
         {"5 < 6 </font> &lt;&amp;&gt; &x", "[5 < 6 </font> <&> &x]base.ttf/20/255,255,255"},
         {"<font size=40>unquoted</font>", "[<font size=40>unquoted</font>]base.ttf/20/255,255,255"},
@@ -57,12 +59,14 @@ TEST(RichTextMarkup, ParsesFontsBreaksAndEntitiesAndShowsEverythingElse) {
         {"<font size='30'>never closed", "[never closed]base.ttf/30/255,255,255"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(describe(parseRichTextMarkup(c.markup, kDefaults)), c.runs) << c.markup;
+    for (const Case& c : cases)
+        EXPECT_EQ(describe(parseRichTextMarkup(c.markup, kDefaults)), c.runs) << c.markup;
 }
 
 TEST(RichText, LaysOutLinesOnMetricsAndWraps) {
     useSystemFonts();
-    RichText* text = RichText::create("<font size='40'>Big</font> small<br/>second line", "DejaVuSans.ttf", 20);
+    RichText* text =
+        RichText::create("<font size='40'>Big</font> small<br/>second line", "DejaVuSans.ttf", 20);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getLineCount(), 2);
     EXPECT_EQ(text->getPlainText(), "Big small\nsecond line");
@@ -84,12 +88,13 @@ TEST(RichText, LaysOutLinesOnMetricsAndWraps) {
 TEST(RichText, DrawsEachRunInItsColour) {
     REQUIRE_GL();
     useSystemFonts();
-    RichText* text = RichText::create("<font color='#FF0000'>███</font><font color='#0000FF'>███</font>",
-                                      "DejaVuSans.ttf", 30);
+    RichText* text = RichText::create(
+        "<font color='#FF0000'>███</font><font color='#0000FF'>███</font>", "DejaVuSans.ttf", 30);
     text->setPosition(128, 128);
     Image frame = rendertest::drawFrame(text);
     rendertest::saveForInspection(frame, "rich-text");
-    const float left = 128 - text->getContentSize().width / 2, right = 128 + text->getContentSize().width / 2;
+    const float left = 128 - text->getContentSize().width / 2,
+                right = 128 + text->getContentSize().width / 2;
     EXPECT_TRUE(rendertest::colorNear(frame, static_cast<int>(left + 10), 128, 255, 0, 0, 10));
     EXPECT_TRUE(rendertest::colorNear(frame, static_cast<int>(right - 10), 128, 0, 0, 255, 10));
 }

@@ -49,7 +49,8 @@ TEST(GradientLayer, EndsTakeStartAndEndColoursAlongTheVector) {
         {Vec2(1, 0), 5, 128, 250, 128},   // start on the left
     };
     for (const Case& c : cases) {
-        GradientLayer* layer = GradientLayer::create(Color4B(255, 0, 0, 255), Color4B(0, 0, 255, 255), c.vector);
+        GradientLayer* layer =
+            GradientLayer::create(Color4B(255, 0, 0, 255), Color4B(0, 0, 255, 255), c.vector);
         layer->setContentSize(Size(256, 256));
         Image frame = drawFrame(layer);
         rendertest::saveForInspection(frame, "gradient");

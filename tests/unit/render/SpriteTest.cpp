@@ -96,7 +96,8 @@ TEST(Sprite, FiveHundredSheetSpritesTakeOneDrawCall) {
     const char* names[] = {"red.png", "green.png", "white.png", "rot.png", "trim.png"};
     for (int i = 0; i < 500; ++i) {
         Sprite* s = Sprite::createWithSpriteFrameName(names[i % 5]);
-        s->setPosition(static_cast<float>(8 + (i * 7) % 240), static_cast<float>(8 + (i * 13) % 240));
+        s->setPosition(static_cast<float>(8 + (i * 7) % 240),
+                       static_cast<float>(8 + (i * 13) % 240));
         s->setRotation(static_cast<float>(i));
         root->addChild(s);
     }
@@ -111,18 +112,19 @@ TEST(Sprite, TextureOrBlendChangeStartsANewBatch) {
     Node* root = Node::create();
     root->addChild(Sprite::createWithSpriteFrameName("red.png"));
     root->addChild(Sprite::createWithSpriteFrameName("green.png"));  // same sheet: joins
-    root->addChild(Sprite::create("white32.png"));                    // other texture
+    root->addChild(Sprite::create("white32.png"));                   // other texture
     Sprite* additive = Sprite::create("white32.png");
-    additive->setBlendFunc(BlendFunc::ADDITIVE);                       // other blend
+    additive->setBlendFunc(BlendFunc::ADDITIVE);  // other blend
     root->addChild(additive);
-    root->addChild(Sprite::createWithSpriteFrameName("red.png"));     // back to the sheet
+    root->addChild(Sprite::createWithSpriteFrameName("red.png"));  // back to the sheet
     drawFrame(root);
     EXPECT_EQ(rendertest::glRenderer()->getLastFrameDrawCalls(), 4);
 }
 
 TEST(Texture, SizeIsKnownWithoutGpuAndPixelsArePremultiplied) {
     rendertest::fixtureDir();
-    rendertest::writeFixturePng("half-red-24x10.png", rendertest::solidImage(24, 10, 255, 0, 0, 128));
+    rendertest::writeFixturePng("half-red-24x10.png",
+                                rendertest::solidImage(24, 10, 255, 0, 0, 128));
     RefPtr<Texture> texture = Texture::createWithImageFile("half-red-24x10.png");
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->getPixelsWide(), 24);

@@ -7,24 +7,29 @@
 
 namespace rendertest {
 namespace {
-std::string frameEntry(const std::string& name, const std::string& frame, const std::string& offset, bool rotated,
-                       const std::string& sourceSize) {
-    return "<key>" + name + "</key><dict><key>frame</key><string>" + frame + "</string><key>offset</key><string>" +
-           offset + "</string><key>rotated</key>" + (rotated ? "<true/>" : "<false/>") +
-           "<key>sourceColorRect</key><string>{{0,0},{0,0}}</string><key>sourceSize</key><string>" + sourceSize +
-           "</string></dict>";
+std::string frameEntry(const std::string& name, const std::string& frame, const std::string& offset,
+                       bool rotated, const std::string& sourceSize) {
+    return "<key>" + name + "</key><dict><key>frame</key><string>" + frame +
+           "</string><key>offset</key><string>" + offset + "</string><key>rotated</key>" +
+           (rotated ? "<true/>" : "<false/>") +
+           "<key>sourceColorRect</key><string>{{0,0},{0,0}}</string><key>sourceSize</key><string>" +
+           sourceSize + "</string></dict>";
 }
 }  // namespace
 
 std::string testSheetPlist() {
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>") +
+    return std::string(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+               "version=\"1.0\"><dict><key>frames</key><dict>") +
            frameEntry("red.png", "{{0,0},{16,16}}", "{0,0}", false, "{16,16}") +
            frameEntry("green.png", "{{16,0},{16,16}}", "{0,0}", false, "{16,16}") +
            frameEntry("white.png", "{{32,16},{16,16}}", "{0,0}", false, "{16,16}") +
            frameEntry("rot.png", "{{0,16},{32,16}}", "{0,0}", true, "{32,16}") +
            frameEntry("trim.png", "{{48,0},{8,8}}", "{4,-4}", false, "{16,16}") +
-           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
-           "<string>test-sheet.png</string><key>size</key><string>{64,64}</string></dict></dict></plist>";
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</"
+           "integer><key>textureFileName</key>"
+           "<string>test-sheet.png</string><key>size</key><string>{64,64}</string></dict></dict></"
+           "plist>";
 }
 
 void loadTestSheet() {

@@ -24,7 +24,8 @@ Scene* coloured(const Color4B& color) {
 // Centre pixel of the frame the Director drew last.
 std::array<int, 3> centreAfterStep(float dt) {
     Director::getInstance()->step(dt);
-    Image frame = rendertest::glRenderer()->readPixels(0, 0, rendertest::kFramePixels, rendertest::kFramePixels);
+    Image frame = rendertest::glRenderer()->readPixels(0, 0, rendertest::kFramePixels,
+                                                       rendertest::kFramePixels);
     const uint8_t* p = rendertest::worldPixel(frame, 128, 128);
     return {p[0], p[1], p[2]};
 }
