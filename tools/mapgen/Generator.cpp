@@ -1,0 +1,426 @@
+#include "Generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "Cutting.h"
+#include "Lattice.h"
+#include "Partition.h"
+#include "Rng.h"
+#include "Silhouettes.h"
+
+namespace mapgen {
+
+namespace {
+
+using PieceTris = std::vector<std::vector<Tri>>;
+
+// How one map is asked for: its place in the world and what the world wants.
+struct MapRequest {
+    const WorldSpec& world;
+    int index;
+    int pieces;
+    double progress;  ///< 0 for the first map of the world, 1 for the last
+    double areaPerPiece;
+    int attempt = 0;  ///< how many tries this map has had
+};
+
+constexpr int MAP_TRIES = 400;
+constexpr double BASE_AREA = 2.5;   // cells per piece on the first map of a world
+constexpr double AREA_GROWTH = 1.5; // added by the last map of a world
+constexpr double HARD_AREA = 0.6;   // added per hardness step
+
+double targetArea(const MapRequest& r) { return r.pieces * r.areaPerPiece; }
+
+GrowParams mixedParams(const MapRequest& r) {
+    GrowParams p;
+    const double d = r.progress;
+    const int h = r.world.hardness;
+    p.compact = 1.2 - 0.5 * d - 0.2 * h;
+    p.pull = 0.8;
+    p.noise = 0.8 + 0.8 * d + 0.3 * h;
+    p.sizeSpread = 0.25 + 0.15 * d;
+    p.minArea2 = std::max(2, static_cast<int>(r.areaPerPiece * 2 * 0.4));
+    p.maxArea2 = static_cast<int>(r.areaPerPiece * 2 * 2.2) + 2;
+    p.maxExtent = 6;
+    p.cornerTarget = 4.5 + 2.0 * d + 0.6 * h;
+    return p;
+}
+
+double splitChance(const MapRequest& r) { return 0.08 + 0.2 * r.progress + 0.08 * r.world.hardness; }
+
+// Pieces of a silhouette grown region by region; a silhouette in several parts is cut part by
+// part, each receiving pieces in proportion to its area.
+std::optional<PieceTris> growPieces(const Grid& g, int pieces, double split, const GrowParams& p, Rng& rng) {
+    const std::vector<Grid> parts = components(g);
+    if (static_cast<int>(parts.size()) > pieces) return std::nullopt;
+    const int total = g.quarters();
+    std::vector<int> share(parts.size(), 1);
+    int given = static_cast<int>(parts.size());
+    while (given < pieces) {
+        size_t neediest = 0;
+        double most = -1;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const double want = static_cast<double>(parts[i].quarters()) * pieces / total - share[i];
+            if (want > most) {
+                most = want;
+                neediest = i;
+            }
+        }
+        ++share[neediest];
+        ++given;
+    }
+    PieceTris result;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const UnitGraph graph = unitsOfGrid(parts[i], split, rng);
+        const auto owner = growRegions(graph, share[i], p, rng);
+        if (!owner) return std::nullopt;
+        for (auto& tris : regionTriangles(graph, *owner, share[i])) result.push_back(std::move(tris));
+    }
+    return result;
+}
+
+PieceTris gridPieces(const std::vector<Grid>& grids) {
+    PieceTris result;
+    for (const Grid& g : grids) result.push_back(gridTriangles(g));
+    return result;
+}
+
+PieceTris polygonPieces(const std::vector<Polygon>& polys) {
+    PieceTris result;
+    for (const Polygon& p : polys) result.push_back(triangulateConvex(p));
+    return result;
+}
+
+// A randomly turned or mirrored copy when the shape allows it.
+Grid varied(const Shape& s, Rng& rng) {
+    Grid g = s.grid;
+    if (s.turnable) {
+        for (int k = rng.below(4); k > 0; --k) g = rotated(g);
+        if (rng.chance(0.5)) g = mirrored(g);
+    } else if (rng.chance(0.5) && !isMirrorSymmetric(g)) {
+        g = mirrored(g);
+    }
+    return g;
+}
+
+// A shape from the list whose area suits the request, scaled up when that fits better.
+// Consecutive maps of a world take turns through the fitting shapes, so pictures rarely repeat.
+std::optional<Grid> pickShape(const std::vector<Shape>& shapes, double wantCells, int maxW, int maxH,
+                              const MapRequest& r, Rng& rng, const std::function<bool(const Grid&)>& accept = {}) {
+    // Close sizes first; a looser fit only when no shape comes close.
+    constexpr double TOLERANCES[][2] = {{0.75, 1.35}, {0.55, 1.8}};
+    for (const auto& tolerance : TOLERANCES) {
+        std::vector<Grid> fitting;
+        for (const Shape& s : shapes)
+            for (int factor = 1; factor <= 2; ++factor) {
+                const Grid g = factor == 1 ? varied(s, rng) : scaledUp(varied(s, rng), factor);
+                const double cells = g.quarters() / 4.0;
+                if (cells < wantCells * tolerance[0] || cells > wantCells * tolerance[1]) continue;
+                if (g.w > maxW || g.h > maxH) continue;
+                if (accept && !accept(g)) continue;
+                fitting.push_back(g);
+                break;
+            }
+        if (fitting.empty()) continue;
+        const size_t turn = static_cast<size_t>(hashText(r.world.name) % 97) + static_cast<size_t>(r.index) +
+                            static_cast<size_t>(r.attempt / 8) + static_cast<size_t>(rng.below(2)) * (fitting.size() / 2);
+        return fitting[turn % fitting.size()];
+    }
+    return std::nullopt;
+}
+
+int sideFor(double cells, int lo, int hi) {
+    return std::clamp(static_cast<int>(std::lround(std::sqrt(cells))), lo, hi);
+}
+
+Grid squareFor(const MapRequest& r, Rng& rng) {
+    const int side = sideFor(targetArea(r) * (0.9 + 0.2 * rng.unit()), 2, 10);
+    return rectangleGrid(side, side);
+}
+
+Grid rectangleFor(const MapRequest& r, Rng& rng) {
+    const double aspect = 1.3 + rng.unit() * 1.7;
+    const double cells = targetArea(r);
+    int shortSide = std::max(2, static_cast<int>(std::lround(std::sqrt(cells / aspect))));
+    int longSide = std::clamp(static_cast<int>(std::lround(cells / shortSide)), shortSide + 1, MAX_MAP_CELLS);
+    shortSide = std::min(shortSide, 10);
+    return rng.chance(0.5) ? rectangleGrid(shortSide, longSide) : rectangleGrid(longSide, shortSide);
+}
+
+std::optional<PieceTris> mixedCut(const Grid& g, const MapRequest& r, Rng& rng) {
+    return growPieces(g, r.pieces, splitChance(r), mixedParams(r), rng);
+}
+
+std::optional<PieceTris> blockCut(const Grid& g, const MapRequest& r, Rng& rng, double compact = 1.2) {
+    GrowParams p = mixedParams(r);
+    p.compact = compact - 0.4 * r.progress;
+    p.minArea2 = std::max(4, p.minArea2 - p.minArea2 % 2);
+    p.cornerTarget = 5.0 + 2.0 * r.progress + 0.5 * r.world.hardness;
+    return growPieces(g, r.pieces, 0.0, p, rng);
+}
+
+std::optional<PieceTris> lineCut(const Grid& g, const MapRequest& r, Rng& rng, double diagonal) {
+    CutParams p;
+    p.diagonalWeight = diagonal;
+    p.balance = 1.5 - r.progress;
+    p.minQuarters = std::max(4, static_cast<int>(r.areaPerPiece * 4 * 0.3));
+    auto grids = cutAlongLines(g, r.pieces, p, rng);
+    if (!grids) return std::nullopt;
+    return gridPieces(*grids);
+}
+
+std::optional<PieceTris> classicMap(const MapRequest& r, Rng& rng) {
+    const double pick = rng.unit();
+    if (pick < 0.3) return lineCut(squareFor(r, rng), r, rng, 0.55);
+    if (pick < 0.4) return lineCut(rectangleFor(r, rng), r, rng, 0.55);
+    auto shape = pickShape(pictureShapes(), targetArea(r), MAX_MAP_CELLS, MAX_MAP_CELLS, r, rng);
+    if (!shape) return lineCut(squareFor(r, rng), r, rng, 0.55);
+    return lineCut(*shape, r, rng, 0.5);
+}
+
+std::optional<PieceTris> shapesMap(const MapRequest& r, Rng& rng) {
+    auto shape = pickShape(pictureShapes(), targetArea(r), MAX_MAP_CELLS, MAX_MAP_CELLS, r, rng);
+    if (!shape) return std::nullopt;
+    MapRequest softer = r;
+    return growPieces(*shape, r.pieces, splitChance(softer) * 0.5, mixedParams(r), rng);
+}
+
+std::optional<PieceTris> blocksMap(const MapRequest& r, Rng& rng) {
+    const double pick = rng.unit();
+    if (pick < 0.55) {
+        if (auto shape = pickShape(blockShapes(), targetArea(r), MAX_MAP_CELLS, MAX_MAP_CELLS, r, rng))
+            return blockCut(*shape, r, rng);
+    }
+    if (pick < 0.8) {
+        const int side = sideFor(targetArea(r) * 1.3, 3, 10);
+        return blockCut(blobGrid(side, side, 3, rng), r, rng);
+    }
+    return blockCut(rectangleFor(r, rng), r, rng);
+}
+
+std::optional<PieceTris> wallsMap(const MapRequest& r, Rng& rng) {
+    const double cells = targetArea(r);
+    const int h = std::clamp(static_cast<int>(std::lround(std::sqrt(cells / 3.0))) + 1, 3, 5);
+    const int w = std::clamp(static_cast<int>(std::lround(cells / (h - 0.5))), 4, MAX_MAP_CELLS);
+    GrowParams p = mixedParams(r);
+    p.horizontal = 0.6;
+    return growPieces(wallGrid(w, h, rng), r.pieces, splitChance(r) * 0.5, p, rng);
+}
+
+std::optional<PieceTris> quadranglesMap(const MapRequest& r, Rng& rng) {
+    // Even sides: odd ones leave too few lattice points on slanted cuts to cut them again.
+    const int side = sideFor(targetArea(r) / 4, 2, 4) * 2;
+    PolyParams p;
+    p.minAngle = 35.0 - 5.0 * r.progress;
+    p.minArea2 = static_cast<int>(r.areaPerPiece);
+    const Polygon square{{0, 0}, {side, 0}, {side, side}, {0, side}};
+    auto polys = splitIntoQuads({square}, r.pieces, p, rng);
+    if (!polys) return std::nullopt;
+    return polygonPieces(*polys);
+}
+
+std::optional<PieceTris> trianglesMap(const MapRequest& r, Rng& rng) {
+    const int side = sideFor(targetArea(r) / 4, 2, 4) * 2;
+    PolyParams p;
+    p.minAngle = 26.0;
+    p.minArea2 = std::max(2, static_cast<int>(r.areaPerPiece * 0.6));
+    auto polys = splitIntoTriangles(side, r.pieces, p, rng);
+    if (!polys) return std::nullopt;
+    return polygonPieces(*polys);
+}
+
+// Four-sided start layouts that read as pictures: a house, a boat, a tower, steps and more.
+std::vector<std::vector<Polygon>> quadLayouts(int s) {
+    return {
+        {{{0, s}, {2 * s, s}, {2 * s, 3 * s}, {0, 3 * s}}, {{s / 2, 0}, {3 * s / 2, 0}, {2 * s, s}, {0, s}}},
+        {{{0, 2 * s}, {3 * s, 2 * s}, {5 * s / 2, 3 * s}, {s / 2, 3 * s}}, {{s, 0}, {2 * s, 0}, {2 * s, 2 * s}, {s, 2 * s}}},
+        {{{0, 0}, {s, 0}, {s, 3 * s}, {0, 3 * s}}, {{s, s}, {2 * s, s}, {2 * s, 3 * s}, {s, 3 * s}},
+         {{2 * s, 2 * s}, {3 * s, 2 * s}, {3 * s, 3 * s}, {2 * s, 3 * s}}},
+        {{{s, 0}, {2 * s, 0}, {3 * s, s}, {0, s}}, {{0, s}, {3 * s, s}, {3 * s, 2 * s}, {0, 2 * s}},
+         {{0, 2 * s}, {3 * s, 2 * s}, {2 * s, 3 * s}, {s, 3 * s}}},
+        {{{0, 0}, {3 * s, 0}, {3 * s, s}, {0, s}}, {{s, s}, {2 * s, s}, {2 * s, 3 * s}, {s, 3 * s}}},
+        {{{0, 0}, {s, 0}, {2 * s, s}, {s, s}}, {{s, s}, {2 * s, s}, {s, 2 * s}, {0, 2 * s}}},
+    };
+}
+
+std::optional<PieceTris> shapesQuadsMap(const MapRequest& r, Rng& rng) {
+    const int s = std::clamp(static_cast<int>(std::lround(std::sqrt(targetArea(r) / 5.0))), 2, 4);
+    const auto layouts = quadLayouts(s);
+    const auto& layout = rng.pick(layouts);
+    PolyParams p;
+    p.minAngle = 30.0;
+    p.minArea2 = static_cast<int>(r.areaPerPiece);
+    auto polys = splitIntoQuads(layout, r.pieces, p, rng);
+    if (!polys) return std::nullopt;
+    return polygonPieces(*polys);
+}
+
+std::optional<PieceTris> twinSquaresMap(const MapRequest& r, Rng& rng) {
+    const int side = sideFor(targetArea(r) / 2, 3, 5);
+    const Grid square = rectangleGrid(side, side);
+    return mixedCut(pairGrid(square, square, rng.chance(0.6)), r, rng);
+}
+
+std::optional<PieceTris> spikesMap(const MapRequest& r, Rng& rng) {
+    const int side = sideFor(targetArea(r) * 0.8, 3, 8);
+    const int spikes = rng.range(2 + side / 2, 2 + side);
+    return mixedCut(spikedSquare(side, spikes, rng), r, rng);
+}
+
+std::optional<PieceTris> degreesMap(const MapRequest& r, Rng& rng) {
+    const double cells = targetArea(r);
+    const int size = std::clamp(static_cast<int>(std::lround(std::sqrt(cells * 1.4))), 4, 10);
+    const int cut = rng.range(1, size / 2);
+    return lineCut(octagonGrid(size, size, cut), r, rng, 0.75);
+}
+
+std::optional<PieceTris> doubleMap(const MapRequest& r, Rng& rng, const std::vector<Shape>& shapes, bool blocks) {
+    const double half = targetArea(r) / 2;
+    const bool stacked = rng.chance(0.5);
+    const int maxW = stacked ? MAX_MAP_CELLS : (MAX_MAP_CELLS - 1) / 2;
+    const int maxH = stacked ? (MAX_MAP_CELLS - 1) / 2 : MAX_MAP_CELLS;
+    auto first = pickShape(shapes, half, maxW, maxH, r, rng);
+    auto second = pickShape(shapes, half, maxW, maxH, r, rng);
+    if (!first || !second) return std::nullopt;
+    const Grid pair = pairGrid(*first, *second, stacked);
+    return blocks ? blockCut(pair, r, rng) : mixedCut(pair, r, rng);
+}
+
+Grid symmetricBlob(const MapRequest& r, Rng& rng, bool halves) {
+    const int side = sideFor(targetArea(r) * 1.2, 4, 10);
+    Grid left = blobGrid(side / 2, side, 2, rng);
+    if (halves) {
+        // Bevel the outer corners so the silhouette has 45-degree edges too.
+        if (left.at(0, 0) == Q_FULL) left.ref(0, 0) = Q_RIGHT | Q_BOTTOM;
+        if (left.at(0, left.h - 1) == Q_FULL) left.ref(0, left.h - 1) = Q_TOP | Q_RIGHT;
+    }
+    return mirrorCompleted(left);
+}
+
+std::optional<PieceTris> symmetryMap(const MapRequest& r, Rng& rng, bool blocks) {
+    const auto symmetric = [](const Grid& g) { return isMirrorSymmetric(g); };
+    const auto& shapes = blocks ? blockShapes() : pictureShapes();
+    std::optional<Grid> g;
+    if (rng.chance(0.6)) g = pickShape(shapes, targetArea(r), MAX_MAP_CELLS, MAX_MAP_CELLS, r, rng, symmetric);
+    if (!g) g = symmetricBlob(r, rng, !blocks);
+    if (!hasSimpleOutlines(*g) || components(*g).size() != 1) return std::nullopt;
+    return blocks ? blockCut(*g, r, rng) : mixedCut(*g, r, rng);
+}
+
+std::optional<PieceTris> isometricMap(const MapRequest& r, Rng& rng) {
+    // On the lattice before doubling every cell counts twice.
+    auto shape = pickShape(isometricShapes(), targetArea(r) / 2, MAX_MAP_CELLS / 2, MAX_MAP_CELLS, r, rng);
+    if (!shape) return std::nullopt;
+    MapRequest halfSize = r;
+    halfSize.areaPerPiece = r.areaPerPiece / 2;
+    auto pieces = growPieces(*shape, r.pieces, 0.3, mixedParams(halfSize), rng);
+    if (!pieces) return std::nullopt;
+    for (auto& tris : *pieces)
+        for (Tri& t : tris)
+            for (Pt& p : t.p) p.x *= 2;
+    return pieces;
+}
+
+std::optional<PieceTris> squareBoardMap(const MapRequest& r, Rng& rng) {
+    return blockCut(squareFor(r, rng), r, rng, 0.8);
+}
+
+std::optional<PieceTris> chaoticMap(const MapRequest& r, Rng& rng) {
+    const int side = sideFor(targetArea(r) * 1.4, 4, 10);
+    return blockCut(blobGrid(side, side, 4, rng), r, rng, -0.6);
+}
+
+std::optional<PieceTris> introMap(const MapRequest& r, Rng& rng) {
+    const Grid g = r.index % 2 == 0 ? squareFor(r, rng) : rectangleFor(r, rng);
+    return r.index < 8 ? blockCut(g, r, rng) : mixedCut(g, r, rng);
+}
+
+std::optional<PieceTris> bonusMap(const MapRequest& r, Rng& rng) {
+    switch (r.index % 4) {
+        case 0: return shapesMap(r, rng);
+        case 1: return classicMap(r, rng);
+        case 2: return spikesMap(r, rng);
+        default: return symmetryMap(r, rng, false);
+    }
+}
+
+std::optional<PieceTris> piecesFor(const MapRequest& r, Rng& rng) {
+    switch (r.world.style) {
+        case Style::Intro: return introMap(r, rng);
+        case Style::Bonus: return bonusMap(r, rng);
+        case Style::Square: return mixedCut(squareFor(r, rng), r, rng);
+        case Style::Classic: return classicMap(r, rng);
+        case Style::Shapes: return shapesMap(r, rng);
+        case Style::Rectangles: return mixedCut(rectangleFor(r, rng), r, rng);
+        case Style::Blocks: return blocksMap(r, rng);
+        case Style::Walls: return wallsMap(r, rng);
+        case Style::Quadrangles: return quadranglesMap(r, rng);
+        case Style::TwinSquares: return twinSquaresMap(r, rng);
+        case Style::Spikes: return spikesMap(r, rng);
+        case Style::Triangles: return trianglesMap(r, rng);
+        case Style::Degrees45: return degreesMap(r, rng);
+        case Style::ShapesDouble: return doubleMap(r, rng, pictureShapes(), false);
+        case Style::ShapesQuads: return shapesQuadsMap(r, rng);
+        case Style::Symmetry: return symmetryMap(r, rng, false);
+        case Style::Isometric: return isometricMap(r, rng);
+        case Style::SquareBoard: return squareBoardMap(r, rng);
+        case Style::BlockSymmetry: return symmetryMap(r, rng, true);
+        case Style::BlockDouble: return doubleMap(r, rng, blockShapes(), true);
+        case Style::Chaotic: return chaoticMap(r, rng);
+    }
+    return std::nullopt;
+}
+
+// Early maps of the gentle worlds show one piece in place to get the player started.
+bool fixesOnePiece(const WorldSpec& world, int index, int pieces) {
+    if (world.style == Style::Intro) return index < 2;
+    return world.hardness == 0 && index == 0 && pieces >= 10;
+}
+
+std::optional<MapData> assemble(PieceTris pieces, bool fixOne, Rng& rng) {
+    rng.shuffle(pieces);
+    MapData map;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece p;
+        p.id = static_cast<int>(i);
+        p.tris = std::move(pieces[i]);
+        map.pieces.push_back(std::move(p));
+    }
+    // The fixed piece goes first so that its "w" is followed by the next piece's "i".
+    if (fixOne && map.pieces.size() > 1) map.pieces.front().fixed = true;
+    if (!finishMap(map)) return std::nullopt;
+    const Pt size = mapSize(map);
+    if (size.x > MAX_MAP_CELLS || size.y > MAX_MAP_CELLS) return std::nullopt;
+    return map;
+}
+
+}  // namespace
+
+std::vector<MapData> generateWorld(const WorldSpec& world, uint64_t seed, std::string& why) {
+    std::vector<MapData> maps;
+    for (int index = 0; index < MAPS_PER_WORLD; ++index) {
+        const int pieces = piecesForMap(world, index);
+        const double progress = index / static_cast<double>(MAPS_PER_WORLD - 1);
+        MapRequest request{world, index, pieces, progress,
+                           BASE_AREA + AREA_GROWTH * progress + HARD_AREA * world.hardness};
+        // Each map has its own seed so that a change to one map never moves the others.
+        Rng rng(seed ^ hashText(world.name) ^ (static_cast<uint64_t>(index + 1) * 0x9E3779B97F4A7C15ull));
+        std::optional<MapData> map;
+        for (int attempt = 0; attempt < MAP_TRIES && !map; ++attempt) {
+            request.attempt = attempt;
+            auto cut = piecesFor(request, rng);
+            if (cut && static_cast<int>(cut->size()) == pieces)
+                map = assemble(std::move(*cut), fixesOnePiece(world, index, pieces), rng);
+        }
+        if (!map) {
+            why = "world " + world.name + " map " + mapName(index) + ": no valid puzzle found";
+            return {};
+        }
+        maps.push_back(std::move(*map));
+    }
+    return maps;
+}
+
+}  // namespace mapgen

@@ -1,0 +1,15 @@
+#pragma once
+// Replays the game's drop test for every piece at its solution place: the piece's physics
+// body is built the same way (shrunken sensor triangles, seam fixtures, sample points) and
+// must touch no placed piece, cross no outline edge and cover the silhouette.
+#include <string>
+#include <vector>
+
+#include "MapData.h"
+
+namespace mapgen {
+
+/// Faults found when each piece is dropped at its solution with every other piece placed.
+std::vector<std::string> checkPlacement(const MapData& map);
+
+}  // namespace mapgen
