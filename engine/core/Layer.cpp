@@ -1,16 +1,12 @@
 #include "engine/core/Layer.h"
 
-#include "engine/core/Director.h"
-
 namespace engine {
 
 Layer* Layer::create() { return createAndInit<Layer>(); }
 
 bool Layer::init() {
     if (!Node::init()) return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(Director::getInstance()->getWinSize());
+    fillDesignArea();
     return true;
 }
 

@@ -173,6 +173,9 @@ public:
     void setUserData(void* data) { userData_ = data; }
     void* getUserData() const { return userData_; }
 
+    /// Makes this node cover the design area with its corner at the origin (scenes, layers).
+    void fillDesignArea();
+
     /// True while some node's visit is running (tree changes are refused then).
     static bool isVisiting() { return visitDepth_ > 0; }
 

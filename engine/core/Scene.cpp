@@ -1,16 +1,12 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/Director.h"
-
 namespace engine {
 
 Scene* Scene::create() { return createAndInit<Scene>(); }
 
 bool Scene::init() {
     if (!Node::init()) return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(Director::getInstance()->getWinSize());
+    fillDesignArea();
     return true;
 }
 

@@ -33,6 +33,17 @@ EventDispatcher::~EventDispatcher() {
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     assert(listener && !listener->registered_ && "listener registered twice");
     if (!listener || listener->registered_ || !node) return;
+    registerListener(listener, node, 0);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    assert(listener && !listener->registered_ && priority != 0);
+    if (!listener || listener->registered_ || priority == 0) return;
+    registerListener(listener, nullptr, priority);
+}
+
+void EventDispatcher::registerListener(EventListener* listener, Node* node, int priority) {
+    // A listener removed during this dispatch is still in the list: revive it, do not add twice.
     if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
         listener->retain();
         listeners_.push_back(listener);
@@ -40,51 +51,32 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->registered_ = true;
     listener->removed_ = false;
     listener->node_ = node;
-    listener->fixedPriority_ = 0;
+    listener->fixedPriority_ = priority;
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
-    assert(listener && !listener->registered_ && priority != 0);
-    if (!listener || listener->registered_ || priority == 0) return;
-    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
-        listener->retain();
-        listeners_.push_back(listener);
-    }
-    listener->registered_ = true;
-    listener->removed_ = false;
+void EventDispatcher::markRemoved(EventListener* listener) {
+    listener->removed_ = true;
+    listener->registered_ = false;
     listener->node_ = nullptr;
-    listener->fixedPriority_ = priority;
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
     for (EventListener* l : listeners_) {
-        if (l == listener && !l->removed_) {
-            l->removed_ = true;
-            l->registered_ = false;
-            l->node_ = nullptr;
-        }
+        if (l == listener && !l->removed_) markRemoved(l);
     }
     if (!dispatching_) sweep();
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
     for (EventListener* l : listeners_) {
-        if (!l->removed_ && l->node_ == node) {
-            l->removed_ = true;
-            l->registered_ = false;
-            l->node_ = nullptr;
-        }
+        if (!l->removed_ && l->node_ == node) markRemoved(l);
     }
     if (!dispatching_) sweep();
 }
 
 void EventDispatcher::removeAllEventListeners() {
     for (EventListener* l : listeners_) {
-        if (!l->removed_) {
-            l->removed_ = true;
-            l->registered_ = false;
-            l->node_ = nullptr;
-        }
+        if (!l->removed_) markRemoved(l);
     }
     if (!dispatching_) sweep();
 }

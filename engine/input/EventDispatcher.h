@@ -39,6 +39,8 @@ public:
 private:
     enum class Phase { MOVED, ENDED, CANCELLED };
     std::vector<EventListener*> orderedListeners(EventListener::Type type);
+    void registerListener(EventListener* listener, Node* node, int priority);
+    static void markRemoved(EventListener* listener);
     bool canDeliver(const EventListener* listener) const;
     void dispatchClaimed(Touch* touch, Phase phase);
     void sweep();
