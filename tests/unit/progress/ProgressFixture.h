@@ -56,6 +56,9 @@ protected:
         CollectionDB::destroyInstance();
         TangramDB::destroyInstance();
         engine::AutoreleasePool::instance().drain();
+        engine::Settings::getInstance()->close();
+        std::error_code ignored;
+        std::filesystem::remove_all(scratchDir(), ignored);
     }
 
     /// A new run: the store and the register are read again from the settings store.

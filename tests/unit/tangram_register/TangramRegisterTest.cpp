@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -18,9 +19,7 @@ const std::string kFixtures = std::string(TC_TEST_DIR) + "/unit/tangram_register
 class TangramRegisterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string path =
-            ::testing::TempDir() + "tangram_register_" + std::to_string(getpid()) + ".db";
-        ASSERT_TRUE(engine::Settings::getInstance()->open(path));
+        ASSERT_TRUE(engine::Settings::getInstance()->open(settingsPath()));
         engine::Settings::getInstance()->clear();
         engine::FileUtils::getInstance()->setSearchPaths({kFixtures});
         TangramDB::destroyInstance();
@@ -30,6 +29,13 @@ protected:
         TangramDB::destroyInstance();
         // What the end of a frame does: maps made by the register are handed back.
         engine::AutoreleasePool::instance().drain();
+        engine::Settings::getInstance()->close();
+        std::error_code ignored;
+        std::filesystem::remove(settingsPath(), ignored);
+    }
+
+    static std::string settingsPath() {
+        return ::testing::TempDir() + "tangram_register_" + std::to_string(getpid()) + ".db";
     }
 
     static TangramDB* reg() { return TangramDB::getInstance(); }
