@@ -42,8 +42,10 @@ endforeach()
 add_custom_target(assets_art DEPENDS ${tc_art_outputs})
 add_dependencies(assets assets_art)
 
-# Review picture of every frame: cmake --build <build> --target contact-sheet
+# Review picture of every frame, loose image and bitmap-font page:
+#   cmake --build <build> --target contact-sheet
+list(APPEND tc_contact_inputs ${TC_ASSET_DIR}/till64.png ${TC_ASSET_DIR}/quicks_bold_80_num.png)
 add_custom_target(contact-sheet
   COMMAND artpack contact ${CMAKE_BINARY_DIR}/contact-sheet.png ${CMAKE_CURRENT_SOURCE_DIR}/fonts/TitilliumWeb-Bold.ttf ${tc_contact_inputs}
-  DEPENDS assets_art artpack
   COMMENT "Drawing ${CMAKE_BINARY_DIR}/contact-sheet.png" VERBATIM)
+add_dependencies(contact-sheet assets artpack)

@@ -18,8 +18,8 @@ struct Bitmap {
     std::vector<uint8_t> coverage;
 };
 
-// Simple rows, left to right; returns false when the glyphs do not fit on a page of that side.
-bool layoutRows(std::vector<Glyph>& glyphs, int side) {
+// Simple rows, left to right; returns false when the glyphs do not fit on a page of that size.
+bool layoutRows(std::vector<Glyph>& glyphs, int side, int height) {
     int x = kGlyphSpacing, y = kGlyphSpacing, rowH = 0;
     for (Glyph& g : glyphs) {
         if (x + g.width + kGlyphSpacing > side) {
@@ -27,7 +27,7 @@ bool layoutRows(std::vector<Glyph>& glyphs, int side) {
             y += rowH + kGlyphSpacing;
             rowH = 0;
         }
-        if (g.width + 2 * kGlyphSpacing > side || y + g.height + kGlyphSpacing > side) {
+        if (g.width + 2 * kGlyphSpacing > side || y + g.height + kGlyphSpacing > height) {
             return false;
         }
         g.x = x;
@@ -88,15 +88,21 @@ bool bakeFont(const std::string& ttfPath, int pixelSize, const std::u32string& c
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
 
-    int side = kMinPageSide;
-    while (side <= kMaxPageSide && !layoutRows(out.glyphs, side)) {
-        side *= 2;
+    // power-of-two pages, square or half as high, smallest first
+    int side = kMinPageSide, height = kMinPageSide / 2;
+    while (side <= kMaxPageSide && !layoutRows(out.glyphs, side, height)) {
+        if (height < side) {
+            height = side;
+        } else {
+            side *= 2;
+            height = side / 2;
+        }
     }
     if (side > kMaxPageSide) {
         error = "the glyphs do not fit on one page";
         return false;
     }
-    out.page = artpack::Image(side, side);
+    out.page = artpack::Image(side, height);
     for (size_t i = 0; i < out.glyphs.size(); ++i) {
         const Glyph& g = out.glyphs[i];
         for (int y = 0; y < g.height; ++y) {
