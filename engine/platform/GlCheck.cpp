@@ -31,7 +31,9 @@ bool checkErrors(const char* call, const char* file, int line) {
     bool clean = true;
     for (int i = 0; i < kMaxErrorsPerCheck; ++i) {
         GLenum error = glGetError();
-        if (error == GL_NO_ERROR) break;
+        if (error == GL_NO_ERROR) {
+            break;
+        }
         clean = false;
         std::string where = std::string(file) + ":" + std::to_string(line);
         logOnce("gl:" + where + ":" + std::to_string(error),

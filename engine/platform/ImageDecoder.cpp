@@ -22,7 +22,9 @@ uint32_t readBigEndian32(const std::string& bytes, std::size_t at) {
 
 bool copySurface(SDL_Surface* surface, Image& out) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
+    if (!rgba) {
+        return false;
+    }
     out.width = rgba->w;
     out.height = rgba->h;
     out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * kBytesPerPixel);
@@ -46,11 +48,17 @@ const uint8_t* Image::pixel(int x, int y) const {
 
 bool ImageDecoder::decode(const std::string& bytes, Image& out) {
     out = Image{};
-    if (bytes.empty()) return false;
+    if (bytes.empty()) {
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return false;
+    if (!rw) {
+        return false;
+    }
     SDL_Surface* surface = IMG_Load_RW(rw, 1);
-    if (!surface) return false;
+    if (!surface) {
+        return false;
+    }
     bool ok = copySurface(surface, out);
     SDL_FreeSurface(surface);
     return ok && !out.empty();
@@ -74,7 +82,9 @@ bool ImageDecoder::writePng(const Image& image, const std::string& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32,
         image.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
+    if (!surface) {
+        return false;
+    }
     bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return ok;

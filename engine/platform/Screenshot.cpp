@@ -26,7 +26,9 @@ void flipRows(Image& image) {
 
 Image Screenshot::readFramebuffer(int x, int y, int width, int height) {
     Image image;
-    if (width <= 0 || height <= 0 || !SDL_GL_GetCurrentContext()) return image;
+    if (width <= 0 || height <= 0 || !SDL_GL_GetCurrentContext()) {
+        return image;
+    }
     image.width = width;
     image.height = height;
     image.rgba.resize(static_cast<std::size_t>(width) * height * kBytesPerPixel);

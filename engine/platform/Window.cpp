@@ -34,13 +34,17 @@ WindowKey keyOf(SDL_Keycode key) {
 
 std::unique_ptr<Window> Window::create(const WindowConfig& config) {
     std::unique_ptr<Window> window(new Window());
-    if (!window->init(config)) return nullptr;
+    if (!window->init(config)) {
+        return nullptr;
+    }
     return window;
 }
 
 bool Window::init(const WindowConfig& config) {
     headless_ = config.headless;
-    if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (headless_) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
     // GLES on a desktop comes through EGL; without this hint X11 would try GLX.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
@@ -50,12 +54,18 @@ bool Window::init(const WindowConfig& config) {
     }
     ownsSdlVideo_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::string(driver) == "offscreen") headless_ = true;
+    if (driver && std::string(driver) == "offscreen") {
+        headless_ = true;
+    }
 
     requestSurface(config.surface);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (headless_) flags |= SDL_WINDOW_HIDDEN;
+    if (config.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    if (headless_) {
+        flags |= SDL_WINDOW_HIDDEN;
+    }
     window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                config.width, config.height, flags);
     if (!window_) {
@@ -82,9 +92,15 @@ bool Window::init(const WindowConfig& config) {
 }
 
 Window::~Window() {
-    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-    if (window_) SDL_DestroyWindow(sdlWindow(window_));
-    if (ownsSdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (context_) {
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    }
+    if (window_) {
+        SDL_DestroyWindow(sdlWindow(window_));
+    }
+    if (ownsSdlVideo_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
 }
 
 void Window::refreshSizes() {
@@ -122,15 +138,23 @@ void Window::setSize(int width, int height) {
 }
 
 void Window::enterBackground() {
-    if (background_) return;
+    if (background_) {
+        return;
+    }
     background_ = true;
-    if (callbacks_.onBackground) callbacks_.onBackground();
+    if (callbacks_.onBackground) {
+        callbacks_.onBackground();
+    }
 }
 
 void Window::enterForeground() {
-    if (!background_) return;
+    if (!background_) {
+        return;
+    }
     background_ = false;
-    if (callbacks_.onForeground) callbacks_.onForeground();
+    if (callbacks_.onForeground) {
+        callbacks_.onForeground();
+    }
 }
 
 void Window::handleWindowEvent(const void* raw) {
@@ -155,7 +179,9 @@ void Window::handleWindowEvent(const void* raw) {
         }
         case SDL_WINDOWEVENT_CLOSE:
             closed_ = true;
-            if (callbacks_.onQuit) callbacks_.onQuit();
+            if (callbacks_.onQuit) {
+                callbacks_.onQuit();
+            }
             break;
         default:
             break;
@@ -166,15 +192,18 @@ bool Window::pollEvents() {
     SDL_Event event;
     const float density = pixelDensity();
     auto pointer = [&](PointerPhase phase, int id, float x, float y) {
-        if (callbacks_.onPointer)
+        if (callbacks_.onPointer) {
             callbacks_.onPointer(PointerEvent{phase, id, x * density, y * density});
+        }
     };
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
                 if (!closed_) {
                     closed_ = true;
-                    if (callbacks_.onQuit) callbacks_.onQuit();
+                    if (callbacks_.onQuit) {
+                        callbacks_.onQuit();
+                    }
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:

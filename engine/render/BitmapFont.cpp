@@ -14,18 +14,26 @@ std::map<std::string, std::string> lineFields(const std::string& line, std::stri
     std::map<std::string, std::string> fields;
     std::size_t i = 0;
     auto skipSpaces = [&] {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+            ++i;
+        }
     };
     skipSpaces();
     const std::size_t tagStart = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+        ++i;
+    }
     tag = line.substr(tagStart, i - tagStart);
     while (i < line.size()) {
         skipSpaces();
         const std::size_t keyStart = i;
-        while (i < line.size() && line[i] != '=' && line[i] != ' ') ++i;
+        while (i < line.size() && line[i] != '=' && line[i] != ' ') {
+            ++i;
+        }
         std::string key = line.substr(keyStart, i - keyStart);
-        if (i >= line.size() || line[i] != '=') continue;
+        if (i >= line.size() || line[i] != '=') {
+            continue;
+        }
         ++i;
         std::string value;
         if (i < line.size() && line[i] == '"') {
@@ -34,10 +42,14 @@ std::map<std::string, std::string> lineFields(const std::string& line, std::stri
             i = close == std::string::npos ? line.size() : close + 1;
         } else {
             const std::size_t valueStart = i;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+                ++i;
+            }
             value = line.substr(valueStart, i - valueStart);
         }
-        if (!key.empty()) fields[key] = value;
+        if (!key.empty()) {
+            fields[key] = value;
+        }
     }
     return fields;
 }
@@ -64,7 +76,9 @@ bool BitmapFontData::parse(const std::string& text, BitmapFontData& out, std::st
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
         std::string tag;
         auto fields = lineFields(line, tag);
         if (tag == "info") {
@@ -75,9 +89,12 @@ bool BitmapFontData::parse(const std::string& text, BitmapFontData& out, std::st
             sawCommon = true;
         } else if (tag == "page") {
             const int id = intField(fields, "id");
-            if (id < 0 || id > 255) continue;
-            if (out.pages.size() <= static_cast<std::size_t>(id))
+            if (id < 0 || id > 255) {
+                continue;
+            }
+            if (out.pages.size() <= static_cast<std::size_t>(id)) {
                 out.pages.resize(static_cast<std::size_t>(id) + 1);
+            }
             out.pages[static_cast<std::size_t>(id)] = fields["file"];
         } else if (tag == "char") {
             BitmapGlyph g;
@@ -110,7 +127,9 @@ int BitmapFontData::kerning(char32_t first, char32_t second) const {
 
 std::shared_ptr<BitmapFont> BitmapFont::get(const std::string& fntFile) {
     auto it = cache().find(fntFile);
-    if (it != cache().end()) return it->second;
+    if (it != cache().end()) {
+        return it->second;
+    }
     const std::string text = FileUtils::getInstance()->getStringFromFile(fntFile);
     if (text.empty()) {
         logOnce("fnt-missing:" + fntFile, "BitmapFont: font not found: " + fntFile);
@@ -124,7 +143,9 @@ std::shared_ptr<BitmapFont> BitmapFont::get(const std::string& fntFile) {
     }
     for (const std::string& page : font->data_.pages) {
         Texture* texture = TextureCache::getInstance()->addImage(folderOf(fntFile) + page);
-        if (!texture) return nullptr;  // the texture cache logged the name
+        if (!texture) {
+            return nullptr;  // the texture cache logged the name
+        }
         font->pages_.emplace_back(texture);
     }
     cache().emplace(fntFile, font);
@@ -144,7 +165,9 @@ float BitmapFont::measure(const std::string& utf8) const {
     char32_t previous = 0;
     for (char32_t cp : decodeUtf8(utf8)) {
         auto it = data_.glyphs.find(cp);
-        if (it == data_.glyphs.end()) continue;
+        if (it == data_.glyphs.end()) {
+            continue;
+        }
         width +=
             static_cast<float>(it->second.xAdvance + (previous ? data_.kerning(previous, cp) : 0));
         previous = cp;

@@ -22,7 +22,9 @@ bool ClippingNode::init() { return Node::init(); }
 ClippingNode::~ClippingNode() = default;
 
 void ClippingNode::setStencil(Node* stencil) {
-    if (stencil_.get() == stencil) return;
+    if (stencil_.get() == stencil) {
+        return;
+    }
     // The stencil follows this node's lifecycle so actions on it run while it is on screen.
     if (stencil_ && running_) {
         stencil_->onExitTransitionDidStart();
@@ -48,35 +50,49 @@ void ClippingNode::setInverted(bool inverted) {
 
 void ClippingNode::onEnter() {
     Node::onEnter();
-    if (stencil_) stencil_->onEnter();
+    if (stencil_) {
+        stencil_->onEnter();
+    }
 }
 
 void ClippingNode::onEnterTransitionDidFinish() {
     Node::onEnterTransitionDidFinish();
-    if (stencil_) stencil_->onEnterTransitionDidFinish();
+    if (stencil_) {
+        stencil_->onEnterTransitionDidFinish();
+    }
 }
 
 void ClippingNode::onExitTransitionDidStart() {
-    if (stencil_) stencil_->onExitTransitionDidStart();
+    if (stencil_) {
+        stencil_->onExitTransitionDidStart();
+    }
     Node::onExitTransitionDidStart();
 }
 
 void ClippingNode::onExit() {
-    if (stencil_) stencil_->onExit();
+    if (stencil_) {
+        stencil_->onExit();
+    }
     Node::onExit();
 }
 
 void ClippingNode::cleanup() {
-    if (stencil_) stencil_->cleanup();
+    if (stencil_) {
+        stencil_->cleanup();
+    }
     Node::cleanup();
 }
 
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransform,
                          uint32_t parentFlags) {
-    if (!visible_) return;
+    if (!visible_) {
+        return;
+    }
     if (!stencil_ || !stencil_->isVisible()) {
         // Nothing to clip with: an inverted clip hides nothing, a plain one hides everything.
-        if (inverted_) Node::visit(renderer, parentTransform, parentFlags);
+        if (inverted_) {
+            Node::visit(renderer, parentTransform, parentFlags);
+        }
         return;
     }
     if (!renderer.beginClipMask(inverted_, alphaThreshold_)) {

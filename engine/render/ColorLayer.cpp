@@ -21,7 +21,9 @@ ColorLayer* ColorLayer::create(const Color4B& color, float width, float height) 
 }
 
 bool ColorLayer::initWithColor(const Color4B& color, float width, float height) {
-    if (!Layer::init()) return false;
+    if (!Layer::init()) {
+        return false;
+    }
     setColor(Color3B(color.r, color.g, color.b));
     setOpacity(color.a);
     setContentSize(Size(width, height));
@@ -29,21 +31,29 @@ bool ColorLayer::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void ColorLayer::setBlendFunc(const BlendFunc& blend) {
-    if (blend_ == blend) return;
+    if (blend_ == blend) {
+        return;
+    }
     blend_ = blend;
     markDirty();
 }
 
 void ColorLayer::cornerColors(Color4B out[4]) const {
     const Color4B c = premultiplied(displayedColor_, displayedOpacity_);
-    for (int i = 0; i < 4; ++i) out[i] = c;
+    for (int i = 0; i < 4; ++i) {
+        out[i] = c;
+    }
 }
 
 void ColorLayer::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
-    if (contentSize_.width <= 0 || contentSize_.height <= 0) return;
+    if (contentSize_.width <= 0 || contentSize_.height <= 0) {
+        return;
+    }
     Color4B colors[4];
     cornerColors(colors);
-    if (colors[0].a == 0 && colors[1].a == 0 && colors[2].a == 0 && colors[3].a == 0) return;
+    if (colors[0].a == 0 && colors[1].a == 0 && colors[2].a == 0 && colors[3].a == 0) {
+        return;
+    }
     const Vec2 corners[4] = {{0, 0},
                              {contentSize_.width, 0},
                              {0, contentSize_.height},

@@ -48,7 +48,9 @@ Image blankImage(int w, int h) {
 
 // A four-colour checker with a white arrow-like corner, so flips and rotations show.
 Texture* checkerTexture() {
-    if (Texture* t = TextureCache::getInstance()->getTextureForKey(kCheckerKey)) return t;
+    if (Texture* t = TextureCache::getInstance()->getTextureForKey(kCheckerKey)) {
+        return t;
+    }
     Image image = blankImage(kTile, kTile);
     const int half = kTile / 2;
     paint(image, 0, 0, half, half, Color4B(235, 87, 87, 255));
@@ -64,7 +66,9 @@ Texture* checkerTexture() {
 
 // A rounded-looking box: dark rim, light inside, for the nine-slice.
 Texture* boxTexture() {
-    if (Texture* t = TextureCache::getInstance()->getTextureForKey(kBoxKey)) return t;
+    if (Texture* t = TextureCache::getInstance()->getTextureForKey(kBoxKey)) {
+        return t;
+    }
     Image image = blankImage(kBoxPixels, kBoxPixels);
     paint(image, 2, 0, kBoxPixels - 4, kBoxPixels, Color4B(60, 52, 70, 255));
     paint(image, 0, 2, kBoxPixels, kBoxPixels - 4, Color4B(60, 52, 70, 255));
@@ -131,7 +135,9 @@ void addClipping(Node* root, const Vec2& centre, float unit) {
 void addRenderTexture(Node* root, const Vec2& at, float unit) {
     const int size = static_cast<int>(unit * 2);
     RenderTexture* target = RenderTexture::create(size, size, PixelFormat::RGBA5551, true);
-    if (!target) return;
+    if (!target) {
+        return;
+    }
     DrawNode* art = DrawNode::create();
     art->drawSolidRect(Vec2(0, 0), Vec2(static_cast<float>(size), static_cast<float>(size) / 2),
                        Color4F(0.6f, 0.3f, 0.8f, 1));
@@ -147,7 +153,9 @@ void addTexts(Node* root, const std::string& fontFile, const Size& visible, cons
     Label* title =
         Label::createWithTTF("Render check: žluťoučký kůň, zażółć gęślą jaźń", fontFile,
                              unit * 0.42f, Size(visible.width * 0.9f, 0), TextHAlignment::CENTER);
-    if (title->getContentSize().height <= 0) return;  // no font: the log names it
+    if (title->getContentSize().height <= 0) {
+        return;  // no font: the log names it
+    }
     title->setTextColor(Color4B(255, 255, 255, 255));
     title->enableOutline(Color4B(40, 30, 60, 255), 2);
     addedAt(root, title, origin.x + visible.width / 2, origin.y + visible.height * 0.93f, 5);

@@ -11,7 +11,9 @@ constexpr float kByteMax = 255.0f;
 constexpr int kDotSegments = 24;
 
 Color4B toBytes(const Color4F& c) {
-    auto b = [](float v) { return static_cast<uint8_t>(clampf(v, 0.0f, 1.0f) * kByteMax + 0.5f); };
+    auto b = [](float v) {
+        return static_cast<uint8_t>(std::lround(clampf(v, 0.0f, 1.0f) * kByteMax));
+    };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 }  // namespace
@@ -47,13 +49,18 @@ void DrawNode::drawTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const C
 
 void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fill, float borderWidth,
                            const Color4F& borderColor) {
-    if (!points || count < 3) return;
+    if (!points || count < 3) {
+        return;
+    }
     if (fill.a > 0) {
-        for (int i = 1; i + 1 < count; ++i) addTriangle(points[0], points[i], points[i + 1], fill);
+        for (int i = 1; i + 1 < count; ++i) {
+            addTriangle(points[0], points[i], points[i + 1], fill);
+        }
     }
     if (borderWidth > 0 && borderColor.a > 0) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             drawSegment(points[i], points[(i + 1) % count], borderWidth, borderColor);
+        }
     }
 }
 
@@ -65,7 +72,9 @@ void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const 
 
 void DrawNode::drawSolidCircle(const Vec2& centre, float radius, int segments,
                                const Color4F& color) {
-    if (segments < 3 || radius <= 0) return;
+    if (segments < 3 || radius <= 0) {
+        return;
+    }
     const float step = 2.0f * kPi / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
         const float a0 = step * static_cast<float>(i), a1 = step * static_cast<float>(i + 1);
@@ -81,7 +90,9 @@ void DrawNode::drawDot(const Vec2& centre, float radius, const Color4F& color) {
 void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float width, const Color4F& color) {
     const float w = width > 0 ? width : lineWidth_;
     const Vec2 along = (to - from).getNormalized();
-    if (along == Vec2::ZERO) return;
+    if (along == Vec2::ZERO) {
+        return;
+    }
     const Vec2 side = Vec2(-along.y, along.x) * (w * 0.5f);
     addTriangle(from - side, to - side, to + side, color);
     addTriangle(from - side, to + side, from + side, color);
@@ -92,7 +103,9 @@ void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color) 
 }
 
 void DrawNode::clear() {
-    if (vertices_.empty()) return;
+    if (vertices_.empty()) {
+        return;
+    }
     vertices_.clear();
     markDirty();
 }
@@ -103,7 +116,9 @@ void DrawNode::setBlendFunc(const BlendFunc& blend) {
 }
 
 Rect DrawNode::getDrawnBounds() const {
-    if (vertices_.empty()) return Rect::ZERO;
+    if (vertices_.empty()) {
+        return Rect::ZERO;
+    }
     float minX = vertices_[0].x, maxX = minX, minY = vertices_[0].y, maxY = minY;
     for (const Vertex& v : vertices_) {
         minX = std::min(minX, v.x);
@@ -115,7 +130,9 @@ Rect DrawNode::getDrawnBounds() const {
 }
 
 void DrawNode::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
-    if (vertices_.empty() || displayedOpacity_ == 0) return;
+    if (vertices_.empty() || displayedOpacity_ == 0) {
+        return;
+    }
     scratch_.resize(vertices_.size());
     const float opacity = displayedOpacity_ / kByteMax;
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
@@ -123,7 +140,7 @@ void DrawNode::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags
         Vertex& out = scratch_[i];
         out.x = t.a * v.x + t.c * v.y + t.tx;
         out.y = t.b * v.x + t.d * v.y + t.ty;
-        const auto alpha = static_cast<uint8_t>(v.color.a * opacity + 0.5f);
+        const auto alpha = static_cast<uint8_t>(std::lround(v.color.a * opacity));
         const Color3B tinted(static_cast<uint8_t>(v.color.r * displayedColor_.r / 255),
                              static_cast<uint8_t>(v.color.g * displayedColor_.g / 255),
                              static_cast<uint8_t>(v.color.b * displayedColor_.b / 255));

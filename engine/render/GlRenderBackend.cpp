@@ -117,14 +117,18 @@ uint32_t stencilBitsUpTo(int level) { return (2u << level) - 1u; }
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::create() {
     std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend());
-    if (!backend->init()) return nullptr;
+    if (!backend->init()) {
+        return nullptr;
+    }
     return backend;
 }
 
 bool GlRenderBackend::buildProgram(Program& program, const char* fragmentSource) {
     GLuint vs = compileShader(GL_VERTEX_SHADER, kVertexShader);
     GLuint fs = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
-    if (!vs || !fs) return false;
+    if (!vs || !fs) {
+        return false;
+    }
     GLuint id = GL_CHECK_VALUE(glCreateProgram());
     GL_CHECK(glAttachShader(id, vs));
     GL_CHECK(glAttachShader(id, fs));
@@ -181,12 +185,15 @@ bool GlRenderBackend::init() {
     GL_CHECK(glEnableVertexAttribArray(kPositionAttribute));
     GL_CHECK(glEnableVertexAttribArray(kColorAttribute));
     GL_CHECK(glEnableVertexAttribArray(kTexCoordAttribute));
+    // GL takes offsets into the bound buffer as pointers.
+    // NOLINTBEGIN(performance-no-int-to-ptr)
     GL_CHECK(glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                                    reinterpret_cast<const void*>(offsetof(Vertex, x))));
     GL_CHECK(glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                                    reinterpret_cast<const void*>(offsetof(Vertex, color))));
     GL_CHECK(glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                                    reinterpret_cast<const void*>(offsetof(Vertex, u))));
+    // NOLINTEND(performance-no-int-to-ptr)
     return true;
 }
 
@@ -195,8 +202,12 @@ GlRenderBackend::~GlRenderBackend() {
     GL_CHECK(glDeleteBuffers(1, &vertexBuffer_));
     GL_CHECK(glDeleteBuffers(1, &indexBuffer_));
     GL_CHECK(glDeleteTextures(1, &whiteTexture_));
-    if (plain_.id) GL_CHECK(glDeleteProgram(plain_.id));
-    if (alphaTested_.id) GL_CHECK(glDeleteProgram(alphaTested_.id));
+    if (plain_.id) {
+        GL_CHECK(glDeleteProgram(plain_.id));
+    }
+    if (alphaTested_.id) {
+        GL_CHECK(glDeleteProgram(alphaTested_.id));
+    }
 }
 
 void GlRenderBackend::bindFramebuffer(uint32_t framebuffer, int width, int height) {
@@ -210,7 +221,9 @@ void GlRenderBackend::setProjection(const float matrix[16]) {
 }
 
 void GlRenderBackend::applyBlend(const BlendFunc& blend) {
-    if (blendKnown_ && blend == blend_) return;
+    if (blendKnown_ && blend == blend_) {
+        return;
+    }
     GL_CHECK(glBlendFunc(glFactor(blend.src), glFactor(blend.dst)));
     blend_ = blend;
     blendKnown_ = true;
@@ -228,8 +241,9 @@ void GlRenderBackend::useProgram(const DrawState& state) {
         GL_CHECK(glUniformMatrix4fv(program.projection, 1, GL_FALSE, projection_));
         projectionDirty_ = false;
     }
-    if (program.alphaThreshold >= 0)
+    if (program.alphaThreshold >= 0) {
         GL_CHECK(glUniform1f(program.alphaThreshold, state.alphaThreshold));
+    }
 }
 
 void GlRenderBackend::applyTextureParameters(Texture& texture) {
@@ -245,10 +259,14 @@ void GlRenderBackend::applyTextureParameters(Texture& texture) {
 }
 
 bool GlRenderBackend::prepareTexture(Texture& texture) {
-    if (texture.isOnGpu()) return true;
+    if (texture.isOnGpu()) {
+        return true;
+    }
     GLuint name = 0;
     GL_CHECK(glGenTextures(1, &name));
-    if (name == 0) return false;
+    if (name == 0) {
+        return false;
+    }
     GL_CHECK(glBindTexture(GL_TEXTURE_2D, name));
     boundTexture_ = name;
     const auto& pixels = texture.pendingPixels();
@@ -271,19 +289,25 @@ bool GlRenderBackend::prepareTexture(Texture& texture) {
 void GlRenderBackend::bindTexture(Texture* texture) {
     GLuint name = whiteTexture_;
     if (texture) {
-        if (!prepareTexture(*texture)) return;
+        if (!prepareTexture(*texture)) {
+            return;
+        }
         name = texture->gpuName();
     }
     if (name != boundTexture_) {
         GL_CHECK(glBindTexture(GL_TEXTURE_2D, name));
         boundTexture_ = name;
     }
-    if (texture && texture->parametersDirty()) applyTextureParameters(*texture);
+    if (texture && texture->parametersDirty()) {
+        applyTextureParameters(*texture);
+    }
 }
 
 void GlRenderBackend::draw(const DrawState& state, const Vertex* vertices, std::size_t vertexCount,
                            const uint16_t* indices, std::size_t indexCount) {
-    if (vertexCount == 0 || indexCount == 0) return;
+    if (vertexCount == 0 || indexCount == 0) {
+        return;
+    }
     bindTexture(state.texture);
     useProgram(state);
     applyBlend(state.blend);
@@ -335,7 +359,9 @@ void GlRenderBackend::useStencilForContent(int level) {
 bool GlRenderBackend::createRenderTarget(Texture& colour, bool depthStencil, RenderTargetIds& out) {
     GLint previous = 0;
     GL_CHECK(glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous));
-    if (!prepareTexture(colour)) return false;
+    if (!prepareTexture(colour)) {
+        return false;
+    }
     applyTextureParameters(colour);
     GL_CHECK(glGenFramebuffers(1, &out.framebuffer));
     GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, out.framebuffer));
@@ -363,18 +389,26 @@ bool GlRenderBackend::createRenderTarget(Texture& colour, bool depthStencil, Ren
 }
 
 void GlRenderBackend::destroyRenderTarget(const RenderTargetIds& ids) {
-    if (ids.framebuffer) GL_CHECK(glDeleteFramebuffers(1, &ids.framebuffer));
-    if (ids.depthStencil) GL_CHECK(glDeleteRenderbuffers(1, &ids.depthStencil));
+    if (ids.framebuffer) {
+        GL_CHECK(glDeleteFramebuffers(1, &ids.framebuffer));
+    }
+    if (ids.depthStencil) {
+        GL_CHECK(glDeleteRenderbuffers(1, &ids.depthStencil));
+    }
 }
 
 void GlRenderBackend::releaseTexture(uint32_t name) {
-    if (name == boundTexture_) boundTexture_ = 0;
+    if (name == boundTexture_) {
+        boundTexture_ = 0;
+    }
     GL_CHECK(glDeleteTextures(1, &name));
 }
 
 Image GlRenderBackend::readPixels(int x, int y, int width, int height) {
     Image image;
-    if (width <= 0 || height <= 0) return image;
+    if (width <= 0 || height <= 0) {
+        return image;
+    }
     image.width = width;
     image.height = height;
     image.rgba.resize(static_cast<std::size_t>(width) * height * kBytesPerPixel);

@@ -9,7 +9,7 @@ namespace {
 constexpr float kSqrt2 = 1.41421356f;
 constexpr float kByteMax = 255.0f;
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(clampf(v, 0.0f, 1.0f) * kByteMax + 0.5f); }
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(clampf(v, 0.0f, 1.0f) * kByteMax)); }
 }  // namespace
 
 GradientLayer* GradientLayer::create(const Color4B& start, const Color4B& end) {
@@ -28,7 +28,9 @@ GradientLayer* GradientLayer::create(const Color4B& start, const Color4B& end, c
 
 bool GradientLayer::initWithColors(const Color4B& start, const Color4B& end, const Vec2& vector) {
     const Size& size = Director::getInstance()->getWinSize();
-    if (!initWithColor(Color4B(255, 255, 255, 255), size.width, size.height)) return false;
+    if (!initWithColor(Color4B(255, 255, 255, 255), size.width, size.height)) {
+        return false;
+    }
     startColor_ = Color3B(start.r, start.g, start.b);
     endColor_ = Color3B(end.r, end.g, end.b);
     startOpacity_ = start.a;
@@ -71,7 +73,9 @@ void GradientLayer::cornerColors(Color4B out[4]) const {
         return;
     }
     Vec2 u = vector_ / length;
-    if (compressed_) u = u * (kSqrt2 / (std::fabs(u.x) + std::fabs(u.y)));
+    if (compressed_) {
+        u = u * (kSqrt2 / (std::fabs(u.x) + std::fabs(u.y)));
+    }
     const float node = displayedOpacity_ / kByteMax;
     const Color4F s(startColor_.r / kByteMax, startColor_.g / kByteMax, startColor_.b / kByteMax,
                     startOpacity_ / kByteMax * node);

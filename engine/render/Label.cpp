@@ -31,20 +31,26 @@ float textRenderScale() {
 void blendOver(Image& dst, const Image& src, int x, int y) {
     for (int row = 0; row < src.height; ++row) {
         const int dy = y + row;
-        if (dy < 0 || dy >= dst.height) continue;
+        if (dy < 0 || dy >= dst.height) {
+            continue;
+        }
         for (int col = 0; col < src.width; ++col) {
             const int dx = x + col;
-            if (dx < 0 || dx >= dst.width) continue;
+            if (dx < 0 || dx >= dst.width) {
+                continue;
+            }
             const uint8_t* s = src.pixel(col, row);
             uint8_t* d =
                 &dst.rgba[(static_cast<std::size_t>(dy) * dst.width + dx) * kBytesPerPixel];
             const float sa = s[3] / kByteMax, da = d[3] / kByteMax;
             const float outA = sa + da * (1 - sa);
-            if (outA <= 0) continue;
-            for (int c = 0; c < 3; ++c) {
-                d[c] = static_cast<uint8_t>((s[c] * sa + d[c] * da * (1 - sa)) / outA + 0.5f);
+            if (outA <= 0) {
+                continue;
             }
-            d[3] = static_cast<uint8_t>(outA * kByteMax + 0.5f);
+            for (int c = 0; c < 3; ++c) {
+                d[c] = static_cast<uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / outA));
+            }
+            d[3] = static_cast<uint8_t>(std::lround(outA * kByteMax));
         }
     }
 }
@@ -83,7 +89,9 @@ Label* Label::createWithBMFont(const std::string& fntFile, const std::string& te
 }
 
 bool Label::initWithTTF(const std::string& fontFile, float fontSize) {
-    if (!Node::init()) return false;
+    if (!Node::init()) {
+        return false;
+    }
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     fontFile_ = fontFile;
     fontSize_ = fontSize;
@@ -92,32 +100,44 @@ bool Label::initWithTTF(const std::string& fontFile, float fontSize) {
 }
 
 bool Label::initWithBMFont(const std::string& fntFile) {
-    if (!Node::init()) return false;
+    if (!Node::init()) {
+        return false;
+    }
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     fontFile_ = fntFile;
     bitmapFont_ = BitmapFont::get(fntFile);
-    if (bitmapFont_) fontSize_ = static_cast<float>(bitmapFont_->data().size);
+    if (bitmapFont_) {
+        fontSize_ = static_cast<float>(bitmapFont_->data().size);
+    }
     return true;
 }
 
 Label::~Label() = default;
 
 void Label::setString(const std::string& text) {
-    if (text == text_ && !lines_.empty()) return;
+    if (text == text_ && !lines_.empty()) {
+        return;
+    }
     text_ = text;
     relayout();
 }
 
 void Label::setTextColor(const Color4B& color) {
-    if (color == textColor_) return;
+    if (color == textColor_) {
+        return;
+    }
     textColor_ = color;
     textureDirty_ = true;
-    if (bitmapFont_) buildGlyphQuads();
+    if (bitmapFont_) {
+        buildGlyphQuads();
+    }
     markDirty();
 }
 
 void Label::enableOutline(const Color4B& color, int size) {
-    if (!ttf_ || size <= 0) return;
+    if (!ttf_ || size <= 0) {
+        return;
+    }
     outlineColor_ = color;
     outlineSize_ = size;
     outlineFont_ = TrueTypeFont::get(fontFile_, static_cast<int>(std::lround(fontSize_)), size);
@@ -125,7 +145,9 @@ void Label::enableOutline(const Color4B& color, int size) {
 }
 
 void Label::disableOutline() {
-    if (outlineSize_ == 0) return;
+    if (outlineSize_ == 0) {
+        return;
+    }
     outlineSize_ = 0;
     outlineFont_.reset();
     relayout();
@@ -144,7 +166,9 @@ void Label::setMaxLineWidth(float width) {
 void Label::setAlignment(TextHAlignment h) { setAlignment(h, vAlignment_); }
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
-    if (h == hAlignment_ && v == vAlignment_) return;
+    if (h == hAlignment_ && v == vAlignment_) {
+        return;
+    }
     hAlignment_ = h;
     vAlignment_ = v;
     relayout();
@@ -156,14 +180,22 @@ void Label::setBlendFunc(const BlendFunc& blend) {
 }
 
 float Label::getLineHeight() const {
-    if (bitmapFont_) return static_cast<float>(bitmapFont_->data().lineHeight);
-    if (outlineFont_) return static_cast<float>(outlineFont_->lineHeight());
+    if (bitmapFont_) {
+        return static_cast<float>(bitmapFont_->data().lineHeight);
+    }
+    if (outlineFont_) {
+        return static_cast<float>(outlineFont_->lineHeight());
+    }
     return ttf_ ? static_cast<float>(ttf_->lineHeight()) : 0.0f;
 }
 
 float Label::measureLine(const std::string& line) const {
-    if (bitmapFont_) return bitmapFont_->measure(line);
-    if (outlineFont_) return static_cast<float>(outlineFont_->measure(line));
+    if (bitmapFont_) {
+        return bitmapFont_->measure(line);
+    }
+    if (outlineFont_) {
+        return static_cast<float>(outlineFont_->measure(line));
+    }
     return ttf_ ? static_cast<float>(ttf_->measure(line)) : 0.0f;
 }
 
@@ -187,7 +219,9 @@ void Label::relayout() {
     textHeight_ = empty ? 0.0f : getLineHeight() * static_cast<float>(lines_.size());
     Node::setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : std::ceil(widest),
                               dimensions_.height > 0 ? dimensions_.height : textHeight_));
-    if (bitmapFont_) buildGlyphQuads();
+    if (bitmapFont_) {
+        buildGlyphQuads();
+    }
 }
 
 // Distance from the top of the content to the top of the first line.
@@ -212,7 +246,9 @@ void Label::buildTrueTypeTexture() {
         std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.width * scale)));
     const int h =
         std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.height * scale)));
-    if (!ttf_ || text_.empty() || w <= 0 || h <= 0) return;
+    if (!ttf_ || text_.empty() || w <= 0 || h <= 0) {
+        return;
+    }
     // Layout stays in design units (from the design-size font); only the glyphs are drawn at
     // the screen's scale.
     std::shared_ptr<TrueTypeFont> font = ttf_, outline = outlineFont_;
@@ -226,7 +262,9 @@ void Label::buildTrueTypeTexture() {
                 fontFile_, std::max(1, static_cast<int>(std::lround(fontSize_ * scale))),
                 outlineOffset);
         }
-        if (!font || (outlineFont_ && !outline)) return;
+        if (!font || (outlineFont_ && !outline)) {
+            return;
+        }
     }
     Image canvas;
     canvas.width = w;
@@ -258,16 +296,21 @@ void Label::buildTrueTypeTexture() {
 }
 
 Texture* Label::getTexture() {
-    if (bitmapFont_) return bitmapFont_->page(0);
-    if (textureDirty_ || (texture_ && texturePixelsPerUnit_ != textRenderScale()))
+    if (bitmapFont_) {
+        return bitmapFont_->page(0);
+    }
+    if (textureDirty_ || (texture_ && texturePixelsPerUnit_ != textRenderScale())) {
         buildTrueTypeTexture();
+    }
     return texture_.get();
 }
 
 // Glyph quads in node space: pen from the left of each aligned line, rows down from the top.
 void Label::buildGlyphQuads() {
     glyphs_.clear();
-    if (!bitmapFont_) return;
+    if (!bitmapFont_) {
+        return;
+    }
     const BitmapFontData& data = bitmapFont_->data();
     const float lineHeight = static_cast<float>(data.lineHeight);
     const float top = contentSize_.height - lineTopOffset();
@@ -285,7 +328,9 @@ void Label::buildGlyphQuads() {
                 continue;
             }
             const BitmapGlyph& g = it->second;
-            if (previous) penX += static_cast<float>(data.kerning(previous, cp));
+            if (previous) {
+                penX += static_cast<float>(data.kerning(previous, cp));
+            }
             previous = cp;
             Texture* page = bitmapFont_->page(g.page);
             if (page && g.width > 0 && g.height > 0) {
@@ -313,7 +358,9 @@ void Label::buildGlyphQuads() {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
-    if (displayedOpacity_ == 0 || text_.empty()) return;
+    if (displayedOpacity_ == 0 || text_.empty()) {
+        return;
+    }
     const auto opacity = static_cast<uint8_t>(displayedOpacity_ * textColor_.a / 255);
     if (bitmapFont_) {
         const Color3B tint(static_cast<uint8_t>(displayedColor_.r * textColor_.r / 255),
@@ -332,7 +379,9 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
         return;
     }
     Texture* texture = getTexture();
-    if (!texture) return;
+    if (!texture) {
+        return;
+    }
     // The texture covers the content at its drawing scale (clipped at the maximum size).
     const float w = static_cast<float>(texture->getPixelsWide()) / texturePixelsPerUnit_;
     const float h = static_cast<float>(texture->getPixelsHigh()) / texturePixelsPerUnit_;

@@ -32,20 +32,26 @@ NineSliceSprite* NineSliceSprite::createWithSpriteFrame(SpriteFrame* frame, cons
 
 NineSliceSprite* NineSliceSprite::create(const std::string& imageName, const Rect& capInsets) {
     Texture* texture = TextureCache::getInstance()->addImage(imageName);
-    if (!texture) return nullptr;
+    if (!texture) {
+        return nullptr;
+    }
     return make(SpriteFrame::create(texture, Rect(Vec2::ZERO, texture->getContentSize())),
                 capInsets);
 }
 
 bool NineSliceSprite::init() {
-    if (!Node::init()) return false;
+    if (!Node::init()) {
+        return false;
+    }
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     return true;
 }
 
 void NineSliceSprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
     frame_ = frame;
-    if (!frame) return;
+    if (!frame) {
+        return;
+    }
     frameRect_ = frame->getRect();
     rotated_ = frame->isRotated();
     setCapInsets(capInsets);
@@ -117,12 +123,17 @@ void NineSliceSprite::rebuild() const {
 }
 
 void NineSliceSprite::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
-    if (!frame_ || displayedOpacity_ == 0 || contentSize_.width <= 0 || contentSize_.height <= 0)
+    if (!frame_ || displayedOpacity_ == 0 || contentSize_.width <= 0 || contentSize_.height <= 0) {
         return;
-    if (dirty_) rebuild();
+    }
+    if (dirty_) {
+        rebuild();
+    }
     const Color4B color = premultiplied(displayedColor_, displayedOpacity_);
     for (const auto& local : quads_) {
-        if (local[0].x == local[1].x || local[0].y == local[2].y) continue;  // an empty slice
+        if (local[0].x == local[1].x || local[0].y == local[2].y) {
+            continue;  // an empty slice
+        }
         Vertex quad[4];
         for (int i = 0; i < 4; ++i) {
             quad[i] = local[i];

@@ -8,13 +8,24 @@ namespace engine {
 namespace {
 
 PlistValue::Type typeOfElement(const std::string& name) {
-    if (name == "dict") return PlistValue::Type::Dict;
-    if (name == "array") return PlistValue::Type::Array;
-    if (name == "string" || name == "key" || name == "date" || name == "data")
+    if (name == "dict") {
+        return PlistValue::Type::Dict;
+    }
+    if (name == "array") {
+        return PlistValue::Type::Array;
+    }
+    if (name == "string" || name == "key" || name == "date" || name == "data") {
         return PlistValue::Type::String;
-    if (name == "integer") return PlistValue::Type::Integer;
-    if (name == "real") return PlistValue::Type::Real;
-    if (name == "true" || name == "false") return PlistValue::Type::Bool;
+    }
+    if (name == "integer") {
+        return PlistValue::Type::Integer;
+    }
+    if (name == "real") {
+        return PlistValue::Type::Real;
+    }
+    if (name == "true" || name == "false") {
+        return PlistValue::Type::Bool;
+    }
     return PlistValue::Type::None;
 }
 
@@ -23,18 +34,26 @@ PlistValue::Type typeOfElement(const std::string& name) {
 class PlistBuilder {
 public:
     void start(const std::string& name) {
-        if (name == "plist") return;
+        if (name == "plist") {
+            return;
+        }
         Frame frame;
         frame.element = name;
         frame.value.type = typeOfElement(name);
-        if (name == "true") frame.value.boolean = true;
+        if (name == "true") {
+            frame.value.boolean = true;
+        }
         stack_.push_back(std::move(frame));
     }
     void characters(const std::string& text) {
-        if (!stack_.empty()) stack_.back().text += text;
+        if (!stack_.empty()) {
+            stack_.back().text += text;
+        }
     }
     void end(const std::string& name) {
-        if (name == "plist" || stack_.empty()) return;
+        if (name == "plist" || stack_.empty()) {
+            return;
+        }
         Frame frame = std::move(stack_.back());
         stack_.pop_back();
         if (frame.value.type == PlistValue::Type::String ||
@@ -90,7 +109,9 @@ private:
 
 const PlistValue* PlistValue::find(const std::string& key) const {
     for (const auto& [k, v] : dict) {
-        if (k == key) return &v;
+        if (k == key) {
+            return &v;
+        }
     }
     return nullptr;
 }
@@ -107,7 +128,9 @@ bool PlistValue::boolFor(const std::string& key, bool fallback) const {
 
 double PlistValue::numberFor(const std::string& key, double fallback) const {
     const PlistValue* v = find(key);
-    if (!v || v->text.empty()) return fallback;
+    if (!v || v->text.empty()) {
+        return fallback;
+    }
     char* end = nullptr;
     double value = std::strtod(v->text.c_str(), &end);
     return end == v->text.c_str() ? fallback : value;

@@ -7,7 +7,9 @@ RenderBackend* g_active = nullptr;
 
 RenderBackend::RenderBackend() { g_active = this; }
 RenderBackend::~RenderBackend() {
-    if (g_active == this) g_active = nullptr;
+    if (g_active == this) {
+        g_active = nullptr;
+    }
 }
 RenderBackend* RenderBackend::active() { return g_active; }
 

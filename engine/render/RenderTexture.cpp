@@ -21,15 +21,21 @@ RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, 
 }
 
 bool RenderTexture::initWithSize(int width, int height, PixelFormat format, bool depthStencil) {
-    if (g_failCreation || width <= 0 || height <= 0 || !Node::init()) return false;
+    if (g_failCreation || width <= 0 || height <= 0 || !Node::init()) {
+        return false;
+    }
     width_ = width;
     height_ = height;
     depthStencil_ = depthStencil;
     texture_ = Texture::createEmpty(width, height, format);
-    if (!texture_) return false;
+    if (!texture_) {
+        return false;
+    }
     Renderer* renderer = Renderer::getCurrent();
     if (renderer && renderer->hasGpu()) {
-        if (!renderer->backend()->createRenderTarget(*texture_, depthStencil, ids_)) return false;
+        if (!renderer->backend()->createRenderTarget(*texture_, depthStencil, ids_)) {
+            return false;
+        }
         renderer_ = renderer;
         // Start transparent: fresh GPU storage holds whatever was there before.
         begin();
@@ -45,8 +51,9 @@ bool RenderTexture::initWithSize(int width, int height, PixelFormat format, bool
 }
 
 RenderTexture::~RenderTexture() {
-    if (ids_.framebuffer && RenderBackend::active())
+    if (ids_.framebuffer && RenderBackend::active()) {
         RenderBackend::active()->destroyRenderTarget(ids_);
+    }
 }
 
 void RenderTexture::begin() {
@@ -71,32 +78,49 @@ void RenderTexture::clear(float r, float g, float b, float a) {
         logOnce("rendertexture-clear", "RenderTexture: clear() outside begin()/end()");
         return;
     }
-    if (isOnGpu() && renderer_ == Renderer::getCurrent())
+    if (isOnGpu() && renderer_ == Renderer::getCurrent()) {
         renderer_->clear(Color4F(r, g, b, a), depthStencil_);
+    }
 }
 
 void RenderTexture::visitNode(Node* node) {
-    if (!node || !drawing_) return;
+    if (!node || !drawing_) {
+        return;
+    }
     Renderer* renderer = Renderer::getCurrent();
-    if (!renderer) return;
+    if (!renderer) {
+        return;
+    }
     // The node's parent transform is ignored on purpose: it draws in the texture's space.
     node->visit(*renderer, AffineTransform::IDENTITY, 0);
 }
 
 void RenderTexture::end() {
-    if (!drawing_) return;
+    if (!drawing_) {
+        return;
+    }
     drawing_ = false;
-    if (isOnGpu() && renderer_ == Renderer::getCurrent()) renderer_->popTarget();
+    if (isOnGpu() && renderer_ == Renderer::getCurrent()) {
+        renderer_->popTarget();
+    }
     // New content shows on the next frame; drawn during a frame, it is already on screen.
-    if (!Node::isVisiting()) markDirty();
+    if (!Node::isVisiting()) {
+        markDirty();
+    }
 }
 
 Image RenderTexture::readPixels() {
-    if (!isOnGpu() || renderer_ != Renderer::getCurrent()) return Image{};
+    if (!isOnGpu() || renderer_ != Renderer::getCurrent()) {
+        return Image{};
+    }
     const bool wasDrawing = drawing_;
-    if (!wasDrawing) begin();
+    if (!wasDrawing) {
+        begin();
+    }
     Image image = renderer_->readPixels(0, 0, width_, height_);
-    if (!wasDrawing) end();
+    if (!wasDrawing) {
+        end();
+    }
     return image;
 }
 

@@ -14,7 +14,9 @@ Renderer* g_current = nullptr;
 
 void orthographic(const Rect& r, float m[16]) {
     const float l = r.getMinX(), rt = r.getMaxX(), b = r.getMinY(), t = r.getMaxY();
-    for (int i = 0; i < 16; ++i) m[i] = 0.0f;
+    for (int i = 0; i < 16; ++i) {
+        m[i] = 0.0f;
+    }
     m[0] = 2.0f / (rt - l);
     m[5] = 2.0f / (t - b);
     m[10] = -1.0f;
@@ -26,7 +28,9 @@ void orthographic(const Rect& r, float m[16]) {
 
 std::unique_ptr<Renderer> Renderer::createWithGl() {
     auto backend = GlRenderBackend::create();
-    if (!backend) return nullptr;
+    if (!backend) {
+        return nullptr;
+    }
     return std::unique_ptr<Renderer>(new Renderer(std::move(backend)));
 }
 
@@ -38,20 +42,28 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(
     vertices_.reserve(kInitialBatchVertices);
     indices_.reserve(kInitialBatchVertices * 3 / 2);
     targets_.push_back(Target{});
-    if (backend_) targets_.back().framebuffer = backend_->defaultFramebuffer();
+    if (backend_) {
+        targets_.back().framebuffer = backend_->defaultFramebuffer();
+    }
 }
 
 Renderer::~Renderer() {
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        g_current = nullptr;
+    }
 }
 
 Renderer* Renderer::getCurrent() { return g_current; }
 void Renderer::setCurrent(Renderer* renderer) { g_current = renderer; }
 
 void Renderer::bindTarget(const Target& t) {
-    if (!backend_) return;
+    if (!backend_) {
+        return;
+    }
     backend_->bindFramebuffer(t.framebuffer, t.pixelWidth, t.pixelHeight);
-    if (t.world.size.width <= 0 || t.world.size.height <= 0) return;
+    if (t.world.size.width <= 0 || t.world.size.height <= 0) {
+        return;
+    }
     float m[16];
     orthographic(t.world, m);
     backend_->setProjection(m);
@@ -60,7 +72,9 @@ void Renderer::bindTarget(const Target& t) {
 
 void Renderer::beginFrame(int pixelWidth, int pixelHeight, const Rect& visibleWorld,
                           const Color4F& clearColor) {
-    if (inFrame_) endFrame();
+    if (inFrame_) {
+        endFrame();
+    }
     targets_.resize(1);
     Target& screen = targets_.front();
     screen.pixelWidth = pixelWidth;
@@ -118,16 +132,21 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size
         beginBatch(state, chunk);
         auto base = static_cast<uint16_t>(vertices_.size());
         vertices_.insert(vertices_.end(), vertices + start, vertices + start + chunk);
-        for (std::size_t i = 0; i < chunk; ++i) indices_.push_back(static_cast<uint16_t>(base + i));
+        for (std::size_t i = 0; i < chunk; ++i) {
+            indices_.push_back(static_cast<uint16_t>(base + i));
+        }
         start += chunk;
     }
 }
 
 void Renderer::flush() {
-    if (indices_.empty()) return;
-    if (backend_)
+    if (indices_.empty()) {
+        return;
+    }
+    if (backend_) {
         backend_->draw(batchState_, vertices_.data(), vertices_.size(), indices_.data(),
                        indices_.size());
+    }
     ++frameDrawCalls_;
     ++totalDrawCalls_;
     vertices_.clear();
@@ -143,7 +162,9 @@ bool Renderer::beginClipMask(bool inverted, float alphaThreshold) {
         return false;
     }
     flush();
-    if (backend_) backend_->beginStencilMask(t.clipDepth, inverted);
+    if (backend_) {
+        backend_->beginStencilMask(t.clipDepth, inverted);
+    }
     ++t.clipDepth;
     t.maskOpen = true;
     maskAlphaThreshold_ = alphaThreshold;
@@ -154,16 +175,22 @@ void Renderer::beginClipContent() {
     flush();
     Target& t = target();
     t.maskOpen = false;
-    if (backend_) backend_->useStencilForContent(t.clipDepth - 1);
+    if (backend_) {
+        backend_->useStencilForContent(t.clipDepth - 1);
+    }
 }
 
 void Renderer::endClip() {
     flush();
     Target& t = target();
-    if (t.clipDepth == 0) return;
+    if (t.clipDepth == 0) {
+        return;
+    }
     --t.clipDepth;
     t.maskOpen = false;
-    if (backend_) backend_->useStencilForContent(t.clipDepth - 1);
+    if (backend_) {
+        backend_->useStencilForContent(t.clipDepth - 1);
+    }
 }
 
 void Renderer::pushTarget(uint32_t framebuffer, int pixelWidth, int pixelHeight,
@@ -190,12 +217,16 @@ void Renderer::popTarget() {
 
 void Renderer::clear(const Color4F& color, bool depthAndStencil) {
     flush();
-    if (backend_) backend_->clear(color, depthAndStencil);
+    if (backend_) {
+        backend_->clear(color, depthAndStencil);
+    }
 }
 
 Image Renderer::readPixels(int x, int y, int width, int height) {
     flush();
-    if (!backend_) return Image{};
+    if (!backend_) {
+        return Image{};
+    }
     return backend_->readPixels(x, y, width, height);
 }
 

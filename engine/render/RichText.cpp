@@ -21,18 +21,24 @@ struct FaceMetrics {
 FaceMetrics metricsOf(const RichTextStyle& style) {
     if (isBitmapFace(style.face)) {
         auto font = BitmapFont::get(style.face);
-        if (!font) return {};
+        if (!font) {
+            return {};
+        }
         return {static_cast<float>(font->data().base), static_cast<float>(font->data().lineHeight)};
     }
     auto font = TrueTypeFont::get(style.face, static_cast<int>(std::lround(style.size)));
-    if (!font) return {};
+    if (!font) {
+        return {};
+    }
     return {static_cast<float>(font->ascent()), static_cast<float>(font->lineHeight())};
 }
 
 Label* makeLabel(const std::string& text, const RichTextStyle& style) {
     Label* label = isBitmapFace(style.face) ? Label::createWithBMFont(style.face, text)
                                             : Label::createWithTTF(text, style.face, style.size);
-    if (!label) return nullptr;
+    if (!label) {
+        return nullptr;
+    }
     label->setTextColor(style.color);
     label->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     return label;
@@ -62,7 +68,9 @@ std::vector<std::string> wordsWithSpaces(const std::string& text) {
             current.clear();
         }
     }
-    if (!current.empty()) words.push_back(current);
+    if (!current.empty()) {
+        words.push_back(current);
+    }
     return words;
 }
 
@@ -76,9 +84,13 @@ float measure(const std::string& text, const RichTextStyle& style) {
 }
 
 void trimTrailingSpace(Line& line) {
-    if (line.pieces.empty()) return;
+    if (line.pieces.empty()) {
+        return;
+    }
     Piece& last = line.pieces.back();
-    while (!last.text.empty() && last.text.back() == ' ') last.text.pop_back();
+    while (!last.text.empty() && last.text.back() == ' ') {
+        last.text.pop_back();
+    }
     const float trimmed = measure(last.text, last.style);
     line.width -= last.width - trimmed;
     last.width = trimmed;
@@ -94,7 +106,9 @@ std::vector<Line> layoutLines(const std::vector<RichTextRun>& runs, float maxWid
     };
     for (const RichTextRun& run : runs) {
         if (run.lineBreak) {
-            if (lines.back().pieces.empty()) noteMetrics(lines.back(), run.style);
+            if (lines.back().pieces.empty()) {
+                noteMetrics(lines.back(), run.style);
+            }
             lines.emplace_back();
             continue;
         }
@@ -115,7 +129,9 @@ std::vector<Line> layoutLines(const std::vector<RichTextRun>& runs, float maxWid
                 line->pieces.push_back(Piece{word, run.style, w});
             }
             line->width = 0;
-            for (const Piece& p : line->pieces) line->width += p.width;
+            for (const Piece& p : line->pieces) {
+                line->width += p.width;
+            }
             noteMetrics(*line, run.style);
         }
     }
@@ -146,7 +162,9 @@ RichText* RichText::create(const std::string& markup, const std::string& default
 
 bool RichText::initWith(const std::string& markup, const RichTextStyle& defaults, float maxWidth,
                         TextHAlignment alignment) {
-    if (!Node::init()) return false;
+    if (!Node::init()) {
+        return false;
+    }
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     defaults_ = defaults;
     maxWidth_ = maxWidth;
@@ -180,12 +198,16 @@ void RichText::setDefaultColor(const Color4B& color) {
 
 std::string RichText::getPlainText() const {
     std::string out;
-    for (const RichTextRun& run : runs_) out += run.lineBreak ? "\n" : run.text;
+    for (const RichTextRun& run : runs_) {
+        out += run.lineBreak ? "\n" : run.text;
+    }
     return out;
 }
 
 void RichText::rebuild() {
-    for (Label* piece : pieces_) piece->removeFromParent();
+    for (Label* piece : pieces_) {
+        piece->removeFromParent();
+    }
     pieces_.clear();
     const std::vector<Line> lines = layoutLines(runs_, maxWidth_, defaults_);
     lineCount_ = static_cast<int>(lines.size());
@@ -194,7 +216,9 @@ void RichText::rebuild() {
         width = std::max(width, line.width);
         height += line.ascent + line.descent;
     }
-    if (maxWidth_ > 0 && alignment_ != TextHAlignment::LEFT) width = std::max(width, maxWidth_);
+    if (maxWidth_ > 0 && alignment_ != TextHAlignment::LEFT) {
+        width = std::max(width, maxWidth_);
+    }
     width = std::ceil(width);
     float lineTop = height;
     for (const Line& line : lines) {
@@ -202,7 +226,9 @@ void RichText::rebuild() {
         float x = alignedLineX(alignment_, width, line.width);
         for (const Piece& piece : line.pieces) {
             Label* label = makeLabel(piece.text, piece.style);
-            if (!label) continue;
+            if (!label) {
+                continue;
+            }
             const FaceMetrics m = metricsOf(piece.style);
             label->setPosition(x, baseline + m.ascent - label->getContentSize().height);
             addChild(label);

@@ -20,7 +20,9 @@ bool sameStyle(const RichTextStyle& a, const RichTextStyle& b) {
 }
 
 bool parseColor(const std::string& value, Color4B& out) {
-    if (value.empty() || value[0] != '#') return false;
+    if (value.empty() || value[0] != '#') {
+        return false;
+    }
     const std::string hex = value.substr(1);
     if ((hex.size() != kRgbDigits && hex.size() != kRgbaDigits) ||
         !std::all_of(hex.begin(), hex.end(),
@@ -39,19 +41,30 @@ bool parseAttributes(const std::string& body,
                      std::vector<std::pair<std::string, std::string>>& out) {
     std::size_t i = 0;
     while (i < body.size()) {
-        while (i < body.size() && std::isspace(static_cast<unsigned char>(body[i]))) ++i;
-        if (i >= body.size()) break;
+        while (i < body.size() && std::isspace(static_cast<unsigned char>(body[i]))) {
+            ++i;
+        }
+        if (i >= body.size()) {
+            break;
+        }
         const std::size_t nameStart = i;
         while (i < body.size() &&
-               (std::isalnum(static_cast<unsigned char>(body[i])) || body[i] == '-'))
+               (std::isalnum(static_cast<unsigned char>(body[i])) || body[i] == '-')) {
             ++i;
-        if (i == nameStart || i >= body.size() || body[i] != '=') return false;
+        }
+        if (i == nameStart || i >= body.size() || body[i] != '=') {
+            return false;
+        }
         std::string name = lower(body.substr(nameStart, i - nameStart));
         ++i;
-        if (i >= body.size() || (body[i] != '"' && body[i] != '\'')) return false;
+        if (i >= body.size() || (body[i] != '"' && body[i] != '\'')) {
+            return false;
+        }
         const char quote = body[i++];
         const std::size_t close = body.find(quote, i);
-        if (close == std::string::npos) return false;
+        if (close == std::string::npos) {
+            return false;
+        }
         out.emplace_back(name, body.substr(i, close - i));
         i = close + 1;
     }
@@ -94,30 +107,42 @@ private:
     bool handleTag(const std::string& inner) {
         std::string body = inner;
         const bool selfClosing = !body.empty() && body.back() == '/';
-        if (selfClosing) body.pop_back();
+        if (selfClosing) {
+            body.pop_back();
+        }
         const bool closing = !body.empty() && body[0] == '/';
-        if (closing) body.erase(0, 1);
+        if (closing) {
+            body.erase(0, 1);
+        }
         const std::size_t nameEnd = std::min(body.find_first_of(" \t\r\n"), body.size());
         const std::string name = lower(body.substr(0, nameEnd));
         if (name == "br" && !closing) {
             addBreak();
             return true;
         }
-        if (name != "font" || selfClosing) return false;
+        if (name != "font" || selfClosing) {
+            return false;
+        }
         if (closing) {
-            if (styles_.size() <= 1) return false;
+            if (styles_.size() <= 1) {
+                return false;
+            }
             styles_.pop_back();
             return true;
         }
         std::vector<std::pair<std::string, std::string>> attributes;
-        if (!parseAttributes(body.substr(nameEnd), attributes)) return false;
+        if (!parseAttributes(body.substr(nameEnd), attributes)) {
+            return false;
+        }
         RichTextStyle style = styles_.back();
         for (const auto& [key, value] : attributes) {
             if (key == "face" && !value.empty()) {
                 style.face = value;
             } else if (key == "size") {
                 const float size = std::strtof(value.c_str(), nullptr);
-                if (size > 0) style.size = size;
+                if (size > 0) {
+                    style.size = size;
+                }
             } else if (key == "color" || key == "colour") {
                 parseColor(value, style.color);
             }

@@ -11,8 +11,12 @@ SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer) {
 
 SceneRenderer::~SceneRenderer() {
     Director* director = Director::getInstance();
-    if (director->getFrameDrawer() == this) director->setFrameDrawer(nullptr);
-    if (Renderer::getCurrent() == &renderer_) Renderer::setCurrent(nullptr);
+    if (director->getFrameDrawer() == this) {
+        director->setFrameDrawer(nullptr);
+    }
+    if (Renderer::getCurrent() == &renderer_) {
+        Renderer::setCurrent(nullptr);
+    }
 }
 
 void SceneRenderer::drawScene(Scene* scene) {
@@ -21,7 +25,9 @@ void SceneRenderer::drawScene(Scene* scene) {
     const Rect visible(director->getVisibleOrigin(), director->getVisibleSize());
     renderer_.beginFrame(static_cast<int>(frame.width), static_cast<int>(frame.height), visible,
                          clearColor_);
-    if (scene) scene->visit(renderer_, AffineTransform::IDENTITY, 0);
+    if (scene) {
+        scene->visit(renderer_, AffineTransform::IDENTITY, 0);
+    }
     renderer_.endFrame();
 }
 

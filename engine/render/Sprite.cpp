@@ -35,7 +35,9 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    if (!frame) return create();
+    if (!frame) {
+        return create();
+    }
     auto* sprite = new Sprite();
     if (!sprite->initWithSpriteFrame(frame)) {
         delete sprite;
@@ -46,12 +48,16 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
-    if (!texture) return nullptr;
+    if (!texture) {
+        return nullptr;
+    }
     return createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect, bool rotated) {
-    if (!texture) return nullptr;
+    if (!texture) {
+        return nullptr;
+    }
     auto* sprite = new Sprite();
     if (!sprite->initWithTexture(texture, rect, rotated)) {
         delete sprite;
@@ -62,31 +68,41 @@ Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect, bool rotat
 }
 
 bool Sprite::init() {
-    if (!Node::init()) return false;
+    if (!Node::init()) {
+        return false;
+    }
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     return true;
 }
 
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect, bool rotated) {
-    if (!init()) return false;
+    if (!init()) {
+        return false;
+    }
     texture_ = texture;
     setTextureRect(rect, rotated, rect.size);
     return true;
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
-    if (!frame || !init()) return false;
+    if (!frame || !init()) {
+        return false;
+    }
     setSpriteFrame(frame);
     return true;
 }
 
 void Sprite::setTexture(Texture* texture) {
-    if (texture == texture_.get()) return;
+    if (texture == texture_.get()) {
+        return;
+    }
     const bool sameSize =
         texture && texture_ && texture->getContentSize() == texture_->getContentSize();
     texture_ = texture;
     frame_.reset();
-    if (texture && !sameSize) setTextureRect(Rect(Vec2::ZERO, texture->getContentSize()));
+    if (texture && !sameSize) {
+        setTextureRect(Rect(Vec2::ZERO, texture->getContentSize()));
+    }
     quadDirty_ = true;
     markDirty();
 }
@@ -102,7 +118,9 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
-    if (!frame) return;
+    if (!frame) {
+        return;
+    }
     frame_ = frame;
     texture_ = frame->getTexture();
     unflippedOffset_ = frame->getOffset();
@@ -114,21 +132,27 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 }
 
 void Sprite::setFlippedX(bool flipped) {
-    if (flippedX_ == flipped) return;
+    if (flippedX_ == flipped) {
+        return;
+    }
     flippedX_ = flipped;
     quadDirty_ = true;
     markDirty();
 }
 
 void Sprite::setFlippedY(bool flipped) {
-    if (flippedY_ == flipped) return;
+    if (flippedY_ == flipped) {
+        return;
+    }
     flippedY_ = flipped;
     quadDirty_ = true;
     markDirty();
 }
 
 void Sprite::setBlendFunc(const BlendFunc& blend) {
-    if (blend_ == blend) return;
+    if (blend_ == blend) {
+        return;
+    }
     blend_ = blend;
     markDirty();
 }
@@ -143,8 +167,12 @@ void Sprite::setContentSize(const Size& size) {
 void Sprite::updateQuad() const {
     quadDirty_ = false;
     Vec2 offset = unflippedOffset_;
-    if (flippedX_) offset.x = -offset.x;
-    if (flippedY_) offset.y = -offset.y;
+    if (flippedX_) {
+        offset.x = -offset.x;
+    }
+    if (flippedY_) {
+        offset.y = -offset.y;
+    }
     const float x1 = offset.x + (contentSize_.width - rect_.size.width) * 0.5f;
     const float y1 = offset.y + (contentSize_.height - rect_.size.height) * 0.5f;
     const float x2 = x1 + rect_.size.width, y2 = y1 + rect_.size.height;
@@ -156,14 +184,20 @@ void Sprite::updateQuad() const {
     quad_[2].y = y2;
     quad_[3].x = x2;
     quad_[3].y = y2;
-    if (!texture_) return;
+    if (!texture_) {
+        return;
+    }
     const float w = static_cast<float>(texture_->getPixelsWide());
     const float h = static_cast<float>(texture_->getPixelsHigh());
     if (rectRotated_) {
         float left = rect_.origin.x / w, right = (rect_.origin.x + rect_.size.height) / w;
         float top = rect_.origin.y / h, bottom = (rect_.origin.y + rect_.size.width) / h;
-        if (flippedX_) std::swap(top, bottom);
-        if (flippedY_) std::swap(left, right);
+        if (flippedX_) {
+            std::swap(top, bottom);
+        }
+        if (flippedY_) {
+            std::swap(left, right);
+        }
         quad_[0].u = left;
         quad_[0].v = top;
         quad_[1].u = left;
@@ -175,8 +209,12 @@ void Sprite::updateQuad() const {
     } else {
         float left = rect_.origin.x / w, right = (rect_.origin.x + rect_.size.width) / w;
         float top = rect_.origin.y / h, bottom = (rect_.origin.y + rect_.size.height) / h;
-        if (flippedX_) std::swap(left, right);
-        if (flippedY_) std::swap(top, bottom);
+        if (flippedX_) {
+            std::swap(left, right);
+        }
+        if (flippedY_) {
+            std::swap(top, bottom);
+        }
         quad_[0].u = left;
         quad_[0].v = bottom;
         quad_[1].u = right;
@@ -189,7 +227,9 @@ void Sprite::updateQuad() const {
 }
 
 const Vertex* Sprite::getLocalQuad() const {
-    if (quadDirty_) updateQuad();
+    if (quadDirty_) {
+        updateQuad();
+    }
     return quad_;
 }
 
@@ -206,8 +246,9 @@ void Sprite::worldQuad(const AffineTransform& t, Vertex out[4]) const {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) {
-    if (!texture_ || displayedOpacity_ == 0 || rect_.size.width <= 0 || rect_.size.height <= 0)
+    if (!texture_ || displayedOpacity_ == 0 || rect_.size.width <= 0 || rect_.size.height <= 0) {
         return;
+    }
     Vertex quad[4];
     worldQuad(transform, quad);
     renderer.drawQuad(texture_.get(), quad, blend_);

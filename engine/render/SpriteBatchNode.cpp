@@ -11,7 +11,9 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& imageName, std::size
 }
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture, std::size_t capacity) {
-    if (!texture) return nullptr;
+    if (!texture) {
+        return nullptr;
+    }
     auto* batch = new SpriteBatchNode();
     if (!batch->init()) {
         delete batch;

@@ -4,7 +4,9 @@ namespace engine {
 
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotated,
                                  const Vec2& offset, const Size& originalSize) {
-    if (!texture) return nullptr;
+    if (!texture) {
+        return nullptr;
+    }
     auto* frame = new SpriteFrame();
     frame->texture_ = texture;
     frame->rect_ = rect;

@@ -34,7 +34,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName,
 
 bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string& textureName,
                                  bool textureFromIndex) {
-    if (loadedSheets_.count(plistName)) return true;
+    if (loadedSheets_.count(plistName)) {
+        return true;
+    }
     const std::string xml = FileUtils::getInstance()->getStringFromFile(plistName);
     if (xml.empty()) {
         logOnce("sheet-missing:" + plistName,
@@ -48,15 +50,18 @@ bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string
                 "SpriteFrameCache: " + plistName + " is not a sheet index: " + error);
         return false;
     }
-    if (!error.empty())
+    if (!error.empty()) {
         logOnce("sheet-frames:" + plistName, "SpriteFrameCache: " + plistName + ": " + error);
+    }
     std::string texturePath = textureName;
     if (textureFromIndex) {
         texturePath = index.textureFileName.empty() ? replaceExtensionWithPng(plistName)
                                                     : folderOf(plistName) + index.textureFileName;
     }
     Texture* texture = TextureCache::getInstance()->addImage(texturePath);
-    if (!texture) return false;  // the texture cache has logged it
+    if (!texture) {
+        return false;  // the texture cache has logged it
+    }
     for (const SheetFrame& f : index.frames) {
         SpriteFrame* frame =
             SpriteFrame::create(texture, f.frame, f.rotated, f.offset, f.sourceSize);
@@ -71,7 +76,9 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plistName
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) frames_[name] = RefPtr<SpriteFrame>(frame);
+    if (frame) {
+        frames_[name] = RefPtr<SpriteFrame>(frame);
+    }
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

@@ -37,7 +37,9 @@ bool parseBracedNumbers(const std::string& text, float* values, int count) {
         if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
             char* end = nullptr;
             float v = std::strtof(p, &end);
-            if (end == p) return false;
+            if (end == p) {
+                return false;
+            }
             values[found++] = v;
             p = end;
         } else {
@@ -51,7 +53,9 @@ bool SpriteSheetIndex::parse(const std::string& plistXml, SpriteSheetIndex& out,
                              std::string& error) {
     out = SpriteSheetIndex{};
     PlistValue root;
-    if (!parsePlist(plistXml, root, error)) return false;
+    if (!parsePlist(plistXml, root, error)) {
+        return false;
+    }
     const PlistValue* frames = root.find("frames");
     if (root.type != PlistValue::Type::Dict || !frames || frames->type != PlistValue::Type::Dict) {
         error = "no frames dictionary";
@@ -60,8 +64,9 @@ bool SpriteSheetIndex::parse(const std::string& plistXml, SpriteSheetIndex& out,
     if (const PlistValue* meta = root.find("metadata")) {
         out.textureFileName = meta->stringFor("textureFileName");
         float size[kPairNumbers];
-        if (parseBracedNumbers(meta->stringFor("size"), size, kPairNumbers))
+        if (parseBracedNumbers(meta->stringFor("size"), size, kPairNumbers)) {
             out.textureSize = Size(size[0], size[1]);
+        }
     }
     for (const auto& [name, dict] : frames->dict) {
         SheetFrame frame;

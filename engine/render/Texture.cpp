@@ -21,9 +21,12 @@ std::unordered_set<Texture*>& liveTextures() {
 void premultiplyAlpha(std::vector<uint8_t>& rgba) {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += kBytesPerPixel) {
         const unsigned a = rgba[i + 3];
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c)
+        if (a == 255) {
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) {
             rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+        }
     }
 }
 
@@ -42,7 +45,9 @@ Texture* Texture::createWithImageFile(const std::string& assetName) {
         return nullptr;
     }
     Texture* texture = createWithImage(std::move(image), g_defaultFormat);
-    if (texture) texture->path_ = assetName;
+    if (texture) {
+        texture->path_ = assetName;
+    }
     return texture;
 }
 
@@ -80,7 +85,9 @@ bool Texture::initWithImage(Image image, PixelFormat format) {
 }
 
 bool Texture::initEmpty(int w, int h, PixelFormat format) {
-    if (w <= 0 || h <= 0) return false;
+    if (w <= 0 || h <= 0) {
+        return false;
+    }
     width_ = w;
     height_ = h;
     format_ = format;
@@ -91,16 +98,24 @@ Texture::Texture() { liveTextures().insert(this); }
 
 Texture::~Texture() {
     liveTextures().erase(this);
-    if (gpuName_ != 0 && RenderBackend::active()) RenderBackend::active()->releaseTexture(gpuName_);
+    if (gpuName_ != 0 && RenderBackend::active()) {
+        RenderBackend::active()->releaseTexture(gpuName_);
+    }
 }
 
 void Texture::forgetAllGpuStorage() {
     for (Texture* texture : liveTextures()) {
-        if (texture->gpuName_ == 0) continue;
-        if (RenderBackend::active()) RenderBackend::active()->releaseTexture(texture->gpuName_);
+        if (texture->gpuName_ == 0) {
+            continue;
+        }
+        if (RenderBackend::active()) {
+            RenderBackend::active()->releaseTexture(texture->gpuName_);
+        }
         texture->gpuName_ = 0;
         texture->parametersDirty_ = true;
-        if (texture->path_.empty() || !texture->pixels_.empty()) continue;
+        if (texture->path_.empty() || !texture->pixels_.empty()) {
+            continue;
+        }
         std::string bytes;
         Image image;
         if (FileUtils::getInstance()->getDataFromFile(texture->path_, bytes) &&
@@ -113,14 +128,18 @@ void Texture::forgetAllGpuStorage() {
 }
 
 void Texture::setFilter(TextureFilter filter) {
-    if (filter_ == filter) return;
+    if (filter_ == filter) {
+        return;
+    }
     filter_ = filter;
     parametersDirty_ = true;
     Director::markDirty();
 }
 
 void Texture::setWrap(TextureWrap s, TextureWrap t) {
-    if (wrapS_ == s && wrapT_ == t) return;
+    if (wrapS_ == s && wrapT_ == t) {
+        return;
+    }
     wrapS_ = s;
     wrapT_ = t;
     parametersDirty_ = true;

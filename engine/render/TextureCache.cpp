@@ -9,15 +9,21 @@ TextureCache* TextureCache::getInstance() {
 
 Texture* TextureCache::addImage(const std::string& assetName) {
     auto it = textures_.find(assetName);
-    if (it != textures_.end()) return it->second.get();
+    if (it != textures_.end()) {
+        return it->second.get();
+    }
     Texture* texture = Texture::createWithImageFile(assetName);
-    if (!texture) return nullptr;
+    if (!texture) {
+        return nullptr;
+    }
     textures_.emplace(assetName, RefPtr<Texture>(texture));
     return texture;
 }
 
 void TextureCache::addTexture(const std::string& key, Texture* texture) {
-    if (!texture) return;
+    if (!texture) {
+        return;
+    }
     textures_[key] = RefPtr<Texture>(texture);
 }
 

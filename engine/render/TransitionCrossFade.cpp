@@ -21,7 +21,9 @@ TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* next) {
 }
 
 RenderTexture* TransitionCrossFade::target() {
-    if (target_ || targetFailed_) return target_.get();
+    if (target_ || targetFailed_) {
+        return target_.get();
+    }
     const Size& frame = Director::getInstance()->getFrameSize();
     target_ = RenderTexture::create(static_cast<int>(std::lround(frame.width)),
                                     static_cast<int>(std::lround(frame.height)),
@@ -37,7 +39,9 @@ void TransitionCrossFade::visit(Renderer& renderer, const AffineTransform& paren
     RenderTexture* rt = target();
     if (!rt || !rt->isOnGpu()) {
         // No offscreen target: switch over halfway instead of fading.
-        if (progress >= 0.5f) inScene_->visit(renderer, parentTransform, parentFlags);
+        if (progress >= 0.5f) {
+            inScene_->visit(renderer, parentTransform, parentFlags);
+        }
         return;
     }
     // Draw the incoming scene into the target with world units mapped to target pixels.

@@ -22,8 +22,9 @@ std::map<FontKey, std::shared_ptr<TrueTypeFont>>& cache() {
 
 bool ensureTtf() {
     static bool ready = TTF_WasInit() || TTF_Init() == 0;
-    if (!ready)
+    if (!ready) {
         logOnce("ttf-init", std::string("TrueTypeFont: SDL_ttf cannot start: ") + TTF_GetError());
+    }
     return ready;
 }
 
@@ -32,10 +33,14 @@ TTF_Font* ttf(void* f) { return static_cast<TTF_Font*>(f); }
 
 std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const std::string& fontFile, int size,
                                                 int outline) {
-    if (size <= 0 || !ensureTtf()) return nullptr;
+    if (size <= 0 || !ensureTtf()) {
+        return nullptr;
+    }
     const FontKey key{fontFile, size, outline};
     auto it = cache().find(key);
-    if (it != cache().end()) return it->second;
+    if (it != cache().end()) {
+        return it->second;
+    }
     std::shared_ptr<TrueTypeFont> font(new TrueTypeFont());
     if (!FileUtils::getInstance()->getDataFromFile(fontFile, font->bytes_)) {
         logOnce("font-missing:" + fontFile, "TrueTypeFont: font not found: " + fontFile);
@@ -48,7 +53,9 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const std::string& fontFile, int
         return nullptr;
     }
     font->outline_ = outline;
-    if (outline > 0) TTF_SetFontOutline(ttf(font->font_), outline);
+    if (outline > 0) {
+        TTF_SetFontOutline(ttf(font->font_), outline);
+    }
     // Light hinting keeps letter shapes even at the sizes the game scales labels to.
     TTF_SetFontHinting(ttf(font->font_), TTF_HINTING_LIGHT);
     cache().emplace(key, font);
@@ -58,35 +65,50 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const std::string& fontFile, int
 void TrueTypeFont::clearCache() { cache().clear(); }
 
 TrueTypeFont::~TrueTypeFont() {
-    if (font_ && TTF_WasInit()) TTF_CloseFont(ttf(font_));
+    if (font_ && TTF_WasInit()) {
+        TTF_CloseFont(ttf(font_));
+    }
 }
 
 int TrueTypeFont::lineHeight() const { return TTF_FontLineSkip(ttf(font_)) + 2 * outline_; }
 int TrueTypeFont::ascent() const { return TTF_FontAscent(ttf(font_)) + outline_; }
 
 int TrueTypeFont::measure(const std::string& utf8) const {
-    if (utf8.empty()) return 0;
+    if (utf8.empty()) {
+        return 0;
+    }
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(ttf(font_), utf8.c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(ttf(font_), utf8.c_str(), &w, &h) != 0) {
+        return 0;
+    }
     return w;
 }
 
 Image TrueTypeFont::renderLine(const std::string& utf8, uint8_t r, uint8_t g, uint8_t b) const {
     Image image;
-    if (utf8.empty()) return image;
+    if (utf8.empty()) {
+        return image;
+    }
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf(font_), utf8.c_str(), SDL_Color{r, g, b, 255});
-    if (!glyphs) return image;
+    if (!glyphs) {
+        return image;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(glyphs);
-    if (!rgba) return image;
+    if (!rgba) {
+        return image;
+    }
     image.width = rgba->w;
     image.height = rgba->h;
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * kBytesPerPixel);
     SDL_LockSurface(rgba);
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * kBytesPerPixel;
     for (int y = 0; y < image.height; ++y) {
-        std::memcpy(&image.rgba[y * rowBytes],
-                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+        const auto row = static_cast<std::size_t>(y);
+        std::memcpy(
+            &image.rgba[row * rowBytes],
+            static_cast<const uint8_t*>(rgba->pixels) + row * static_cast<std::size_t>(rgba->pitch),
+            rowBytes);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

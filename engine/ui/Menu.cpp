@@ -25,7 +25,9 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
 }
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
-    if (!Layer::init()) return false;
+    if (!Layer::init()) {
+        return false;
+    }
     const Size& size = Director::getInstance()->getWinSize();
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
@@ -33,14 +35,18 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     setPosition(size.width / 2, size.height / 2);
     int z = 0;
     for (MenuItem* item : items) {
-        if (item) addChild(item, z++);
+        if (item) {
+            addChild(item, z++);
+        }
     }
     return true;
 }
 
 void Menu::onEnter() {
     Layer::onEnter();
-    if (listener_) return;
+    if (listener_) {
+        return;
+    }
     listener_ = EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t); };
@@ -56,7 +62,9 @@ void Menu::onExit() {
         Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
         listener_ = nullptr;
     }
-    if (selectedItem_) selectedItem_->unselected();
+    if (selectedItem_) {
+        selectedItem_->unselected();
+    }
     selectedItem_ = nullptr;
     tracking_ = false;
     Layer::onExit();
@@ -74,58 +82,86 @@ MenuItem* Menu::itemForTouch(const Vec2& worldPoint) const {
     // Topmost first: children are kept in drawing order.
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
-        if (!item || !item->isVisible() || !item->isEnabled()) continue;
+        if (!item || !item->isVisible() || !item->isEnabled()) {
+            continue;
+        }
         const Vec2 local = item->convertToNodeSpace(worldPoint);
         const Size& size = item->getContentSize();
-        if (local.x >= 0 && local.y >= 0 && local.x < size.width && local.y < size.height)
+        if (local.x >= 0 && local.y >= 0 && local.x < size.width && local.y < size.height) {
             return item;
+        }
     }
     return nullptr;
 }
 
 bool Menu::onTouchBegan(Touch* touch) {
-    if (tracking_ || !enabled_ || !isShown()) return false;
+    if (tracking_ || !enabled_ || !isShown()) {
+        return false;
+    }
     for (const Node* n = parent_; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
+        if (!n->isVisible()) {
+            return false;
+        }
     }
     selectedItem_ = itemForTouch(touch->getLocation());
-    if (!selectedItem_) return false;
+    if (!selectedItem_) {
+        return false;
+    }
     selectedItem_->selected();
     tracking_ = true;
     return true;
 }
 
 void Menu::onTouchMoved(Touch* touch) {
-    if (!tracking_) return;
+    if (!tracking_) {
+        return;
+    }
     MenuItem* current = itemForTouch(touch->getLocation());
-    if (current == selectedItem_) return;
-    if (selectedItem_) selectedItem_->unselected();
+    if (current == selectedItem_) {
+        return;
+    }
+    if (selectedItem_) {
+        selectedItem_->unselected();
+    }
     selectedItem_ = current;
-    if (selectedItem_) selectedItem_->selected();
+    if (selectedItem_) {
+        selectedItem_->selected();
+    }
 }
 
 void Menu::onTouchEnded(Touch* touch) {
-    if (!tracking_) return;
+    if (!tracking_) {
+        return;
+    }
     tracking_ = false;
     MenuItem* item = selectedItem_;
     selectedItem_ = nullptr;
-    if (!item) return;
+    if (!item) {
+        return;
+    }
     item->unselected();
     // Released elsewhere: no activation.
-    if (itemForTouch(touch->getLocation()) == item) item->activate();
+    if (itemForTouch(touch->getLocation()) == item) {
+        item->activate();
+    }
 }
 
 void Menu::onTouchCancelled(Touch* touch) {
-    if (!tracking_) return;
+    if (!tracking_) {
+        return;
+    }
     tracking_ = false;
-    if (selectedItem_) selectedItem_->unselected();
+    if (selectedItem_) {
+        selectedItem_->unselected();
+    }
     selectedItem_ = nullptr;
 }
 
 void Menu::alignItemsVertically(float padding) {
     float height = -padding;
-    for (Node* child : children_)
+    for (Node* child : children_) {
         height += child->getContentSize().height * child->getScaleY() + padding;
+    }
     float y = height / 2.0f;
     for (Node* child : children_) {
         const float h = child->getContentSize().height * child->getScaleY();
@@ -136,8 +172,9 @@ void Menu::alignItemsVertically(float padding) {
 
 void Menu::alignItemsHorizontally(float padding) {
     float width = -padding;
-    for (Node* child : children_)
+    for (Node* child : children_) {
         width += child->getContentSize().width * child->getScaleX() + padding;
+    }
     float x = -width / 2.0f;
     for (Node* child : children_) {
         const float w = child->getContentSize().width * child->getScaleX();

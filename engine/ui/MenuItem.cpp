@@ -21,14 +21,18 @@ MenuItem* MenuItem::create(const MenuCallback& callback) {
 }
 
 bool MenuItem::initWithCallback(const MenuCallback& callback) {
-    if (!Node::init()) return false;
+    if (!Node::init()) {
+        return false;
+    }
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     callback_ = callback;
     return true;
 }
 
 void MenuItem::activate() {
-    if (!enabled_ || !callback_) return;
+    if (!enabled_ || !callback_) {
+        return;
+    }
     // The callback may remove this item (and so release it); keep it alive until we return.
     RefPtr<MenuItem> keep(this);
     MenuCallback callback = callback_;
@@ -39,7 +43,9 @@ void MenuItem::selected() { selected_ = true; }
 void MenuItem::unselected() { selected_ = false; }
 
 void MenuItem::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled) {
+        return;
+    }
     enabled_ = enabled;
     markDirty();
 }

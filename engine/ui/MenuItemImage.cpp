@@ -6,9 +6,12 @@
 namespace engine {
 namespace {
 Node* imageNamed(const std::string& name) {
-    if (name.empty()) return nullptr;
-    if (SpriteFrameCache::getInstance()->hasSpriteFrame(name))
+    if (name.empty()) {
+        return nullptr;
+    }
+    if (SpriteFrameCache::getInstance()->hasSpriteFrame(name)) {
         return Sprite::createWithSpriteFrameName(name);
+    }
     Sprite* sprite = Sprite::create(name);
     // Unknown as frame and as file: the frame lookup logs the name once and gives an empty sprite.
     return sprite ? sprite : Sprite::createWithSpriteFrameName(name);

@@ -25,7 +25,9 @@ MenuItemLabel* MenuItemLabel::create(Node* label, const MenuCallback& callback) 
 }
 
 bool MenuItemLabel::initWithLabel(Node* label, const MenuCallback& callback) {
-    if (!initWithCallback(callback)) return false;
+    if (!initWithCallback(callback)) {
+        return false;
+    }
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
     setLabel(label);
@@ -33,9 +35,13 @@ bool MenuItemLabel::initWithLabel(Node* label, const MenuCallback& callback) {
 }
 
 void MenuItemLabel::setLabel(Node* label) {
-    if (label_) removeChild(label_, true);
+    if (label_) {
+        removeChild(label_, true);
+    }
     label_ = label;
-    if (!label_) return;
+    if (!label_) {
+        return;
+    }
     label_->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     label_->setPosition(0, 0);
     addChild(label_);
@@ -45,7 +51,9 @@ void MenuItemLabel::setLabel(Node* label) {
 
 void MenuItemLabel::selected() {
     MenuItem::selected();
-    if (enabled_) setScale(kPressedLabelScale);
+    if (enabled_) {
+        setScale(kPressedLabelScale);
+    }
 }
 
 void MenuItemLabel::unselected() {
@@ -54,9 +62,13 @@ void MenuItemLabel::unselected() {
 }
 
 void MenuItemLabel::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled) {
+        return;
+    }
     MenuItem::setEnabled(enabled);
-    if (label_) label_->setColor(enabled ? normalColor_ : disabledColor_);
+    if (label_) {
+        label_->setColor(enabled ? normalColor_ : disabledColor_);
+    }
 }
 
 }  // namespace engine

@@ -28,7 +28,9 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
 
 bool MenuItemSprite::initWithNodes(Node* normal, Node* selected, Node* disabled,
                                    const MenuCallback& callback) {
-    if (!initWithCallback(callback)) return false;
+    if (!initWithCallback(callback)) {
+        return false;
+    }
     setNormalImage(normal);
     setSelectedImage(selected);
     setDisabledImage(disabled);
@@ -36,8 +38,12 @@ bool MenuItemSprite::initWithNodes(Node* normal, Node* selected, Node* disabled,
 }
 
 void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
-    if (slot == image) return;
-    if (slot) removeChild(slot, true);
+    if (slot == image) {
+        return;
+    }
+    if (slot) {
+        removeChild(slot, true);
+    }
     slot = image;
     if (image) {
         image->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
@@ -49,7 +55,9 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
 
 void MenuItemSprite::setNormalImage(Node* image) {
     replaceImage(normal_, image);
-    if (normal_) setContentSize(normal_->getContentSize());
+    if (normal_) {
+        setContentSize(normal_->getContentSize());
+    }
 }
 
 void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(selectedImage_, image); }
@@ -57,10 +65,16 @@ void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(disabled_, ima
 
 void MenuItemSprite::updateImagesVisibility() {
     Node* shown = normal_;
-    if (!enabled_ && disabled_) shown = disabled_;
-    if (enabled_ && selected_ && selectedImage_) shown = selectedImage_;
+    if (!enabled_ && disabled_) {
+        shown = disabled_;
+    }
+    if (enabled_ && selected_ && selectedImage_) {
+        shown = selectedImage_;
+    }
     for (Node* image : {normal_, selectedImage_, disabled_}) {
-        if (image) image->setVisible(image == shown);
+        if (image) {
+            image->setVisible(image == shown);
+        }
     }
 }
 

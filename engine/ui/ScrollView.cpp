@@ -39,7 +39,9 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
 }
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
-    if (!Layer::init()) return false;
+    if (!Layer::init()) {
+        return false;
+    }
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     viewSize_ = viewSize;
@@ -48,8 +50,12 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
 }
 
 void ScrollView::setContainer(Node* container) {
-    if (!container || container == container_) return;
-    if (container_) Layer::removeChild(container_, true);
+    if (!container || container == container_) {
+        return;
+    }
+    if (container_) {
+        Layer::removeChild(container_, true);
+    }
     container_ = container;
     container_->setIgnoreAnchorPointForPosition(false);
     container_->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
@@ -59,7 +65,9 @@ void ScrollView::setContainer(Node* container) {
 }
 
 void ScrollView::addChild(Node* child, int localZOrder, int tag) {
-    if (!child) return;
+    if (!child) {
+        return;
+    }
     if (child == container_ || !container_) {
         Layer::addChild(child, localZOrder, tag);
         return;
@@ -69,7 +77,9 @@ void ScrollView::addChild(Node* child, int localZOrder, int tag) {
 
 void ScrollView::setContentSize(const Size& size) {
     Node::setContentSize(size);
-    if (container_) container_->setContentSize(size);
+    if (container_) {
+        container_->setContentSize(size);
+    }
 }
 
 void ScrollView::setViewSize(const Size& size) {
@@ -82,7 +92,9 @@ Vec2 ScrollView::getContentOffset() const {
 }
 
 Vec2 ScrollView::minContainerOffset() const {
-    if (!container_) return Vec2::ZERO;
+    if (!container_) {
+        return Vec2::ZERO;
+    }
     const Size& content = container_->getContentSize();
     return {viewSize_.width - content.width * container_->getScaleX(),
             viewSize_.height - content.height * container_->getScaleY()};
@@ -91,7 +103,9 @@ Vec2 ScrollView::minContainerOffset() const {
 Vec2 ScrollView::maxContainerOffset() const { return Vec2::ZERO; }
 
 void ScrollView::notifyScroll() {
-    if (onScroll) onScroll(this);
+    if (onScroll) {
+        onScroll(this);
+    }
 }
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
@@ -99,9 +113,13 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
         setContentOffsetInDuration(offset, kBounceDuration);
         return;
     }
-    if (!container_) return;
+    if (!container_) {
+        return;
+    }
     Vec2 target = offset;
-    if (!bounceable_) target = clampVec(target, minContainerOffset(), maxContainerOffset());
+    if (!bounceable_) {
+        target = clampVec(target, minContainerOffset(), maxContainerOffset());
+    }
     container_->stopActionByTag(kAnimationTag);
     unschedule(kAnimationWatchKey);
     container_->setPosition(target);
@@ -109,7 +127,9 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
 }
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) {
-    if (!container_) return;
+    if (!container_) {
+        return;
+    }
     container_->stopActionByTag(kAnimationTag);
     Action* move = MoveTo::create(duration, offset);
     move->setTag(kAnimationTag);
@@ -118,7 +138,9 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) 
     schedule(
         [this](float) {
             notifyScroll();
-            if (!container_->getActionByTag(kAnimationTag)) unschedule(kAnimationWatchKey);
+            if (!container_->getActionByTag(kAnimationTag)) {
+                unschedule(kAnimationWatchKey);
+            }
         },
         kAnimationWatchKey);
 }
@@ -140,23 +162,32 @@ Vec2 ScrollView::restrictToDirection(const Vec2& v) const {
 }
 
 void ScrollView::relocateContainer(bool animated) {
-    if (!container_) return;
+    if (!container_) {
+        return;
+    }
     const Vec2 current = container_->getPosition();
     Vec2 min = minContainerOffset();
     // Content smaller than the view rests at its top (for vertical lists) or left.
     min = Vec2(std::min(min.x, 0.0f), min.y);
     Vec2 max = maxContainerOffset();
-    if (min.y > max.y) max.y = min.y;
+    if (min.y > max.y) {
+        max.y = min.y;
+    }
     const Vec2 clamped = clampVec(current, min, max);
-    if (clamped != current) setContentOffset(clamped, animated);
+    if (clamped != current) {
+        setContentOffset(clamped, animated);
+    }
 }
 
 void ScrollView::setTouchEnabled(bool enabled) {
-    if (touchEnabled_ == enabled) return;
+    if (touchEnabled_ == enabled) {
+        return;
+    }
     touchEnabled_ = enabled;
     if (!enabled) {
-        if (listener_)
+        if (listener_) {
             Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
+        }
         listener_ = nullptr;
         touches_.clear();
         dragging_ = false;
@@ -167,8 +198,12 @@ void ScrollView::setTouchEnabled(bool enabled) {
 }
 
 void ScrollView::onEnter() {
-    if (!running_) Layer::onEnter();
-    if (!touchEnabled_ || listener_) return;
+    if (!running_) {
+        Layer::onEnter();
+    }
+    if (!touchEnabled_ || listener_) {
+        return;
+    }
     listener_ = EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
@@ -180,7 +215,9 @@ void ScrollView::onEnter() {
 }
 
 void ScrollView::onExit() {
-    if (listener_) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
+    if (listener_) {
+        Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
+    }
     listener_ = nullptr;
     touches_.clear();
     dragging_ = false;
@@ -196,9 +233,13 @@ bool ScrollView::viewContains(const Vec2& worldPoint) const {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
-    if (!touchEnabled_ || !isShown() || !container_) return false;
+    if (!touchEnabled_ || !isShown() || !container_) {
+        return false;
+    }
     // One finger scrolls; a second is ignored; a touch outside the view is not ours.
-    if (!touches_.empty() || !viewContains(touch->getLocation())) return false;
+    if (!touches_.empty() || !viewContains(touch->getLocation())) {
+        return false;
+    }
     stopCoasting();
     container_->stopActionByTag(kAnimationTag);
     touches_.push_back(touch);
@@ -210,11 +251,15 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
-    if (!dragging_ || std::find(touches_.begin(), touches_.end(), touch) == touches_.end()) return;
+    if (!dragging_ || std::find(touches_.begin(), touches_.end(), touch) == touches_.end()) {
+        return;
+    }
     const Vec2 point = convertToNodeSpace(touch->getLocation());
     Vec2 moved = restrictToDirection(point - touchPoint_);
     if (!touchMoved_) {
-        if (moved.length() < dragThreshold_) return;
+        if (moved.length() < dragThreshold_) {
+            return;
+        }
         // Crossing the threshold does not jump the content by the threshold distance.
         moved = Vec2::ZERO;
     }
@@ -231,7 +276,9 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event) {
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
     auto it = std::find(touches_.begin(), touches_.end(), touch);
-    if (it == touches_.end()) return;
+    if (it == touches_.end()) {
+        return;
+    }
     const bool wasMoved = touchMoved_;
     touches_.erase(it);
     dragging_ = false;
@@ -246,7 +293,9 @@ void ScrollView::onTouchEnded(Touch* touch, Event* event) {
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
     auto it = std::find(touches_.begin(), touches_.end(), touch);
-    if (it == touches_.end()) return;
+    if (it == touches_.end()) {
+        return;
+    }
     touches_.erase(it);
     dragging_ = false;
     touchMoved_ = false;
@@ -254,7 +303,9 @@ void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
 }
 
 void ScrollView::stopCoasting() {
-    if (!coasting_) return;
+    if (!coasting_) {
+        return;
+    }
     coasting_ = false;
     unschedule(kCoastKey);
 }
@@ -272,8 +323,9 @@ void ScrollView::coast(float dt) {
     Vec2 next = container_->getPosition() + scrollDistance_ * frames;
     const bool hitLimit = bounceable_ && (next.x < limitLow.x || next.y < limitLow.y ||
                                           next.x > limitHigh.x || next.y > limitHigh.y);
-    if (bounceable_)
+    if (bounceable_) {
         next = clampVec(next, Vec2(limitLow.x, std::min(limitLow.y, limitHigh.y)), limitHigh);
+    }
     scrollDistance_ = scrollDistance_ * std::pow(kDecelerationPerFrame, frames);
     setContentOffset(next, false);
     if (hitLimit || scrollDistance_.length() <= kStopSpeed) {
@@ -284,7 +336,9 @@ void ScrollView::coast(float dt) {
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentTransform,
                        uint32_t parentFlags) {
-    if (!visible_) return;
+    if (!visible_) {
+        return;
+    }
     if (!renderer.beginClipMask(false, 1.0f)) {
         Layer::visit(renderer, parentTransform, parentFlags);
         return;
