@@ -46,6 +46,8 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     viewSize_ = viewSize;
     setContainer(container ? container : Layer::create());
+    // Nothing to scroll until the owner sizes the content.
+    if (!container) setContentSize(viewSize);
     return true;
 }
 
@@ -73,6 +75,14 @@ void ScrollView::addChild(Node* child, int localZOrder, int tag) {
         return;
     }
     container_->addChild(child, localZOrder, tag);
+}
+
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    if (child && container_ && child != container_ && child->getParent() == container_) {
+        container_->removeChild(child, cleanup);
+        return;
+    }
+    Layer::removeChild(child, cleanup);
 }
 
 void ScrollView::setContentSize(const Size& size) {

@@ -39,9 +39,10 @@ public:
     const Size& getViewSize() const { return viewSize_; }
     Node* getContainer() const { return container_; }
     void setContainer(Node* container);
-    /// Children go into the container.
+    /// Children go into the container (and are removed from there).
     void addChild(Node* child, int localZOrder, int tag) override;
     using Node::addChild;
+    void removeChild(Node* child, bool cleanup = true) override;
 
     // --- behaviour -------------------------------------------------------------------------------
     void setDirection(Direction direction) { direction_ = direction; }

@@ -39,6 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(ScrollViewTest, OffsetLimitsFollowContentAndViewSizes) {
+    EXPECT_EQ(ScrollView::create(Size(50, 60))->getContentSize(), Size(50, 60));  // nothing to scroll yet
     EXPECT_EQ(view_->getViewSize(), Size(200, 300));
     EXPECT_EQ(view_->getContentSize(), Size(200, 1000));
     EXPECT_EQ(view_->minContainerOffset(), Vec2(0, -700));
@@ -52,6 +53,11 @@ TEST_F(ScrollViewTest, OffsetLimitsFollowContentAndViewSizes) {
     view_->setBounceable(false);
     view_->setContentOffset(Vec2(0, 50), false);
     EXPECT_EQ(view_->getContentOffset(), Vec2(0, 0));
+    Node* item = Node::create();
+    view_->addChild(item);
+    EXPECT_EQ(item->getParent(), view_->getContainer());
+    view_->removeChild(item);
+    EXPECT_EQ(item->getParent(), nullptr);
 }
 
 TEST_F(ScrollViewTest, TouchBecomesADragOnlyPastTheThreshold) {
