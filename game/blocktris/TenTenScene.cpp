@@ -441,7 +441,7 @@ void TenTenScene::onSequencePlaced(int cells, int column, int row) {
             tenten::showPraise(this, tenten::praiseFor(lines, goodNiceDraw), boardCentre());
         }
         const bool beaten = addToScore(tenten::placementPoints(cells, lines));
-        removeClearedTiles(lines, complete.both());
+        removeClearedTiles(complete);
         if (beaten && tutorialStep == 0) {
             tenten::showHighscore(this, boardCentre(), visibleSize.width, tenten::highscoreDelay(lines));
         }
@@ -451,8 +451,9 @@ void TenTenScene::onSequencePlaced(int cells, int column, int row) {
     checkMapForSteps();
 }
 
-void TenTenScene::removeClearedTiles(int lines, bool rowsAndColumns) {
-    const tenten::CompleteLines complete = tenten::findCompleteLines(board->occupancy());
+void TenTenScene::removeClearedTiles(const tenten::CompleteLines& complete) {
+    const int lines = complete.count();
+    const bool rowsAndColumns = complete.both();
     const bool pop = lines <= 2 && tutorialStep == 0;
     float delay = 0;
     for (int r = 0; r < tenten::BOARD_SIDE; ++r) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/core/Math.h"
+#include "game/blocktris/TenTenBoardRules.h"
 
 namespace engine {
 class Label;
@@ -124,7 +125,7 @@ private:
     float slotScaleFor(const TenTenTileSeq* piece) const;
     /// (column, row) of the piece box's lower-left cell under its current position.
     void pieceCell(const TenTenTileSeq* piece, int& column, int& row) const;
-    void removeClearedTiles(int lines, bool rowsAndColumns);
+    void removeClearedTiles(const tenten::CompleteLines& complete);
     void removeOfferedPieces();
     /// Score, flags, label and pieces back to the start of a run (board not touched).
     void resetRun();
