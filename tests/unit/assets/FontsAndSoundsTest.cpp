@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -125,4 +127,18 @@ TEST(Sounds, EffectsAreShortNormalizedAndStartAndEndSilently) {
         EXPECT_LT(std::fabs(s.front()), 0.01);
         EXPECT_LT(std::fabs(s.back()), 0.01);
     }
+}
+
+// Encoded effects are built, not committed, so the encoder must give the same bytes every time.
+TEST(Sounds, EncodingTheSameEffectAgainGivesTheSameBytes) {
+    const std::string wav = std::string(TC_BINARY_DIR) + "/asset-work/wav/levelUp.wav";
+    const fs::path mp3 =
+        fs::temp_directory_path() / ("tc-sfx-" + std::to_string(::getpid()) + ".mp3");
+    std::string cmd = TC_LAME_COMMAND " ";
+    cmd += wav;
+    cmd += " ";
+    cmd += mp3.string();
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    EXPECT_EQ(readFile(mp3.string()), readFile(assetDir() + "/levelUp.mp3"));
+    fs::remove(mp3);
 }
