@@ -11,5 +11,5 @@ bool CustomContactFilter::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB
     const TangramTile* a = pieceOf(fixtureA->GetBody());
     const TangramTile* b = pieceOf(fixtureB->GetBody());
     if (!a || !b) return false;
-    return a->isPlaced() || b->isPlaced();
+    return a->isPlaced() != b->isPlaced();
 }

@@ -1,6 +1,7 @@
 #include "game/tangram/TangramBodyShape.h"
 
 #include <cmath>
+#include <optional>
 
 #include "game/tangram/TangramGeometry.h"
 
@@ -73,8 +74,9 @@ TangramGridPoint midpoint(const TangramGridPoint& a, const TangramGridPoint& b) 
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
-// The first edge of u on which two corners of t lie gives the seam's target.
-void addEdgeSeam(std::vector<TangramFixtureShape>& out, const Triangle& t, const Triangle& u) {
+// The first edge of u on which two corners of t lie gives the seam's target; returns it.
+std::optional<TangramGridPoint> addEdgeSeam(std::vector<TangramFixtureShape>& out, const Triangle& t,
+                                            const Triangle& u) {
     for (int e = 0; e < 3; ++e) {
         const TangramGridPoint& a = u.c[e];
         const TangramGridPoint& b = u.c[(e + 1) % 3];
@@ -84,13 +86,18 @@ void addEdgeSeam(std::vector<TangramFixtureShape>& out, const Triangle& t, const
             if (pointIsOnLine(t.c[k].x, t.c[k].y, a.x, a.y, b.x, b.y)) on[count++] = &t.c[k];
         }
         if (count == 2) {
-            addFixture(out, seam(t.centroid(), midpoint(*on[0], *on[1]), TangramBodyShape::kSeamReachOnEdge));
-            return;
+            const TangramGridPoint m = midpoint(*on[0], *on[1]);
+            addFixture(out, seam(t.centroid(), m, TangramBodyShape::kSeamReachOnEdge));
+            return m;
         }
     }
+    return std::nullopt;
 }
 
-void addSharedSeam(std::vector<TangramFixtureShape>& out, const Triangle& t, const Triangle& u) {
+// Toward the edge t and u share. When the edge seam already aims at the same midpoint, this
+// shorter seam lies wholly inside it and can add no contact, so it is left out.
+void addSharedSeam(std::vector<TangramFixtureShape>& out, const Triangle& t, const Triangle& u,
+                   const std::optional<TangramGridPoint>& edgeTarget) {
     const TangramGridPoint* shared[2];
     int count = 0;
     for (int k = 0; k < 3 && count < 2; ++k) {
@@ -101,9 +108,10 @@ void addSharedSeam(std::vector<TangramFixtureShape>& out, const Triangle& t, con
             }
         }
     }
-    if (count == 2) {
-        addFixture(out, seam(t.centroid(), midpoint(*shared[0], *shared[1]), TangramBodyShape::kSeamReachShared));
-    }
+    if (count != 2) return;
+    const TangramGridPoint m = midpoint(*shared[0], *shared[1]);
+    if (edgeTarget && *edgeTarget == m) return;
+    addFixture(out, seam(t.centroid(), m, TangramBodyShape::kSeamReachShared));
 }
 
 }  // namespace
@@ -124,8 +132,8 @@ TangramBodyShape TangramBodyShape::build(const std::vector<int>& points, float o
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         for (std::size_t j = 0; j < triangles.size(); ++j) {
             if (i == j) continue;
-            addEdgeSeam(shape.fixtures, triangles[i], triangles[j]);
-            addSharedSeam(shape.fixtures, triangles[i], triangles[j]);
+            const std::optional<TangramGridPoint> target = addEdgeSeam(shape.fixtures, triangles[i], triangles[j]);
+            addSharedSeam(shape.fixtures, triangles[i], triangles[j], target);
         }
     }
     return shape;

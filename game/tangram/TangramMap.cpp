@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <box2d/box2d.h>
+
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/DrawNode.h"
@@ -32,6 +34,8 @@ constexpr const char* kOutlineCircleFrame = "BorderCircle.png";
 constexpr const char* kOutlineLineFrame = "t10x10.png";
 constexpr int kShuffleRounds = 3;
 constexpr float kStencilLineWidth = 2.0f;
+constexpr float kSettleStep = 1.0f;
+constexpr int kSettleIterations = 10;
 
 // Tray columns for 5 to 18 movable pieces; fewer sit in one row, more use nine columns.
 constexpr int kTrayColumnsFirst = 5;
@@ -145,6 +149,9 @@ int TangramMap::loadFromText(const std::string& text, b2World* world) {
         return silhouetteCode;
     }
     for (TangramTile* tile : tiles) tile->getB2Body(world);
+    // One step files the new bodies in the broad phase, so that removing them later does not
+    // search an ever longer list of pending moves.
+    if (world) world->Step(kSettleStep, kSettleIterations, kSettleIterations);
     for (int i = 0; i < kShuffleRounds; ++i) shuffleWithRand(tiles);
     setContentSize(engine::Size(mapWidth * kCell, mapHeight * kCell));
     setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);

@@ -10,6 +10,7 @@
 #include "game/progress/SoundEffects.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
+#include "game/tangram/TangramPhysicsOverlay.h"
 #include "game/tangram/TangramTile.h"
 
 namespace {
@@ -43,6 +44,8 @@ bool TangramScene::init() {
     inputBlocked = false;
     world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
     world->SetAllowSleeping(false);
+    // Nothing moves by itself and sensors never need time of impact.
+    world->SetContinuousPhysics(false);
     world->SetContactListener(&contactListener);
     world->SetContactFilter(&contactFilter);
     g_current = this;
@@ -69,6 +72,7 @@ void TangramScene::setMap(TangramMap* newMap) {
         map->release();
     }
     map = newMap;
+    if (map) TangramPhysicsOverlay::attachTo(map);
     markerPiece = nullptr;
     magnetOverlay = nullptr;
     markerLayer = nullptr;

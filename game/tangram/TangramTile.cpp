@@ -26,6 +26,10 @@ namespace {
 // Physics world step used by every test: one second, ten velocity and position iterations.
 constexpr float kStepSeconds = 1.0f;
 constexpr int kStepIterations = 10;
+// The physics library looks for the moved body's new contacts at the start of the next step
+// and reports those that touch in the same step; nothing moves after that, so a second step
+// could report nothing more.
+constexpr int kStepsAfterMove = 1;
 // Fixture definition shared by every piece triangle.
 constexpr float kSkinRadius = 0.01f;
 constexpr float kFriction = 0.2f;
@@ -255,7 +259,7 @@ bool TangramTile::collides(int x, int y) {
     // contacts at the tested cell count.
     contactFlag = false;
     moveBodyTo(static_cast<float>(x), static_cast<float>(y));
-    stepWorld(2);
+    stepWorld(kStepsAfterMove);
     return contactFlag;
 }
 
@@ -389,7 +393,7 @@ bool TangramTile::dropAt(int gx, int gy, bool check) {
     }
     if (!placed) notifyPlaced(true);
     placedPos = engine::Vec2(static_cast<float>(gx), static_cast<float>(gy));
-    placed = true;
+    setPlaced(true);
     if (ghostSprite) ghostSprite->setVisible(false);
     showAsPlacedAt(placedPos);
     return true;
@@ -406,7 +410,7 @@ bool TangramTile::placeTileAt(const engine::Vec2& gridPos, bool byHint) {
     }
     locked = byHint;
     if (!placed) notifyPlaced(true);
-    placed = true;
+    setPlaced(true);
     moveBodyTo(gridPos.x, gridPos.y);
     placedPos = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
     const float k = mapToPieceScale();
@@ -426,7 +430,7 @@ void TangramTile::resetPosition(bool animated) {
     if (locked) return;
     if (placed) notifyPlaced(false);
     if (ghostSprite) ghostSprite->setVisible(false);
-    placed = false;
+    setPlaced(false);
     const engine::Color3B trayColour = pieceColours(colourIndex).start;
     if (pieceSprite) {
         pieceSprite->stopAllActions();
@@ -495,6 +499,15 @@ void TangramTile::showAsPlacedAt(const engine::Vec2& cell) {
     pieceSprite->setPosition(boardToPiece(boardPointOfCell(cell.x, cell.y)));
 }
 
+void TangramTile::setPlaced(bool on) {
+    if (on == placed) return;
+    placed = on;
+    // A placed piece never moves by itself and never touches another placed piece, so its
+    // body can rest as a static one: each step then only updates the pieces off the map. The
+    // change also drops its contacts, which are made again under the new placed flag.
+    if (body) body->SetType(on ? b2_staticBody : b2_dynamicBody);
+}
+
 void TangramTile::tintFlat(const engine::Color3B& colour) {
     if (flatSprite) flatSprite->setColor(colour);
 }
@@ -551,7 +564,7 @@ bool TangramTile::onTouchBegan(engine::Touch* touch) {
     snapFound = false;
     lastTestedPos = {-99, -99};
     if (placed) notifyPlaced(false);
-    placed = false;
+    setPlaced(false);
     tintFlat(PLACED_COLOUR);
     pieceSprite->setVisible(true);
     if (engine::Node* parent = getParent()) {
@@ -585,7 +598,7 @@ void TangramTile::onTouchEnded() { finishTouch(true); }
 void TangramTile::addTileBordersToNode(engine::Node* node, float mapScale) {
     if (!enabled) {
         if (flatSprite) flatSprite->setVisible(false);
-        placed = true;
+        setPlaced(true);
         placedPos = engine::Vec2(std::trunc(solutionPos.x), std::trunc(solutionPos.y));
         const float k = mapToPieceScale();
         for (engine::Sprite* s : {pieceSprite, ghostSprite}) {

@@ -178,6 +178,8 @@ private:
     bool touchesNeighbourOrOutline(int gx, int gy) const;
     void showAsPlacedAt(const engine::Vec2& cell);
     void tintFlat(const engine::Color3B& colour);
+    /// Changes the placed flag and has the physics world re-apply the contact filter.
+    void setPlaced(bool on);
     void notifyPlaced(bool nowPlaced);
 
     std::vector<int> points;

@@ -54,14 +54,14 @@ TEST_F(TangramTest, SolvedWhenEveryPieceLiesOnTheMap) {
 
 TEST_F(TangramTest, BodiesAreShrunkenSensorTrianglesWithSeams) {
     // Two triangles sharing the diagonal of a square: each gets a seam toward the other's edge
-    // and one toward the shared edge.
+    // (the shorter one toward the shared edge would lie inside it).
     const TangramBodyShape shape = TangramBodyShape::build({0, 0, 2, 0, 0, 2, 2, 0, 2, 2, 0, 2}, 3, 4);
     int triangles = 0, seams = 0;
     for (const TangramFixtureShape& f : shape.fixtures) {
         (f.kind == TangramFixtureShape::Kind::TRIANGLE ? triangles : seams)++;
     }
     EXPECT_EQ(triangles, 2);
-    EXPECT_EQ(seams, 4);
+    EXPECT_EQ(seams, 2);
     ASSERT_EQ(shape.samplePoints.size(), 6u);
     // The first corner (0,0), 10% toward the centroid (2/3, 2/3), at the rectangle corner (3,4).
     EXPECT_NEAR(shape.samplePoints[0].x, 3 + 0.1f * 2 / 3, 1e-5);

@@ -1,0 +1,122 @@
+#include "game/tangram/TangramPhysicsOverlay.h"
+
+#include <box2d/box2d.h>
+
+#include "game/tangram/TangramMap.h"
+#include "game/tangram/TangramRayCastCallback.h"
+#include "game/tangram/TangramTile.h"
+
+namespace {
+
+bool g_enabled = false;
+
+constexpr float kCell = static_cast<float>(TangramTile::kCellSize);
+constexpr float kFixtureBorder = 1.5f;
+constexpr float kRayWidth = 3.0f;
+constexpr float kSampleDot = 4.0f;
+constexpr float kTestedCellBorder = 3.0f;
+const engine::Color4F kPlacedFill(0.2f, 0.8f, 0.3f, 0.25f);
+const engine::Color4F kLooseFill(0.3f, 0.5f, 1.0f, 0.25f);
+const engine::Color4F kTriangleBorder(0.1f, 0.4f, 0.1f, 0.9f);
+const engine::Color4F kSeamBorder(1.0f, 0.55f, 0.0f, 0.95f);
+const engine::Color4F kSampleColour(1.0f, 1.0f, 0.2f, 1.0f);
+const engine::Color4F kRayClear(0.2f, 0.9f, 0.9f, 0.9f);
+const engine::Color4F kRayHit(1.0f, 0.1f, 0.2f, 1.0f);
+const engine::Color4F kTestedCell(1.0f, 0.0f, 1.0f, 0.9f);
+const engine::Color4F kNone(0, 0, 0, 0);
+
+bool isSeam(const b2PolygonShape& polygon, const TangramTile& tile, const b2Fixture* fixture) {
+    // Fixtures are listed newest first; the shapes in creation order.
+    int fromEnd = 0;
+    for (const b2Fixture* f = fixture->GetNext(); f; f = f->GetNext()) ++fromEnd;
+    const auto& shapes = tile.getFixtureShapes();
+    if (fromEnd >= static_cast<int>(shapes.size())) return false;
+    return shapes[static_cast<std::size_t>(fromEnd)].kind == TangramFixtureShape::Kind::SEAM;
+}
+
+}  // namespace
+
+void TangramPhysicsOverlay::setEnabled(bool on) { g_enabled = on; }
+bool TangramPhysicsOverlay::isEnabled() { return g_enabled; }
+
+TangramPhysicsOverlay* TangramPhysicsOverlay::attachTo(TangramMap* map) {
+    if (!g_enabled || !map || !map->getBoardNode()) return nullptr;
+    TangramPhysicsOverlay* overlay = create(map);
+    if (overlay) map->getBoardNode()->addChild(overlay, kOverlayZ);
+    return overlay;
+}
+
+TangramPhysicsOverlay* TangramPhysicsOverlay::create(TangramMap* map) {
+    auto* overlay = new TangramPhysicsOverlay();
+    if (overlay->init(map)) {
+        overlay->autorelease();
+        return overlay;
+    }
+    delete overlay;
+    return nullptr;
+}
+
+bool TangramPhysicsOverlay::init(TangramMap* map) {
+    if (!engine::DrawNode::init() || !map) return false;
+    map_ = map;
+    return true;
+}
+
+void TangramPhysicsOverlay::onEnter() {
+    engine::DrawNode::onEnter();
+    scheduleUpdate();
+}
+
+void TangramPhysicsOverlay::update(float) { redraw(); }
+
+engine::Vec2 TangramPhysicsOverlay::toBoard(float gx, float gy) const {
+    return {gx * kCell, (static_cast<float>(map_->getMapHeight()) - gy) * kCell};
+}
+
+void TangramPhysicsOverlay::redraw() {
+    clear();
+    b2World* world = nullptr;
+    for (const TangramTile* tile : map_->tiles) {
+        const b2Body* body = tile->getBody();
+        if (!body) continue;
+        world = const_cast<b2Body*>(body)->GetWorld();
+        const b2Transform& xf = body->GetTransform();
+        for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            const auto* polygon = static_cast<const b2PolygonShape*>(f->GetShape());
+            engine::Vec2 corners[b2_maxPolygonVertices];
+            for (int k = 0; k < polygon->m_count; ++k) {
+                const b2Vec2 p = b2Mul(xf, polygon->m_vertices[k]);
+                corners[k] = toBoard(p.x, p.y);
+            }
+            const bool seam = isSeam(*polygon, *tile, f);
+            drawPolygon(corners, polygon->m_count, seam ? kNone : (tile->isPlaced() ? kPlacedFill : kLooseFill),
+                        kFixtureBorder, seam ? kSeamBorder : kTriangleBorder);
+        }
+        const TangramGridPoint at = tile->getBodyPosition();
+        const TangramGridPoint solution = tile->getSolutionPos();
+        for (const TangramGridPoint& s : tile->getSamplePoints()) {
+            drawDot(toBoard(s.x - solution.x + at.x, s.y - solution.y + at.y), kSampleDot, kSampleColour);
+        }
+        const engine::Vec2 tested = tile->getLastTestedPos();
+        if (tested.x != -99.0f && tile->getLocalZOrder() == TangramTile::kDragZ) {
+            const float w = tile->getTileRect().size.width, h = tile->getTileRect().size.height;
+            const engine::Vec2 a = toBoard(tested.x, tested.y), b = toBoard(tested.x + w, tested.y),
+                               c = toBoard(tested.x + w, tested.y + h), d = toBoard(tested.x, tested.y + h);
+            for (auto [p, q] : {std::pair{a, b}, {b, c}, {c, d}, {d, a}}) drawSegment(p, q, kTestedCellBorder, kTestedCell);
+        }
+    }
+    for (const TangramBoundaryMap& outline : map_->getBoundaries()) {
+        const auto& pts = outline.getPoints();
+        for (std::size_t k = 0; k < pts.size(); ++k) {
+            const TangramGridPoint& a = pts[k];
+            const TangramGridPoint& b = pts[(k + 1) % pts.size()];
+            bool hit = false;
+            if (world && !(a == b)) {
+                TangramRayCastCallback callback;
+                world->RayCast(&callback, b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));
+                hit = callback.hit;
+            }
+            drawSegment(toBoard(a.x, a.y), toBoard(b.x, b.y), kRayWidth, hit ? kRayHit : kRayClear);
+        }
+    }
+}
