@@ -94,7 +94,7 @@ def shadow_strip(h, top_alpha, bottom_alpha):
 def number_plate():
     def draw(doc, x, w):
         doc.add(rect(x, 0, w, doc.h, doc.h / 2, WHITE))
-    return cap_and_middle(draw, 28, 8, 56)
+    return cap_and_middle(draw, 32, 8, 56)
 
 
 def score_bar():
@@ -103,7 +103,7 @@ def score_bar():
         doc.add(rect(x, 4, w, h - 4, (h - 4) / 2, PLUM_EDGE))
         doc.add(rect(x, 0, w, h - 10, (h - 10) / 2, doc.linear([(0, (128, 84, 104), 1), (1, (104, 66, 84), 1)])))
         doc.add(rect(x + 12, 6, w - 24, 20, 10, WHITE, 0.09))
-    return cap_and_middle(draw, 50, 16, 104)
+    return cap_and_middle(draw, 56, 16, 104)
 
 
 def text_banner():
