@@ -43,6 +43,7 @@ GlWorld& world() {
 }  // namespace
 
 engine::Renderer* glRenderer() { return world().renderer.get(); }
+engine::Window* glWindow() { return world().renderer ? world().window.get() : nullptr; }
 
 // Each test process writes its own fixtures: ctest runs many at once and one must never read
 // a file another is still writing.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/platform/ImageDecoder.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 
 namespace rendertest {
@@ -13,6 +14,8 @@ constexpr int kFramePixels = 256;  // square frame, design units == pixels
 
 /// The program-wide GL renderer; null when no GL context can be had (tests then skip).
 engine::Renderer* glRenderer();
+/// The hidden window behind it (null without GL).
+engine::Window* glWindow();
 /// Folder for generated fixtures, already on the FileUtils search path.
 const std::string& fixtureDir();
 /// Writes a PNG fixture under `name` in fixtureDir().

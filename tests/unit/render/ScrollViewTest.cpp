@@ -39,7 +39,8 @@ protected:
 }  // namespace
 
 TEST_F(ScrollViewTest, OffsetLimitsFollowContentAndViewSizes) {
-    EXPECT_EQ(ScrollView::create(Size(50, 60))->getContentSize(), Size(50, 60));  // nothing to scroll yet
+    EXPECT_EQ(ScrollView::create(Size(50, 60))->getContentSize(),
+              Size(50, 60));  // nothing to scroll yet
     EXPECT_EQ(view_->getViewSize(), Size(200, 300));
     EXPECT_EQ(view_->getContentSize(), Size(200, 1000));
     EXPECT_EQ(view_->minContainerOffset(), Vec2(0, -700));
