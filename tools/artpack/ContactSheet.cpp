@@ -17,16 +17,17 @@ namespace artpack {
 namespace {
 
 constexpr int kColumns = 8;
-constexpr int kCellW = 260;
-constexpr int kCellH = 270;
+constexpr int kCellW = 280;
+constexpr int kCellH = 280;
 constexpr int kThumb = 220;
 constexpr int kHeaderH = 56;
 constexpr int kMargin = 16;
 constexpr int kChecker = 12;
 
 struct Entry {
-    std::string label;
-    Image image;  // the frame's own pixels
+    std::string label;  // frame name
+    std::string size;   // "w x h"
+    Image image;        // the frame's own pixels
 };
 
 struct Section {
@@ -59,9 +60,9 @@ bool loadSection(const std::string& input, Section& section) {
         section.title +=
             "  (" + std::to_string(sheet.width) + " x " + std::to_string(sheet.height) + ")";
         for (const Placement& p : readPlistFrames(input)) {
-            section.entries.push_back(
-                {p.name + "  " + std::to_string(p.width) + "x" + std::to_string(p.height),
-                 crop(sheet, p)});
+            section.entries.push_back({p.name,
+                                       std::to_string(p.width) + " x " + std::to_string(p.height),
+                                       crop(sheet, p)});
         }
         return true;
     }
@@ -69,8 +70,8 @@ bool loadSection(const std::string& input, Section& section) {
     if (!readPng(input, e.image)) {
         return false;
     }
-    e.label =
-        section.title + "  " + std::to_string(e.image.width) + "x" + std::to_string(e.image.height);
+    e.label = section.title;
+    e.size = std::to_string(e.image.width) + " x " + std::to_string(e.image.height);
     section.entries.push_back(std::move(e));
     return true;
 }
@@ -122,8 +123,11 @@ void drawEntry(cairo_t* cr, const Entry& e, double cx, double cy) {
     cairo_surface_destroy(s);
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
     cairo_set_font_size(cr, 15);
-    cairo_move_to(cr, cx, cy + kThumb + 20);
+    cairo_move_to(cr, cx, cy + kThumb + 18);
     cairo_show_text(cr, e.label.c_str());
+    cairo_set_source_rgb(cr, 0.45, 0.43, 0.4);
+    cairo_move_to(cr, cx, cy + kThumb + 36);
+    cairo_show_text(cr, e.size.c_str());
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ def score_bar():
         h = doc.h
         doc.add(rect(x, 4, w, h - 4, (h - 4) / 2, PLUM_EDGE))
         doc.add(rect(x, 0, w, h - 10, (h - 10) / 2, doc.linear([(0, (128, 84, 104), 1), (1, (104, 66, 84), 1)])))
-        doc.add(rect(x + 12, 6, w - 24, 20, 10, WHITE, 0.09))
+        doc.add(rect(x + 26, 6, w - 52, 20, 10, WHITE, 0.09))
     return cap_and_middle(draw, 56, 16, 104)
 
 
@@ -178,11 +178,10 @@ def round_lip_button(w, h, face, lip, pressed):
 def two_layer(face, base, half_w=90, base_h=150, face_h=140, radius=46):
     """Left halves of the title's bottom-row buttons: base (dark side) and face (the top)."""
     b = Doc(half_w, base_h)
-    b.add(rect(0, 0, half_w * 2 + 100, base_h, radius, base))
-    b.add(rect(2, base_h - 10, half_w * 2 + 100, 10, 5, BLACK, 0.12))
+    b.add(rect(0, 0, half_w * 2 + 100, base_h, radius, b.linear([(0, base, 1), (0.85, base, 1), (1, shade(base, 0.85), 1)])))
     f = Doc(half_w, face_h)
     f.add(rect(0, 0, half_w * 2 + 100, face_h, radius, f.linear([(0, shade(face, 1.12), 1), (1, face, 1)])))
-    f.add(rect(10, 6, half_w * 2 + 100, 34, 17, WHITE, 0.15))
+    f.add(rect(16, 6, half_w * 2 + 100, 34, 17, WHITE, 0.15))
     return b, f
 
 
@@ -227,7 +226,7 @@ def pack_bar(colour):
         doc.add(rect(x, 0, w, h - 4, 60, shade(colour, 0.72)))
         doc.add(rect(x, 0, w, h - 14, 60, doc.linear([(0, shade(colour, 1.12), 1), (1, colour, 1)])))
         doc.add(rect(x, 150, w, 82, 0, BLACK, 0.1))
-        doc.add(rect(x + 10, 8, w - 20, 30, 15, WHITE, 0.12))
+        doc.add(rect(x + 26, 10, w - 52, 30, 15, WHITE, 0.12))
 
     cap = Doc(70, 250)
     draw(cap, -SPAN + 70, SPAN)  # the rounded end is on the right for this piece
