@@ -51,7 +51,7 @@ bool RenderTexture::initWithSize(int width, int height, PixelFormat format, bool
 }
 
 RenderTexture::~RenderTexture() {
-    if (ids_.framebuffer && RenderBackend::active()) {
+    if (isOnGpu() && RenderBackend::active()) {
         RenderBackend::active()->destroyRenderTarget(ids_);
     }
 }

@@ -37,8 +37,9 @@ public:
     Texture* getTexture() const { return texture_.get(); }
     Sprite* getSprite() const { return sprite_; }
     bool hasDepthStencil() const { return depthStencil_; }
-    /// True when drawing really reaches a GPU target (false for the CPU stand-in).
-    bool isOnGpu() const { return ids_.framebuffer != 0; }
+    /// True when drawing really reaches a GPU target (false for the CPU stand-in, and once the
+    /// GL context that made it is gone).
+    bool isOnGpu() const { return ids_.framebuffer != 0 && texture_ && texture_->isOnGpu(); }
     /// What the texture holds, rows top first; empty for the stand-in.
     Image readPixels();
     /// Writes the texture as a PNG file at a filesystem path.
