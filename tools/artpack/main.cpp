@@ -38,6 +38,12 @@ bool loadFrame(const fs::path& svg, Frame& frame) {
 }
 
 int buildSheet(const fs::path& srcDir, const fs::path& outDir, const std::string& name) {
+    std::error_code ec;
+    if (!fs::is_directory(srcDir, ec)) {
+        std::fprintf(stderr, "artpack: %s is not a folder of SVG frames\n",
+                     srcDir.string().c_str());
+        return 1;
+    }
     std::vector<fs::path> svgs;
     for (const auto& entry : fs::directory_iterator(srcDir)) {
         if (entry.path().extension() == ".svg") {
