@@ -149,3 +149,25 @@ std::vector<std::unique_ptr<CollectionPackage>> buildCatalogue(int registerSplit
     }
     return packs;
 }
+
+std::optional<CataloguePieceRange> cataloguePieceRange(int packIndex, int entryIndex) {
+    const auto& table = catalogueTable();
+    if (packIndex < 0 || packIndex >= static_cast<int>(table.size()) || entryIndex < 0) {
+        return std::nullopt;
+    }
+    const PackSpec& spec = table[static_cast<size_t>(packIndex)];
+    int index = entryIndex;
+    if (spec.leadEntryKey) {
+        if (index == 0) return std::nullopt;
+        --index;
+    }
+    if (index < spec.regular.count) {
+        const int pieces = spec.regular.firstPieces + index;
+        return CataloguePieceRange{pieces, pieces};
+    }
+    index -= spec.regular.count;
+    if (index >= static_cast<int>(spec.special.size())) return std::nullopt;
+    const SpecialEntry& entry = spec.special[static_cast<size_t>(index)];
+    const int most = entry.piecesHigh == kNoNumber ? entry.piecesLow : entry.piecesHigh;
+    return CataloguePieceRange{entry.piecesLow, most};
+}

@@ -89,6 +89,31 @@ TEST_F(PackCatalogueTest, NamesAreTranslatedWithTheirNumbersAndLetters) {
     EXPECT_EQ(db()->getPackage(1)->name, "INVALID_KEY");
 }
 
+TEST(PackCataloguePieces, RangesFollowTheNamesAndSubtitles) {
+    struct Case {
+        int pack;
+        int entry;
+        int fewest;
+        int most;
+    };
+    const Case cases[] = {
+        {0, 1, 5, 5},    {0, 14, 18, 18}, {0, 15, 7, 10},   // "Square": counted, "Triangles C" A
+        {0, 20, 8, 8},   {0, 27, 15, 18},                   // "# Mania" 8, "Puzzler Pack"
+        {3, 10, 15, 15}, {3, 15, 12, 15}, {4, 11, 16, 16},  // "Classic", "Walls"
+    };
+    for (const Case& c : cases) {
+        const auto range = cataloguePieceRange(c.pack, c.entry);
+        ASSERT_TRUE(range.has_value()) << c.pack << "/" << c.entry;
+        EXPECT_EQ(range->fewest, c.fewest) << c.pack << "/" << c.entry;
+        EXPECT_EQ(range->most, c.most) << c.pack << "/" << c.entry;
+    }
+    // "Beginner" promises no count; indexes outside the catalogue promise nothing.
+    EXPECT_FALSE(cataloguePieceRange(0, 0).has_value());
+    EXPECT_FALSE(cataloguePieceRange(0, 28).has_value());
+    EXPECT_FALSE(cataloguePieceRange(6, 0).has_value());
+    EXPECT_FALSE(cataloguePieceRange(-1, 0).has_value());
+}
+
 TEST_F(PackCatalogueTest, SpecialEntryOpensByWorldStarsOrBlocktrisStars) {
     const ColPackNameID trianglesA = db()->getPackage(0)->entries[15];
     EXPECT_EQ(db()->getStarNum(), 0);

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "ProgressFixture.h"
+#include "game/progress/PackCatalogue.h"
 #include "game/tangram/TangramMap.h"
+#include "game/tangram/TangramMapFile.h"
 #include "game/tangram/TangramWorld.h"
 
 namespace {
@@ -49,6 +51,31 @@ TEST_F(ShippedRegisterTest, WorldAndMapNamesAreUnique) {
         for (int m = 0; m < world->getMapCount(); ++m) {
             EXPECT_TRUE(mapNames.insert(world->getMap(m)->getName()).second)
                 << world->getName() << " map " << world->getMap(m)->getName();
+        }
+    }
+}
+
+TEST_F(ShippedRegisterTest, EveryMapHasThePieceCountItsEntryPromises) {
+    const auto& packs = db()->getPackages();
+    for (size_t p = 0; p < packs.size(); ++p) {
+        for (size_t e = 0; e < packs[p]->entries.size(); ++e) {
+            const auto range = cataloguePieceRange(static_cast<int>(p), static_cast<int>(e));
+            if (!range) {
+                continue;
+            }
+            const ColPackNameID& entry = packs[p]->entries[e];
+            const TangramWorld* world = TangramDB::getInstance()->getWorld(entry.worldIndex);
+            ASSERT_NE(world, nullptr);
+            for (int m = 0; m < world->getMapCount(); ++m) {
+                const std::string file =
+                    TangramMap::mapFileName(world->getName(), world->getMap(m)->getName());
+                const TangramMapFile map = TangramMapFile::parse(
+                    engine::FileUtils::getInstance()->getStringFromFile(file));
+                ASSERT_EQ(map.code, TangramMapFile::OK) << file;
+                const int pieces = static_cast<int>(map.pieces.size());
+                EXPECT_GE(pieces, range->fewest) << file << " in " << entry.name;
+                EXPECT_LE(pieces, range->most) << file << " in " << entry.name;
+            }
         }
     }
 }
