@@ -204,8 +204,12 @@ std::optional<std::vector<Polygon>> quadsOnce(const std::vector<Polygon>& start,
     constexpr int CUT_TRIES = 40;
     while (static_cast<int>(quads.size()) < pieces) {
         bool done = false;
+        // Start pieces too narrow to keep are cut first.
+        int narrow = -1;
+        for (size_t k = 0; k < quads.size() && narrow < 0; ++k)
+            if (!polygonAcceptable(quads[k], p)) narrow = static_cast<int>(k);
         for (int t = 0; t < CUT_TRIES && !done; ++t) {
-            const int i = pickByArea(quads, rng);
+            const int i = narrow >= 0 ? narrow : pickByArea(quads, rng);
             const Polygon q = quads[static_cast<size_t>(i)];
             const size_t s = static_cast<size_t>(rng.below(2));
             const std::vector<Pt> onFirst = latticePointsInside(q[s], q[s + 1]);
@@ -213,15 +217,19 @@ std::optional<std::vector<Polygon>> quadsOnce(const std::vector<Polygon>& start,
             if (onFirst.empty() || onSecond.empty()) continue;
             const Pt u = rng.pick(onFirst), w = rng.pick(onSecond);
             // A cut through no further lattice point can never be cut across again; keep few.
-            if (latticePointsInside(u, w).empty() && rng.chance(0.6)) continue;
+            if (latticePointsInside(u, w).empty() && rng.chance(0.35)) continue;
             const Polygon first{u, q[s + 1], q[s + 2], w}, second{w, q[(s + 3) % 4], q[s], u};
-            if (!polygonAcceptable(first, p) || !polygonAcceptable(second, p)) continue;
+            if (narrow < 0 && (!polygonAcceptable(first, p) || !polygonAcceptable(second, p))) continue;
+            if (narrow >= 0 && std::llabs(polygonArea2(first)) < p.minArea2) continue;
+            if (narrow >= 0 && std::llabs(polygonArea2(second)) < p.minArea2) continue;
             quads[static_cast<size_t>(i)] = first;
             quads.push_back(second);
             done = true;
         }
         if (!done) return std::nullopt;
     }
+    for (const Polygon& q : quads)
+        if (!polygonAcceptable(q, p)) return std::nullopt;
     return quads;
 }
 
@@ -242,8 +250,6 @@ std::optional<std::vector<Polygon>> splitIntoTriangles(int side, int pieces, con
 std::optional<std::vector<Polygon>> splitIntoQuads(const std::vector<Polygon>& start, int pieces,
                                                   const PolyParams& p, Rng& rng) {
     if (static_cast<int>(start.size()) > pieces) return std::nullopt;
-    for (const Polygon& q : start)
-        if (!polygonAcceptable(q, p)) return std::nullopt;
     for (int attempt = 0; attempt < p.attempts; ++attempt)
         if (auto result = quadsOnce(start, pieces, p, rng)) return result;
     return std::nullopt;

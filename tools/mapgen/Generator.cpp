@@ -153,9 +153,11 @@ std::optional<PieceTris> mixedCut(const Grid& g, const MapRequest& r, Rng& rng) 
     return growPieces(g, r.pieces, splitChance(r), mixedParams(r), rng);
 }
 
-std::optional<PieceTris> blockCut(const Grid& g, const MapRequest& r, Rng& rng, double compact = 1.2) {
+std::optional<PieceTris> blockCut(const Grid& g, const MapRequest& r, Rng& rng, double compact = 1.2,
+                                  double pull = 0.8) {
     GrowParams p = mixedParams(r);
     p.compact = compact - 0.4 * r.progress;
+    p.pull = pull;
     p.minArea2 = std::max(4, p.minArea2 - p.minArea2 % 2);
     p.cornerTarget = 5.0 + 2.0 * r.progress + 0.5 * r.world.hardness;
     return growPieces(g, r.pieces, 0.0, p, rng);
@@ -231,28 +233,42 @@ std::optional<PieceTris> trianglesMap(const MapRequest& r, Rng& rng) {
     return polygonPieces(*polys);
 }
 
-// Four-sided start layouts that read as pictures: a house, a boat, a tower, steps and more.
-std::vector<std::vector<Polygon>> quadLayouts(int s) {
-    return {
-        {{{0, s}, {2 * s, s}, {2 * s, 3 * s}, {0, 3 * s}}, {{s / 2, 0}, {3 * s / 2, 0}, {2 * s, s}, {0, s}}},
-        {{{0, 2 * s}, {3 * s, 2 * s}, {5 * s / 2, 3 * s}, {s / 2, 3 * s}}, {{s, 0}, {2 * s, 0}, {2 * s, 2 * s}, {s, 2 * s}}},
-        {{{0, 0}, {s, 0}, {s, 3 * s}, {0, 3 * s}}, {{s, s}, {2 * s, s}, {2 * s, 3 * s}, {s, 3 * s}},
-         {{2 * s, 2 * s}, {3 * s, 2 * s}, {3 * s, 3 * s}, {2 * s, 3 * s}}},
-        {{{s, 0}, {2 * s, 0}, {3 * s, s}, {0, s}}, {{0, s}, {3 * s, s}, {3 * s, 2 * s}, {0, 2 * s}},
-         {{0, 2 * s}, {3 * s, 2 * s}, {2 * s, 3 * s}, {s, 3 * s}}},
-        {{{0, 0}, {3 * s, 0}, {3 * s, s}, {0, s}}, {{s, s}, {2 * s, s}, {2 * s, 3 * s}, {s, 3 * s}}},
-        {{{0, 0}, {s, 0}, {2 * s, s}, {s, s}}, {{s, s}, {2 * s, s}, {s, 2 * s}, {0, 2 * s}}},
+// Four-sided start layouts that read as pictures, in units that the map scales up; every start
+// piece is already an acceptable piece (45-degree slopes, no side more than twice another).
+struct QuadLayout {
+    int width, height;  ///< size in units
+    std::vector<Polygon> quads;
+};
+
+const std::vector<QuadLayout>& quadLayouts() {
+    static const std::vector<QuadLayout> layouts = {
+        {4, 4, {{{1, 0}, {3, 0}, {4, 1}, {0, 1}}, {{0, 1}, {4, 1}, {4, 4}, {0, 4}}}},               // house
+        {4, 3, {{{1, 0}, {3, 0}, {3, 2}, {1, 2}}, {{0, 2}, {4, 2}, {3, 3}, {1, 3}}}},               // boat
+        {3, 3, {{{0, 1}, {2, 1}, {2, 2}, {0, 2}}, {{2, 0}, {3, 1}, {3, 2}, {2, 3}}}},               // arrow
+        {4, 2, {{{1, 0}, {3, 0}, {4, 1}, {0, 1}}, {{0, 1}, {4, 1}, {3, 2}, {1, 2}}}},               // hexagon
+        {4, 4, {{{2, 0}, {4, 2}, {2, 4}, {0, 2}}}},                                                   // diamond
+        {3, 3, {{{1, 0}, {2, 0}, {2, 1}, {1, 1}}, {{0, 1}, {1, 1}, {1, 2}, {0, 2}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}},
+                {{2, 1}, {3, 1}, {3, 2}, {2, 2}}, {{1, 2}, {2, 2}, {2, 3}, {1, 3}}}},               // plus
+        {4, 3, {{{0, 0}, {2, 0}, {2, 1}, {0, 1}}, {{2, 0}, {4, 0}, {4, 1}, {2, 1}}, {{1, 1}, {3, 1}, {3, 3}, {1, 3}}}},  // T
+        {4, 4, {{{0, 2}, {2, 2}, {2, 4}, {0, 4}}, {{2, 0}, {4, 0}, {4, 4}, {2, 4}}}},               // steps
+        {3, 4, {{{0, 0}, {2, 0}, {3, 1}, {1, 1}}, {{1, 1}, {3, 1}, {3, 4}, {1, 4}}}},               // flag
     };
+    return layouts;
 }
 
 std::optional<PieceTris> shapesQuadsMap(const MapRequest& r, Rng& rng) {
-    const int s = std::clamp(static_cast<int>(std::lround(std::sqrt(targetArea(r) / 5.0))), 2, 4);
-    const auto layouts = quadLayouts(s);
-    const auto& layout = rng.pick(layouts);
+    const QuadLayout& layout = quadLayouts()[static_cast<size_t>(r.index + r.attempt) % quadLayouts().size()];
+    double units = 0;
+    for (const Polygon& q : layout.quads) units += std::llabs(polygonArea2(q)) / 2.0;
+    const int fits = MAX_MAP_CELLS / std::max(layout.width, layout.height);
+    const int scale = std::clamp(static_cast<int>(std::lround(std::sqrt(targetArea(r) / units))), 1, fits);
+    std::vector<Polygon> start = layout.quads;
+    for (Polygon& q : start)
+        for (Pt& p : q) p = {p.x * scale, p.y * scale};
     PolyParams p;
     p.minAngle = 30.0;
     p.minArea2 = static_cast<int>(r.areaPerPiece);
-    auto polys = splitIntoQuads(layout, r.pieces, p, rng);
+    auto polys = splitIntoQuads(start, r.pieces, p, rng);
     if (!polys) return std::nullopt;
     return polygonPieces(*polys);
 }
@@ -281,8 +297,10 @@ std::optional<PieceTris> doubleMap(const MapRequest& r, Rng& rng, const std::vec
     const bool stacked = rng.chance(0.5);
     const int maxW = stacked ? MAX_MAP_CELLS : (MAX_MAP_CELLS - 1) / 2;
     const int maxH = stacked ? (MAX_MAP_CELLS - 1) / 2 : MAX_MAP_CELLS;
+    MapRequest other = r;
+    other.index += MAPS_PER_WORLD / 2;  // a different picture for the second outline
     auto first = pickShape(shapes, half, maxW, maxH, r, rng);
-    auto second = pickShape(shapes, half, maxW, maxH, r, rng);
+    auto second = pickShape(shapes, half, maxW, maxH, other, rng);
     if (!first || !second) return std::nullopt;
     const Grid pair = pairGrid(*first, *second, stacked);
     return blocks ? blockCut(pair, r, rng) : mixedCut(pair, r, rng);
@@ -299,6 +317,85 @@ Grid symmetricBlob(const MapRequest& r, Rng& rng, bool halves) {
     return mirrorCompleted(left);
 }
 
+Tri mirroredTri(const Tri& t, int width) {
+    Tri m = t;
+    for (Pt& p : m.p) p.x = width - p.x;
+    return m;
+}
+
+// Pieces in mirror pairs: the left half is cut, and each of its pieces is copied to the right.
+// A piece on the middle column is its own mirror image, and pairs meeting at the axis may be
+// joined into one symmetric piece, which is how odd piece counts come about.
+std::optional<PieceTris> mirroredCut(const Grid& g, const MapRequest& r, Rng& rng, double split) {
+    const int half = g.w / 2;
+    const bool middleColumn = g.w % 2 == 1;
+    Grid left(half, g.h), middle(half + 1, g.h);
+    for (int y = 0; y < g.h; ++y) {
+        for (int x = 0; x < half; ++x) left.ref(x, y) = g.at(x, y);
+        if (middleColumn) middle.ref(half, y) = g.at(half, y);
+    }
+    UnitGraph graph = unitsOfGrid(left, split, rng);
+    const size_t sideUnits = graph.units.size();
+    for (int y = 0; y < g.h; ++y)
+        if (middle.at(half, y) == Q_FULL) {
+            Grid one(half + 1, g.h);
+            one.ref(half, y) = Q_FULL;
+            graph.units.push_back(unitsOfGrids({one}).units.front());
+        } else if (middle.at(half, y) != 0) {
+            return std::nullopt;
+        }
+    linkUnits(graph);
+    const int regions = (r.pieces + 1) / 2 + rng.below(2);
+    GrowParams p = mixedParams(r);
+    if (split == 0) p.minArea2 = std::max(2, p.minArea2 - p.minArea2 % 2);
+    const auto owner = growRegions(graph, regions, p, rng);
+    if (!owner) return std::nullopt;
+    std::vector<bool> central(static_cast<size_t>(regions), false), atAxis(static_cast<size_t>(regions), false);
+    for (size_t u = 0; u < graph.units.size(); ++u) {
+        if (u >= sideUnits) central[static_cast<size_t>((*owner)[u])] = true;
+        for (const Tri& t : graph.units[u].tris)
+            for (const Pt& q : t.p)
+                if (!middleColumn && q.x == half) atAxis[static_cast<size_t>((*owner)[u])] = true;
+    }
+    int count = 0;
+    std::vector<int> joinable;
+    for (int k = 0; k < regions; ++k) {
+        count += central[static_cast<size_t>(k)] ? 1 : 2;
+        if (!central[static_cast<size_t>(k)] && atAxis[static_cast<size_t>(k)]) joinable.push_back(k);
+    }
+    rng.shuffle(joinable);
+    const int joins = count - r.pieces;
+    if (joins < 0 || joins > static_cast<int>(joinable.size())) return std::nullopt;
+    for (int k = 0; k < joins; ++k) central[static_cast<size_t>(joinable[static_cast<size_t>(k)])] = true;
+    PieceTris pieces;
+    for (int k = 0; k < regions; ++k) {
+        std::vector<Tri> side, mirror, own;
+        for (size_t u = 0; u < graph.units.size(); ++u) {
+            if ((*owner)[u] != k) continue;
+            for (const Tri& t : graph.units[u].tris) {
+                if (u >= sideUnits) {
+                    own.push_back(t);
+                } else {
+                    side.push_back(t);
+                    mirror.push_back(mirroredTri(t, g.w));
+                }
+            }
+        }
+        if (central[static_cast<size_t>(k)]) {
+            side.insert(side.end(), mirror.begin(), mirror.end());
+            side.insert(side.end(), own.begin(), own.end());
+            pieces.push_back(std::move(side));
+        } else {
+            pieces.push_back(std::move(side));
+            pieces.push_back(std::move(mirror));
+        }
+    }
+    GrowParams limits = p;
+    limits.maxArea2 *= 2;
+    if (!regionsValid(pieces, limits)) return std::nullopt;
+    return pieces;
+}
+
 std::optional<PieceTris> symmetryMap(const MapRequest& r, Rng& rng, bool blocks) {
     const auto symmetric = [](const Grid& g) { return isMirrorSymmetric(g); };
     const auto& shapes = blocks ? blockShapes() : pictureShapes();
@@ -306,20 +403,31 @@ std::optional<PieceTris> symmetryMap(const MapRequest& r, Rng& rng, bool blocks)
     if (rng.chance(0.6)) g = pickShape(shapes, targetArea(r), MAX_MAP_CELLS, MAX_MAP_CELLS, r, rng, symmetric);
     if (!g) g = symmetricBlob(r, rng, !blocks);
     if (!hasSimpleOutlines(*g) || components(*g).size() != 1) return std::nullopt;
-    return blocks ? blockCut(*g, r, rng) : mixedCut(*g, r, rng);
+    return mirroredCut(*g, r, rng, blocks ? 0.0 : splitChance(r));
 }
 
 std::optional<PieceTris> isometricMap(const MapRequest& r, Rng& rng) {
-    // On the lattice before doubling every cell counts twice.
-    auto shape = pickShape(isometricShapes(), targetArea(r) / 2, MAX_MAP_CELLS / 2, MAX_MAP_CELLS, r, rng);
-    if (!shape) return std::nullopt;
-    MapRequest halfSize = r;
-    halfSize.areaPerPiece = r.areaPerPiece / 2;
-    auto pieces = growPieces(*shape, r.pieces, 0.3, mixedParams(halfSize), rng);
-    if (!pieces) return std::nullopt;
-    for (auto& tris : *pieces)
+    // Pieces are made of whole cube faces (or half faces when the stack has too few), so the
+    // puzzle keeps the look of the drawing.
+    const auto& stacks = cubeStacks();
+    const CubeStack& stack = stacks[static_cast<size_t>(r.index * 7 + r.attempt) % stacks.size()];
+    const bool halves = cubeFaces(stack, false).size() < static_cast<size_t>(r.pieces) + 2;
+    const std::vector<Grid> faces = cubeFaces(stack, halves);
+    if (faces.size() < static_cast<size_t>(r.pieces)) return std::nullopt;
+    Grid whole(faces.front().w, faces.front().h);
+    for (const Grid& f : faces) paste(whole, f, 0, 0);
+    if (trimmed(whole).w * 2 > MAX_MAP_CELLS || !hasSimpleOutlines(whole)) return std::nullopt;
+    const UnitGraph graph = unitsOfGrids(faces);
+    GrowParams p = mixedParams(r);
+    p.minArea2 = 2;
+    p.maxArea2 = 1 << 20;
+    p.maxExtent = MAX_MAP_CELLS;
+    auto owner = growRegions(graph, r.pieces, p, rng);
+    if (!owner) return std::nullopt;
+    PieceTris pieces = regionTriangles(graph, *owner, r.pieces);
+    for (auto& tris : pieces)
         for (Tri& t : tris)
-            for (Pt& p : t.p) p.x *= 2;
+            for (Pt& q : t.p) q.x *= 2;
     return pieces;
 }
 
@@ -329,7 +437,7 @@ std::optional<PieceTris> squareBoardMap(const MapRequest& r, Rng& rng) {
 
 std::optional<PieceTris> chaoticMap(const MapRequest& r, Rng& rng) {
     const int side = sideFor(targetArea(r) * 1.4, 4, 10);
-    return blockCut(blobGrid(side, side, 4, rng), r, rng, -0.6);
+    return blockCut(blobGrid(side, side, 4, rng), r, rng, -0.8, 0.05);
 }
 
 std::optional<PieceTris> introMap(const MapRequest& r, Rng& rng) {

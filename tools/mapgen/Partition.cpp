@@ -172,6 +172,13 @@ UnitGraph unitsOfGrid(const Grid& g, double splitChance, Rng& rng) {
     return graph;
 }
 
+UnitGraph unitsOfGrids(const std::vector<Grid>& parts) {
+    UnitGraph graph;
+    for (const Grid& g : parts) graph.units.push_back(makeUnit(gridTriangles(g)));
+    linkUnits(graph);
+    return graph;
+}
+
 void linkUnits(UnitGraph& graph) {
     std::map<Step, std::vector<int>> byStep;
     std::vector<Step> steps;

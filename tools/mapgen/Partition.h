@@ -24,6 +24,8 @@ struct UnitGraph {
 /// Units of a grid: half cells stay halves; a full cell is split into two halves along a random
 /// diagonal with probability `splitChance`, otherwise it is one unit.
 UnitGraph unitsOfGrid(const Grid& g, double splitChance, Rng& rng);
+/// One unit per grid (each grid a connected part of the silhouette).
+UnitGraph unitsOfGrids(const std::vector<Grid>& parts);
 /// Links units that share an edge.
 void linkUnits(UnitGraph& graph);
 

@@ -23,7 +23,7 @@ constexpr std::array<int, 3> BACKGROUND = {183, 171, 161};
 constexpr std::array<int, 3> SILHOUETTE = {73, 64, 62};
 constexpr std::array<int, 3> RIM = {238, 231, 216};
 // Colours spread round the table so that neighbours rarely look alike.
-constexpr int COLOUR_STRIDE = 7;
+constexpr size_t COLOUR_STRIDE = 7;
 
 void setColour(cairo_t* cr, const std::array<int, 3>& c, double alpha = 1.0) {
     cairo_set_source_rgba(cr, c[0] / 255.0, c[1] / 255.0, c[2] / 255.0, alpha);
@@ -37,6 +37,30 @@ void tracePolygon(cairo_t* cr, const std::vector<Pt>& poly) {
     cairo_close_path(cr);
 }
 
+bool touching(const Piece& a, const Piece& b) {
+    std::vector<Step> sa = boundarySteps(a.tris), sb = boundarySteps(b.tris);
+    for (const Step& s : sa)
+        for (const Step& t : sb)
+            if (s.a == t.b && s.b == t.a) return true;
+    return false;
+}
+
+// A colour per piece that differs from the colours of the pieces it touches.
+std::vector<size_t> pieceColours(const MapData& map) {
+    std::vector<size_t> colour(map.pieces.size(), 0);
+    for (size_t i = 0; i < map.pieces.size(); ++i)
+        for (size_t tryColour = 0; tryColour < PIECE_COLOURS.size(); ++tryColour) {
+            const size_t c = (i * COLOUR_STRIDE + tryColour * COLOUR_STRIDE) % PIECE_COLOURS.size();
+            bool clash = false;
+            for (size_t j = 0; j < i && !clash; ++j) clash = colour[j] == c && touching(map.pieces[i], map.pieces[j]);
+            if (!clash) {
+                colour[i] = c;
+                break;
+            }
+        }
+    return colour;
+}
+
 // Draws the map with one cell as one unit at the current transform.
 void drawMap(cairo_t* cr, const MapData& map) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -44,10 +68,11 @@ void drawMap(cairo_t* cr, const MapData& map) {
     for (const auto& poly : map.outlines) tracePolygon(cr, poly);
     setColour(cr, SILHOUETTE);
     cairo_fill(cr);
+    const std::vector<size_t> colours = pieceColours(map);
     for (size_t i = 0; i < map.pieces.size(); ++i) {
         const Piece& p = map.pieces[i];
         tracePolygon(cr, p.hull);
-        setColour(cr, PIECE_COLOURS[(i * COLOUR_STRIDE) % PIECE_COLOURS.size()], p.fixed ? 0.45 : 1.0);
+        setColour(cr, PIECE_COLOURS[colours[i]], p.fixed ? 0.45 : 1.0);
         cairo_fill_preserve(cr);
         setColour(cr, SILHOUETTE);
         cairo_set_line_width(cr, 0.06);

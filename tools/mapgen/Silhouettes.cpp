@@ -151,7 +151,94 @@ std::vector<Shape> buildIsometric() {
     return shapes;
 }
 
+// One cube's faces on the lattice before doubling x: the hexagon is 2 wide and 4 high.
+const std::vector<std::vector<std::vector<Pt>>>& faceShapes(bool halves) {
+    static const std::vector<std::vector<std::vector<Pt>>> whole = {
+        {{{1, 0}, {2, 1}, {1, 2}, {0, 1}}},
+        {{{0, 1}, {1, 2}, {1, 4}, {0, 3}}},
+        {{{1, 2}, {2, 1}, {2, 3}, {1, 4}}}};
+    static const std::vector<std::vector<std::vector<Pt>>> split = {
+        {{{1, 0}, {2, 1}, {0, 1}}, {{0, 1}, {2, 1}, {1, 2}}},
+        {{{0, 1}, {1, 2}, {0, 3}}, {{1, 2}, {1, 4}, {0, 3}}},
+        {{{2, 1}, {2, 3}, {1, 2}}, {{1, 2}, {2, 3}, {1, 4}}}};
+    return halves ? split : whole;
+}
+
+std::vector<Pt> shifted(const std::vector<Pt>& poly, Pt by) {
+    std::vector<Pt> out;
+    for (const Pt& p : poly) out.push_back({p.x + by.x, p.y + by.y});
+    return out;
+}
+
+std::vector<CubeStack> buildStacks() {
+    return {
+        {"cube", {{0, 0, 0}}},
+        {"pair", {{0, 0, 0}, {1, 0, 0}}},
+        {"row", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}},
+        {"corner", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}},
+        {"tower", {{0, 0, 0}, {0, 0, 1}}},
+        {"tower3", {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}},
+        {"step", {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}},
+        {"chair", {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        {"floor", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}},
+        {"nook", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        {"stairs", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0, 0, 2}}},
+        {"pyramid", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {0, 0, 1}}},
+        {"block", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}}},
+        {"gate", {{0, 0, 0}, {2, 0, 0}, {0, 0, 1}, {1, 0, 1}, {2, 0, 1}}},
+        {"wall", {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}}},
+    };
+}
+
 }  // namespace
+
+const std::vector<CubeStack>& cubeStacks() {
+    static const std::vector<CubeStack> stacks = buildStacks();
+    return stacks;
+}
+
+std::vector<Grid> cubeFaces(const CubeStack& stack, bool halves) {
+    // Screen offset of a cube: x runs down-right, y down-left, z up; cubes further back are drawn
+    // first so that nearer ones hide them.
+    std::vector<std::array<int, 3>> order = stack.cubes;
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a[0] + a[1] + a[2] < b[0] + b[1] + b[2];
+    });
+    std::vector<Pt> offsets;
+    int minX = 0, minY = 0;
+    for (const auto& c : order) {
+        offsets.push_back({c[0] - c[1], c[0] + c[1] - 2 * c[2]});
+        minX = std::min(minX, offsets.back().x);
+        minY = std::min(minY, offsets.back().y);
+    }
+    int w = 0, h = 0;
+    for (Pt& o : offsets) {
+        o = {o.x - minX, o.y - minY};
+        w = std::max(w, o.x + 2);
+        h = std::max(h, o.y + 4);
+    }
+    auto onCanvas = [&](const std::vector<Pt>& poly) {
+        Grid g(w, h);
+        paste(g, gridFromPolygon(poly), 0, 0);
+        return g;
+    };
+    const std::vector<Pt> hexagon = {{1, 0}, {2, 1}, {2, 3}, {1, 4}, {0, 3}, {0, 1}};
+    std::vector<Grid> faces;
+    Grid covered(w, h);
+    for (size_t i = order.size(); i-- > 0;) {
+        for (const auto& face : faceShapes(halves))
+            for (const auto& part : face) {
+                Grid g = onCanvas(shifted(part, offsets[i]));
+                for (size_t k = 0; k < g.cells.size(); ++k) g.cells[k] &= static_cast<uint8_t>(~covered.cells[k] & Q_FULL);
+                for (uint8_t m : g.cells)
+                    if (!isCellMask(m)) return {};
+                for (Grid& piece : components(g)) faces.push_back(std::move(piece));
+            }
+        const Grid hex = onCanvas(shifted(hexagon, offsets[i]));
+        for (size_t k = 0; k < hex.cells.size(); ++k) covered.cells[k] |= hex.cells[k];
+    }
+    return faces;
+}
 
 Grid gridFromPolygon(const std::vector<Pt>& poly) {
     int w = 0, h = 0;
@@ -206,21 +293,32 @@ Grid rectangleGrid(int w, int h) {
 }
 
 Grid wallGrid(int w, int h, Rng& rng) {
-    Grid g(w, h);
-    for (int y = 1; y < h; ++y)
+    // Row 0 holds tower roofs, row 1 battlements and tower tops, the rest is the wall body.
+    constexpr int TOWER_WIDTH = 2;
+    const bool towers = w >= 8 && rng.chance(0.4);
+    Grid g(w, h + 1);
+    for (int y = 2; y <= h; ++y)
         for (int x = 0; x < w; ++x) g.ref(x, y) = Q_FULL;
-    if (rng.chance(0.5)) {  // sloped ends like a rampart
-        g.ref(0, 1) = Q_RIGHT | Q_BOTTOM;
-        g.ref(w - 1, 1) = Q_LEFT | Q_BOTTOM;
+    if (!towers && rng.chance(0.5)) {  // sloped ends like a rampart
+        g.ref(0, 2) = Q_RIGHT | Q_BOTTOM;
+        g.ref(w - 1, 2) = Q_LEFT | Q_BOTTOM;
     }
     const int merlon = rng.range(1, 2);
     const int period = merlon + 1;
     const int phase = rng.below(period);
-    for (int x = 0; x < w; ++x)
-        if ((x + phase) % period < merlon && g.at(x, 1) == Q_FULL) g.ref(x, 0) = Q_FULL;
+    const int inner0 = towers ? TOWER_WIDTH + 1 : 0, inner1 = towers ? w - TOWER_WIDTH - 1 : w;
+    for (int x = inner0; x < inner1; ++x)
+        if ((x + phase) % period < merlon && g.at(x, 2) == Q_FULL) g.ref(x, 1) = Q_FULL;
+    if (towers) {
+        for (const int x0 : {0, w - TOWER_WIDTH}) {
+            g.ref(x0, 1) = g.ref(x0 + 1, 1) = Q_FULL;
+            g.ref(x0, 0) = Q_RIGHT | Q_BOTTOM;
+            g.ref(x0 + 1, 0) = Q_LEFT | Q_BOTTOM;
+        }
+    }
     if (h >= 4 && w >= 7 && rng.chance(0.6)) {  // a gate in the middle
         const int gate = w % 2 == 0 ? 2 : 1;
-        for (int x = (w - gate) / 2; x < (w + gate) / 2; ++x) g.ref(x, h - 1) = 0;
+        for (int x = (w - gate) / 2; x < (w + gate) / 2; ++x) g.ref(x, h) = 0;
     }
     return trimmed(g);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The silhouettes the puzzles are cut from: drawn pictures (houses, animals, letters, arrows),
 // block pictures, isometric drawings, and shapes built from rules (squares, walls, spikes).
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ const std::vector<Shape>& pictureShapes();
 const std::vector<Shape>& blockShapes();
 /// Isometric drawings on the lattice before the x axis is doubled.
 const std::vector<Shape>& isometricShapes();
+
+/// Stacks of unit cubes drawn in isometric view, as cube positions (x, y, z up).
+struct CubeStack {
+    std::string name;
+    std::vector<std::array<int, 3>> cubes;
+};
+const std::vector<CubeStack>& cubeStacks();
+/// The visible faces of the stack (or each face cut in two triangles), one grid per face, on
+/// the lattice before the x axis is doubled; empty when a face would be clipped oddly.
+std::vector<Grid> cubeFaces(const CubeStack& stack, bool halves);
 
 /// The polygon (integer corners, edges at multiples of 45 degrees) as a grid.
 Grid gridFromPolygon(const std::vector<Pt>& poly);
