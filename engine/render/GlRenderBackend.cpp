@@ -272,7 +272,12 @@ bool GlRenderBackend::prepareTexture(Texture& texture) {
     const auto& pixels = texture.pendingPixels();
     const GLenum type = glType(texture.getPixelFormat());
     const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
-    if (pixels.empty()) {
+    if (pixels.empty() && !texture.getPath().empty()) {
+        // An image whose file no longer decodes shows as nothing rather than as stale memory.
+        const std::vector<uint8_t> clear(static_cast<std::size_t>(w) * h * kBytesPerPixel, 0);
+        GL_CHECK(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                              clear.data()));
+    } else if (pixels.empty()) {
         GL_CHECK(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, type, nullptr));
     } else if (texture.getPixelFormat() == PixelFormat::RGBA5551) {
         std::vector<uint16_t> packed = toRgba5551(pixels);

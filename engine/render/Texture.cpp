@@ -39,6 +39,16 @@ Texture* Texture::createWithImageFile(const std::string& assetName) {
         logOnce("texture-missing:" + assetName, "Texture: image not found: " + assetName);
         return nullptr;
     }
+    int width = 0, height = 0;
+    if (ImageDecoder::readPngSize(bytes, width, height)) {
+        // Sizes now, pixels when first drawn: logic tests and start-up need no decoding.
+        auto* texture = new Texture();
+        texture->initEmpty(width, height, g_defaultFormat);
+        texture->path_ = assetName;
+        texture->pixelsInFile_ = true;
+        texture->autorelease();
+        return texture;
+    }
     Image image;
     if (!ImageDecoder::decode(bytes, image)) {
         logOnce("texture-bad:" + assetName, "Texture: image cannot be decoded: " + assetName);
@@ -113,16 +123,9 @@ void Texture::forgetAllGpuStorage() {
         }
         texture->gpuName_ = 0;
         texture->parametersDirty_ = true;
-        if (texture->path_.empty() || !texture->pixels_.empty()) {
-            continue;
-        }
-        std::string bytes;
-        Image image;
-        if (FileUtils::getInstance()->getDataFromFile(texture->path_, bytes) &&
-            ImageDecoder::decode(bytes, image) && image.width == texture->width_ &&
-            image.height == texture->height_) {
-            texture->pixels_ = std::move(image.rgba);
-            premultiplyAlpha(texture->pixels_);
+        // Images read their file again when next uploaded; generated textures start empty.
+        if (!texture->path_.empty() && texture->pixels_.empty()) {
+            texture->pixelsInFile_ = true;
         }
     }
 }
@@ -152,6 +155,27 @@ bool Texture::isPowerOfTwo() const {
 
 void Texture::setDefaultPixelFormat(PixelFormat format) { g_defaultFormat = format; }
 PixelFormat Texture::getDefaultPixelFormat() { return g_defaultFormat; }
+
+const std::vector<uint8_t>& Texture::pendingPixels() {
+    if (pixelsInFile_) {
+        pixelsInFile_ = false;
+        loadPixelsFromFile();
+    }
+    return pixels_;
+}
+
+bool Texture::loadPixelsFromFile() {
+    std::string bytes;
+    Image image;
+    if (!FileUtils::getInstance()->getDataFromFile(path_, bytes) ||
+        !ImageDecoder::decode(bytes, image) || image.width != width_ || image.height != height_) {
+        logOnce("texture-bad:" + path_, "Texture: image cannot be decoded: " + path_);
+        return false;
+    }
+    pixels_ = std::move(image.rgba);
+    premultiplyAlpha(pixels_);
+    return true;
+}
 
 void Texture::dropPendingPixels() { std::vector<uint8_t>().swap(pixels_); }
 

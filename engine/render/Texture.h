@@ -51,7 +51,8 @@ public:
 
     // --- for the back end ---------------------------------------------------------------------
     /// Premultiplied RGBA bytes waiting for upload (empty once uploaded, or for empty storage).
-    const std::vector<uint8_t>& pendingPixels() const { return pixels_; }
+    /// PNG files are decoded here, on first need: their size comes from the header alone.
+    const std::vector<uint8_t>& pendingPixels();
     /// Frees the CPU copy after upload.
     void dropPendingPixels();
     uint32_t gpuName() const { return gpuName_; }
@@ -69,6 +70,8 @@ private:
     Texture();
     bool initWithImage(Image image, PixelFormat format);
     bool initEmpty(int w, int h, PixelFormat format);
+    /// Decodes the file it came from; false (logged once) when the file no longer decodes.
+    bool loadPixelsFromFile();
 
     std::string path_;
     std::vector<uint8_t> pixels_;
@@ -80,6 +83,7 @@ private:
     TextureWrap wrapT_ = TextureWrap::Clamp;
     uint32_t gpuName_ = 0;
     bool parametersDirty_ = true;
+    bool pixelsInFile_ = false;  // pixels not read yet (or dropped) and readable from path_
 };
 
 }  // namespace engine

@@ -150,3 +150,24 @@ TEST(Texture, ImageTexturesComeBackAfterTheGpuForgetsThem) {
     Image frame = drawFrame(sprite);
     expectColor(frame, 128, 128, 0, 255, 255);
 }
+
+TEST(Texture, PngWithABrokenBodyKeepsItsSizeAndDrawsNothing) {
+    rendertest::fixtureDir();
+    // A valid PNG header (signature and IHDR size 20x12) followed by garbage.
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x14\0\0\0\x0c", 24);
+    bytes += std::string(64, '\x5a');
+    rendertest::writeFixtureText("broken.png", bytes);
+    const int before = logLineCount();
+    Sprite* sprite = Sprite::create("broken.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 12));
+    if (rendertest::glRenderer()) {
+        sprite->setPosition(128, 128);
+        sprite->setScale(4);
+        Image frame = drawFrame(sprite);
+        expectColor(frame, 128, 128, 0, 0, 0);
+    } else {
+        sprite->getTexture()->pendingPixels();
+    }
+    EXPECT_EQ(logLineCount(), before + 1);
+}
