@@ -51,7 +51,7 @@ std::string commandLineUsage() {
         "  --log FILE              developer log file (default: standard error)\n"
         "  --test-scene NAME       an engine test scene instead of the game (drag, colors)\n"
         "  --physics-overlay       draw the Tangram placement physics over the map\n"
-        "  --bench SCENE SECONDS   measure whole frames of a screen and print the figures\n"
+        "  --bench SCRIPT SECONDS  play SCRIPT to reach a screen, then measure SECONDS of its frames\n"
         "  --host-script FILE      same as --fake-host-script\n"
         "  --host-log FILE         same as --fake-host-log\n";
     text += HostSetup::usage();
@@ -101,7 +101,7 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
             if (!value(o.logPath)) return fail("--log takes a file");
         } else if (arg == "--bench") {
             std::string seconds;
-            if (!value(o.benchScene) || !value(seconds)) return fail("--bench takes SCENE SECONDS");
+            if (!value(o.benchScene) || !value(seconds)) return fail("--bench takes SCRIPT SECONDS");
             o.benchSeconds = std::strtof(seconds.c_str(), nullptr);
             if (!(o.benchSeconds > 0)) return fail("--bench takes a positive number of seconds");
             o.headless = true;

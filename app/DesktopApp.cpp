@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/FrameBench.h"
 #include "app/NodeTreeDump.h"
 #include "app/TestScenes.h"
 #include "engine/core/Director.h"
@@ -162,6 +163,7 @@ int DesktopApp::run() {
         std::cerr << "tangram-collection: " << error << '\n';
         return 1;
     }
+    if (!options_.benchScene.empty()) return runBench();
     if (!options_.scriptPath.empty()) return runScript();
     if (options_.headless) {
         std::cerr << "tangram-collection: --headless needs --script or --bench\n";
@@ -205,6 +207,15 @@ int DesktopApp::runScript() {
         return runner.runInteractive(std::cin, std::cout);
     }
     return runner.runFile(options_.scriptPath, std::cout, std::cerr);
+}
+
+int DesktopApp::runBench() {
+    // The bench script brings the screen up as a player would; then its frames are measured.
+    ScriptRunner runner(*this);
+    if (runner.runFile(options_.benchScene, std::cout, std::cerr) != 0) return 2;
+    const FrameBenchResult result = FrameBench::measure(options_.benchSeconds);
+    std::cout << FrameBench::report(std::filesystem::path(options_.benchScene).stem().string(), result) << std::endl;
+    return 0;
 }
 
 void DesktopApp::advanceFrame() {

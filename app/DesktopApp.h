@@ -41,6 +41,7 @@ private:
     std::string findDataDir() const;
     int runInteractive();
     int runScript();
+    int runBench();
     /// One frame: events, game step, present when something was drawn.
     void frame(float dt);
     void pumpEvents();

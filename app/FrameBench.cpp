@@ -1,0 +1,78 @@
+#include "app/FrameBench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kIdleFrames = 120;
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+}  // namespace
+
+// Programs without the counting allocator (tests) report no allocations.
+__attribute__((weak)) uint64_t allocationCount() { return 0; }
+
+FrameBenchResult FrameBench::measure(float seconds) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::FrameDrawer* previousDrawer = director->getFrameDrawer();
+    engine::Renderer* previousRenderer = engine::Renderer::getCurrent();
+    // Counting renderer: the figures are our CPU work, not the software rasterizer's.
+    auto counting = engine::Renderer::createHeadless();
+    FrameBenchResult result;
+    {
+        engine::SceneRenderer drawer(*counting);
+        const int frames = std::max(1, static_cast<int>(seconds / kStep));
+        std::vector<double> micros;
+        std::vector<double> calls;
+        micros.reserve(static_cast<std::size_t>(frames));
+        calls.reserve(static_cast<std::size_t>(frames));
+        const uint64_t allocationsBefore = allocationCount();
+        for (int i = 0; i < frames; ++i) {
+            engine::Director::markDirty();
+            const auto start = std::chrono::steady_clock::now();
+            director->step(kStep);
+            const auto end = std::chrono::steady_clock::now();
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            calls.push_back(counting->getLastFrameDrawCalls());
+        }
+        result.allocationsDrawn = static_cast<double>(allocationCount() - allocationsBefore) / frames;
+        result.frames = frames;
+        result.medianMicros = percentile(micros, 0.5);
+        result.p90Micros = percentile(micros, 0.9);
+        result.maxMicros = percentile(micros, 1.0);
+        result.drawCalls = static_cast<int>(percentile(calls, 0.5));
+
+        // Idle frames: nothing forces a redraw, as when the player looks at a still screen.
+        director->step(kStep);
+        const uint64_t idleBefore = allocationCount();
+        for (int i = 0; i < kIdleFrames; ++i) director->step(kStep);
+        result.allocationsIdle = static_cast<double>(allocationCount() - idleBefore) / kIdleFrames;
+    }
+    director->setFrameDrawer(previousDrawer);
+    engine::Renderer::setCurrent(previousRenderer);
+    return result;
+}
+
+std::string FrameBench::report(const std::string& name, const FrameBenchResult& r) {
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "frame-bench %s frames=%d median_us=%.1f p90_us=%.1f max_us=%.1f draw_calls=%d "
+                  "allocs_per_drawn_frame=%.2f allocs_per_idle_frame=%.2f",
+                  name.c_str(), r.frames, r.medianMicros, r.p90Micros, r.maxMicros, r.drawCalls,
+                  r.allocationsDrawn, r.allocationsIdle);
+    return line;
+}
