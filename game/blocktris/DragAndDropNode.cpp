@@ -55,7 +55,8 @@ bool DragAndDropNode::hitTest(const Vec2& worldPoint) const {
 }
 
 bool DragAndDropNode::onTouchBegan(const Vec2& location) {
-    if (!dragEnabled || !hitTest(location)) return false;
+    // One finger at a time: a second finger on a carried piece would fight the first.
+    if (!dragEnabled || grabbed_ || !hitTest(location)) return false;
     stopAllActions();
     if (parent_) parent_->reorderChild(this, localZOrder_ + 1);
     runAction(EaseElasticOut::create(ScaleTo::create(GRAB_SCALE_DURATION, dragScale), GRAB_SCALE_PERIOD));

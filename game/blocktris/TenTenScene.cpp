@@ -8,14 +8,15 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TransitionFade.h"
-#include "game/blocktris/ButtonItem.h"
-#include "game/blocktris/ButtonMenu.h"
+#include "engine/ui/Menu.h"
 #include "game/blocktris/TenTenBoardRules.h"
 #include "game/blocktris/TenTenMap.h"
 #include "game/blocktris/TenTenPraise.h"
@@ -160,6 +161,25 @@ bool TenTenScene::init() {
     return true;
 }
 
+void TenTenScene::onEnter() {
+    Layer::onEnter();
+    if (!Director::getInstance()->getEventDispatcher()->listenersForNode(this).empty()) return;
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](KeyCode key, Event*) {
+        if (key == KeyCode::BACK) onBackKey();
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void TenTenScene::onBackKey() {
+    Node* host = getParent() ? getParent() : this;
+    if (host->getChildByTag(GIFT_DIALOG_TAG)) {
+        closeGiftDialog(false);
+        return;
+    }
+    onMenuButton();
+}
+
 int TenTenScene::getTutorialIdx() {
     return tenten::tutorialStepFromStored(Settings::getInstance()->getIntegerForKey(TUTORIAL_KEY, TUTORIAL_DEFAULT));
 }
@@ -187,7 +207,7 @@ void TenTenScene::buildLayout() {
     const Size capSize = cap->getContentSize();
     const float upperY = visibleSize.height - TOP_MARGIN - capSize.height / 2;
     buildTopButtons(upperY);
-    ButtonItem* menuButton = dynamic_cast<ButtonItem*>(topMenu->getChildByTag(MENU_BUTTON_TAG));
+    Node* menuButton = topMenu->getChildByTag(MENU_BUTTON_TAG);
     const float upperEnd = menuButton->getPositionX() - menuButton->getContentSize().width / 2 - BUTTON_GAP;
     const float upperRightCap = buildScoreBar(upperY, m, upperEnd);
     const float lowerY = upperY - BAR_GAP - capSize.height;
@@ -218,28 +238,29 @@ void TenTenScene::buildLayout() {
 }
 
 void TenTenScene::buildTopButtons(float upperBarY) {
-    topMenu = ButtonMenu::create();
+    topMenu = Menu::create();
+    topMenu->setPosition(0, 0);
     addChild(topMenu, TOP_MENU_Z, TOP_MENU_TAG);
-    ButtonItem* restart = ButtonItem::create(topButtonPicture("interfaceIconRepeat.png", false),
-                                             topButtonPicture("interfaceIconRepeat.png", true),
-                                             [this](Node*) { onRestartButton(); });
-    ButtonItem* menu = ButtonItem::create(topButtonPicture("interfaceIconMenu.png", false),
-                                          topButtonPicture("interfaceIconMenu.png", true),
-                                          [this](Node*) { onMenuButton(); });
+    MenuItemSprite* restart = MenuItemSprite::create(topButtonPicture("interfaceIconRepeat.png", false),
+                                                     topButtonPicture("interfaceIconRepeat.png", true),
+                                                     [this](MenuItem*) { onRestartButton(); });
+    MenuItemSprite* menu = MenuItemSprite::create(topButtonPicture("interfaceIconMenu.png", false),
+                                                  topButtonPicture("interfaceIconMenu.png", true),
+                                                  [this](MenuItem*) { onMenuButton(); });
     const float m = std::trunc((visibleSize.width - CONTENT_WIDTH) / 2);
     const Size buttonSize = restart->getContentSize();
     restart->setPosition(visibleSize.width - m - buttonSize.width / 2, upperBarY);
     menu->setPosition(restart->getPositionX() - (buttonSize.width + BUTTON_GAP), upperBarY);
-    topMenu->addItem(restart, 0, RESTART_BUTTON_TAG);
-    topMenu->addItem(menu, 0, MENU_BUTTON_TAG);
+    topMenu->addChild(restart, 0, RESTART_BUTTON_TAG);
+    topMenu->addChild(menu, 0, MENU_BUTTON_TAG);
 
-    giftItem = ButtonItem::create(frameSprite(GIFT_FRAME, Vec2::ANCHOR_MIDDLE), frameSprite(GIFT_FRAME, Vec2::ANCHOR_MIDDLE),
-                                  [this](Node*) { onGiftButton(); });
+    giftItem = MenuItemSprite::create(frameSprite(GIFT_FRAME, Vec2::ANCHOR_MIDDLE), frameSprite(GIFT_FRAME, Vec2::ANCHOR_MIDDLE),
+                                      [this](MenuItem*) { onGiftButton(); });
     giftItem->setScale(GIFT_SCALE);
     const Size giftSize = giftItem->getContentSize();
     giftItem->setPosition(GIFT_X_ITEMS * giftSize.width, visibleSize.height - GIFT_Y_ITEMS * giftSize.height);
     giftItem->setVisible(false);
-    topMenu->addItem(giftItem, 0, GIFT_BUTTON_TAG);
+    topMenu->addChild(giftItem, 0, GIFT_BUTTON_TAG);
 }
 
 float TenTenScene::buildScoreBar(float y, float fromX, float toX) {

@@ -13,11 +13,11 @@
 
 namespace engine {
 class Label;
+class Menu;
+class MenuItemSprite;
 class Scene;
 class Sprite;
 }  // namespace engine
-class ButtonItem;
-class ButtonMenu;
 class DragAndDropNode;
 class TenTenMap;
 class TenTenTileSeq;
@@ -58,6 +58,10 @@ public:
     static TenTenScene* create();
     /// Builds the screen; starts the tutorial or a run.
     bool init() override;
+    /// Listens for the back key while on screen.
+    void onEnter() override;
+    /// The back key: closes the gift dialog when it is open, otherwise leaves to the title.
+    void onBackKey();
 
     // --- play ------------------------------------------------------------------------------
     /// Deals three pieces, then decides what comes next.
@@ -100,8 +104,8 @@ public:
     engine::Sprite* getSlotFrame(int slot) const;
     engine::Label* getScoreLabel() const { return scoreLabel; }
     engine::Label* getBestLabel() const { return bestLabel; }
-    ButtonMenu* getTopMenu() const { return topMenu; }
-    ButtonItem* getGiftItem() const { return giftItem; }
+    engine::Menu* getTopMenu() const { return topMenu; }
+    engine::MenuItemSprite* getGiftItem() const { return giftItem; }
     engine::Sprite* getTutorialHand() const { return tutorialHand; }
     /// Board centre in this layer's space.
     engine::Vec2 boardCentre() const;
@@ -161,8 +165,8 @@ private:
     bool highscoreBeaten = false;
     bool continued = false;
     bool restrictLarge = false;
-    ButtonMenu* topMenu = nullptr;
-    ButtonItem* giftItem = nullptr;
+    engine::Menu* topMenu = nullptr;
+    engine::MenuItemSprite* giftItem = nullptr;
     bool giftAnimated = false;
     engine::Sprite* tutorialHand = nullptr;
     engine::Size visibleSize;

@@ -12,8 +12,7 @@
 #include "engine/render/RichText.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TransitionFade.h"
-#include "game/blocktris/ButtonItem.h"
-#include "game/blocktris/ButtonMenu.h"
+#include "engine/ui/Menu.h"
 #include "game/blocktris/TenTenMap.h"
 #include "game/blocktris/TenTenRunRules.h"
 #include "game/blocktris/TenTenScene.h"
@@ -202,30 +201,31 @@ Node* TenTenScene::showLevelEnd(int xp) {
         box->addChild(xpLabel, XP_LABEL_Z, XP_LABEL_TAG);
     }
 
-    ButtonMenu* menu = ButtonMenu::create();
+    Menu* menu = Menu::create();
+    menu->setPosition(0, 0);
     box->addChild(menu, MENU_Z, PANEL_MENU_TAG);
-    ButtonItem* repeat = ButtonItem::create(repeatPicture("levelEndButton.png", 0),
-                                            repeatPicture("levelEndButtonPressed.png", PRESSED_DROP),
-                                            [this](Node*) { onRepeat(); });
+    MenuItemSprite* repeat = MenuItemSprite::create(repeatPicture("levelEndButton.png", 0),
+                                                    repeatPicture("levelEndButtonPressed.png", PRESSED_DROP),
+                                                    [this](MenuItem*) { onRepeat(); });
     repeat->setPosition(boxSize.width / 2, BUTTON_Y);
-    menu->addItem(repeat, 0, REPEAT_BUTTON_TAG);
-    ButtonItem* toMenu = ButtonItem::create(eyePicture("EyeButton.png", EYE_ICON_AT),
+    menu->addChild(repeat, 0, REPEAT_BUTTON_TAG);
+    MenuItemSprite* toMenu = MenuItemSprite::create(eyePicture("EyeButton.png", EYE_ICON_AT),
                                             eyePicture("EyeButtonPressed.png", EYE_ICON_PRESSED_AT),
-                                            [this](Node*) { onLevelEndMenu(); });
+                                            [this](MenuItem*) { onLevelEndMenu(); });
     toMenu->setAnchorPoint(Vec2(1, 0.5f));
     toMenu->setPosition(boxSize.width / 2 - repeat->getContentSize().width / 2 - SIDE_BUTTON_GAP, BUTTON_Y);
-    menu->addItem(toMenu, 0, PANEL_MENU_BUTTON_TAG);
+    menu->addChild(toMenu, 0, PANEL_MENU_BUTTON_TAG);
     if (!continued && db->getHintNumber() >= 1) {
-        ButtonItem* cont = ButtonItem::create(continuePicture("ContinueButton.png"),
-                                              continuePicture("ContinueButtonPressed.png"),
-                                              [this](Node*) { onContinue(); });
+        MenuItemSprite* cont = MenuItemSprite::create(continuePicture("ContinueButton.png"),
+                                                      continuePicture("ContinueButtonPressed.png"),
+                                                      [this](MenuItem*) { onContinue(); });
         cont->setPosition(boxSize.width - CONTINUE_FROM_RIGHT, BUTTON_Y);
         if (ZelInterface::canShowAds()) {
             cont->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(PULSE_UP_TIME, PULSE_UP),
                                                                     ScaleTo::create(PULSE_DOWN_TIME, PULSE_DOWN),
                                                                     ScaleTo::create(PULSE_REST_TIME, PULSE_REST)})));
         }
-        menu->addItem(cont, 0, CONTINUE_BUTTON_TAG);
+        menu->addChild(cont, 0, CONTINUE_BUTTON_TAG);
     }
 
     const int expBefore = db->getPlayerExp();

@@ -10,8 +10,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "game/blocktris/ButtonItem.h"
-#include "game/blocktris/ButtonMenu.h"
+#include "engine/ui/Menu.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
 
@@ -88,12 +87,20 @@ Node* iconOrNull(const std::string& frame) {
     return Sprite::createWithSpriteFrameName(frame);
 }
 
-// One picture of a button: the tinted plate with its label (and icon) laid out on it.
+// One picture of a button: the tinted plate with its label (and icon) laid out on it; a
+// dropped picture sits `drop` lower inside a frame of the plate's size.
 Node* buttonPicture(const Color3B& color, Node* label, Node* icon, float drop) {
     Sprite* plate = Sprite::createWithSpriteFrameName(BUTTON_FRAME);
     plate->setColor(color);
-    plate->setPosition(0, -drop);
     const Size size = plate->getContentSize();
+    Node* picture = plate;
+    if (drop != 0) {
+        picture = Node::create();
+        picture->setContentSize(size);
+        plate->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        plate->setPosition(0, -drop);
+        picture->addChild(plate);
+    }
     if (label && icon) {
         const float iconWidth = icon->getContentSize().width * icon->getScaleX();
         const float labelWidth = label->getContentSize().width * label->getScaleX();
@@ -109,19 +116,17 @@ Node* buttonPicture(const Color3B& color, Node* label, Node* icon, float drop) {
         label->setPosition(size.width / 2, size.height / 2);
         plate->addChild(label, 1);
     }
-    return plate;
+    return picture;
 }
 
-ButtonItem* makeButton(const Color3B& color, Node* label, Node* labelPressed, Node* icon,
-                       Node* iconPressed, CollectionTopMenu::DialogCallback callback, int tag,
-                       const std::string& name) {
+MenuItemSprite* makeButton(const Color3B& color, Node* label, Node* labelPressed, Node* icon,
+                       Node* iconPressed, CollectionTopMenu::DialogCallback callback, int tag) {
     if (label && labelPressed) labelPressed->setColor(label->getColor());
     Node* normal = buttonPicture(color, label, icon, 0);
     Node* pressed = buttonPicture(color, labelPressed, iconPressed, PRESSED_DROP);
-    ButtonItem* item = ButtonItem::create(normal, pressed, std::move(callback));
+    MenuItemSprite* item = MenuItemSprite::create(normal, pressed, [callback](MenuItem* sender) { callback(sender); });
     if (!item) return nullptr;
     item->setTag(tag);
-    item->setName(name);
     return item;
 }
 
@@ -183,7 +188,6 @@ Node* CollectionTopMenu::getDialogBox(Node* title, Node* content, Node* confirmL
                                       const std::string& bgMiddle, DialogCallback onConfirm,
                                       DialogCallback onCancel, int mode) {
     Node* dialog = Node::create();
-    dialog->setName("dialog");
 
     Sprite* leftEnd = Sprite::createWithSpriteFrameName(bgEnds);
     const Size end = leftEnd->getContentSize();
@@ -215,31 +219,29 @@ Node* CollectionTopMenu::getDialogBox(Node* title, Node* content, Node* confirmL
     }
 
     const ButtonColors& colors = colorsFor(mode);
-    ButtonMenu* menu = ButtonMenu::create();
-    menu->setName("dialogMenu");
-    ButtonItem* confirm = nullptr;
-    ButtonItem* cancel = nullptr;
+    Menu* menu = Menu::create();
+    menu->setPosition(0, 0);
+    MenuItemSprite* confirm = nullptr;
+    MenuItemSprite* cancel = nullptr;
     if (confirmLabel && onConfirm) {
         confirm = makeButton(colors.confirm, confirmLabel, confirmLabelPressed, confirmIcon,
-                             confirmIconPressed, std::move(onConfirm), DIALOG_CONFIRM_TAG,
-                             "dialogConfirm");
+                             confirmIconPressed, std::move(onConfirm), DIALOG_CONFIRM_TAG);
     }
     if (cancelLabel && onCancel) {
         cancel = makeButton(colors.cancel, cancelLabel, cancelLabelPressed, cancelIcon,
-                            cancelIconPressed, std::move(onCancel), DIALOG_CANCEL_TAG,
-                            "dialogCancel");
+                            cancelIconPressed, std::move(onCancel), DIALOG_CANCEL_TAG);
     }
     if (confirm && cancel) {
         confirm->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
         confirm->setPosition(dialogSize.width / 2 + BUTTON_GAP, BUTTON_Y);
         cancel->setAnchorPoint(Vec2(1, 0));
         cancel->setPosition(dialogSize.width / 2 - BUTTON_GAP, BUTTON_Y);
-    } else if (ButtonItem* only = confirm ? confirm : cancel) {
+    } else if (MenuItemSprite* only = confirm ? confirm : cancel) {
         only->setAnchorPoint(Vec2(0.5f, 0));
         only->setPosition(dialogSize.width / 2, BUTTON_Y);
     }
-    if (confirm) menu->addItem(confirm, 0, DIALOG_CONFIRM_TAG);
-    if (cancel) menu->addItem(cancel, 0, DIALOG_CANCEL_TAG);
+    if (confirm) menu->addChild(confirm, 0, DIALOG_CONFIRM_TAG);
+    if (cancel) menu->addChild(cancel, 0, DIALOG_CANCEL_TAG);
     dialog->addChild(menu, 1, DIALOG_MENU_TAG);
 
     Node* slot = Node::create();
@@ -320,17 +322,16 @@ void CollectionTopMenu::showPopup(const std::string& title, const std::string& t
         logOnce("popup-without-scene", "showPopup: no running scene for \"" + title + "\"");
         return;
     }
-    ButtonItem* item = ButtonItem::create(popupPicture(title, text), popupPicture(title, text),
-                                          [](Node*) {
+    MenuItemSprite* item = MenuItemSprite::create(popupPicture(title, text), popupPicture(title, text),
+                                                  [](MenuItem*) {
                                               Scene* running = Director::getInstance()->getRunningScene();
                                               if (running) running->removeChildByTag(POPUP_TAG);
                                           });
-    item->setName("popupButton");
     item->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     item->setPosition(Director::getInstance()->getVisibleOrigin());
-    ButtonMenu* menu = ButtonMenu::create();
-    menu->setName("popup");
-    menu->addItem(item);
+    Menu* menu = Menu::create();
+    menu->setPosition(0, 0);
+    menu->addChild(item);
     scene->addChild(menu, POPUP_Z, POPUP_TAG);
 }
 

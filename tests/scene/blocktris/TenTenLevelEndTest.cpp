@@ -5,7 +5,7 @@
 #include "engine/core/TransitionScene.h"
 #include "engine/render/Label.h"
 #include "engine/render/RichText.h"
-#include "game/blocktris/ButtonMenu.h"
+#include "engine/ui/Menu.h"
 #include "game/host/HostMethods.h"
 
 namespace {

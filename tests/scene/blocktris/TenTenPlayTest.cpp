@@ -3,7 +3,7 @@
 
 #include "TenTenSceneFixture.h"
 #include "engine/render/Label.h"
-#include "game/blocktris/ButtonMenu.h"
+#include "engine/ui/Menu.h"
 #include "game/host/HostMethods.h"
 
 using Holes = std::vector<std::pair<int, int>>;
@@ -213,4 +213,30 @@ TEST_F(TenTenSceneTest, BoardVideoRewardGivesTwoHintsWithAPopup) {
     frames(2);
     EXPECT_EQ(db()->getHintNumber(), hints + 2);
     EXPECT_NE(director->getRunningScene()->getChildByTag(637392), nullptr);
+}
+
+TEST_F(TenTenSceneTest, BackKeyClosesTheGiftDialogFirstThenLeavesForTheTitle) {
+    host->setAnswers(host_method::kCanShowVideoOnBoard, {HostValue(true)});
+    open();
+    frames(70);
+    tap(game->getGiftItem());
+    engine::Scene* blocktris = director->getRunningScene();
+    dispatcher()->dispatchKey(engine::KeyCode::BACK, false);
+    EXPECT_EQ(blocktris->getChildByTag(TenTenScene::GIFT_DIALOG_TAG), nullptr);
+    EXPECT_TRUE(game->getTopMenu()->isVisible());
+    dispatcher()->dispatchKey(engine::KeyCode::BACK, false);
+    frames(90);
+    EXPECT_NE(director->getRunningScene(), blocktris);
+}
+
+TEST_F(TenTenSceneTest, ASecondFingerCannotTakeACarriedPiece) {
+    open();
+    TenTenTileSeq* piece = game->getOffered(0);
+    engine::Touch first(1, slotCentre(0));
+    engine::Touch second(2, slotCentre(0));
+    dispatcher()->dispatchTouchBegan(&first);
+    dispatcher()->dispatchTouchBegan(&second);
+    EXPECT_EQ(piece->getLocalZOrder(), TenTenScene::PIECE_Z + 1);  // raised once only
+    dispatcher()->dispatchTouchEnded(&second);
+    dispatcher()->dispatchTouchEnded(&first);
 }

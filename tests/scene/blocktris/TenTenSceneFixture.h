@@ -20,7 +20,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "game/blocktris/ButtonItem.h"
+#include "engine/ui/Menu.h"
 #include "game/blocktris/TenTenMap.h"
 #include "game/blocktris/TenTenScene.h"
 #include "game/blocktris/TenTenTile.h"

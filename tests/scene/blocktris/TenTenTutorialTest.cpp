@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "TenTenSceneFixture.h"
-#include "game/blocktris/ButtonMenu.h"
+#include "engine/ui/Menu.h"
 #include "game/host/HostMethods.h"
 
 class TenTenTutorialTest : public TenTenSceneTest {

@@ -10,7 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Label.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "game/blocktris/ButtonItem.h"
+#include "engine/ui/Menu.h"
 #include "game/host/FakeHost.h"
 #include "game/host/HostMethods.h"
 #include "game/host/ZelInterface.h"
@@ -18,7 +18,7 @@
 #include "game/ui/CollectionTopMenu.h"
 
 using namespace engine;
-using Menu = CollectionTopMenu;
+using Dialogs = CollectionTopMenu;
 
 class DialogTest : public BlocktrisTest {
 protected:
@@ -35,10 +35,10 @@ protected:
         BlocktrisTest::TearDown();
     }
     static Node* dialog(const std::string& confirm, const std::string& cancel) {
-        return Menu::getDialogBox("Title", confirm, cancel, Size(654, 300), "pBoxUseHint1.png", "pBoxUseHint2.png",
+        return Dialogs::getDialogBox("Title", confirm, cancel, Size(654, 300), "pBoxUseHint1.png", "pBoxUseHint2.png",
                                   [](Node*) {}, [](Node*) {});
     }
-    static Node* button(Node* box, int tag) { return box->getChildByTag(Menu::DIALOG_MENU_TAG)->getChildByTag(tag); }
+    static Node* button(Node* box, int tag) { return box->getChildByTag(Dialogs::DIALOG_MENU_TAG)->getChildByTag(tag); }
     void press(const Vec2& at, bool lift) {
         touch = std::make_unique<Touch>(++touchId, at);
         director->getEventDispatcher()->dispatchTouchBegan(touch.get());
@@ -51,84 +51,86 @@ protected:
 
 TEST_F(DialogTest, GeometryAndButtonCount) {
     Node* both = dialog("Yes", "No");
-    const float endWidth = both->getChildByTag(Menu::DIALOG_END_TAG)->getContentSize().width;
+    const float endWidth = both->getChildByTag(Dialogs::DIALOG_END_TAG)->getContentSize().width;
     ASSERT_GT(endWidth, 0);
     EXPECT_EQ(both->getContentSize().width, 2 * endWidth + 654);
-    EXPECT_EQ(both->getChildByTag(Menu::DIALOG_SLOT_TAG)->getContentSize(), Size(654, 300));
+    EXPECT_EQ(both->getChildByTag(Dialogs::DIALOG_SLOT_TAG)->getContentSize(), Size(654, 300));
     const float middle = both->getContentSize().width / 2;
-    EXPECT_EQ(button(both, Menu::DIALOG_CONFIRM_TAG)->getPosition(), Vec2(middle + 7, 49));
-    EXPECT_EQ(button(both, Menu::DIALOG_CANCEL_TAG)->getPosition(), Vec2(middle - 7, 49));
-    EXPECT_EQ(button(both, Menu::DIALOG_CANCEL_TAG)->getAnchorPoint(), Vec2(1, 0));
+    EXPECT_EQ(button(both, Dialogs::DIALOG_CONFIRM_TAG)->getPosition(), Vec2(middle + 7, 49));
+    EXPECT_EQ(button(both, Dialogs::DIALOG_CANCEL_TAG)->getPosition(), Vec2(middle - 7, 49));
+    EXPECT_EQ(button(both, Dialogs::DIALOG_CANCEL_TAG)->getAnchorPoint(), Vec2(1, 0));
 
     Node* one = dialog("Okay", "");
-    EXPECT_EQ(button(one, Menu::DIALOG_CANCEL_TAG), nullptr);
-    EXPECT_EQ(button(one, Menu::DIALOG_CONFIRM_TAG)->getAnchorPoint(), Vec2(0.5f, 0));
-    EXPECT_EQ(button(one, Menu::DIALOG_CONFIRM_TAG)->getPositionX(), middle);
-    EXPECT_EQ(dialog("", "")->getChildByTag(Menu::DIALOG_MENU_TAG)->getChildrenCount(), 0u);
+    EXPECT_EQ(button(one, Dialogs::DIALOG_CANCEL_TAG), nullptr);
+    EXPECT_EQ(button(one, Dialogs::DIALOG_CONFIRM_TAG)->getAnchorPoint(), Vec2(0.5f, 0));
+    EXPECT_EQ(button(one, Dialogs::DIALOG_CONFIRM_TAG)->getPositionX(), middle);
+    EXPECT_EQ(dialog("", "")->getChildByTag(Dialogs::DIALOG_MENU_TAG)->getChildrenCount(), 0u);
+
 }
 
 TEST_F(DialogTest, ModeOneColoursAndPressedLabelsKeepTheirColour) {
     auto label = [](const char* s) { return Label::createWithTTF(s, "fonts/TitilliumWeb-Bold.ttf", 70); };
     Label* cancelLabel = label("No");
     cancelLabel->setColor(Color3B(222, 222, 222));
-    Node* box = Menu::getDialogBox("T", label("Yes"), cancelLabel, label("Yes"), label("No"), Size(400, 0), "pBoxUseHint1.png",
-                                   "pBoxUseHint2.png", [](Node*) {}, [](Node*) {}, Menu::MODE_ALTERNATE);
-    auto* confirm = dynamic_cast<ButtonItem*>(button(box, Menu::DIALOG_CONFIRM_TAG));
-    auto* cancel = dynamic_cast<ButtonItem*>(button(box, Menu::DIALOG_CANCEL_TAG));
+    Node* box = Dialogs::getDialogBox("T", label("Yes"), cancelLabel, label("Yes"), label("No"), Size(400, 0), "pBoxUseHint1.png",
+                                   "pBoxUseHint2.png", [](Node*) {}, [](Node*) {}, Dialogs::MODE_ALTERNATE);
+    auto* confirm = dynamic_cast<MenuItemSprite*>(button(box, Dialogs::DIALOG_CONFIRM_TAG));
+    auto* cancel = dynamic_cast<MenuItemSprite*>(button(box, Dialogs::DIALOG_CANCEL_TAG));
     EXPECT_EQ(confirm->getNormalImage()->getColor(), Color3B(159, 114, 124));
     EXPECT_EQ(cancel->getNormalImage()->getColor(), Color3B(255, 154, 55));
-    EXPECT_EQ(cancel->getSelectedImage()->getColor(), Color3B(255, 154, 55));
-    const Node* pressedLabel = cancel->getSelectedImage()->getChildren().front();
-    EXPECT_EQ(pressedLabel->getColor(), Color3B(222, 222, 222));
-    EXPECT_EQ(cancel->getSelectedImage()->getPositionY(), -5);
+    // The pressed picture is the plate 5 units lower, with the label in the unpressed colour.
+    const Node* pressedPlate = cancel->getSelectedImage()->getChildren().front();
+    EXPECT_EQ(pressedPlate->getColor(), Color3B(255, 154, 55));
+    EXPECT_EQ(pressedPlate->getPositionY(), -5);
+    EXPECT_EQ(pressedPlate->getChildren().front()->getColor(), Color3B(222, 222, 222));
 }
 
 TEST_F(DialogTest, ButtonsRunTheCallerCallbackWithTheSenderAndTheDialogStays) {
     Node* sender = nullptr;
-    Node* box = Menu::getDialogBox("Title", "Yes", "No", Size(654, 0), "pBoxUseHint1.png", "pBoxUseHint2.png",
+    Node* box = Dialogs::getDialogBox("Title", "Yes", "No", Size(654, 0), "pBoxUseHint1.png", "pBoxUseHint2.png",
                                    [&sender](Node* s) { sender = s; }, nullptr);
     box->setPosition(540, 960);
-    scene->addChild(box, Menu::DIALOG_Z, Menu::DIALOG_TAG);
-    EXPECT_EQ(button(box, Menu::DIALOG_CANCEL_TAG), nullptr);  // no cancel callback, no button
+    scene->addChild(box, Dialogs::DIALOG_Z, Dialogs::DIALOG_TAG);
+    EXPECT_EQ(button(box, Dialogs::DIALOG_CANCEL_TAG), nullptr);  // no cancel callback, no button
     frames(70);
     EXPECT_FLOAT_EQ(box->getScaleY(), 1.0f);
-    Node* confirm = button(box, Menu::DIALOG_CONFIRM_TAG);
+    Node* confirm = button(box, Dialogs::DIALOG_CONFIRM_TAG);
     press(confirm->convertToWorldSpace(Vec2(10, 10)), true);
     EXPECT_EQ(sender, confirm);
-    EXPECT_EQ(scene->getChildByTag(Menu::DIALOG_TAG), box);
+    EXPECT_EQ(scene->getChildByTag(Dialogs::DIALOG_TAG), box);
 }
 
 TEST_F(DialogTest, PopupClosesOnATapAnywhere) {
     for (const Vec2 at : {Vec2(5, 5), Vec2(540, 960 - 300)}) {
-        Menu::showPopup("Your Reward!", "+1");
-        ASSERT_NE(scene->getChildByTag(Menu::POPUP_TAG), nullptr);
-        EXPECT_EQ(scene->getChildByTag(Menu::POPUP_TAG)->getLocalZOrder(), Menu::POPUP_Z);
+        Dialogs::showPopup("Your Reward!", "+1");
+        ASSERT_NE(scene->getChildByTag(Dialogs::POPUP_TAG), nullptr);
+        EXPECT_EQ(scene->getChildByTag(Dialogs::POPUP_TAG)->getLocalZOrder(), Dialogs::POPUP_Z);
         press(at, true);
         frames(1);
-        EXPECT_EQ(scene->getChildByTag(Menu::POPUP_TAG), nullptr);
+        EXPECT_EQ(scene->getChildByTag(Dialogs::POPUP_TAG), nullptr);
     }
 }
 
 TEST_F(DialogTest, RatingAsksAtEveryTenthCountedEndAtMostOnceADay) {
     Settings* settings = Settings::getInstance();
     int done = 0;
-    for (int i = 0; i < 9; ++i) Menu::showRatingBox([&done] { ++done; });
+    for (int i = 0; i < 9; ++i) Dialogs::showRatingBox([&done] { ++done; });
     EXPECT_EQ(host.callCount(host_method::kRateApp), 0);
-    EXPECT_TRUE(Menu::couldShowRatingBox());
+    EXPECT_TRUE(Dialogs::couldShowRatingBox());
     EXPECT_EQ(settings->getIntegerForKey("c.kv.tangram.rate.count"), 9);  // asking changed nothing
-    Menu::showRatingBox([&done] { ++done; });
+    Dialogs::showRatingBox([&done] { ++done; });
     EXPECT_EQ(host.callCount(host_method::kRateApp), 1);
     EXPECT_EQ(done, 10);
 
-    for (int i = 0; i < 15; ++i) Menu::showRatingBox([&done] { ++done; });  // within the day: not counted
+    for (int i = 0; i < 15; ++i) Dialogs::showRatingBox([&done] { ++done; });  // within the day: not counted
     EXPECT_EQ(settings->getIntegerForKey("c.kv.tangram.rate.count"), 10);
-    EXPECT_FALSE(Menu::couldShowRatingBox());
+    EXPECT_FALSE(Dialogs::couldShowRatingBox());
 
     const int dayAgo = static_cast<int>(CollectionDB::getTime()) - 86401;
     settings->setIntegerForKey("c.kv.tangram.rate.d", dayAgo);
-    for (int i = 0; i < 9; ++i) Menu::showRatingBox([] {});
+    for (int i = 0; i < 9; ++i) Dialogs::showRatingBox([] {});
     EXPECT_EQ(host.callCount(host_method::kRateApp), 1);
-    Menu::showRatingBox([] {});
+    Dialogs::showRatingBox([] {});
     EXPECT_EQ(host.callCount(host_method::kRateApp), 2);
-    Menu::showRatingBox(nullptr);  // an empty callback is tolerated
+    Dialogs::showRatingBox(nullptr);  // an empty callback is tolerated
 }
