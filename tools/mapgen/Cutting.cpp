@@ -15,8 +15,10 @@ enum class Line { Horizontal, Vertical, Falling, Rising };
 // Quarters of cell (x, y) that lie on the first side of the line with offset k.
 uint8_t firstSide(Line line, int k, int x, int y) {
     switch (line) {
-        case Line::Horizontal: return y < k ? Q_FULL : 0;
-        case Line::Vertical: return x < k ? Q_FULL : 0;
+        case Line::Horizontal:
+            return y < k ? Q_FULL : 0;
+        case Line::Vertical:
+            return x < k ? Q_FULL : 0;
         case Line::Falling:  // x - y = k, along the "\" diagonals
             return x - y > k ? Q_FULL : x - y < k ? 0 : (Q_TOP | Q_RIGHT);
         case Line::Rising:  // x + y = k, along the "/" diagonals
@@ -63,7 +65,8 @@ std::pair<Line, int> randomLine(const Box& b, const CutParams& p, Rng& rng) {
         if (rng.chance(0.5)) return {Line::Falling, rng.range(b.x0 - b.y1 + 1, b.x1 - b.y0 - 1)};
         return {Line::Rising, rng.range(b.x0 + b.y0 + 1, b.x1 + b.y1 - 1)};
     }
-    if (rng.chance(0.5)) return {Line::Horizontal, rng.range(b.y0 + 1, std::max(b.y0 + 1, b.y1 - 1))};
+    if (rng.chance(0.5))
+        return {Line::Horizontal, rng.range(b.y0 + 1, std::max(b.y0 + 1, b.y1 - 1))};
     return {Line::Vertical, rng.range(b.x0 + 1, std::max(b.x0 + 1, b.x1 - 1))};
 }
 
@@ -80,10 +83,12 @@ int pickWeighted(const std::vector<Grid>& pieces, Rng& rng) {
 
 bool gridPieceFits(const Grid& g, const CutParams& p) {
     const Box b = boxOf(g);
-    return b.x1 - b.x0 <= p.maxExtent && b.y1 - b.y0 <= p.maxExtent && !outlineOf(gridTriangles(g)).empty();
+    return b.x1 - b.x0 <= p.maxExtent && b.y1 - b.y0 <= p.maxExtent &&
+           !outlineOf(gridTriangles(g)).empty();
 }
 
-std::optional<std::vector<Grid>> cutOnce(const Grid& silhouette, int pieces, const CutParams& p, Rng& rng) {
+std::optional<std::vector<Grid>> cutOnce(const Grid& silhouette, int pieces, const CutParams& p,
+                                         Rng& rng) {
     std::vector<Grid> result = components(silhouette);
     constexpr int LINE_TRIES = 30;
     // Long thin strips read as sticks, not as pieces of the set.
@@ -106,10 +111,12 @@ std::optional<std::vector<Grid>> cutOnce(const Grid& silhouette, int pieces, con
             for (const Grid& c : parts) {
                 smallest = std::min(smallest, c.quarters());
                 const Box b = boxOf(c);
-                strip = strip || std::min(b.x1 - b.x0, b.y1 - b.y0) * LONGEST_STRIP < std::max(b.x1 - b.x0, b.y1 - b.y0);
+                strip = strip || std::min(b.x1 - b.x0, b.y1 - b.y0) * LONGEST_STRIP <
+                                     std::max(b.x1 - b.x0, b.y1 - b.y0);
             }
             if (smallest < p.minQuarters || strip) continue;
-            const double score = p.balance * smallest / static_cast<double>(region.quarters()) + rng.unit() * 0.3;
+            const double score =
+                p.balance * smallest / static_cast<double>(region.quarters()) + rng.unit() * 0.3;
             if (score > bestScore) {
                 bestScore = score;
                 bestParts = std::move(parts);
@@ -134,14 +141,15 @@ std::vector<Pt> latticePointsInside(Pt a, Pt b) {
 
 double cornerAngle(Pt prev, Pt at, Pt next) {
     const double ax = prev.x - at.x, ay = prev.y - at.y, bx = next.x - at.x, by = next.y - at.y;
-    return std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by) * 180.0 / 3.14159265358979323846;
+    return std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by) * 180.0 /
+           3.14159265358979323846;
 }
 
 double minPolygonAngle(const Polygon& poly) {
     double smallest = 180.0;
     for (size_t i = 0; i < poly.size(); ++i)
-        smallest = std::min(smallest, cornerAngle(poly[(i + poly.size() - 1) % poly.size()], poly[i],
-                                                  poly[(i + 1) % poly.size()]));
+        smallest = std::min(smallest, cornerAngle(poly[(i + poly.size() - 1) % poly.size()],
+                                                  poly[i], poly[(i + 1) % poly.size()]));
     return smallest;
 }
 
@@ -164,7 +172,8 @@ int pickByArea(const std::vector<Polygon>& polys, Rng& rng) {
     return static_cast<int>(polys.size()) - 1;
 }
 
-std::optional<std::vector<Polygon>> trianglesOnce(int side, int pieces, const PolyParams& p, Rng& rng) {
+std::optional<std::vector<Polygon>> trianglesOnce(int side, int pieces, const PolyParams& p,
+                                                  Rng& rng) {
     const Pt a{0, 0}, b{side, 0}, c{side, side}, d{0, side};
     std::vector<Polygon> tris;
     if (side % 2 == 0 && pieces >= 6 && rng.chance(0.5)) {
@@ -183,7 +192,8 @@ std::optional<std::vector<Polygon>> trianglesOnce(int side, int pieces, const Po
             const Polygon tri = tris[static_cast<size_t>(i)];
             const int v = rng.below(3);
             const Pt apex = tri[static_cast<size_t>(v)];
-            const Pt e0 = tri[static_cast<size_t>((v + 1) % 3)], e1 = tri[static_cast<size_t>((v + 2) % 3)];
+            const Pt e0 = tri[static_cast<size_t>((v + 1) % 3)],
+                     e1 = tri[static_cast<size_t>((v + 2) % 3)];
             const std::vector<Pt> inner = latticePointsInside(e0, e1);
             if (inner.empty()) continue;
             const Pt q = rng.pick(inner);
@@ -198,8 +208,8 @@ std::optional<std::vector<Polygon>> trianglesOnce(int side, int pieces, const Po
     return tris;
 }
 
-std::optional<std::vector<Polygon>> quadsOnce(const std::vector<Polygon>& start, int pieces, const PolyParams& p,
-                                              Rng& rng) {
+std::optional<std::vector<Polygon>> quadsOnce(const std::vector<Polygon>& start, int pieces,
+                                              const PolyParams& p, Rng& rng) {
     std::vector<Polygon> quads = start;
     constexpr int CUT_TRIES = 40;
     while (static_cast<int>(quads.size()) < pieces) {
@@ -219,7 +229,8 @@ std::optional<std::vector<Polygon>> quadsOnce(const std::vector<Polygon>& start,
             // A cut through no further lattice point can never be cut across again; keep few.
             if (latticePointsInside(u, w).empty() && rng.chance(0.35)) continue;
             const Polygon first{u, q[s + 1], q[s + 2], w}, second{w, q[(s + 3) % 4], q[s], u};
-            if (narrow < 0 && (!polygonAcceptable(first, p) || !polygonAcceptable(second, p))) continue;
+            if (narrow < 0 && (!polygonAcceptable(first, p) || !polygonAcceptable(second, p)))
+                continue;
             if (narrow >= 0 && std::llabs(polygonArea2(first)) < p.minArea2) continue;
             if (narrow >= 0 && std::llabs(polygonArea2(second)) < p.minArea2) continue;
             quads[static_cast<size_t>(i)] = first;
@@ -235,20 +246,22 @@ std::optional<std::vector<Polygon>> quadsOnce(const std::vector<Polygon>& start,
 
 }  // namespace
 
-std::optional<std::vector<Grid>> cutAlongLines(const Grid& silhouette, int pieces, const CutParams& p, Rng& rng) {
+std::optional<std::vector<Grid>> cutAlongLines(const Grid& silhouette, int pieces,
+                                               const CutParams& p, Rng& rng) {
     for (int attempt = 0; attempt < p.attempts; ++attempt)
         if (auto result = cutOnce(silhouette, pieces, p, rng)) return result;
     return std::nullopt;
 }
 
-std::optional<std::vector<Polygon>> splitIntoTriangles(int side, int pieces, const PolyParams& p, Rng& rng) {
+std::optional<std::vector<Polygon>> splitIntoTriangles(int side, int pieces, const PolyParams& p,
+                                                       Rng& rng) {
     for (int attempt = 0; attempt < p.attempts; ++attempt)
         if (auto result = trianglesOnce(side, pieces, p, rng)) return result;
     return std::nullopt;
 }
 
 std::optional<std::vector<Polygon>> splitIntoQuads(const std::vector<Polygon>& start, int pieces,
-                                                  const PolyParams& p, Rng& rng) {
+                                                   const PolyParams& p, Rng& rng) {
     if (static_cast<int>(start.size()) > pieces) return std::nullopt;
     for (int attempt = 0; attempt < p.attempts; ++attempt)
         if (auto result = quadsOnce(start, pieces, p, rng)) return result;
@@ -262,7 +275,8 @@ std::vector<Tri> triangulateConvex(const Polygon& poly) {
         std::vector<Tri> fan;
         double smallest = 180;
         for (size_t k = 1; k + 1 < poly.size(); ++k) {
-            const Tri t{{poly[apex], poly[(apex + k) % poly.size()], poly[(apex + k + 1) % poly.size()]}};
+            const Tri t{
+                {poly[apex], poly[(apex + k) % poly.size()], poly[(apex + k + 1) % poly.size()]}};
             if (area2(t) == 0) {
                 smallest = -1;
                 break;

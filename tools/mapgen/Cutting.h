@@ -20,7 +20,8 @@ struct CutParams {
 };
 
 /// The silhouette cut into exactly `pieces` lattice regions, or nothing.
-std::optional<std::vector<Grid>> cutAlongLines(const Grid& silhouette, int pieces, const CutParams& p, Rng& rng);
+std::optional<std::vector<Grid>> cutAlongLines(const Grid& silhouette, int pieces,
+                                               const CutParams& p, Rng& rng);
 
 using Polygon = std::vector<Pt>;
 
@@ -31,11 +32,12 @@ struct PolyParams {
 };
 
 /// A square of the given side cut into exactly `pieces` triangles, or nothing.
-std::optional<std::vector<Polygon>> splitIntoTriangles(int side, int pieces, const PolyParams& p, Rng& rng);
+std::optional<std::vector<Polygon>> splitIntoTriangles(int side, int pieces, const PolyParams& p,
+                                                       Rng& rng);
 /// The convex four-sided start shapes cut, side to opposite side, into exactly `pieces`
 /// four-sided pieces, or nothing.
 std::optional<std::vector<Polygon>> splitIntoQuads(const std::vector<Polygon>& start, int pieces,
-                                                  const PolyParams& p, Rng& rng);
+                                                   const PolyParams& p, Rng& rng);
 /// Triangles of a convex polygon: a fan from the corner that gives the widest smallest angle.
 std::vector<Tri> triangulateConvex(const Polygon& poly);
 

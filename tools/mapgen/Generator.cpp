@@ -6,6 +6,7 @@
 
 #include "Cutting.h"
 #include "Lattice.h"
+#include "MirrorCut.h"
 #include "Partition.h"
 #include "Rng.h"
 #include "Silhouettes.h"
@@ -27,9 +28,9 @@ struct MapRequest {
 };
 
 constexpr int MAP_TRIES = 400;
-constexpr double BASE_AREA = 2.5;   // cells per piece on the first map of a world
-constexpr double AREA_GROWTH = 1.5; // added by the last map of a world
-constexpr double HARD_AREA = 0.6;   // added per hardness step
+constexpr double BASE_AREA = 2.5;    // cells per piece on the first map of a world
+constexpr double AREA_GROWTH = 1.5;  // added by the last map of a world
+constexpr double HARD_AREA = 0.6;    // added per hardness step
 
 double targetArea(const MapRequest& r) { return r.pieces * r.areaPerPiece; }
 
@@ -48,11 +49,14 @@ GrowParams mixedParams(const MapRequest& r) {
     return p;
 }
 
-double splitChance(const MapRequest& r) { return 0.08 + 0.2 * r.progress + 0.08 * r.world.hardness; }
+double splitChance(const MapRequest& r) {
+    return 0.08 + 0.2 * r.progress + 0.08 * r.world.hardness;
+}
 
 // Pieces of a silhouette grown region by region; a silhouette in several parts is cut part by
 // part, each receiving pieces in proportion to its area.
-std::optional<PieceTris> growPieces(const Grid& g, int pieces, double split, const GrowParams& p, Rng& rng) {
+std::optional<PieceTris> growPieces(const Grid& g, int pieces, double split, const GrowParams& p,
+                                    Rng& rng) {
     const std::vector<Grid> parts = components(g);
     if (static_cast<int>(parts.size()) > pieces) return std::nullopt;
     const int total = g.quarters();
@@ -62,7 +66,8 @@ std::optional<PieceTris> growPieces(const Grid& g, int pieces, double split, con
         size_t neediest = 0;
         double most = -1;
         for (size_t i = 0; i < parts.size(); ++i) {
-            const double want = static_cast<double>(parts[i].quarters()) * pieces / total - share[i];
+            const double want =
+                static_cast<double>(parts[i].quarters()) * pieces / total - share[i];
             if (want > most) {
                 most = want;
                 neediest = i;
@@ -76,7 +81,8 @@ std::optional<PieceTris> growPieces(const Grid& g, int pieces, double split, con
         const UnitGraph graph = unitsOfGrid(parts[i], split, rng);
         const auto owner = growRegions(graph, share[i], p, rng);
         if (!owner) return std::nullopt;
-        for (auto& tris : regionTriangles(graph, *owner, share[i])) result.push_back(std::move(tris));
+        for (auto& tris : regionTriangles(graph, *owner, share[i]))
+            result.push_back(std::move(tris));
     }
     return result;
 }
@@ -107,8 +113,9 @@ Grid varied(const Shape& s, Rng& rng) {
 
 // A shape from the list whose area suits the request, scaled up when that fits better.
 // Consecutive maps of a world take turns through the fitting shapes, so pictures rarely repeat.
-std::optional<Grid> pickShape(const std::vector<Shape>& shapes, double wantCells, int maxW, int maxH,
-                              const MapRequest& r, Rng& rng, const std::function<bool(const Grid&)>& accept = {}) {
+std::optional<Grid> pickShape(const std::vector<Shape>& shapes, double wantCells, int maxW,
+                              int maxH, const MapRequest& r, Rng& rng,
+                              const std::function<bool(const Grid&)>& accept = {}) {
     // Close sizes first; a looser fit only when no shape comes close.
     constexpr double TOLERANCES[][2] = {{0.75, 1.35}, {0.55, 1.8}};
     for (const auto& tolerance : TOLERANCES) {
@@ -124,8 +131,9 @@ std::optional<Grid> pickShape(const std::vector<Shape>& shapes, double wantCells
                 break;
             }
         if (fitting.empty()) continue;
-        const size_t turn = static_cast<size_t>(hashText(r.world.name) % 97) + static_cast<size_t>(r.index) +
-                            static_cast<size_t>(r.attempt / 8) + static_cast<size_t>(rng.below(2)) * (fitting.size() / 2);
+        const size_t turn = static_cast<size_t>(hashText(r.world.name) % 97) +
+                            static_cast<size_t>(r.index) + static_cast<size_t>(r.attempt / 8) +
+                            static_cast<size_t>(rng.below(2)) * (fitting.size() / 2);
         return fitting[turn % fitting.size()];
     }
     return std::nullopt;
@@ -144,17 +152,19 @@ Grid rectangleFor(const MapRequest& r, Rng& rng) {
     const double aspect = 1.3 + rng.unit() * 1.7;
     const double cells = targetArea(r);
     int shortSide = std::max(2, static_cast<int>(std::lround(std::sqrt(cells / aspect))));
-    int longSide = std::clamp(static_cast<int>(std::lround(cells / shortSide)), shortSide + 1, MAX_MAP_CELLS);
+    int longSide =
+        std::clamp(static_cast<int>(std::lround(cells / shortSide)), shortSide + 1, MAX_MAP_CELLS);
     shortSide = std::min(shortSide, 10);
-    return rng.chance(0.5) ? rectangleGrid(shortSide, longSide) : rectangleGrid(longSide, shortSide);
+    return rng.chance(0.5) ? rectangleGrid(shortSide, longSide)
+                           : rectangleGrid(longSide, shortSide);
 }
 
 std::optional<PieceTris> mixedCut(const Grid& g, const MapRequest& r, Rng& rng) {
     return growPieces(g, r.pieces, splitChance(r), mixedParams(r), rng);
 }
 
-std::optional<PieceTris> blockCut(const Grid& g, const MapRequest& r, Rng& rng, double compact = 1.2,
-                                  double pull = 0.8) {
+std::optional<PieceTris> blockCut(const Grid& g, const MapRequest& r, Rng& rng,
+                                  double compact = 1.2, double pull = 0.8) {
     GrowParams p = mixedParams(r);
     p.compact = compact - 0.4 * r.progress;
     p.pull = pull;
@@ -192,7 +202,8 @@ std::optional<PieceTris> shapesMap(const MapRequest& r, Rng& rng) {
 std::optional<PieceTris> blocksMap(const MapRequest& r, Rng& rng) {
     const double pick = rng.unit();
     if (pick < 0.55) {
-        if (auto shape = pickShape(blockShapes(), targetArea(r), MAX_MAP_CELLS, MAX_MAP_CELLS, r, rng))
+        if (auto shape =
+                pickShape(blockShapes(), targetArea(r), MAX_MAP_CELLS, MAX_MAP_CELLS, r, rng))
             return blockCut(*shape, r, rng);
     }
     if (pick < 0.8) {
@@ -242,26 +253,37 @@ struct QuadLayout {
 
 const std::vector<QuadLayout>& quadLayouts() {
     static const std::vector<QuadLayout> layouts = {
-        {4, 4, {{{1, 0}, {3, 0}, {4, 1}, {0, 1}}, {{0, 1}, {4, 1}, {4, 4}, {0, 4}}}},               // house
-        {4, 3, {{{1, 0}, {3, 0}, {3, 2}, {1, 2}}, {{0, 2}, {4, 2}, {3, 3}, {1, 3}}}},               // boat
-        {3, 3, {{{0, 1}, {2, 1}, {2, 2}, {0, 2}}, {{2, 0}, {3, 1}, {3, 2}, {2, 3}}}},               // arrow
-        {4, 2, {{{1, 0}, {3, 0}, {4, 1}, {0, 1}}, {{0, 1}, {4, 1}, {3, 2}, {1, 2}}}},               // hexagon
-        {4, 4, {{{2, 0}, {4, 2}, {2, 4}, {0, 2}}}},                                                   // diamond
-        {3, 3, {{{1, 0}, {2, 0}, {2, 1}, {1, 1}}, {{0, 1}, {1, 1}, {1, 2}, {0, 2}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}},
-                {{2, 1}, {3, 1}, {3, 2}, {2, 2}}, {{1, 2}, {2, 2}, {2, 3}, {1, 3}}}},               // plus
-        {4, 3, {{{0, 0}, {2, 0}, {2, 1}, {0, 1}}, {{2, 0}, {4, 0}, {4, 1}, {2, 1}}, {{1, 1}, {3, 1}, {3, 3}, {1, 3}}}},  // T
-        {4, 4, {{{0, 2}, {2, 2}, {2, 4}, {0, 4}}, {{2, 0}, {4, 0}, {4, 4}, {2, 4}}}},               // steps
-        {3, 4, {{{0, 0}, {2, 0}, {3, 1}, {1, 1}}, {{1, 1}, {3, 1}, {3, 4}, {1, 4}}}},               // flag
+        {4, 4, {{{1, 0}, {3, 0}, {4, 1}, {0, 1}}, {{0, 1}, {4, 1}, {4, 4}, {0, 4}}}},  // house
+        {4, 3, {{{1, 0}, {3, 0}, {3, 2}, {1, 2}}, {{0, 2}, {4, 2}, {3, 3}, {1, 3}}}},  // boat
+        {3, 3, {{{0, 1}, {2, 1}, {2, 2}, {0, 2}}, {{2, 0}, {3, 1}, {3, 2}, {2, 3}}}},  // arrow
+        {4, 2, {{{1, 0}, {3, 0}, {4, 1}, {0, 1}}, {{0, 1}, {4, 1}, {3, 2}, {1, 2}}}},  // hexagon
+        {4, 4, {{{2, 0}, {4, 2}, {2, 4}, {0, 2}}}},                                    // diamond
+        {3,
+         3,
+         {{{1, 0}, {2, 0}, {2, 1}, {1, 1}},
+          {{0, 1}, {1, 1}, {1, 2}, {0, 2}},
+          {{1, 1}, {2, 1}, {2, 2}, {1, 2}},
+          {{2, 1}, {3, 1}, {3, 2}, {2, 2}},
+          {{1, 2}, {2, 2}, {2, 3}, {1, 3}}}},  // plus
+        {4,
+         3,
+         {{{0, 0}, {2, 0}, {2, 1}, {0, 1}},
+          {{2, 0}, {4, 0}, {4, 1}, {2, 1}},
+          {{1, 1}, {3, 1}, {3, 3}, {1, 3}}}},                                          // T
+        {4, 4, {{{0, 2}, {2, 2}, {2, 4}, {0, 4}}, {{2, 0}, {4, 0}, {4, 4}, {2, 4}}}},  // steps
+        {3, 4, {{{0, 0}, {2, 0}, {3, 1}, {1, 1}}, {{1, 1}, {3, 1}, {3, 4}, {1, 4}}}},  // flag
     };
     return layouts;
 }
 
 std::optional<PieceTris> shapesQuadsMap(const MapRequest& r, Rng& rng) {
-    const QuadLayout& layout = quadLayouts()[static_cast<size_t>(r.index + r.attempt) % quadLayouts().size()];
+    const QuadLayout& layout =
+        quadLayouts()[static_cast<size_t>(r.index + r.attempt) % quadLayouts().size()];
     double units = 0;
     for (const Polygon& q : layout.quads) units += std::llabs(polygonArea2(q)) / 2.0;
     const int fits = MAX_MAP_CELLS / std::max(layout.width, layout.height);
-    const int scale = std::clamp(static_cast<int>(std::lround(std::sqrt(targetArea(r) / units))), 1, fits);
+    const int scale =
+        std::clamp(static_cast<int>(std::lround(std::sqrt(targetArea(r) / units))), 1, fits);
     std::vector<Polygon> start = layout.quads;
     for (Polygon& q : start)
         for (Pt& p : q) p = {p.x * scale, p.y * scale};
@@ -292,7 +314,8 @@ std::optional<PieceTris> degreesMap(const MapRequest& r, Rng& rng) {
     return lineCut(octagonGrid(size, size, cut), r, rng, 0.75);
 }
 
-std::optional<PieceTris> doubleMap(const MapRequest& r, Rng& rng, const std::vector<Shape>& shapes, bool blocks) {
+std::optional<PieceTris> doubleMap(const MapRequest& r, Rng& rng, const std::vector<Shape>& shapes,
+                                   bool blocks) {
     const double half = targetArea(r) / 2;
     const bool stacked = rng.chance(0.5);
     const int maxW = stacked ? MAX_MAP_CELLS : (MAX_MAP_CELLS - 1) / 2;
@@ -317,93 +340,17 @@ Grid symmetricBlob(const MapRequest& r, Rng& rng, bool halves) {
     return mirrorCompleted(left);
 }
 
-Tri mirroredTri(const Tri& t, int width) {
-    Tri m = t;
-    for (Pt& p : m.p) p.x = width - p.x;
-    return m;
-}
-
-// Pieces in mirror pairs: the left half is cut, and each of its pieces is copied to the right.
-// A piece on the middle column is its own mirror image, and pairs meeting at the axis may be
-// joined into one symmetric piece, which is how odd piece counts come about.
-std::optional<PieceTris> mirroredCut(const Grid& g, const MapRequest& r, Rng& rng, double split) {
-    const int half = g.w / 2;
-    const bool middleColumn = g.w % 2 == 1;
-    Grid left(half, g.h), middle(half + 1, g.h);
-    for (int y = 0; y < g.h; ++y) {
-        for (int x = 0; x < half; ++x) left.ref(x, y) = g.at(x, y);
-        if (middleColumn) middle.ref(half, y) = g.at(half, y);
-    }
-    UnitGraph graph = unitsOfGrid(left, split, rng);
-    const size_t sideUnits = graph.units.size();
-    for (int y = 0; y < g.h; ++y)
-        if (middle.at(half, y) == Q_FULL) {
-            Grid one(half + 1, g.h);
-            one.ref(half, y) = Q_FULL;
-            graph.units.push_back(unitsOfGrids({one}).units.front());
-        } else if (middle.at(half, y) != 0) {
-            return std::nullopt;
-        }
-    linkUnits(graph);
-    const int regions = (r.pieces + 1) / 2 + rng.below(2);
-    GrowParams p = mixedParams(r);
-    if (split == 0) p.minArea2 = std::max(2, p.minArea2 - p.minArea2 % 2);
-    const auto owner = growRegions(graph, regions, p, rng);
-    if (!owner) return std::nullopt;
-    std::vector<bool> central(static_cast<size_t>(regions), false), atAxis(static_cast<size_t>(regions), false);
-    for (size_t u = 0; u < graph.units.size(); ++u) {
-        if (u >= sideUnits) central[static_cast<size_t>((*owner)[u])] = true;
-        for (const Tri& t : graph.units[u].tris)
-            for (const Pt& q : t.p)
-                if (!middleColumn && q.x == half) atAxis[static_cast<size_t>((*owner)[u])] = true;
-    }
-    int count = 0;
-    std::vector<int> joinable;
-    for (int k = 0; k < regions; ++k) {
-        count += central[static_cast<size_t>(k)] ? 1 : 2;
-        if (!central[static_cast<size_t>(k)] && atAxis[static_cast<size_t>(k)]) joinable.push_back(k);
-    }
-    rng.shuffle(joinable);
-    const int joins = count - r.pieces;
-    if (joins < 0 || joins > static_cast<int>(joinable.size())) return std::nullopt;
-    for (int k = 0; k < joins; ++k) central[static_cast<size_t>(joinable[static_cast<size_t>(k)])] = true;
-    PieceTris pieces;
-    for (int k = 0; k < regions; ++k) {
-        std::vector<Tri> side, mirror, own;
-        for (size_t u = 0; u < graph.units.size(); ++u) {
-            if ((*owner)[u] != k) continue;
-            for (const Tri& t : graph.units[u].tris) {
-                if (u >= sideUnits) {
-                    own.push_back(t);
-                } else {
-                    side.push_back(t);
-                    mirror.push_back(mirroredTri(t, g.w));
-                }
-            }
-        }
-        if (central[static_cast<size_t>(k)]) {
-            side.insert(side.end(), mirror.begin(), mirror.end());
-            side.insert(side.end(), own.begin(), own.end());
-            pieces.push_back(std::move(side));
-        } else {
-            pieces.push_back(std::move(side));
-            pieces.push_back(std::move(mirror));
-        }
-    }
-    GrowParams limits = p;
-    limits.maxArea2 *= 2;
-    if (!regionsValid(pieces, limits)) return std::nullopt;
-    return pieces;
-}
-
 std::optional<PieceTris> symmetryMap(const MapRequest& r, Rng& rng, bool blocks) {
     const auto symmetric = [](const Grid& g) { return isMirrorSymmetric(g); };
     const auto& shapes = blocks ? blockShapes() : pictureShapes();
     std::optional<Grid> g;
-    if (rng.chance(0.6)) g = pickShape(shapes, targetArea(r), MAX_MAP_CELLS, MAX_MAP_CELLS, r, rng, symmetric);
+    if (rng.chance(0.6))
+        g = pickShape(shapes, targetArea(r), MAX_MAP_CELLS, MAX_MAP_CELLS, r, rng, symmetric);
     if (!g) g = symmetricBlob(r, rng, !blocks);
     if (!hasSimpleOutlines(*g) || components(*g).size() != 1) return std::nullopt;
-    return mirroredCut(*g, r, rng, blocks ? 0.0 : splitChance(r));
+    GrowParams p = mixedParams(r);
+    if (blocks) p.minArea2 = std::max(2, p.minArea2 - p.minArea2 % 2);
+    return mirroredCut(*g, r.pieces, blocks ? 0.0 : splitChance(r), p, rng);
 }
 
 std::optional<PieceTris> isometricMap(const MapRequest& r, Rng& rng) {
@@ -447,36 +394,61 @@ std::optional<PieceTris> introMap(const MapRequest& r, Rng& rng) {
 
 std::optional<PieceTris> bonusMap(const MapRequest& r, Rng& rng) {
     switch (r.index % 4) {
-        case 0: return shapesMap(r, rng);
-        case 1: return classicMap(r, rng);
-        case 2: return spikesMap(r, rng);
-        default: return symmetryMap(r, rng, false);
+        case 0:
+            return shapesMap(r, rng);
+        case 1:
+            return classicMap(r, rng);
+        case 2:
+            return spikesMap(r, rng);
+        default:
+            return symmetryMap(r, rng, false);
     }
 }
 
 std::optional<PieceTris> piecesFor(const MapRequest& r, Rng& rng) {
     switch (r.world.style) {
-        case Style::Intro: return introMap(r, rng);
-        case Style::Bonus: return bonusMap(r, rng);
-        case Style::Square: return mixedCut(squareFor(r, rng), r, rng);
-        case Style::Classic: return classicMap(r, rng);
-        case Style::Shapes: return shapesMap(r, rng);
-        case Style::Rectangles: return mixedCut(rectangleFor(r, rng), r, rng);
-        case Style::Blocks: return blocksMap(r, rng);
-        case Style::Walls: return wallsMap(r, rng);
-        case Style::Quadrangles: return quadranglesMap(r, rng);
-        case Style::TwinSquares: return twinSquaresMap(r, rng);
-        case Style::Spikes: return spikesMap(r, rng);
-        case Style::Triangles: return trianglesMap(r, rng);
-        case Style::Degrees45: return degreesMap(r, rng);
-        case Style::ShapesDouble: return doubleMap(r, rng, pictureShapes(), false);
-        case Style::ShapesQuads: return shapesQuadsMap(r, rng);
-        case Style::Symmetry: return symmetryMap(r, rng, false);
-        case Style::Isometric: return isometricMap(r, rng);
-        case Style::SquareBoard: return squareBoardMap(r, rng);
-        case Style::BlockSymmetry: return symmetryMap(r, rng, true);
-        case Style::BlockDouble: return doubleMap(r, rng, blockShapes(), true);
-        case Style::Chaotic: return chaoticMap(r, rng);
+        case Style::Intro:
+            return introMap(r, rng);
+        case Style::Bonus:
+            return bonusMap(r, rng);
+        case Style::Square:
+            return mixedCut(squareFor(r, rng), r, rng);
+        case Style::Classic:
+            return classicMap(r, rng);
+        case Style::Shapes:
+            return shapesMap(r, rng);
+        case Style::Rectangles:
+            return mixedCut(rectangleFor(r, rng), r, rng);
+        case Style::Blocks:
+            return blocksMap(r, rng);
+        case Style::Walls:
+            return wallsMap(r, rng);
+        case Style::Quadrangles:
+            return quadranglesMap(r, rng);
+        case Style::TwinSquares:
+            return twinSquaresMap(r, rng);
+        case Style::Spikes:
+            return spikesMap(r, rng);
+        case Style::Triangles:
+            return trianglesMap(r, rng);
+        case Style::Degrees45:
+            return degreesMap(r, rng);
+        case Style::ShapesDouble:
+            return doubleMap(r, rng, pictureShapes(), false);
+        case Style::ShapesQuads:
+            return shapesQuadsMap(r, rng);
+        case Style::Symmetry:
+            return symmetryMap(r, rng, false);
+        case Style::Isometric:
+            return isometricMap(r, rng);
+        case Style::SquareBoard:
+            return squareBoardMap(r, rng);
+        case Style::BlockSymmetry:
+            return symmetryMap(r, rng, true);
+        case Style::BlockDouble:
+            return doubleMap(r, rng, blockShapes(), true);
+        case Style::Chaotic:
+            return chaoticMap(r, rng);
     }
     return std::nullopt;
 }
@@ -514,7 +486,8 @@ std::vector<MapData> generateWorld(const WorldSpec& world, uint64_t seed, std::s
         MapRequest request{world, index, pieces, progress,
                            BASE_AREA + AREA_GROWTH * progress + HARD_AREA * world.hardness};
         // Each map has its own seed so that a change to one map never moves the others.
-        Rng rng(seed ^ hashText(world.name) ^ (static_cast<uint64_t>(index + 1) * 0x9E3779B97F4A7C15ull));
+        Rng rng(seed ^ hashText(world.name) ^
+                (static_cast<uint64_t>(index + 1) * 0x9E3779B97F4A7C15ull));
         std::optional<MapData> map;
         for (int attempt = 0; attempt < MAP_TRIES && !map; ++attempt) {
             request.attempt = attempt;

@@ -9,7 +9,8 @@
 namespace mapgen {
 
 int64_t cross(Pt o, Pt a, Pt b) {
-    return static_cast<int64_t>(a.x - o.x) * (b.y - o.y) - static_cast<int64_t>(a.y - o.y) * (b.x - o.x);
+    return static_cast<int64_t>(a.x - o.x) * (b.y - o.y) -
+           static_cast<int64_t>(a.y - o.y) * (b.x - o.x);
 }
 
 int64_t area2(const Tri& t) { return cross(t.p[0], t.p[1], t.p[2]); }

@@ -12,12 +12,18 @@ constexpr std::array<uint8_t, 4> QUARTERS = {Q_TOP, Q_RIGHT, Q_BOTTOM, Q_LEFT};
 
 uint8_t maskOfChar(char c) {
     switch (c) {
-        case '#': return Q_FULL;
-        case 'F': return Q_TOP | Q_LEFT;
-        case '7': return Q_TOP | Q_RIGHT;
-        case 'L': return Q_BOTTOM | Q_LEFT;
-        case 'J': return Q_BOTTOM | Q_RIGHT;
-        default: return 0;
+        case '#':
+            return Q_FULL;
+        case 'F':
+            return Q_TOP | Q_LEFT;
+        case '7':
+            return Q_TOP | Q_RIGHT;
+        case 'L':
+            return Q_BOTTOM | Q_LEFT;
+        case 'J':
+            return Q_BOTTOM | Q_RIGHT;
+        default:
+            return 0;
     }
 }
 

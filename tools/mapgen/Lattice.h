@@ -23,8 +23,11 @@ struct Grid {
     std::vector<uint8_t> cells;
 
     Grid() = default;
-    Grid(int width, int height) : w(width), h(height), cells(static_cast<size_t>(width * height), 0) {}
-    uint8_t at(int x, int y) const { return inside(x, y) ? cells[static_cast<size_t>(y * w + x)] : 0; }
+    Grid(int width, int height)
+        : w(width), h(height), cells(static_cast<size_t>(width * height), 0) {}
+    uint8_t at(int x, int y) const {
+        return inside(x, y) ? cells[static_cast<size_t>(y * w + x)] : 0;
+    }
     uint8_t& ref(int x, int y) { return cells[static_cast<size_t>(y * w + x)]; }
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
     /// Area in quarter cells.

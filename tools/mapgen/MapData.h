@@ -10,8 +10,9 @@ namespace mapgen {
 struct Piece {
     int id = 0;
     std::vector<Tri> tris;  ///< triangles at the solution position, in map cells
-    std::vector<Pt> hull;   ///< outline polygon of the triangles, in map cells, collinear corners merged
-    bool fixed = false;     ///< shown in place from the start ("w")
+    std::vector<Pt>
+        hull;  ///< outline polygon of the triangles, in map cells, collinear corners merged
+    bool fixed = false;  ///< shown in place from the start ("w")
 };
 
 struct MapData {

@@ -45,7 +45,8 @@ RawMap parseRaw(const std::string& text, bool dropRepeats) {
                 const Pt p{pair[0], pair[1]};
                 pair.clear();
                 auto& poly = raw.outlines.back();
-                if (!dropRepeats || std::find(poly.begin(), poly.end(), p) == poly.end()) poly.push_back(p);
+                if (!dropRepeats || std::find(poly.begin(), poly.end(), p) == poly.end())
+                    poly.push_back(p);
             }
             return;
         }
@@ -192,12 +193,14 @@ void XMLCALL onElementStart(void* data, const XML_Char* name, const XML_Char** a
 
 }  // namespace
 
-std::optional<std::vector<RegisterWorld>> readRegisterText(const std::string& text, std::string& why) {
+std::optional<std::vector<RegisterWorld>> readRegisterText(const std::string& text,
+                                                           std::string& why) {
     std::vector<RegisterWorld> worlds;
     XML_Parser parser = XML_ParserCreate("UTF-8");
     XML_SetUserData(parser, &worlds);
     XML_SetStartElementHandler(parser, onElementStart);
-    const bool ok = XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) != XML_STATUS_ERROR;
+    const bool ok =
+        XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) != XML_STATUS_ERROR;
     if (!ok) why = XML_ErrorString(XML_GetErrorCode(parser));
     XML_ParserFree(parser);
     if (!ok) return std::nullopt;

@@ -28,6 +28,7 @@ struct RegisterWorld {
 /// The register file text for the given worlds.
 std::string writeRegisterText(const std::vector<RegisterWorld>& worlds);
 /// Parses a register file with an XML reader, as the game does; empty with a reason on failure.
-std::optional<std::vector<RegisterWorld>> readRegisterText(const std::string& text, std::string& why);
+std::optional<std::vector<RegisterWorld>> readRegisterText(const std::string& text,
+                                                           std::string& why);
 
 }  // namespace mapgen

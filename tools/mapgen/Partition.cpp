@@ -55,7 +55,8 @@ std::vector<int> spreadSeeds(const UnitGraph& g, int regions, Rng& rng) {
         // Any unit near the farthest distance, so that seeds are spread but not on a fixed pattern.
         std::vector<int> far;
         for (size_t i = 0; i < dist.size(); ++i)
-            if (dist[i] != 0 && (dist[i] >= best - 1 || best == INT_MAX)) far.push_back(static_cast<int>(i));
+            if (dist[i] != 0 && (dist[i] >= best - 1 || best == INT_MAX))
+                far.push_back(static_cast<int>(i));
         if (best == INT_MAX) {
             far.clear();
             for (size_t i = 0; i < dist.size(); ++i)
@@ -85,7 +86,8 @@ double stepScore(const UnitGraph& g, const Growth& s, int r, int u, const std::v
     return p.compact * shared - p.pull * dist + p.noise * rng.unit() * 2.0;
 }
 
-std::optional<std::vector<int>> growOnce(const UnitGraph& g, int regions, const GrowParams& p, Rng& rng) {
+std::optional<std::vector<int>> growOnce(const UnitGraph& g, int regions, const GrowParams& p,
+                                         Rng& rng) {
     const std::vector<int> seeds = spreadSeeds(g, regions, rng);
     if (static_cast<int>(seeds.size()) < regions) return std::nullopt;
     int total2 = 0;
@@ -95,12 +97,14 @@ std::optional<std::vector<int>> growOnce(const UnitGraph& g, int regions, const 
     s.area2.assign(static_cast<size_t>(regions), 0);
     s.frontier.resize(static_cast<size_t>(regions));
     for (int r = 0; r < regions; ++r)
-        s.target2.push_back(total2 / static_cast<double>(regions) * (1.0 + p.sizeSpread * (rng.unit() * 2 - 1)));
+        s.target2.push_back(total2 / static_cast<double>(regions) *
+                            (1.0 + p.sizeSpread * (rng.unit() * 2 - 1)));
     auto claim = [&](int r, int u) {
         s.owner[static_cast<size_t>(u)] = r;
         s.area2[static_cast<size_t>(r)] += g.units[static_cast<size_t>(u)].area2;
         for (const auto& [v, len] : g.adj[static_cast<size_t>(u)])
-            if (s.owner[static_cast<size_t>(v)] < 0) s.frontier[static_cast<size_t>(r)].push_back(v);
+            if (s.owner[static_cast<size_t>(v)] < 0)
+                s.frontier[static_cast<size_t>(r)].push_back(v);
     };
     for (int r = 0; r < regions; ++r) claim(r, seeds[static_cast<size_t>(r)]);
     for (;;) {
@@ -108,7 +112,8 @@ std::optional<std::vector<int>> growOnce(const UnitGraph& g, int regions, const 
         double lowest = 1e18;
         for (int r = 0; r < regions; ++r) {
             auto& f = s.frontier[static_cast<size_t>(r)];
-            f.erase(std::remove_if(f.begin(), f.end(), [&](int u) { return s.owner[static_cast<size_t>(u)] >= 0; }),
+            f.erase(std::remove_if(f.begin(), f.end(),
+                                   [&](int u) { return s.owner[static_cast<size_t>(u)] >= 0; }),
                     f.end());
             const double fill = s.area2[static_cast<size_t>(r)] / s.target2[static_cast<size_t>(r)];
             if (!f.empty() && fill < lowest) {
@@ -147,7 +152,8 @@ double cutScore(const std::vector<std::vector<Tri>>& pieces, const GrowParams& p
         largest = std::max(largest, a);
     }
     const double perPiece = corners / static_cast<double>(pieces.size());
-    return std::fabs(perPiece - p.cornerTarget) + 0.15 * (largest - smallest) / std::max(1, smallest);
+    return std::fabs(perPiece - p.cornerTarget) +
+           0.15 * (largest - smallest) / std::max(1, smallest);
 }
 
 }  // namespace
@@ -201,10 +207,12 @@ void linkUnits(UnitGraph& graph) {
                 ++shared[{owners[b], owners[a]}];
             }
     graph.adj.assign(graph.units.size(), {});
-    for (const auto& [pair, len] : shared) graph.adj[static_cast<size_t>(pair.first)].push_back({pair.second, len});
+    for (const auto& [pair, len] : shared)
+        graph.adj[static_cast<size_t>(pair.first)].push_back({pair.second, len});
 }
 
-std::vector<std::vector<Tri>> regionTriangles(const UnitGraph& g, const std::vector<int>& region, int regions) {
+std::vector<std::vector<Tri>> regionTriangles(const UnitGraph& g, const std::vector<int>& region,
+                                              int regions) {
     std::vector<std::vector<Tri>> pieces(static_cast<size_t>(regions));
     for (size_t i = 0; i < g.units.size(); ++i) {
         auto& dst = pieces[static_cast<size_t>(region[i])];
@@ -232,7 +240,8 @@ bool regionsValid(const std::vector<std::vector<Tri>>& pieces, const GrowParams&
     return true;
 }
 
-std::optional<std::vector<int>> growRegions(const UnitGraph& g, int regions, const GrowParams& p, Rng& rng) {
+std::optional<std::vector<int>> growRegions(const UnitGraph& g, int regions, const GrowParams& p,
+                                            Rng& rng) {
     if (regions <= 0 || static_cast<int>(g.units.size()) < regions) return std::nullopt;
     std::optional<std::vector<int>> best;
     double bestScore = 1e18;

@@ -30,23 +30,25 @@ UnitGraph unitsOfGrids(const std::vector<Grid>& parts);
 void linkUnits(UnitGraph& graph);
 
 struct GrowParams {
-    double compact = 1.0;      ///< preference for units sharing long edges with the region
-    double pull = 1.0;         ///< preference for units near the region's seed
-    double noise = 1.0;        ///< randomness of each growth step
-    double sizeSpread = 0.25;  ///< relative spread of the target sizes
-    double horizontal = 0.0;   ///< > 0 favours growing sideways (bricks), < 0 upward
-    int minArea2 = 2;          ///< smallest piece, twice the area
-    int maxArea2 = 1 << 20;    ///< largest piece, twice the area
-    int maxExtent = 6;         ///< largest piece width or height in cells
-    int attempts = 60;         ///< tries before giving up
-    int keep = 5;              ///< valid cuts compared before choosing
-    double cornerTarget = 5.0; ///< preferred average number of hull corners per piece
+    double compact = 1.0;       ///< preference for units sharing long edges with the region
+    double pull = 1.0;          ///< preference for units near the region's seed
+    double noise = 1.0;         ///< randomness of each growth step
+    double sizeSpread = 0.25;   ///< relative spread of the target sizes
+    double horizontal = 0.0;    ///< > 0 favours growing sideways (bricks), < 0 upward
+    int minArea2 = 2;           ///< smallest piece, twice the area
+    int maxArea2 = 1 << 20;     ///< largest piece, twice the area
+    int maxExtent = 6;          ///< largest piece width or height in cells
+    int attempts = 60;          ///< tries before giving up
+    int keep = 5;               ///< valid cuts compared before choosing
+    double cornerTarget = 5.0;  ///< preferred average number of hull corners per piece
 };
 
 /// Region of each unit, or nothing when no valid cut was found.
-std::optional<std::vector<int>> growRegions(const UnitGraph& g, int regions, const GrowParams& p, Rng& rng);
+std::optional<std::vector<int>> growRegions(const UnitGraph& g, int regions, const GrowParams& p,
+                                            Rng& rng);
 /// Triangles of each region.
-std::vector<std::vector<Tri>> regionTriangles(const UnitGraph& g, const std::vector<int>& region, int regions);
+std::vector<std::vector<Tri>> regionTriangles(const UnitGraph& g, const std::vector<int>& region,
+                                              int regions);
 /// True when each region is a simple shape within the size limits of `p`.
 bool regionsValid(const std::vector<std::vector<Tri>>& pieces, const GrowParams& p);
 

@@ -29,11 +29,13 @@ struct Sim {
     std::vector<bool> placed;
     std::vector<bool> contact;
     std::vector<b2Vec2> solution;
-    std::vector<std::vector<b2Vec2>> samples;     // map cells, at the solution
-    std::vector<std::vector<b2Vec2>> solutionTris; // map cells, three corners per triangle
+    std::vector<std::vector<b2Vec2>> samples;       // map cells, at the solution
+    std::vector<std::vector<b2Vec2>> solutionTris;  // map cells, three corners per triangle
 };
 
-size_t pieceOf(b2Fixture* f) { return static_cast<size_t>(f->GetBody()->GetUserData().pointer - 1); }
+size_t pieceOf(b2Fixture* f) {
+    return static_cast<size_t>(f->GetBody()->GetUserData().pointer - 1);
+}
 
 class Filter : public b2ContactFilter {
 public:
@@ -67,7 +69,9 @@ public:
     }
 };
 
-float signTrianglePoint(b2Vec2 q, b2Vec2 e, b2Vec2 f) { return (q.x - f.x) * (e.y - f.y) - (e.x - f.x) * (q.y - f.y); }
+float signTrianglePoint(b2Vec2 q, b2Vec2 e, b2Vec2 f) {
+    return (q.x - f.x) * (e.y - f.y) - (e.x - f.x) * (q.y - f.y);
+}
 
 bool pointInTriangleTolerant(b2Vec2 q, b2Vec2 u, b2Vec2 v, b2Vec2 w) {
     const bool a = signTrianglePoint(q, u, v) <= SIGN_TOLERANCE;
@@ -76,7 +80,9 @@ bool pointInTriangleTolerant(b2Vec2 q, b2Vec2 u, b2Vec2 v, b2Vec2 w) {
     return a == b && b == c;
 }
 
-bool pointIsOnLine(b2Vec2 p, b2Vec2 a, b2Vec2 b) { return (p - a).Length() + (p - b).Length() == (a - b).Length(); }
+bool pointIsOnLine(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
+    return (p - a).Length() + (p - b).Length() == (a - b).Length();
+}
 
 void addFixture(b2Body* body, const b2Vec2* corners) {
     b2PolygonShape shape;
@@ -114,7 +120,8 @@ void buildBody(b2World& world, Sim& sim, size_t index, const Piece& piece) {
     for (const Tri& t : piece.tris) {
         std::array<b2Vec2, 3> c;
         for (int k = 0; k < 3; ++k)
-            c[static_cast<size_t>(k)] = b2Vec2(static_cast<float>(t.p[k].x - lo.x), static_cast<float>(t.p[k].y - lo.y));
+            c[static_cast<size_t>(k)] =
+                b2Vec2(static_cast<float>(t.p[k].x - lo.x), static_cast<float>(t.p[k].y - lo.y));
         local.push_back(c);
     }
     b2BodyDef def;
@@ -132,7 +139,8 @@ void buildBody(b2World& world, Sim& sim, size_t index, const Piece& piece) {
         const b2Vec2 g = centroid(c.data());
         b2Vec2 shrunk[3];
         for (size_t k = 0; k < 3; ++k) {
-            samples.push_back(SAMPLE_SHRINK * (c[k] + corner) + (1.0f - SAMPLE_SHRINK) * (g + corner));
+            samples.push_back(SAMPLE_SHRINK * (c[k] + corner) +
+                              (1.0f - SAMPLE_SHRINK) * (g + corner));
             tris.push_back(c[k] + corner);
             shrunk[k] = CORNER_SHRINK * c[k] + (1.0f - CORNER_SHRINK) * g;
         }
@@ -157,7 +165,8 @@ void buildBody(b2World& world, Sim& sim, size_t index, const Piece& piece) {
             for (const b2Vec2& p : T)
                 for (const b2Vec2& q : U)
                     if (p.x == q.x && p.y == q.y) common.push_back(p);
-            if (common.size() >= 2) addSeam(body, g, 0.5f * (common[0] + common[1]), SEAM_REACH_SHARED);
+            if (common.size() >= 2)
+                addSeam(body, g, 0.5f * (common[0] + common[1]), SEAM_REACH_SHARED);
         }
     sim.bodies[index] = body;
     sim.solution[index] = corner;
@@ -221,9 +230,12 @@ std::vector<std::string> checkPlacement(const MapData& map) {
     for (size_t i = 0; i < n; ++i) {
         const std::string who = "piece " + std::to_string(map.pieces[i].id);
         sim.placed[i] = false;
-        if (collides(world, sim, i, sim.solution[i])) faults.push_back(who + " touches a placed piece at its solution");
-        if (outlineCrossed(world, map)) faults.push_back(who + " crosses an outline edge at its solution");
-        if (!coversSilhouette(sim, i)) faults.push_back(who + " does not cover the silhouette at its solution");
+        if (collides(world, sim, i, sim.solution[i]))
+            faults.push_back(who + " touches a placed piece at its solution");
+        if (outlineCrossed(world, map))
+            faults.push_back(who + " crosses an outline edge at its solution");
+        if (!coversSilhouette(sim, i))
+            faults.push_back(who + " does not cover the silhouette at its solution");
         sim.placed[i] = true;
     }
     return faults;

@@ -13,12 +13,24 @@ constexpr double CELL_PIXELS = 48.0;
 constexpr double MARGIN_CELLS = 0.5;
 constexpr int MAX_CELLS = 12;
 // The game's piece start colours, so previews look like the tray.
-constexpr std::array<std::array<int, 3>, 18> PIECE_COLOURS = {{{255, 106, 144}, {254, 136, 88}, {250, 184, 85},
-                                                              {236, 211, 75},  {194, 198, 53}, {68, 227, 149},
-                                                              {55, 199, 224},  {183, 133, 238}, {241, 128, 210},
-                                                              {160, 157, 152}, {215, 156, 126}, {255, 146, 87},
-                                                              {205, 209, 139}, {220, 212, 70}, {108, 229, 107},
-                                                              {98, 224, 207},  {132, 207, 228}, {150, 169, 144}}};
+constexpr std::array<std::array<int, 3>, 18> PIECE_COLOURS = {{{255, 106, 144},
+                                                               {254, 136, 88},
+                                                               {250, 184, 85},
+                                                               {236, 211, 75},
+                                                               {194, 198, 53},
+                                                               {68, 227, 149},
+                                                               {55, 199, 224},
+                                                               {183, 133, 238},
+                                                               {241, 128, 210},
+                                                               {160, 157, 152},
+                                                               {215, 156, 126},
+                                                               {255, 146, 87},
+                                                               {205, 209, 139},
+                                                               {220, 212, 70},
+                                                               {108, 229, 107},
+                                                               {98, 224, 207},
+                                                               {132, 207, 228},
+                                                               {150, 169, 144}}};
 constexpr std::array<int, 3> BACKGROUND = {183, 171, 161};
 constexpr std::array<int, 3> SILHOUETTE = {73, 64, 62};
 constexpr std::array<int, 3> RIM = {238, 231, 216};
@@ -31,8 +43,10 @@ void setColour(cairo_t* cr, const std::array<int, 3>& c, double alpha = 1.0) {
 
 void tracePolygon(cairo_t* cr, const std::vector<Pt>& poly) {
     for (size_t k = 0; k < poly.size(); ++k) {
-        if (k == 0) cairo_move_to(cr, poly[k].x, poly[k].y);
-        else cairo_line_to(cr, poly[k].x, poly[k].y);
+        if (k == 0)
+            cairo_move_to(cr, poly[k].x, poly[k].y);
+        else
+            cairo_line_to(cr, poly[k].x, poly[k].y);
     }
     cairo_close_path(cr);
 }
@@ -52,7 +66,8 @@ std::vector<size_t> pieceColours(const MapData& map) {
         for (size_t tryColour = 0; tryColour < PIECE_COLOURS.size(); ++tryColour) {
             const size_t c = (i * COLOUR_STRIDE + tryColour * COLOUR_STRIDE) % PIECE_COLOURS.size();
             bool clash = false;
-            for (size_t j = 0; j < i && !clash; ++j) clash = colour[j] == c && touching(map.pieces[i], map.pieces[j]);
+            for (size_t j = 0; j < i && !clash; ++j)
+                clash = colour[j] == c && touching(map.pieces[i], map.pieces[j]);
             if (!clash) {
                 colour[i] = c;
                 break;
@@ -110,8 +125,9 @@ bool writePreview(const std::string& path, const MapData& map) {
 bool writeSheet(const std::string& path, const std::vector<MapData>& maps, int columns) {
     const double tile = (MAX_CELLS + 2 * MARGIN_CELLS) * CELL_PIXELS / 2;
     const int rows = (static_cast<int>(maps.size()) + columns - 1) / columns;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(tile * columns),
-                                                          static_cast<int>(tile * std::max(1, rows)));
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(tile * columns),
+                                   static_cast<int>(tile * std::max(1, rows)));
     cairo_t* cr = cairo_create(surface);
     setColour(cr, BACKGROUND);
     cairo_paint(cr);
@@ -119,7 +135,8 @@ bool writeSheet(const std::string& path, const std::vector<MapData>& maps, int c
         const Pt size = mapSize(maps[i]);
         const double scale = tile / (std::max(size.x, size.y) + 2 * MARGIN_CELLS);
         cairo_save(cr);
-        cairo_translate(cr, tile * (static_cast<int>(i) % columns), tile * (static_cast<int>(i) / columns));
+        cairo_translate(cr, tile * (static_cast<int>(i) % columns),
+                        tile * (static_cast<int>(i) / columns));
         cairo_scale(cr, scale, scale);
         cairo_translate(cr, MARGIN_CELLS, MARGIN_CELLS);
         drawMap(cr, maps[i]);

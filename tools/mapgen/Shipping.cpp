@@ -44,7 +44,8 @@ Generated generateAll(uint64_t seed, int threads) {
     std::vector<std::string> why(slots.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < slots.size(); i = next++) slots[i]->maps = generateWorld(*slots[i]->spec, seed, why[i]);
+        for (size_t i = next++; i < slots.size(); i = next++)
+            slots[i]->maps = generateWorld(*slots[i]->spec, seed, why[i]);
     };
     std::vector<std::thread> pool;
     for (int t = 0; t < std::max(1, threads); ++t) pool.emplace_back(work);
@@ -61,8 +62,8 @@ bool writeAll(const Generated& generated, const std::string& dir, std::string& w
         why = "cannot create " + dir + "/tangramaps: " + ec.message();
         return false;
     }
-    const std::pair<const char*, const std::vector<GeneratedWorld>*> files[] = {{"tangramReg", &generated.first},
-                                                                               {"tangramReg2", &generated.second}};
+    const std::pair<const char*, const std::vector<GeneratedWorld>*> files[] = {
+        {"tangramReg", &generated.first}, {"tangramReg2", &generated.second}};
     for (const auto& [name, worlds] : files) {
         if (!writeText(dir + "/" + name, writeRegisterText(registerOf(*worlds)))) {
             why = std::string("cannot write ") + name;

@@ -36,7 +36,8 @@ StepSet undirectedSteps(const std::vector<Step>& steps) {
 
 StepSet polygonSteps(const std::vector<Pt>& poly) {
     std::vector<Step> steps;
-    for (size_t k = 0; k < poly.size(); ++k) appendSteps(poly[k], poly[(k + 1) % poly.size()], steps);
+    for (size_t k = 0; k < poly.size(); ++k)
+        appendSteps(poly[k], poly[(k + 1) % poly.size()], steps);
     return undirectedSteps(steps);
 }
 
@@ -46,7 +47,8 @@ std::string polygonShapeFault(const std::vector<Pt>& poly) {
     std::set<Pt> seen(poly.begin(), poly.end());
     if (seen.size() != poly.size()) return "repeats a point (the loader would drop it)";
     for (size_t k = 0; k < poly.size(); ++k)
-        if (cross(poly[(k + poly.size() - 1) % poly.size()], poly[k], poly[(k + 1) % poly.size()]) == 0)
+        if (cross(poly[(k + poly.size() - 1) % poly.size()], poly[k],
+                  poly[(k + 1) % poly.size()]) == 0)
             return "has a corner on a straight line";
     return "";
 }
@@ -98,7 +100,9 @@ bool piecesOverlap(const Piece& a, const Piece& b) {
         const Bounds bs = boundsOf(s);
         for (const Tri& t : b.tris) {
             const Bounds bt = boundsOf(t);
-            if (bs.hi.x <= bt.lo.x || bt.hi.x <= bs.lo.x || bs.hi.y <= bt.lo.y || bt.hi.y <= bs.lo.y) continue;
+            if (bs.hi.x <= bt.lo.x || bt.hi.x <= bs.lo.x || bs.hi.y <= bt.lo.y ||
+                bt.hi.y <= bs.lo.y)
+                continue;
             if (trianglesOverlap(s, t)) return true;
         }
     }
@@ -114,8 +118,9 @@ std::string readFile(const std::string& path, bool& ok) {
 }
 
 bool simpleName(const std::string& name) {
-    return !name.empty() &&
-           std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) != 0 && c < 128; });
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 && c < 128;
+    });
 }
 
 struct WorldJob {
@@ -125,21 +130,36 @@ struct WorldJob {
     const WorldSpec* spec;
 };
 
-void checkWorld(const std::string& dir, const WorldJob& job, WorldRow& row, std::vector<std::string>& faults) {
-    const std::string where = job.file + " world " + std::to_string(job.index) + " \"" + job.world.name + "\"";
-    row = {job.file, job.index, job.world.name, job.spec ? styleName(job.spec->style) : "?",
-           static_cast<int>(job.world.maps.size()), INT_MAX, 0, 0, 0, 0};
-    if (!simpleName(job.world.name)) faults.push_back(where + ": name is not a simple [A-Za-z0-9] name");
-    if (!job.spec) faults.push_back(where + ": no such world in the catalogue");
-    else if (job.spec->name != job.world.name) faults.push_back(where + ": catalogue expects \"" + job.spec->name + "\"");
-    if (static_cast<int>(job.world.maps.size()) < MAPS_PER_WORLD) faults.push_back(where + ": fewer than 24 maps");
+void checkWorld(const std::string& dir, const WorldJob& job, WorldRow& row,
+                std::vector<std::string>& faults) {
+    const std::string where =
+        job.file + " world " + std::to_string(job.index) + " \"" + job.world.name + "\"";
+    row = {job.file,
+           job.index,
+           job.world.name,
+           job.spec ? styleName(job.spec->style) : "?",
+           static_cast<int>(job.world.maps.size()),
+           INT_MAX,
+           0,
+           0,
+           0,
+           0};
+    if (!simpleName(job.world.name))
+        faults.push_back(where + ": name is not a simple [A-Za-z0-9] name");
+    if (!job.spec)
+        faults.push_back(where + ": no such world in the catalogue");
+    else if (job.spec->name != job.world.name)
+        faults.push_back(where + ": catalogue expects \"" + job.spec->name + "\"");
+    if (static_cast<int>(job.world.maps.size()) < MAPS_PER_WORLD)
+        faults.push_back(where + ": fewer than 24 maps");
     std::set<std::string> names;
     for (const std::string& m : job.world.maps) {
         const std::string at = where + " map \"" + m + "\"";
         if (!simpleName(m)) faults.push_back(at + ": name is not a simple [A-Za-z0-9] name");
         if (!names.insert(m).second) faults.push_back(at + ": name used twice");
         bool ok = false;
-        const std::string text = readFile(dir + "/tangramaps/" + job.world.name + "_" + m + ".mdata", ok);
+        const std::string text =
+            readFile(dir + "/tangramaps/" + job.world.name + "_" + m + ".mdata", ok);
         if (!ok) {
             faults.push_back(at + ": map file missing");
             continue;
@@ -149,13 +169,15 @@ void checkWorld(const std::string& dir, const WorldJob& job, WorldRow& row, std:
         const int n = static_cast<int>(map.pieces.size());
         row.minPieces = std::min(row.minPieces, n);
         row.maxPieces = std::max(row.maxPieces, n);
-        row.fixedMaps += std::any_of(map.pieces.begin(), map.pieces.end(), [](const Piece& p) { return p.fixed; });
+        row.fixedMaps += std::any_of(map.pieces.begin(), map.pieces.end(),
+                                     [](const Piece& p) { return p.fixed; });
         const Pt size = mapSize(map);
         row.maxWidth = std::max(row.maxWidth, size.x);
         row.maxHeight = std::max(row.maxHeight, size.y);
         if (job.spec && (n < job.spec->minPieces || n > job.spec->maxPieces))
             faults.push_back(at + ": " + std::to_string(n) + " pieces, the catalogue wants " +
-                             std::to_string(job.spec->minPieces) + " to " + std::to_string(job.spec->maxPieces));
+                             std::to_string(job.spec->minPieces) + " to " +
+                             std::to_string(job.spec->maxPieces));
     }
     if (row.minPieces == INT_MAX) row.minPieces = 0;
 }
@@ -166,10 +188,12 @@ std::vector<std::string> checkMapGeometry(const MapData& map) {
     std::vector<std::string> faults;
     if (map.pieces.empty()) faults.push_back("no pieces");
     for (const Piece& p : map.pieces)
-        if (const std::string f = pieceFault(p); !f.empty()) faults.push_back("piece " + std::to_string(p.id) + " " + f);
+        if (const std::string f = pieceFault(p); !f.empty())
+            faults.push_back("piece " + std::to_string(p.id) + " " + f);
     std::set<int> ids;
     for (const Piece& p : map.pieces)
-        if (!ids.insert(p.id).second) faults.push_back("piece id " + std::to_string(p.id) + " used twice");
+        if (!ids.insert(p.id).second)
+            faults.push_back("piece id " + std::to_string(p.id) + " used twice");
     for (size_t a = 0; a < map.pieces.size(); ++a)
         for (size_t b = a + 1; b < map.pieces.size(); ++b)
             if (piecesOverlap(map.pieces[a], map.pieces[b]))
@@ -180,8 +204,8 @@ std::vector<std::string> checkMapGeometry(const MapData& map) {
     const Loops loops = traceLoops(boundarySteps(tris));
     if (!loops.simple) faults.push_back("silhouette outline touches itself at a corner");
     if (map.outlines.size() != loops.loops.size())
-        faults.push_back("silhouette has " + std::to_string(loops.loops.size()) + " outlines, file gives " +
-                         std::to_string(map.outlines.size()));
+        faults.push_back("silhouette has " + std::to_string(loops.loops.size()) +
+                         " outlines, file gives " + std::to_string(map.outlines.size()));
     StepSet given;
     for (size_t j = 0; j < map.outlines.size(); ++j) {
         if (const std::string f = polygonShapeFault(map.outlines[j]); !f.empty())
@@ -189,7 +213,8 @@ std::vector<std::string> checkMapGeometry(const MapData& map) {
         const StepSet s = polygonSteps(map.outlines[j]);
         given.insert(s.begin(), s.end());
     }
-    if (given != undirectedSteps(boundarySteps(tris))) faults.push_back("outlines are not the boundary of the pieces");
+    if (given != undirectedSteps(boundarySteps(tris)))
+        faults.push_back("outlines are not the boundary of the pieces");
     for (size_t j = 1; j < map.outlines.size(); ++j)
         if (std::llabs(polygonArea2(map.outlines[j])) > std::llabs(polygonArea2(map.outlines[0])))
             faults.push_back("the first outline is not the largest");
@@ -198,7 +223,8 @@ std::vector<std::string> checkMapGeometry(const MapData& map) {
         for (const Pt& p : t.p) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     if (lo.x != 0 || lo.y != 0) faults.push_back("map does not start at (0, 0)");
     const Pt size = mapSize(map);
-    if (size.x > MAX_MAP_CELLS || size.y > MAX_MAP_CELLS) faults.push_back("map is larger than 12 by 12 cells");
+    if (size.x > MAX_MAP_CELLS || size.y > MAX_MAP_CELLS)
+        faults.push_back("map is larger than 12 by 12 cells");
     return faults;
 }
 
@@ -207,7 +233,8 @@ std::vector<std::string> checkMapText(const std::string& text) {
     const auto strict = readMapTextStrict(text, why);
     if (!strict) return {"format: " + why};
     const MapData asGame = readMapTextLikeGame(text);
-    if (writeMapText(asGame) != text) return {"format: the game would read different data (repeated outline points)"};
+    if (writeMapText(asGame) != text)
+        return {"format: the game would read different data (repeated outline points)"};
     std::vector<std::string> faults = checkMapGeometry(*strict);
     if (!faults.empty()) return faults;
     if (!strict->pieces.empty() && strict->pieces.back().fixed && strict->pieces.size() > 1)
@@ -233,19 +260,22 @@ CheckResult checkDirectory(const std::string& dir, int threads) {
         }
         const int minimum = file == "tangramReg" ? MIN_WORLDS_FIRST : MIN_WORLDS_SECOND;
         if (static_cast<int>(worlds->size()) < minimum)
-            result.faults.push_back(file + ": " + std::to_string(worlds->size()) + " worlds, at least " +
-                                    std::to_string(minimum) + " needed");
+            result.faults.push_back(file + ": " + std::to_string(worlds->size()) +
+                                    " worlds, at least " + std::to_string(minimum) + " needed");
         for (size_t i = 0; i < worlds->size(); ++i) {
             const RegisterWorld& w = (*worlds)[i];
-            if (!worldNames.insert(w.name).second) result.faults.push_back(file + ": world name \"" + w.name + "\" used twice");
-            jobs.push_back({file, static_cast<int>(i), w, i < specs->size() ? &(*specs)[i] : nullptr});
+            if (!worldNames.insert(w.name).second)
+                result.faults.push_back(file + ": world name \"" + w.name + "\" used twice");
+            jobs.push_back(
+                {file, static_cast<int>(i), w, i < specs->size() ? &(*specs)[i] : nullptr});
         }
     }
     result.rows.resize(jobs.size());
     std::vector<std::vector<std::string>> faults(jobs.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) checkWorld(dir, jobs[i], result.rows[i], faults[i]);
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            checkWorld(dir, jobs[i], result.rows[i], faults[i]);
     };
     std::vector<std::thread> pool;
     for (int t = 0; t < std::max(1, threads); ++t) pool.emplace_back(work);
@@ -257,20 +287,23 @@ CheckResult checkDirectory(const std::string& dir, int threads) {
 std::string formatTable(const CheckResult& result) {
     std::ostringstream out;
     char line[200];
-    std::snprintf(line, sizeof line, "%-12s %5s  %-20s %-18s %5s %8s %6s %7s\n", "file", "world", "name", "style", "maps",
-                  "pieces", "fixed", "size");
+    std::snprintf(line, sizeof line, "%-12s %5s  %-20s %-18s %5s %8s %6s %7s\n", "file", "world",
+                  "name", "style", "maps", "pieces", "fixed", "size");
     out << line;
     int maps = 0;
     for (const WorldRow& r : result.rows) {
         const std::string pieces = r.minPieces == r.maxPieces ? std::to_string(r.minPieces)
-                                                              : std::to_string(r.minPieces) + "-" + std::to_string(r.maxPieces);
+                                                              : std::to_string(r.minPieces) + "-" +
+                                                                    std::to_string(r.maxPieces);
         const std::string size = std::to_string(r.maxWidth) + "x" + std::to_string(r.maxHeight);
-        std::snprintf(line, sizeof line, "%-12s %5d  %-20s %-18s %5d %8s %6d %7s\n", r.file.c_str(), r.index,
-                      r.name.c_str(), r.style.c_str(), r.maps, pieces.c_str(), r.fixedMaps, size.c_str());
+        std::snprintf(line, sizeof line, "%-12s %5d  %-20s %-18s %5d %8s %6d %7s\n", r.file.c_str(),
+                      r.index, r.name.c_str(), r.style.c_str(), r.maps, pieces.c_str(), r.fixedMaps,
+                      size.c_str());
         out << line;
         maps += r.maps;
     }
-    out << result.rows.size() << " worlds, " << maps << " maps, " << result.faults.size() << " faults\n";
+    out << result.rows.size() << " worlds, " << maps << " maps, " << result.faults.size()
+        << " faults\n";
     return out.str();
 }
 

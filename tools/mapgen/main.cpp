@@ -32,7 +32,8 @@ int usage() {
 
 int threadCount() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
-bool loadMap(const std::string& dir, const std::string& world, const std::string& map, mapgen::MapData& out) {
+bool loadMap(const std::string& dir, const std::string& world, const std::string& map,
+             mapgen::MapData& out) {
     std::ifstream in(mapgen::mapPath(dir, world, map), std::ios::binary);
     if (!in) return false;
     std::stringstream ss;
@@ -60,10 +61,12 @@ int runCheck(const std::string& dir) {
     return result.faults.empty() ? 0 : 1;
 }
 
-int runPreview(const std::string& out, const std::string& world, const std::string& map, const std::string& dir) {
+int runPreview(const std::string& out, const std::string& world, const std::string& map,
+               const std::string& dir) {
     mapgen::MapData data;
     if (!loadMap(dir, world, map, data)) {
-        std::fprintf(stderr, "mapgen: no map %s_%s in %s\n", world.c_str(), map.c_str(), dir.c_str());
+        std::fprintf(stderr, "mapgen: no map %s_%s in %s\n", world.c_str(), map.c_str(),
+                     dir.c_str());
         return 1;
     }
     return mapgen::writePreview(out, data) ? 0 : 1;
@@ -90,13 +93,17 @@ int main(int argc, char** argv) {
     uint64_t seed = mapgen::DEFAULT_SEED;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "--out" || args[i] == "--dir") && i + 1 < args.size()) dir = args[++i];
-        else if (args[i] == "--seed" && i + 1 < args.size()) seed = std::strtoull(args[++i].c_str(), nullptr, 10);
-        else rest.push_back(args[i]);
+        if ((args[i] == "--out" || args[i] == "--dir") && i + 1 < args.size())
+            dir = args[++i];
+        else if (args[i] == "--seed" && i + 1 < args.size())
+            seed = std::strtoull(args[++i].c_str(), nullptr, 10);
+        else
+            rest.push_back(args[i]);
     }
     if (rest.empty()) return runGenerate(seed, dir);
     if (rest[0] == "--check" && rest.size() <= 2) return runCheck(rest.size() == 2 ? rest[1] : dir);
-    if (rest[0] == "--preview" && rest.size() == 4) return runPreview(rest[1], rest[2], rest[3], dir);
+    if (rest[0] == "--preview" && rest.size() == 4)
+        return runPreview(rest[1], rest[2], rest[3], dir);
     if (rest[0] == "--sheet" && rest.size() == 3) return runSheet(rest[1], rest[2], dir);
     return usage();
 }

@@ -20,7 +20,8 @@ TEST(MapgenGeometry, SharedEdgesCancelAndCollinearCornersMerge) {
     const Tri left{{{0, 0}, {2, 0}, {1, -1}}};
     const Tri right{{{2, 0}, {4, 0}, {3, -1}}};
     const Tri middle{{{1, -1}, {3, -1}, {2, 0}}};
-    EXPECT_EQ(outlineOf({big, left, right, middle}), (std::vector<Pt>{{1, -1}, {3, -1}, {4, 0}, {2, 2}, {0, 0}}));
+    EXPECT_EQ(outlineOf({big, left, right, middle}),
+              (std::vector<Pt>{{1, -1}, {3, -1}, {4, 0}, {2, 2}, {0, 0}}));
 }
 
 TEST(MapgenGeometry, RejectsShapesThatAreNotOneSimpleOutline) {
@@ -29,7 +30,8 @@ TEST(MapgenGeometry, RejectsShapesThatAreNotOneSimpleOutline) {
     EXPECT_TRUE(outlineOf({LOWER, farAway}).empty()) << "two parts";
     EXPECT_TRUE(outlineOf({UPPER, cornerOnly}).empty()) << "touching at a corner";
     Grid ring = gridFromRows({"###", "#.#", "###"});
-    EXPECT_EQ(traceLoops(boundarySteps(gridTriangles(ring))).loops.size(), 2u) << "a hole is a second outline";
+    EXPECT_EQ(traceLoops(boundarySteps(gridTriangles(ring))).loops.size(), 2u)
+        << "a hole is a second outline";
 }
 
 TEST(MapgenGeometry, OverlapNeedsSharedInterior) {

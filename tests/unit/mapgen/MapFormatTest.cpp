@@ -10,14 +10,21 @@ namespace {
 MapData twoSquares() {
     MapData m;
     m.outlines = {{{0, 0}, {2, 0}, {2, 1}, {0, 1}}};
-    Piece a{0, {Tri{{{0, 0}, {1, 0}, {0, 1}}}, Tri{{{1, 0}, {1, 1}, {0, 1}}}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, true};
-    Piece b{1, {Tri{{{1, 0}, {2, 0}, {1, 1}}}, Tri{{{2, 0}, {2, 1}, {1, 1}}}}, {{1, 0}, {2, 0}, {2, 1}, {1, 1}}, false};
+    Piece a{0,
+            {Tri{{{0, 0}, {1, 0}, {0, 1}}}, Tri{{{1, 0}, {1, 1}, {0, 1}}}},
+            {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+            true};
+    Piece b{1,
+            {Tri{{{1, 0}, {2, 0}, {1, 1}}}, Tri{{{2, 0}, {2, 1}, {1, 1}}}},
+            {{1, 0}, {2, 0}, {2, 1}, {1, 1}},
+            false};
     m.pieces = {a, b};
     return m;
 }
 
 const std::string TWO_SQUARES_TEXT =
-    "0 0 2 0 2 1 0 1 mi0 0 0 1 0 0 1 1 0 1 1 0 1 u0 0 1 0 1 1 0 1 wi1 1 0 2 0 1 1 2 0 2 1 1 1 u1 0 2 0 2 1 1 1\n";
+    "0 0 2 0 2 1 0 1 mi0 0 0 1 0 0 1 1 0 1 1 0 1 u0 0 1 0 1 1 0 1 wi1 1 0 2 0 1 1 2 0 2 1 1 1 u1 0 "
+    "2 0 2 1 1 1\n";
 
 }  // namespace
 
@@ -33,7 +40,8 @@ TEST(MapgenFormat, WritesTheSingleLineTheLoaderReads) {
 }
 
 TEST(MapgenFormat, SecondOutlinesAndRepeatedPointsAsTheGameSeesThem) {
-    const MapData m = readMapTextLikeGame("0 0 1 0 1 1 0 0 0 1 s3 0 4 0 4 1 mi0 0 0 1 0 0 1 u0 0 1 0 0 1\n");
+    const MapData m =
+        readMapTextLikeGame("0 0 1 0 1 1 0 0 0 1 s3 0 4 0 4 1 mi0 0 0 1 0 0 1 u0 0 1 0 0 1\n");
     ASSERT_EQ(m.outlines.size(), 2u);
     EXPECT_EQ(m.outlines[0].size(), 4u) << "the repeated (0, 0) is dropped";
     EXPECT_EQ(m.outlines[1].size(), 3u);
@@ -43,15 +51,16 @@ TEST(MapgenFormat, StrictReadingRejectsEverythingButTheCanonicalLine) {
     const std::string good = TWO_SQUARES_TEXT;
     const std::vector<std::string> bad = {
         "",
-        good.substr(0, good.size() - 1),                      // no line feed
-        good.substr(0, good.size() - 1) + " \n",              // space before the line feed
+        good.substr(0, good.size() - 1),          // no line feed
+        good.substr(0, good.size() - 1) + " \n",  // space before the line feed
         "0  0 2 0 2 1 0 1 mi0 0 0 1 0 0 1 1 0 1 1 0 1 u0 0 1 0 1 1 0 1\n",  // two spaces
         "0 0 2 0 2 1 0 1 mi0 0 0 1 0 0 1 1 0 1 1 0 u0 0 1 0 1 1 0 1\n",     // five triangle numbers
-        good + good,                                          // two lines
+        good + good,                                                        // two lines
     };
     std::string why;
     EXPECT_TRUE(readMapTextStrict(good, why).has_value()) << why;
-    for (const std::string& text : bad) EXPECT_FALSE(readMapTextStrict(text, why).has_value()) << text;
+    for (const std::string& text : bad)
+        EXPECT_FALSE(readMapTextStrict(text, why).has_value()) << text;
 }
 
 TEST(MapgenFormat, RegisterRoundTripsThroughTheXmlReader) {

@@ -45,7 +45,8 @@ TEST(MapgenShipped, RegeneratingGivesTheSameBytes) {
     ASSERT_TRUE(writeAll(generated, fresh.string(), why)) << why;
     const std::vector<std::string> made = relativeFiles(fresh);
     ASSERT_EQ(made, relativeFiles(SHIPPED)) << "shipped and generated file lists differ";
-    for (const std::string& f : made) EXPECT_EQ(slurp(fresh / f), slurp(fs::path(SHIPPED) / f)) << f;
+    for (const std::string& f : made)
+        EXPECT_EQ(slurp(fresh / f), slurp(fs::path(SHIPPED) / f)) << f;
     fs::remove_all(fresh);
 }
 
@@ -67,7 +68,8 @@ TEST(MapgenShipped, CheckFailsOnAMissingOrDamagedMap) {
     const CheckResult result = checkDirectory(copy.string(), threads());
     bool missing = false, damaged = false;
     for (const std::string& f : result.faults) {
-        missing = missing || (f.find("Square5") != std::string::npos && f.find("missing") != std::string::npos);
+        missing = missing || (f.find("Square5") != std::string::npos &&
+                              f.find("missing") != std::string::npos);
         damaged = damaged || f.find("Walls9") != std::string::npos;
     }
     EXPECT_TRUE(missing);
