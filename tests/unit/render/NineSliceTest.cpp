@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelCheck.h"
+#include "TestSheet.h"
 #include "engine/render/NineSliceSprite.h"
 
 using namespace engine;
@@ -59,4 +60,23 @@ TEST(NineSliceSprite, SmallerThanItsCapsShrinksTheCapsInsteadOfOverlapping) {
     Image frame = rendertest::drawFrame(box);
     EXPECT_TRUE(colorNear(frame, 102, 107, 255, 0, 0, 40));
     EXPECT_TRUE(colorNear(frame, 107, 102, 255, 255, 0, 40));
+}
+
+TEST(NineSliceSprite, RotatedSheetFrameKeepsItsOrientation) {
+    REQUIRE_GL();
+    rendertest::loadTestSheet();
+    // "rot.png" is 32x16 upright (left half red, right half green), stored turned.
+    NineSliceSprite* box = NineSliceSprite::createWithSpriteFrameName("rot.png", Rect(8, 4, 16, 8));
+    EXPECT_EQ(box->getOriginalSize(), Size(32, 16));
+    box->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    box->setPosition(20, 100);
+    box->setContentSize(Size(200, 40));
+    Image frame = rendertest::drawFrame(box);
+    rendertest::saveForInspection(frame, "nine-slice-rotated");
+    EXPECT_TRUE(colorNear(frame, 24, 136, 255, 0, 0));   // top-left cap
+    EXPECT_TRUE(colorNear(frame, 24, 104, 255, 0, 0));   // bottom-left cap
+    EXPECT_TRUE(colorNear(frame, 216, 136, 0, 255, 0));  // top-right cap
+    EXPECT_TRUE(colorNear(frame, 216, 104, 0, 255, 0));
+    EXPECT_TRUE(colorNear(frame, 60, 120, 255, 0, 0));  // left half of the stretched centre
+    EXPECT_TRUE(colorNear(frame, 180, 120, 0, 255, 0));
 }
