@@ -51,6 +51,8 @@ public:
     bool isBounceable() const { return bounceable_; }
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
+    /// About a tenth of an inch on a phone showing the 1080-unit-wide design.
+    static constexpr float kDefaultDragThreshold = 16.0f;
     /// Distance (design units) a touch travels before it counts as a drag.
     void setDragThreshold(float distance) { dragThreshold_ = distance; }
     float getDragThreshold() const { return dragThreshold_; }
@@ -98,7 +100,7 @@ private:
     bool dragging_ = false;
     bool touchMoved_ = false;
     bool coasting_ = false;
-    float dragThreshold_ = 16.0f;
+    float dragThreshold_ = kDefaultDragThreshold;
     Vec2 touchPoint_;      // node space, last accepted point
     Vec2 scrollDistance_;  // last step of the drag, continued while coasting
     std::vector<Touch*> touches_;
