@@ -51,7 +51,8 @@ public:
     bool isBounceable() const { return bounceable_; }
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
-    /// About a tenth of an inch on a phone showing the 1080-unit-wide design.
+    /// About a millimetre on a phone showing the 1080-unit-wide design: a steady finger stays
+    /// under it, a deliberate swipe passes it at once.
     static constexpr float kDefaultDragThreshold = 16.0f;
     /// Distance (design units) a touch travels before it counts as a drag.
     void setDragThreshold(float distance) { dragThreshold_ = distance; }
