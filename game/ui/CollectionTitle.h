@@ -1,10 +1,231 @@
 #pragma once
-// The title scene. Minimal for now (the game list, pack and map menus come with the menus):
-// a backdrop that both games can return to.
-#include "engine/core/Scene.h"
+// The home scene of the collection: a top bar with the player's level and progress, a bottom
+// bar with the leaderboard and sound buttons, and between them one of four lists (games,
+// Tangram packs, the entry pages of a pack, the map grid of an entry) over the diamond
+// backdrop. It starts both games, reserves room for the advertising banner, polls rewarded
+// videos, shows the cross-promotion overlay and asks before closing the application.
+// (Scene, bars and navigation here; the pack and map menus in CollectionTitleMenus.cpp; the
+// cards in CollectionTitleCards.cpp.)
+#include <array>
+#include <string>
 
-class CollectionTitle {
+#include "engine/core/Scene.h"
+#include "game/progress/ColPackNameID.h"
+
+namespace engine {
+class ColorLayer;
+class EventListenerKeyboard;
+class Label;
+class Menu;
+class MenuItem;
+class MenuItemSprite;
+class Sprite;
+}  // namespace engine
+class CollectionPackage;
+struct PkgColorSet;
+class CollectionScrollMenu;
+
+class CollectionTitle : public engine::Scene {
 public:
-    /// Mode 0 opens the game list, 1 the entry pages of the selected pack, 2 its map grid.
+    /// Tag of the "Close App?" dialog (the top bar's dialogs use the same one).
+    static constexpr int DIALOG_TAG = 60432;
+    static constexpr int BANNER_BACKDROP_TAG = 4923;
+
+    /// The list on screen (`menuState`).
+    static constexpr int STATE_PACK_LIST = 0;
+    static constexpr int STATE_ENTRY_PAGES = 2;
+    static constexpr int STATE_MAP_GRID = 3;
+    static constexpr int STATE_GAME_LIST = 4;
+
+    /// Modes of createScene.
+    static constexpr int MODE_GAME_LIST = 0;
+    static constexpr int MODE_ENTRY_PAGES = 1;
+    static constexpr int MODE_MAP_GRID = 2;
+
+    // Layers of the scene by z-order.
+    static constexpr int BACKDROP_Z = 200;
+    static constexpr int MENU_Z = 250;
+    static constexpr int TAB_BAR_Z = 251;
+    static constexpr int BAR_Z = 300;
+    static constexpr int PRIVACY_Z = 999;
+    static constexpr int OVERLAY_Z = 9999;
+    static constexpr int CLOSE_DIALOG_Z = 99999;
+
+    // Tags that let scripts and tests find the items in a node-tree dump.
+    static constexpr int TANGRAM_CARD_TAG = 1;
+    static constexpr int BLOCKTRIS_CARD_TAG = 2;
+    static constexpr int BACK_BUTTON_TAG = 1301;
+    static constexpr int LEADERBOARD_BUTTON_TAG = 1302;
+    static constexpr int SOUND_BUTTON_TAG = 1303;
+    static constexpr int PRIVACY_BUTTON_TAG = 1304;
+    static constexpr int BASIC_TAB_TAG = 1305;
+    static constexpr int BONUS_TAB_TAG = 1306;
+
+    // Timers.
+    static constexpr const char* BANNER_TIMER_KEY = "TUPDBAN";
+    static constexpr const char* ADS_CHECK_TIMER_KEY = "ADSCHK";
+    static constexpr const char* REWARD_TIMER_KEY = "UVREWTM";
+    static constexpr const char* PROMO_TIMER_KEY = "SPROMO";
+    static constexpr const char* HOME_EVENT = "Tangram.Home";
+
+    /// The title in `mode` (0 game list, 1 entry pages of the selected pack, 2 its map grid);
+    /// null when the scene cannot be built.
     static engine::Scene* createScene(int mode);
+    static CollectionTitle* create(int mode);
+    bool init(int mode);
+    ~CollectionTitle() override;
+
+    void onEnter() override;
+    void onExit() override;
+
+    /// The back key: one level up, or the "Close App?" dialog on the game list.
+    void deviceBackPressed();
+    /// Starts the Tangram level selected in the progress store (cross-fade), or reports the
+    /// level as broken and gives the menus back.
+    void startGameScene();
+    static bool canLaunchGame() { return true; }
+    static bool canShowAds();
+    static void showLeaderboards();
+    /// Follows the host's banner height (every frame while ads may be shown).
+    void updateBannerHeight();
+    void fadeOutGameMenu();
+    void fadeOutPkgMenu();
+    void fadeOutMapMenu();
+
+    // --- pack and map menus --------------------------------------------------------------
+    /// Shows the entry pages of catalogue pack `pack`; `gameId` is not used.
+    void enterPackageMenu(int gameId, int pack);
+    /// Shows the map grid of `entry`; `gameId` is not used.
+    void enterMapMenu(int gameId, ColPackNameID entry);
+    /// Slides the entry pages so that `page` fills the view.
+    void scrollToPage(int page, bool animated);
+    /// Moves the orange marker under tab `page` and recolours the tab texts.
+    void scrollPageOrange(int page, bool animated);
+
+    // --- cards ---------------------------------------------------------------------------
+    /// The drifting diamond backdrop of the visible size.
+    static engine::Node* createRauteBackground(const engine::Color3B& background,
+                                               const engine::Color3B& tiles);
+    /// A game card: title, icon, stars counter b/c and either the maps counter d/a or, when
+    /// d is -1, the score line with a. Tinted parts take `dark`; `light` is not used.
+    static engine::Node* createSuperMenuCard(const char* title, const char* slotLeft,
+                                             const char* slotMiddle, const char* icon, int a, int b,
+                                             int c, const engine::Color3B& light,
+                                             const engine::Color3B& dark, int d);
+    /// The card of one Tangram pack with its counters and progress ring.
+    static engine::Node* createGameMenuCard(const CollectionPackage* pack);
+    /// The card of a regular entry (`raised`: resting image, else the pressed one).
+    engine::Node* createPkgMenuCard(int gameId, const ColPackNameID& entry, bool raised, int entryIndex);
+    /// The card of a special entry; a locked one shows the stars it needs.
+    engine::Node* createPkgPage2MenuCard(int gameId, const ColPackNameID& entry, bool raised,
+                                         int specialIndex, bool unlocked);
+
+    // --- inspection (tests, scripts) --------------------------------------------------------
+    int getMenuState() const { return menuState; }
+    CollectionScrollMenu* getSuperMenu() const { return superMenu; }
+    CollectionScrollMenu* getGameMenu() const { return gameMenu; }
+    CollectionScrollMenu* getPageMenu(int page) const { return pageMenus[page == 0 ? 0 : 1]; }
+    CollectionScrollMenu* getMapMenu() const { return mapMenu; }
+    engine::Node* getTopBar() const { return topBar; }
+    engine::Node* getBottomBar() const { return bottomBar; }
+    engine::Node* getTabBar() const { return tabBar; }
+    engine::MenuItem* getBackButton() const { return backButton; }
+    engine::Menu* getTopMenu() const { return topMenu; }
+    engine::Menu* getBottomMenu() const { return bottomMenu; }
+    engine::Menu* getPrivacyMenu() const { return privacyMenu; }
+    engine::Menu* getTabMenu() const { return tabMenu; }
+    engine::ColorLayer* getPageIndicator() const { return pageIndicator; }
+    engine::Label* getTabLabel(int i) const { return tabLabels[static_cast<std::size_t>(i)]; }
+    engine::MenuItem* getBottomButton(int tag) const;
+    engine::Node* getPromoOverlay() const { return promoOverlay; }
+    int getBannerHeightReserved() const { return bannerHeight; }
+    bool areAdsAllowed() const { return adsAllowed; }
+    int getCurrentPage() const { return currentPage; }
+    int getShownPack() const { return shownPack; }
+    int getShownWorld() const { return shownWorld; }
+
+protected:
+    CollectionTitle() = default;
+
+private:
+    // building (CollectionTitle.cpp)
+    void buildTopBar();
+    void buildBottomBar();
+    void layoutBottomRow();
+    void buildMenus();
+    void buildPackList();
+    void buildGameList();
+    void placeBannerBackdrop();
+    void startHostSchedules();
+    void buildPrivacyMenu();
+    void applyMode(int mode);
+    void offerCrossPromotion();
+    void setPromoBlocked(bool blocked);
+    engine::MenuItemSprite* makeCardItem(engine::Node* normal, engine::Node* pressedCard, int tag,
+                                         void (CollectionTitle::*onTap)(engine::MenuItem*));
+    // navigation
+    void onGameCard(engine::MenuItem* item);
+    void onPackCard(engine::MenuItem* item);
+    void onBackButton(engine::MenuItem* item);
+    void goBack(bool fromKey);
+    void toggleCloseDialog();
+    void closeCloseDialog();
+    void onSoundButton();
+    void checkAdvertising();
+    void pollRewards();
+    // pack and map menus (CollectionTitleMenus.cpp)
+    void buildTabBar();
+    void onTab(int page);
+    void rebuildEntryPages(const CollectionPackage& pack, bool hasSpecial);
+    void restoreEntrySelection();
+    void slideInCurrentPage();
+    void onOpenEntry(engine::MenuItem* item, int page);
+    void onLockedEntry(engine::MenuItem* item);
+    void rebuildMapGrid(const ColPackNameID& entry);
+    void growInMapGrid();
+    void onMapChosen(int tag);
+    // cards (CollectionTitleCards.cpp)
+    /// Where an entry card's texts go, as its frame laid them out.
+    struct EntryCardLayout {
+        engine::Vec2 topEnd;       ///< bottom-left of the top row's left end
+        engine::Size topEndSize;
+        float topMiddleWidth = 0;  ///< scaled width of the top row's middle
+        engine::Vec2 badge;        ///< centre of the badge spot
+        float badgeLeft = 0;       ///< left edge of the badge piece
+        float nameX() const { return topEnd.x + (topEndSize.width + topMiddleWidth) / 2; }
+        /// Widest text centred on nameX that keeps clear of the badge.
+        float textRoom(float margin) const { return 2 * (badgeLeft - nameX() - margin); }
+    };
+    engine::Node* createEntryCardFrame(bool raised, const PkgColorSet& colors, EntryCardLayout& layout);
+    void addEntryBadge(engine::Node* card, const ColPackNameID& entry, const engine::Vec2& badge);
+
+    int menuState = STATE_GAME_LIST;
+    CollectionScrollMenu* superMenu = nullptr;  // children of the scene
+    CollectionScrollMenu* gameMenu = nullptr;
+    std::array<CollectionScrollMenu*, 2> pageMenus{};
+    CollectionScrollMenu* mapMenu = nullptr;
+    engine::Node* topBar = nullptr;
+    engine::Node* bottomBar = nullptr;
+    engine::Node* tabBar = nullptr;
+    engine::MenuItem* backButton = nullptr;
+    engine::Menu* topMenu = nullptr;
+    engine::Menu* bottomMenu = nullptr;
+    engine::Menu* privacyMenu = nullptr;
+    std::array<engine::Sprite*, 2> soundIcons{};
+    int bannerHeight = 0;
+    bool adsAllowed = false;
+    int currentPage = 0;
+    int shownGameId = -1;
+    int shownPack = -1;
+    int shownWorld = -1;
+    engine::EventListenerKeyboard* keyListener = nullptr;
+    engine::Node* promoOverlay = nullptr;
+    // pack and map menus
+    std::array<engine::Label*, 4> tabLabels{};
+    engine::MenuItem* basicTab = nullptr;
+    engine::MenuItem* bonusTab = nullptr;
+    engine::Menu* tabMenu = nullptr;
+    engine::ColorLayer* pageIndicator = nullptr;
+    bool restoreSelection = false;
+    float topBarHeight = 0;
 };

@@ -1,0 +1,6 @@
+#include "game/host/ZelCrossPromoData.h"
+
+ZelCrossPromoData* ZelCrossPromoData::getInstance() {
+    static ZelCrossPromoData* data = new ZelCrossPromoData();
+    return data;
+}

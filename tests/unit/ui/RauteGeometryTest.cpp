@@ -1,0 +1,32 @@
+// Tile layout of the diamond backdrop.
+#include <gtest/gtest.h>
+
+#include "game/ui/RauteBackground.h"
+
+TEST(RauteGeometry, AreaExactlyNMinusTwoStepsWideWrapsOnlyOffScreen) {
+    // Tiles 60 x 60, gap 20: step 80; a 960-wide area holds exactly 12 steps, so n = 14.
+    const RauteGeometry g = RauteGeometry::compute({960, 400}, {60, 60});
+    EXPECT_EQ(g.tilesPerRow, 14);
+    EXPECT_EQ(g.rows, 5);
+    EXPECT_EQ(g.wrapMargin, 2 * 80 - 30);
+    // A tile wraps only once it has left the screen by the margin.
+    EXPECT_FLOAT_EQ(g.wrappedX(960 + 130, true, 960), 960 + 130);
+    EXPECT_FLOAT_EQ(g.wrappedX(960 + 131, true, 960), 960 + 131 - (960 + 130 + 30));
+    EXPECT_FLOAT_EQ(g.wrappedX(-131, false, 960), -131 + 960 + 130 + 30);
+}
+
+TEST(RauteGeometry, MissingTileFrameGivesNoTiles) {
+    const RauteGeometry g = RauteGeometry::compute({1080, 1920}, {0, 0});
+    EXPECT_EQ(g.tilesPerRow, 0);
+    EXPECT_EQ(g.rows, 0);
+    EXPECT_EQ(g.wrapMargin, 0);
+}
+
+TEST(RauteGeometry, RowsAlternateStartingRightwardsAtTheTop) {
+    const RauteGeometry g = RauteGeometry::compute({1080, 1920}, {64, 64});
+    EXPECT_TRUE(RauteGeometry::driftsRight(0));
+    EXPECT_FALSE(RauteGeometry::driftsRight(1));
+    EXPECT_FLOAT_EQ(g.tileX(0, 0, 1080), 1080);  // even rows start at the right edge
+    EXPECT_FLOAT_EQ(g.tileX(1, 0, 1080), 0);
+    EXPECT_FLOAT_EQ(g.rowY(0, 1920), 1920 - g.gap / 2 - 32);
+}
