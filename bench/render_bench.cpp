@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "engine/core/Node.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Label.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -105,5 +107,23 @@ static void BM_DrawThousandSpritesOnGl(benchmark::State& state) {
     renderer.reset();
 }
 BENCHMARK(BM_DrawThousandSpritesOnGl)->Unit(benchmark::kMillisecond);
+
+// A TrueType label's text changed each frame (a counting score): layout from metrics plus
+// drawing the glyphs into its texture on the CPU.
+static void BM_TrueTypeLabelTextChange(benchmark::State& state) {
+    engine::FileUtils::getInstance()->addSearchPath("/usr/share/fonts/truetype/dejavu");
+    engine::RefPtr<engine::Label> label =
+        engine::Label::createWithTTF("0", "DejaVuSans-Bold.ttf", 64);
+    if (label->getContentSize().width <= 0) {
+        state.SkipWithError("no font");
+        return;
+    }
+    int score = 0;
+    for (auto _ : state) {
+        label->setString("Score " + std::to_string(score += 10));
+        benchmark::DoNotOptimize(label->getTexture());
+    }
+}
+BENCHMARK(BM_TrueTypeLabelTextChange)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

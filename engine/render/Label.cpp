@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -29,24 +30,26 @@ float textRenderScale() {
 
 // Straight-alpha "over" of `src` onto `dst` at (x, y) (rows top first).
 void blendOver(Image& dst, const Image& src, int x, int y) {
-    for (int row = 0; row < src.height; ++row) {
-        const int dy = y + row;
-        if (dy < 0 || dy >= dst.height) {
-            continue;
-        }
-        for (int col = 0; col < src.width; ++col) {
-            const int dx = x + col;
-            if (dx < 0 || dx >= dst.width) {
+    const int firstCol = std::max(0, -x), lastCol = std::min(src.width, dst.width - x);
+    if (firstCol >= lastCol) {
+        return;
+    }
+    for (int row = std::max(0, -y); row < src.height && y + row < dst.height; ++row) {
+        const uint8_t* s =
+            &src.rgba[(static_cast<std::size_t>(row) * src.width + firstCol) * kBytesPerPixel];
+        uint8_t* d = &dst.rgba[(static_cast<std::size_t>(y + row) * dst.width + x + firstCol) *
+                               kBytesPerPixel];
+        for (int col = firstCol; col < lastCol; ++col, s += kBytesPerPixel, d += kBytesPerPixel) {
+            // Most pixels are empty or land on empty canvas: no blending needed.
+            if (s[3] == 0) {
                 continue;
             }
-            const uint8_t* s = src.pixel(col, row);
-            uint8_t* d =
-                &dst.rgba[(static_cast<std::size_t>(dy) * dst.width + dx) * kBytesPerPixel];
+            if (d[3] == 0 || s[3] == 255) {
+                std::memcpy(d, s, kBytesPerPixel);
+                continue;
+            }
             const float sa = s[3] / kByteMax, da = d[3] / kByteMax;
             const float outA = sa + da * (1 - sa);
-            if (outA <= 0) {
-                continue;
-            }
             for (int c = 0; c < 3; ++c) {
                 d[c] = static_cast<uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / outA));
             }

@@ -24,6 +24,10 @@ void premultiplyAlpha(std::vector<uint8_t>& rgba) {
         if (a == 255) {
             continue;
         }
+        if (a == 0) {
+            rgba[i] = rgba[i + 1] = rgba[i + 2] = 0;
+            continue;
+        }
         for (int c = 0; c < 3; ++c) {
             rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
         }
