@@ -107,7 +107,11 @@ std::vector<std::string> breakLines(const std::string& text, float maxWidth,
         }
         std::string line;
         for (const std::string& word : splitWords(paragraph)) {
-            const std::string candidate = line.empty() ? word : line + " " + word;
+            std::string candidate = line;
+            if (!candidate.empty()) {
+                candidate += ' ';
+            }
+            candidate += word;
             if (measure(candidate) <= maxWidth) {
                 line = candidate;
                 continue;

@@ -47,7 +47,9 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     viewSize_ = viewSize;
     setContainer(container ? container : Layer::create());
     // Nothing to scroll until the owner sizes the content.
-    if (!container) setContentSize(viewSize);
+    if (!container) {
+        setContentSize(viewSize);
+    }
     return true;
 }
 
