@@ -69,8 +69,6 @@ constexpr float kEffectVolume = 1.0f;
 
 CollectionDB* g_sharedDB = nullptr;
 
-void sendAnalyticsEvent(const char* name) { ZelInterface::sendFBEvent(name); }
-
 }  // namespace
 
 const std::array<const char*, SE_COUNT> CollectionDB::_sfxDB = {
@@ -207,10 +205,10 @@ void CollectionDB::addMinutePlayTime() {
     if (runMinutes != kHourMinutes) {
         return;
     }
-    sendAnalyticsEvent(kHourEvent);
+    ZelInterface::sendFBEvent(kHourEvent);
     if (!settings->getBoolForKey(kFirstHourSentKey, false)) {
         settings->setBoolForKey(kFirstHourSentKey, true);
-        sendAnalyticsEvent(kFirstHourEvent);
+        ZelInterface::sendFBEvent(kFirstHourEvent);
     }
 }
 
