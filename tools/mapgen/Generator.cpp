@@ -10,6 +10,7 @@
 #include "Partition.h"
 #include "Rng.h"
 #include "Silhouettes.h"
+#include "StyleRules.h"
 
 namespace mapgen {
 
@@ -215,11 +216,16 @@ std::optional<PieceTris> blocksMap(const MapRequest& r, Rng& rng) {
 
 std::optional<PieceTris> wallsMap(const MapRequest& r, Rng& rng) {
     const double cells = targetArea(r);
-    const int h = std::clamp(static_cast<int>(std::lround(std::sqrt(cells / 3.0))) + 1, 3, 5);
-    const int w = std::clamp(static_cast<int>(std::lround(cells / (h - 0.5))), 4, MAX_MAP_CELLS);
+    // Body rows grow with the area; a tower may add one more row, and the wall stays wide.
+    constexpr double ROW_CELLS[] = {30.0, 48.0};
+    const int h = cells < ROW_CELLS[0] ? 3 : cells < ROW_CELLS[1] ? 4 : 5;
+    const int narrowest = static_cast<int>(std::ceil(WALL_ASPECT * (h + 1)));
+    const int w = std::clamp(static_cast<int>(std::lround(cells / (h - 0.5))), narrowest, MAX_MAP_CELLS);
     GrowParams p = mixedParams(r);
     p.horizontal = 0.6;
-    return growPieces(wallGrid(w, h, rng), r.pieces, splitChance(r) * 0.5, p, rng);
+    const Grid wall = wallGrid(w, h, rng);
+    if (wall.w < WALL_ASPECT * wall.h) return std::nullopt;
+    return growPieces(wall, r.pieces, splitChance(r) * 0.5, p, rng);
 }
 
 std::optional<PieceTris> quadranglesMap(const MapRequest& r, Rng& rng) {

@@ -13,6 +13,7 @@
 #include "Generator.h"
 #include "MapFormat.h"
 #include "PlacementCheck.h"
+#include "StyleRules.h"
 
 namespace mapgen {
 
@@ -174,6 +175,9 @@ void checkWorld(const std::string& dir, const WorldJob& job, WorldRow& row,
         const Pt size = mapSize(map);
         row.maxWidth = std::max(row.maxWidth, size.x);
         row.maxHeight = std::max(row.maxHeight, size.y);
+        if (job.spec)
+            if (const std::string f = styleFault(map, job.spec->style); !f.empty())
+                faults.push_back(at + ": " + f);
         if (job.spec && (n < job.spec->minPieces || n > job.spec->maxPieces))
             faults.push_back(at + ": " + std::to_string(n) + " pieces, the catalogue wants " +
                              std::to_string(job.spec->minPieces) + " to " +
