@@ -1,6 +1,8 @@
 #include "game/host/ZelCrossPromo.h"
 
 #include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -100,6 +102,21 @@ bool ZelCrossPromo::init() {
     menu->setPosition(0, 0);
     addChild(menu, 1);
     return true;
+}
+
+void ZelCrossPromo::onEnter() {
+    engine::Layer::onEnter();
+    if (touchGuard) return;
+    touchGuard = engine::EventListenerTouchOneByOne::create();
+    touchGuard->setSwallowTouches(true);
+    touchGuard->onTouchBegan = [this](engine::Touch*, engine::Event*) { return isShown(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchGuard, this);
+}
+
+void ZelCrossPromo::onExit() {
+    if (touchGuard) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchGuard);
+    touchGuard = nullptr;
+    engine::Layer::onExit();
 }
 
 void ZelCrossPromo::onDownload() {

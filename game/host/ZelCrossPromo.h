@@ -6,6 +6,10 @@
 
 #include "engine/core/Layer.h"
 
+namespace engine {
+class EventListenerTouchOneByOne;
+}
+
 class ZelCrossPromo : public engine::Layer {
 public:
     static constexpr const char* BOOT_KEY = "c.kv.vintrose.promo.boot";
@@ -27,6 +31,9 @@ public:
     static void callMoreGames();
 
     bool init() override;
+    /// While shown the overlay takes every touch, so nothing under it reacts.
+    void onEnter() override;
+    void onExit() override;
     /// The back key while the overlay is shown: the same as "No, Thanks".
     void onBackButtonPressed();
     /// "Download": never offered again, then the host's page.
@@ -39,4 +46,5 @@ private:
 
     std::function<void()> onClose;
     bool closed = false;
+    engine::EventListenerTouchOneByOne* touchGuard = nullptr;
 };

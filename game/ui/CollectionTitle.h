@@ -52,8 +52,8 @@ public:
     static constexpr int CLOSE_DIALOG_Z = 99999;
 
     // Tags that let scripts and tests find the items in a node-tree dump.
-    static constexpr int TANGRAM_CARD_TAG = 1;
-    static constexpr int BLOCKTRIS_CARD_TAG = 2;
+    static constexpr int TANGRAM_CARD_TAG = 1101;
+    static constexpr int BLOCKTRIS_CARD_TAG = 1102;
     static constexpr int BACK_BUTTON_TAG = 1301;
     static constexpr int LEADERBOARD_BUTTON_TAG = 1302;
     static constexpr int SOUND_BUTTON_TAG = 1303;
