@@ -3,13 +3,13 @@
 // detection, scoring, the clearing animations set up, the next-move test of the other pieces).
 // Targets: under 5 us per movement, under 20 us per placement.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -34,8 +34,8 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 // A free run of the Blocktris scene over the built art and a scratch settings store.
 TenTenScene* openScene() {
-    const std::string scratch = std::filesystem::temp_directory_path().string() + "/blocktris_bench_" +
-                                std::to_string(getpid());
+    const std::string scratch = std::filesystem::temp_directory_path().string() +
+                                "/blocktris_bench_" + std::to_string(getpid());
     std::filesystem::create_directories(scratch);
     FileUtils::getInstance()->setSearchPaths({scratch, TC_ASSET_DIR});
     setDeviceLanguageOverride("en");
@@ -57,14 +57,16 @@ TenTenScene* openScene() {
 
 Vec2 slotCentre(const TenTenScene* game, int slot) {
     const Sprite* frame = game->getSlotFrame(slot);
-    return frame->convertToWorldSpace(Vec2(frame->getContentSize().width / 2, frame->getContentSize().height / 2));
+    return frame->convertToWorldSpace(
+        Vec2(frame->getContentSize().width / 2, frame->getContentSize().height / 2));
 }
 
 void fillHalf(TenTenMap* board) {
     board->clearMap();
     for (int c = 0; c < 10; ++c) {
         for (int r = 0; r < 10; ++r) {
-            if ((c + r) % 3 == 0 || r < 3) board->addTile(TenTenTile::create(0, TenTenTile::FADE_OPAQUE), c, r);
+            if ((c + r) % 3 == 0 || r < 3)
+                board->addTile(TenTenTile::create(0, TenTenTile::FADE_OPAQUE), c, r);
         }
     }
 }
@@ -127,20 +129,23 @@ void BM_BlocktrisPlacementWithLineClear(benchmark::State& state) {
     TenTenMap* board = game->getBoard();
     for (auto _ : state) {
         board->clearMap();
-        for (int c = 1; c < 10; ++c) board->addTile(TenTenTile::create(0, TenTenTile::FADE_OPAQUE), c, 0);
+        for (int c = 1; c < 10; ++c)
+            board->addTile(TenTenTile::create(0, TenTenTile::FADE_OPAQUE), c, 0);
         game->addSeq(1, 0, 0);
         TenTenTileSeq* piece = game->getOffered(0);
         piece->stopAllActions();
         piece->setPosition(game->convertToNodeSpace(slotCentre(game, 0)));
         piece->setScale(game->getBoardScale());
-        piece->setPosition(game->convertToNodeSpace(game->dropPointFor(piece, 0, 0) + piece->dragOffset));
+        piece->setPosition(
+            game->convertToNodeSpace(game->dropPointFor(piece, 0, 0) + piece->dragOffset));
         // What the piece does when the finger is lifted: the scene's drop handler. Timed by
         // hand so the set-up around it does not count.
         const auto start = std::chrono::steady_clock::now();
         piece->dropCallback(piece);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (board->filledCellCount() != 0 || game->getOffered(0) == piece) state.SkipWithError("the row did not clear");
+        if (board->filledCellCount() != 0 || game->getOffered(0) == piece)
+            state.SkipWithError("the row did not clear");
         director->step(FRAME);  // frees the autoreleased piece
     }
     director->reset();

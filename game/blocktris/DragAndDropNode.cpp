@@ -14,7 +14,9 @@ DragAndDropNode* DragAndDropNode::create() { return createAndInit<DragAndDropNod
 bool DragAndDropNode::init() { return initWithCallback(nullptr, nullptr, 1.0f); }
 
 bool DragAndDropNode::initWithCallback(Callback drop, Callback move, float scale) {
-    if (!Node::init()) return false;
+    if (!Node::init()) {
+        return false;
+    }
     dropCallback = std::move(drop);
     moveCallback = std::move(move);
     dragScale = scale;
@@ -25,22 +27,28 @@ bool DragAndDropNode::initWithCallback(Callback drop, Callback move, float scale
 void DragAndDropNode::removeListener() {
     dragEnabled = false;
     grabbed_ = false;
-    if (!touchListener) return;
+    if (!touchListener) {
+        return;
+    }
     Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
     touchListener = nullptr;
 }
 
 void DragAndDropNode::onEnter() {
     Node::onEnter();
-    if (touchListener) return;
+    if (touchListener) {
+        return;
+    }
     touchListener = EventListenerTouchOneByOne::create();
     touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t->getLocation()); };
+    touchListener->onTouchBegan = [this](Touch* t, Event*) {
+        return onTouchBegan(t->getLocation());
+    };
     touchListener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t->getLocation()); };
     touchListener->onTouchEnded = [this](Touch*, Event*) { onTouchEnded(); };
     touchListener->onTouchCancelled = [this](Touch*, Event*) { onTouchEnded(); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener,
-                                                                                         this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        touchListener, this);
 }
 
 void DragAndDropNode::onExit() {
@@ -49,24 +57,33 @@ void DragAndDropNode::onExit() {
 }
 
 bool DragAndDropNode::hitTest(const Vec2& worldPoint) const {
-    if (useTouchRect) return touchRect.containsPoint(worldPoint);
+    if (useTouchRect) {
+        return touchRect.containsPoint(worldPoint);
+    }
     const Vec2 p = convertToNodeSpace(worldPoint);
     return p.x >= 0 && p.y >= 0 && p.x < contentSize_.width && p.y < contentSize_.height;
 }
 
 bool DragAndDropNode::onTouchBegan(const Vec2& location) {
     // One finger at a time: a second finger on a carried piece would fight the first.
-    if (!dragEnabled || grabbed_ || !hitTest(location)) return false;
+    if (!dragEnabled || grabbed_ || !hitTest(location)) {
+        return false;
+    }
     stopAllActions();
-    if (parent_) parent_->reorderChild(this, localZOrder_ + 1);
-    runAction(EaseElasticOut::create(ScaleTo::create(GRAB_SCALE_DURATION, dragScale), GRAB_SCALE_PERIOD));
+    if (parent_) {
+        parent_->reorderChild(this, localZOrder_ + 1);
+    }
+    runAction(
+        EaseElasticOut::create(ScaleTo::create(GRAB_SCALE_DURATION, dragScale), GRAB_SCALE_PERIOD));
     placeAtFinger(location);
     grabbed_ = true;
     return true;
 }
 
 void DragAndDropNode::onTouchMoved(const Vec2& location) {
-    if (!dragEnabled) return;
+    if (!dragEnabled) {
+        return;
+    }
     placeAtFinger(location);
     if (moveCallback) {
         RefPtr<DragAndDropNode> keep(this);
@@ -76,7 +93,9 @@ void DragAndDropNode::onTouchMoved(const Vec2& location) {
 
 void DragAndDropNode::onTouchEnded() {
     grabbed_ = false;
-    if (!dragEnabled || !dropCallback) return;
+    if (!dragEnabled || !dropCallback) {
+        return;
+    }
     // The owner usually removes the node from inside the callback; it must outlive the call.
     RefPtr<DragAndDropNode> keep(this);
     Callback drop = dropCallback;

@@ -7,20 +7,28 @@ namespace tenten {
 bool pieceFitsAt(const BoardMask& board, const PieceMask& piece, int column, int row) {
     for (int i = 0; i < piece.width; ++i) {
         for (int j = 0; j < piece.height; ++j) {
-            if (!piece.has(i, j)) continue;
+            if (!piece.has(i, j)) {
+                continue;
+            }
             const int c = column + i;
             const int r = row + j;
-            if (!onBoard(c, r) || board[static_cast<std::size_t>(cellIndex(c, r))]) return false;
+            if (!onBoard(c, r) || board[static_cast<std::size_t>(cellIndex(c, r))]) {
+                return false;
+            }
         }
     }
     return true;
 }
 
 bool pieceFitsAnywhere(const BoardMask& board, const PieceMask& piece) {
-    if (piece.width > BOARD_SIDE) return false;
+    if (piece.width > BOARD_SIDE) {
+        return false;
+    }
     for (int c = 0; c <= BOARD_SIDE - piece.width; ++c) {
         for (int r = 0; r <= BOARD_SIDE - piece.height; ++r) {
-            if (pieceFitsAt(board, piece, c, r)) return true;
+            if (pieceFitsAt(board, piece, c, r)) {
+                return true;
+            }
         }
     }
     return false;
@@ -35,8 +43,12 @@ CompleteLines findCompleteLines(const BoardMask& board) {
             column = column && board[static_cast<std::size_t>(cellIndex(line, k))];
             row = row && board[static_cast<std::size_t>(cellIndex(k, line))];
         }
-        if (column) lines.columns.push_back(line);
-        if (row) lines.rows.push_back(line);
+        if (column) {
+            lines.columns.push_back(line);
+        }
+        if (row) {
+            lines.rows.push_back(line);
+        }
     }
     return lines;
 }

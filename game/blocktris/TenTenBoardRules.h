@@ -27,7 +27,10 @@ struct PieceMask {
     int width = 0;
     int height = 0;
     std::bitset<PIECE_BOX_CELLS> cells;
-    bool has(int column, int row) const { return cells[static_cast<std::size_t>(column + width * row)]; }
+    bool has(int column, int row) const {
+        const int index = column + width * row;
+        return cells[static_cast<std::size_t>(index)];
+    }
 };
 
 /// Every tile of the piece lands inside the board on an empty cell with the box's lower-left

@@ -5,9 +5,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/NineSliceSprite.h"
+#include "engine/render/Sprite.h"
 #include "game/blocktris/TenTenTile.h"
 #include "game/blocktris/TenTenTileSeq.h"
 
@@ -34,7 +34,9 @@ constexpr float CLEAR_STAGGER = 0.05f;
 // Stretches a sprite to `size`; a missing frame (no size) stays as it is.
 void stretchTo(Sprite* sprite, const Size& size) {
     const Size own = sprite->getContentSize();
-    if (own.width > 0 && own.height > 0) sprite->setScale(size.width / own.width, size.height / own.height);
+    if (own.width > 0 && own.height > 0) {
+        sprite->setScale(size.width / own.width, size.height / own.height);
+    }
 }
 
 Sprite* strip(const Vec2& anchor, const Vec2& position, const Size& size, const Color3B& color) {
@@ -51,14 +53,18 @@ Sprite* strip(const Vec2& anchor, const Vec2& position, const Size& size, const 
 TenTenMap* TenTenMap::create() { return createAndInit<TenTenMap>(); }
 
 bool TenTenMap::init() {
-    if (!Node::init()) return false;
+    if (!Node::init()) {
+        return false;
+    }
     setName("board");
     setContentSize(Size(BOARD_SIZE, BOARD_SIZE));
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     buildLook();
     tileLayer = Node::create();
     previewLayer = Node::create();
-    if (!tileLayer || !previewLayer) return false;
+    if (!tileLayer || !previewLayer) {
+        return false;
+    }
     tileLayer->setName("tileLayer");
     addChild(tileLayer, TILE_LAYER_Z);
     addChild(previewLayer, PREVIEW_LAYER_Z);
@@ -102,7 +108,8 @@ void TenTenMap::buildPreview() {
         for (int r = 0; r < BOARD_SIDE; ++r) {
             ColorLayer* square = ColorLayer::create(PREVIEW_COLOR, CELL_SIZE, CELL_SIZE);
             square->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-            square->setPosition(static_cast<float>(c) * CELL_SIZE, static_cast<float>(r) * CELL_SIZE);
+            square->setPosition(static_cast<float>(c) * CELL_SIZE,
+                                static_cast<float>(r) * CELL_SIZE);
             square->setVisible(false);
             previewLayer->addChild(square);
             previewCells[static_cast<std::size_t>(cellIndex(c, r))] = square;
@@ -116,42 +123,64 @@ void TenTenMap::clearMap() {
 }
 
 void TenTenMap::clearMouseOver() {
-    for (ColorLayer* square : previewCells) square->setVisible(false);
+    for (ColorLayer* square : previewCells) {
+        square->setVisible(false);
+    }
     lastHover = Cell{};
 }
 
 void TenTenMap::mouseOver(TenTenTileSeq* piece, int column, int row) {
     const Cell cell{column, row};
-    if (cell == lastHover) return;
-    for (ColorLayer* square : previewCells) square->setVisible(false);
+    if (cell == lastHover) {
+        return;
+    }
+    for (ColorLayer* square : previewCells) {
+        square->setVisible(false);
+    }
     lastHover = cell;
-    if (!piece) return;
+    if (!piece) {
+        return;
+    }
     const tenten::PieceMask mask = maskOf(piece);
-    if (!tenten::pieceFitsAt(occupancy(), mask, column, row)) return;
+    if (!tenten::pieceFitsAt(occupancy(), mask, column, row)) {
+        return;
+    }
     for (int i = 0; i < mask.width; ++i) {
         for (int j = 0; j < mask.height; ++j) {
-            if (mask.has(i, j)) previewCells[static_cast<std::size_t>(cellIndex(column + i, row + j))]->setVisible(true);
+            if (mask.has(i, j)) {
+                previewCells[static_cast<std::size_t>(cellIndex(column + i, row + j))]->setVisible(
+                    true);
+            }
         }
     }
 }
 
 bool TenTenMap::canApplySequenceAt(const TenTenTileSeq* piece, int column, int row) const {
-    if (!piece) return false;
+    if (!piece) {
+        return false;
+    }
     return tenten::pieceFitsAt(occupancy(), maskOf(piece), column, row);
 }
 
 bool TenTenMap::canApplySequenceAnywhere(const TenTenTileSeq* piece) const {
-    if (!piece) return false;
+    if (!piece) {
+        return false;
+    }
     return tenten::pieceFitsAnywhere(occupancy(), maskOf(piece));
 }
 
 int TenTenMap::applySequenceAt(TenTenTileSeq* piece, int column, int row) {
-    if (!piece) return 0;
+    if (!piece) {
+        return 0;
+    }
     int moved = 0;
     for (int i = 0; i < piece->width; ++i) {
         for (int j = 0; j < piece->height; ++j) {
-            TenTenTile*& slot = piece->tiles[static_cast<std::size_t>(i + piece->width * j)];
-            if (!slot) continue;
+            const int index = i + piece->width * j;
+            TenTenTile*& slot = piece->tiles[static_cast<std::size_t>(index)];
+            if (!slot) {
+                continue;
+            }
             const int c = column + i;
             const int r = row + j;
             if (!tenten::onBoard(c, r)) {
@@ -178,13 +207,17 @@ void TenTenMap::showOnLayer(TenTenTile* tile, int column, int row, int z) {
 }
 
 void TenTenMap::addTile(TenTenTile* tile, int column, int row) {
-    if (!tile || !tenten::onBoard(column, row)) return;
+    if (!tile || !tenten::onBoard(column, row)) {
+        return;
+    }
     showOnLayer(tile, column, row, PLACED_TILE_Z);
     cells[static_cast<std::size_t>(cellIndex(column, row))] = tile;
 }
 
 void TenTenMap::addTileBoardOnly(TenTenTile* tile, int column, int row) {
-    if (!tile) return;
+    if (!tile) {
+        return;
+    }
     tile->setTag(BOARD_TILE_TAG);
     showOnLayer(tile, column, row, BOARD_ONLY_TILE_Z);
 }
@@ -206,8 +239,10 @@ void TenTenMap::deleteRandomLines(int n) {
             if (cell) {
                 const float sign = (std::rand() % 2 == 0) ? -1.0f : 1.0f;
                 const Vec2 away = span.rows ? Vec2(0, sign * CELL_SIZE) : Vec2(sign * CELL_SIZE, 0);
-                cell->runAction(Sequence::create({DelayTime::create(delay + CLEAR_MOVE_DURATION), RemoveSelf::create()}));
-                cell->runAction(Sequence::create({DelayTime::create(delay), MoveBy::create(CLEAR_MOVE_DURATION, away)}));
+                cell->runAction(Sequence::create(
+                    {DelayTime::create(delay + CLEAR_MOVE_DURATION), RemoveSelf::create()}));
+                cell->runAction(Sequence::create(
+                    {DelayTime::create(delay), MoveBy::create(CLEAR_MOVE_DURATION, away)}));
                 cell = nullptr;
             }
             delay += CLEAR_STAGGER / static_cast<float>(n);
@@ -216,23 +251,31 @@ void TenTenMap::deleteRandomLines(int n) {
 }
 
 TenTenTile* TenTenMap::tileAt(int column, int row) const {
-    if (!tenten::onBoard(column, row)) return nullptr;
+    if (!tenten::onBoard(column, row)) {
+        return nullptr;
+    }
     return cells[static_cast<std::size_t>(cellIndex(column, row))];
 }
 
 void TenTenMap::clearCell(int column, int row) {
-    if (tenten::onBoard(column, row)) cells[static_cast<std::size_t>(cellIndex(column, row))] = nullptr;
+    if (tenten::onBoard(column, row)) {
+        cells[static_cast<std::size_t>(cellIndex(column, row))] = nullptr;
+    }
 }
 
 tenten::BoardMask TenTenMap::occupancy() const {
     tenten::BoardMask mask;
-    for (std::size_t i = 0; i < cells.size(); ++i) mask[i] = cells[i] != nullptr;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        mask[i] = cells[i] != nullptr;
+    }
     return mask;
 }
 
 tenten::PieceMask TenTenMap::maskOf(const TenTenTileSeq* piece) {
     tenten::PieceMask mask;
-    if (!piece) return mask;
+    if (!piece) {
+        return mask;
+    }
     mask.width = piece->width;
     mask.height = piece->height;
     for (std::size_t i = 0; i < piece->tiles.size() && i < mask.cells.size(); ++i) {
@@ -244,11 +287,14 @@ tenten::PieceMask TenTenMap::maskOf(const TenTenTileSeq* piece) {
 int TenTenMap::filledCellCount() const { return static_cast<int>(occupancy().count()); }
 
 bool TenTenMap::isPreviewShown(int column, int row) const {
-    return tenten::onBoard(column, row) && previewCells[static_cast<std::size_t>(cellIndex(column, row))]->isVisible();
+    return tenten::onBoard(column, row) &&
+           previewCells[static_cast<std::size_t>(cellIndex(column, row))]->isVisible();
 }
 
 int TenTenMap::visiblePreviewCount() const {
     int count = 0;
-    for (const ColorLayer* square : previewCells) count += square->isVisible() ? 1 : 0;
+    for (const ColorLayer* square : previewCells) {
+        count += square->isVisible() ? 1 : 0;
+    }
     return count;
 }

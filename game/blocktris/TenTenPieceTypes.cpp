@@ -18,7 +18,13 @@ constexpr PieceTypeInfo TYPES[] = {
     {9, 3, 2, 4, {{{0, 0}, {1, 0}, {1, 1}, {2, 1}}}, -1, false},
     {10, 3, 2, 4, {{{0, 0}, {1, 0}, {2, 0}, {1, 1}}}, -1, false},
     {11, 2, 2, 4, {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}}, -3, false},
-    {12, 3, 3, 9, {{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}}, -1, true},
+    {12,
+     3,
+     3,
+     9,
+     {{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}},
+     -1,
+     true},
     {13, 3, 3, 5, {{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}}}, 13, false},
     {14, 3, 3, 5, {{{1, 0}, {1, 1}, {1, 2}, {0, 2}, {2, 2}}}, -1, true},
     {15, 3, 3, 6, {{{0, 2}, {1, 2}, {2, 2}, {0, 1}, {1, 1}, {0, 0}}}, -1, true},
@@ -59,21 +65,25 @@ bool isPair(const DrawRange& range) { return range.oddType != range.evenType; }
 
 }  // namespace
 
-const PieceTypeInfo& pieceTypeInfo(int type) {
-    return TYPES[isKnownType(type) ? type - 1 : 0];
-}
+const PieceTypeInfo& pieceTypeInfo(int type) { return TYPES[isKnownType(type) ? type - 1 : 0]; }
 
 int effectiveRotation(int type, int rotation) {
-    if (type < 2 || type > LAST_TYPE || type == 11 || type == 12) return 0;
+    if (type < 2 || type > LAST_TYPE || type == 11 || type == 12) {
+        return 0;
+    }
     return ((rotation % 4) + 4) % 4;
 }
 
 PieceCell rotateCell(PieceCell cell, int width, int height, int rotation) {
     switch (rotation) {
-        case 1: return {cell.row, width - 1 - cell.column};
-        case 2: return {width - 1 - cell.column, height - 1 - cell.row};
-        case 3: return {height - 1 - cell.row, cell.column};
-        default: return cell;
+        case 1:
+            return {cell.row, width - 1 - cell.column};
+        case 2:
+            return {width - 1 - cell.column, height - 1 - cell.row};
+        case 3:
+            return {height - 1 - cell.row, cell.column};
+        default:
+            return cell;
     }
 }
 
@@ -83,27 +93,37 @@ bool isBlackListed(int type) { return isKnownType(type) && TYPES[type - 1].heldB
 
 int typeForDraw(int c, int pairDraw) {
     for (const DrawRange& range : DRAW_RANGES) {
-        if (c <= range.last) return (pairDraw % 2 != 0) ? range.oddType : range.evenType;
+        if (c <= range.last) {
+            return (pairDraw % 2 != 0) ? range.oddType : range.evenType;
+        }
     }
     return FAILED_DRAW;
 }
 
 int platformRandom() { return std::rand(); }
 
-int drawPieceType(const RandomSource& random, std::span<const int> presentTypes, bool restrictLarge) {
+int drawPieceType(const RandomSource& random, std::span<const int> presentTypes,
+                  bool restrictLarge) {
     for (int attempt = 0; attempt < DRAW_ATTEMPTS; ++attempt) {
         const int c = random() % DRAW_RANGE;
         int type = FAILED_DRAW;
         for (const DrawRange& range : DRAW_RANGES) {
-            if (c > range.last) continue;
+            if (c > range.last) {
+                continue;
+            }
             type = isPair(range) ? typeForDraw(c, random()) : range.oddType;
             break;
         }
-        if (restrictLarge && isBlackListed(type)) continue;
-        const bool clashes = std::any_of(presentTypes.begin(), presentTypes.end(), [type](int present) {
-            return present == type || typeToGroup(present) == typeToGroup(type);
-        });
-        if (!clashes) return type;
+        if (restrictLarge && isBlackListed(type)) {
+            continue;
+        }
+        const bool clashes =
+            std::any_of(presentTypes.begin(), presentTypes.end(), [type](int present) {
+                return present == type || typeToGroup(present) == typeToGroup(type);
+            });
+        if (!clashes) {
+            return type;
+        }
     }
     return FAILED_DRAW;
 }
@@ -112,11 +132,15 @@ int lookFromDraws(int colorDraw, int textureDraw) {
     return (textureDraw % TEXTURE_COUNT) + (colorDraw % COLOR_COUNT) * (1 << LOOK_COLOR_SHIFT);
 }
 
-int lookColorIndex(int look) { return ((look >> LOOK_COLOR_SHIFT) & LOOK_INDEX_MASK) % COLOR_COUNT; }
+int lookColorIndex(int look) {
+    return ((look >> LOOK_COLOR_SHIFT) & LOOK_INDEX_MASK) % COLOR_COUNT;
+}
 
 int lookTextureIndex(int look) { return (look & LOOK_INDEX_MASK) % TEXTURE_COUNT; }
 
-const char* colorFrame(int colorIndex) { return COLOR_FRAMES[((colorIndex % COLOR_COUNT) + COLOR_COUNT) % COLOR_COUNT]; }
+const char* colorFrame(int colorIndex) {
+    return COLOR_FRAMES[((colorIndex % COLOR_COUNT) + COLOR_COUNT) % COLOR_COUNT];
+}
 
 const char* textureFrame(int textureIndex) {
     return TEXTURE_FRAMES[((textureIndex % TEXTURE_COUNT) + TEXTURE_COUNT) % TEXTURE_COUNT];

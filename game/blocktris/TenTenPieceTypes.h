@@ -20,8 +20,8 @@ struct PieceTypeInfo {
     int height = 1;  ///< box rows
     int cellCount = 1;
     std::array<PieceCell, 9> cells{};  ///< the first cellCount entries, in building order
-    int group = 1;          ///< value of typeToGroup
-    bool heldBack = false;  ///< never dealt right after a deal holding one
+    int group = 1;                     ///< value of typeToGroup
+    bool heldBack = false;             ///< never dealt right after a deal holding one
 };
 
 namespace tenten {
@@ -55,7 +55,8 @@ int platformRandom();
 
 /// Draws a type not equal to, nor of the group of, any of `presentTypes`, and not held back
 /// when `restrictLarge`; FAILED_DRAW after DRAW_ATTEMPTS rejected draws.
-int drawPieceType(const RandomSource& random, std::span<const int> presentTypes, bool restrictLarge);
+int drawPieceType(const RandomSource& random, std::span<const int> presentTypes,
+                  bool restrictLarge);
 
 // Tile looks: bits 0-7 texture index, bits 8-15 colour index.
 constexpr int COLOR_COUNT = 7;

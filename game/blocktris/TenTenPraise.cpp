@@ -28,12 +28,18 @@ constexpr float ECHO_SCALE = 2.0f;
 
 const char* praiseFrame(Praise kind) {
     switch (kind) {
-        case Praise::Good: return "1010TextGood.png";
-        case Praise::Nice: return "1010TextNice.png";
-        case Praise::Great: return "1010TextGreat.png";
-        case Praise::Amazing: return "1010TextAmazing.png";
-        case Praise::Phenomenal: return "1010TextPhenomenal.png";
-        case Praise::None: break;
+        case Praise::Good:
+            return "1010TextGood.png";
+        case Praise::Nice:
+            return "1010TextNice.png";
+        case Praise::Great:
+            return "1010TextGreat.png";
+        case Praise::Amazing:
+            return "1010TextAmazing.png";
+        case Praise::Phenomenal:
+            return "1010TextPhenomenal.png";
+        case Praise::None:
+            break;
     }
     return nullptr;
 }
@@ -53,8 +59,9 @@ Sprite* textSprite(Node* parent, const char* frame, const Vec2& at, int z) {
 }
 
 FiniteTimeAction* rising() {
-    return Sequence::create({EaseExponentialOut::create(MoveBy::create(RISE_DURATION, Vec2(0, RISE))),
-                             EaseExponentialIn::create(MoveBy::create(RISE_DURATION, Vec2(0, RISE)))});
+    return Sequence::create(
+        {EaseExponentialOut::create(MoveBy::create(RISE_DURATION, Vec2(0, RISE))),
+         EaseExponentialIn::create(MoveBy::create(RISE_DURATION, Vec2(0, RISE)))});
 }
 
 void runThenRemove(Node* node, float delay, FiniteTimeAction* body) {
@@ -63,7 +70,8 @@ void runThenRemove(Node* node, float delay, FiniteTimeAction* body) {
 
 }  // namespace
 
-Sprite* showBanner(Node* parent, float y, float visibleWidth, float delay, std::function<void()> onFinished) {
+Sprite* showBanner(Node* parent, float y, float visibleWidth, float delay,
+                   std::function<void()> onFinished) {
     Sprite* banner = Sprite::createWithSpriteFrameName(BANNER_FRAME);
     banner->setAnchorPoint(Vec2(0, 0.5f));
     banner->setPosition(0, y);
@@ -71,16 +79,18 @@ Sprite* showBanner(Node* parent, float y, float visibleWidth, float delay, std::
     const float scaleX = width > 0 ? visibleWidth / width : 1.0f;
     banner->setScale(scaleX, 0);
     parent->addChild(banner, BANNER_Z);
-    banner->runAction(Sequence::create({DelayTime::create(delay), ScaleTo::create(BANNER_GROW, scaleX, 1),
-                                        DelayTime::create(BANNER_HOLD), FadeTo::create(BANNER_FADE, 0),
-                                        CallFunc::create(onFinished ? std::move(onFinished) : [] {}),
-                                        RemoveSelf::create()}));
+    banner->runAction(Sequence::create(
+        {DelayTime::create(delay), ScaleTo::create(BANNER_GROW, scaleX, 1),
+         DelayTime::create(BANNER_HOLD), FadeTo::create(BANNER_FADE, 0),
+         CallFunc::create(onFinished ? std::move(onFinished) : [] {}), RemoveSelf::create()}));
     return banner;
 }
 
 void showPraise(Node* parent, Praise kind, const Vec2& centre) {
     const char* frame = praiseFrame(kind);
-    if (!frame) return;
+    if (!frame) {
+        return;
+    }
     switch (kind) {
         case Praise::Good:
         case Praise::Nice: {
@@ -91,33 +101,44 @@ void showPraise(Node* parent, Praise kind, const Vec2& centre) {
         case Praise::Great: {
             Sprite* text = textSprite(parent, frame, centre, PRAISE_Z);
             text->setScale(0);
-            runThenRemove(text, 0,
-                          Spawn::create({fadeInOut(), Sequence::create({EaseElasticOut::create(ScaleTo::create(POP_DURATION, 1), POP_PERIOD),
-                                                                        DelayTime::create(GREAT_HOLD)})}));
+            runThenRemove(
+                text, 0,
+                Spawn::create({fadeInOut(),
+                               Sequence::create({EaseElasticOut::create(
+                                                     ScaleTo::create(POP_DURATION, 1), POP_PERIOD),
+                                                 DelayTime::create(GREAT_HOLD)})}));
             break;
         }
         case Praise::Amazing: {
             Sprite* text = textSprite(parent, frame, centre, PRAISE_Z);
             text->setScale(0);
-            runThenRemove(text, 0,
-                          Spawn::create({fadeInOut(), EaseElasticOut::create(ScaleTo::create(POP_DURATION, 1), POP_PERIOD),
-                                         EaseElasticOut::create(RotateBy::create(POP_DURATION, SPIN_DEGREES), POP_PERIOD)}));
+            runThenRemove(
+                text, 0,
+                Spawn::create({fadeInOut(),
+                               EaseElasticOut::create(ScaleTo::create(POP_DURATION, 1), POP_PERIOD),
+                               EaseElasticOut::create(RotateBy::create(POP_DURATION, SPIN_DEGREES),
+                                                      POP_PERIOD)}));
             break;
         }
         case Praise::Phenomenal: {
             Sprite* lower = textSprite(parent, frame, centre, PRAISE_Z);
             lower->setScale(0);
-            runThenRemove(lower, 0,
-                          Spawn::create({fadeInOut(), Sequence::create({RotateBy::create(PHENOMENAL_STEP, SPIN_DEGREES),
-                                                                        DelayTime::create(PHENOMENAL_STEP)}),
-                                         ScaleTo::create(PHENOMENAL_STEP, 1)}));
+            runThenRemove(
+                lower, 0,
+                Spawn::create({fadeInOut(),
+                               Sequence::create({RotateBy::create(PHENOMENAL_STEP, SPIN_DEGREES),
+                                                 DelayTime::create(PHENOMENAL_STEP)}),
+                               ScaleTo::create(PHENOMENAL_STEP, 1)}));
             Sprite* upper = textSprite(parent, frame, centre, PRAISE_TOP_Z);
-            runThenRemove(upper, PHENOMENAL_STEP,
-                          Sequence::create({FadeTo::create(0, ECHO_OPACITY),
-                                            Spawn::create({FadeTo::create(ECHO_DURATION, 0), ScaleTo::create(ECHO_DURATION, ECHO_SCALE)})}));
+            runThenRemove(
+                upper, PHENOMENAL_STEP,
+                Sequence::create({FadeTo::create(0, ECHO_OPACITY),
+                                  Spawn::create({FadeTo::create(ECHO_DURATION, 0),
+                                                 ScaleTo::create(ECHO_DURATION, ECHO_SCALE)})}));
             break;
         }
-        case Praise::None: break;
+        case Praise::None:
+            break;
     }
 }
 

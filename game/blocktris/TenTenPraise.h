@@ -24,6 +24,7 @@ engine::Sprite* showBanner(engine::Node* parent, float y, float visibleWidth, fl
 /// The praise word of `kind` centred on `centre` (nothing for Praise::None).
 void showPraise(engine::Node* parent, Praise kind, const engine::Vec2& centre);
 /// The highscore message with its own banner, after `delay` seconds.
-void showHighscore(engine::Node* parent, const engine::Vec2& centre, float visibleWidth, float delay);
+void showHighscore(engine::Node* parent, const engine::Vec2& centre, float visibleWidth,
+                   float delay);
 
 }  // namespace tenten

@@ -23,9 +23,8 @@ struct TutorialTarget {
 };
 // Where each piece of a tutorial step must land; a step/slot absent from the table is refused.
 constexpr TutorialTarget TUTORIAL_TARGETS[] = {
-    {1, 0, 4, 5}, {1, 1, 4, 5}, {1, -1, 4, 5},
-    {2, 0, 4, 4}, {2, 1, 4, 3},
-    {3, 0, 4, 4}, {3, 1, 3, 3},
+    {1, 0, 4, 5}, {1, 1, 4, 5}, {1, -1, 4, 5}, {2, 0, 4, 4},
+    {2, 1, 4, 3}, {3, 0, 4, 4}, {3, 1, 3, 3},
 };
 
 struct Milestone {
@@ -33,7 +32,9 @@ struct Milestone {
     const char* event;
 };
 constexpr Milestone GAME_OVER_MILESTONES[] = {
-    {2, "blocks_3_gameover"}, {5, "blocks_6_gameover"}, {9, "blocks_10_gameover"},
+    {2, "blocks_3_gameover"},
+    {5, "blocks_6_gameover"},
+    {9, "blocks_10_gameover"},
 };
 
 }  // namespace
@@ -44,24 +45,38 @@ std::string xpLabelText(int xp) { return "+" + std::to_string(xp) + "XP"; }
 
 int crownTarget(int highscore) {
     for (int threshold : CROWN_THRESHOLDS) {
-        if (threshold > highscore) return threshold;
+        if (threshold > highscore) {
+            return threshold;
+        }
     }
     return 0;
 }
 
 Praise praiseFor(int lines, int goodNiceDraw) {
-    if (lines >= PHENOMENAL_LINES) return Praise::Phenomenal;
-    if (lines == AMAZING_LINES) return Praise::Amazing;
-    if (lines == GREAT_LINES) return Praise::Great;
-    if (lines == GOOD_LINES) return goodNiceDraw % 2 != 0 ? Praise::Good : Praise::Nice;
+    if (lines >= PHENOMENAL_LINES) {
+        return Praise::Phenomenal;
+    }
+    if (lines == AMAZING_LINES) {
+        return Praise::Amazing;
+    }
+    if (lines == GREAT_LINES) {
+        return Praise::Great;
+    }
+    if (lines == GOOD_LINES) {
+        return goodNiceDraw % 2 != 0 ? Praise::Good : Praise::Nice;
+    }
     return Praise::None;
 }
 
 bool praiseHasBanner(int lines) { return lines >= GOOD_LINES; }
 
 int praiseSound(int lines) {
-    if (lines >= AMAZING_LINES) return SE_1010_TEXT2;
-    if (lines >= GOOD_LINES) return SE_1010_TEXT1;
+    if (lines >= AMAZING_LINES) {
+        return SE_1010_TEXT2;
+    }
+    if (lines >= GOOD_LINES) {
+        return SE_1010_TEXT1;
+    }
     return SE_NONE;
 }
 
@@ -70,19 +85,29 @@ float highscoreDelay(int lines) { return lines >= GOOD_LINES ? LATE_HIGHSCORE_DE
 int tutorialStepFromStored(int stored) { return stored == TUTORIAL_DONE ? 0 : stored; }
 
 bool tutorialAllows(int step, int slot, int column, int row) {
-    if (step < 1 || step >= TUTORIAL_DONE) return true;
+    if (step < 1 || step >= TUTORIAL_DONE) {
+        return true;
+    }
     const TutorialTarget* other = nullptr;
     for (const TutorialTarget& t : TUTORIAL_TARGETS) {
-        if (t.step != step) continue;
-        if (t.slot == slot) return t.column == column && t.row == row;
-        if (t.slot == -1) other = &t;
+        if (t.step != step) {
+            continue;
+        }
+        if (t.slot == slot) {
+            return t.column == column && t.row == row;
+        }
+        if (t.slot == -1) {
+            other = &t;
+        }
     }
     return other && other->column == column && other->row == row;
 }
 
 const char* gameOverMilestone(int finishedBefore) {
     for (const Milestone& m : GAME_OVER_MILESTONES) {
-        if (m.finishedBefore == finishedBefore) return m.event;
+        if (m.finishedBefore == finishedBefore) {
+            return m.event;
+        }
     }
     return nullptr;
 }
@@ -91,6 +116,8 @@ bool reachesLevelMilestone(int tangramDone, int blocktrisDone) {
     return static_cast<long long>(tangramDone) + 2LL * blocktrisDone >= LEVEL_MILESTONE;
 }
 
-int nearestCell(float boardCoordinate) { return static_cast<int>(std::lround(boardCoordinate / CELL)); }
+int nearestCell(float boardCoordinate) {
+    return static_cast<int>(std::lround(boardCoordinate / CELL));
+}
 
 }  // namespace tenten

@@ -54,8 +54,8 @@ constexpr int SKY_Z = 8;
 constexpr float TOP_MARGIN = 32;
 constexpr float BAR_GAP = 12;
 constexpr float BUTTON_GAP = 20;
-constexpr float LABEL_INSET_CAPS = 0.7f;    // label x from a bar's start, in cap widths
-constexpr float VALUE_INSET_CAPS = 0.3f;    // best value's right edge into the right cap
+constexpr float LABEL_INSET_CAPS = 0.7f;  // label x from a bar's start, in cap widths
+constexpr float VALUE_INSET_CAPS = 0.3f;  // best value's right edge into the right cap
 constexpr float TITLE_FONT_SIZE = 64;
 constexpr float BEST_FONT_SIZE = 56;
 constexpr float SCORE_FONT_SIZE = 64;
@@ -111,7 +111,9 @@ Label* boldLabel(const std::string& text, float size, const Vec2& anchor) {
     return label;
 }
 
-const std::string& text(const char* key) { return LanguageManager::getInstance()->getStringForKey(key); }
+const std::string& text(const char* key) {
+    return LanguageManager::getInstance()->getStringForKey(key);
+}
 
 // A circular top button picture: shadow with the face lifted on it, or the face alone.
 Node* topButtonPicture(const char* icon, bool pressed) {
@@ -120,7 +122,9 @@ Node* topButtonPicture(const char* icon, bool pressed) {
     Sprite* glyph = Sprite::createWithSpriteFrameName(icon);
     glyph->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
     face->addChild(glyph);
-    if (pressed) return face;
+    if (pressed) {
+        return face;
+    }
     Sprite* shadow = frameSprite(TOP_BUTTON_FRAME, Vec2::ANCHOR_BOTTOM_LEFT);
     shadow->setColor(Color3B::BLACK);
     shadow->setOpacity(TOP_SHADOW_OPACITY);
@@ -133,14 +137,18 @@ Node* topButtonPicture(const char* icon, bool pressed) {
 
 Scene* TenTenScene::createScene() {
     Scene* scene = Scene::create();
-    if (TenTenScene* layer = create()) scene->addChild(layer);
+    if (TenTenScene* layer = create()) {
+        scene->addChild(layer);
+    }
     return scene;
 }
 
 TenTenScene* TenTenScene::create() { return createAndInit<TenTenScene>(); }
 
 bool TenTenScene::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init()) {
+        return false;
+    }
     Director* director = Director::getInstance();
     visibleSize = director->getVisibleSize();
     setPosition(director->getVisibleOrigin());
@@ -163,12 +171,17 @@ bool TenTenScene::init() {
 
 void TenTenScene::onEnter() {
     Layer::onEnter();
-    if (!Director::getInstance()->getEventDispatcher()->listenersForNode(this).empty()) return;
+    if (!Director::getInstance()->getEventDispatcher()->listenersForNode(this).empty()) {
+        return;
+    }
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode key, Event*) {
-        if (key == KeyCode::BACK) onBackKey();
+        if (key == KeyCode::BACK) {
+            onBackKey();
+        }
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys,
+                                                                                          this);
 }
 
 void TenTenScene::onBackKey() {
@@ -181,13 +194,15 @@ void TenTenScene::onBackKey() {
 }
 
 int TenTenScene::getTutorialIdx() {
-    return tenten::tutorialStepFromStored(Settings::getInstance()->getIntegerForKey(TUTORIAL_KEY, TUTORIAL_DEFAULT));
+    return tenten::tutorialStepFromStored(
+        Settings::getInstance()->getIntegerForKey(TUTORIAL_KEY, TUTORIAL_DEFAULT));
 }
 
 // --- layout -----------------------------------------------------------------------------------
 
 void TenTenScene::buildLayout() {
-    ColorLayer* backdrop = ColorLayer::create(BACKDROP_COLOR, visibleSize.width, visibleSize.height);
+    ColorLayer* backdrop =
+        ColorLayer::create(BACKDROP_COLOR, visibleSize.width, visibleSize.height);
     addChild(backdrop, BACKDROP_Z);
 
     board = TenTenMap::create();
@@ -208,7 +223,8 @@ void TenTenScene::buildLayout() {
     const float upperY = visibleSize.height - TOP_MARGIN - capSize.height / 2;
     buildTopButtons(upperY);
     Node* menuButton = topMenu->getChildByTag(MENU_BUTTON_TAG);
-    const float upperEnd = menuButton->getPositionX() - menuButton->getContentSize().width / 2 - BUTTON_GAP;
+    const float upperEnd =
+        menuButton->getPositionX() - menuButton->getContentSize().width / 2 - BUTTON_GAP;
     const float upperRightCap = buildScoreBar(upperY, m, upperEnd);
     const float lowerY = upperY - BAR_GAP - capSize.height;
     const float lowerRightCap = buildScoreBar(lowerY, m, visibleSize.width - m);
@@ -216,7 +232,8 @@ void TenTenScene::buildLayout() {
     Label* bestTitle = boldLabel(text("Best"), TITLE_FONT_SIZE, Vec2(0, 0.5f));
     bestTitle->setPosition(m + LABEL_INSET_CAPS * capSize.width, upperY);
     addChild(bestTitle, LABEL_Z);
-    bestLabel = boldLabel(std::to_string(CollectionDB::sharedDB()->get1010Highscore()), BEST_FONT_SIZE, Vec2(1, 0.5f));
+    bestLabel = boldLabel(std::to_string(CollectionDB::sharedDB()->get1010Highscore()),
+                          BEST_FONT_SIZE, Vec2(1, 0.5f));
     bestLabel->setPosition(upperRightCap + VALUE_INSET_CAPS * capSize.width, upperY);
     addChild(bestLabel, LABEL_Z, BEST_LABEL_TAG);
 
@@ -230,7 +247,8 @@ void TenTenScene::buildLayout() {
     const float barRoom = VALUE_ROOM_CAPS * capSize.width + lowerMiddleWidth;
     scoreLabel = boldLabel("0", SCORE_FONT_SIZE, Vec2::ANCHOR_MIDDLE);
     scoreLabel->setColor(SCORE_COLOR);
-    scoreLabel->setPosition(scoreTitle->getPositionX() + titleWidth + (barRoom - titleWidth) / 2, lowerY);
+    scoreLabel->setPosition(scoreTitle->getPositionX() + titleWidth + (barRoom - titleWidth) / 2,
+                            lowerY);
     addChild(scoreLabel, LABEL_Z, SCORE_LABEL_TAG);
 
     buildBackdrop();
@@ -241,9 +259,10 @@ void TenTenScene::buildTopButtons(float upperBarY) {
     topMenu = Menu::create();
     topMenu->setPosition(0, 0);
     addChild(topMenu, TOP_MENU_Z, TOP_MENU_TAG);
-    MenuItemSprite* restart = MenuItemSprite::create(topButtonPicture("interfaceIconRepeat.png", false),
-                                                     topButtonPicture("interfaceIconRepeat.png", true),
-                                                     [this](MenuItem*) { onRestartButton(); });
+    MenuItemSprite* restart =
+        MenuItemSprite::create(topButtonPicture("interfaceIconRepeat.png", false),
+                               topButtonPicture("interfaceIconRepeat.png", true),
+                               [this](MenuItem*) { onRestartButton(); });
     MenuItemSprite* menu = MenuItemSprite::create(topButtonPicture("interfaceIconMenu.png", false),
                                                   topButtonPicture("interfaceIconMenu.png", true),
                                                   [this](MenuItem*) { onMenuButton(); });
@@ -254,11 +273,13 @@ void TenTenScene::buildTopButtons(float upperBarY) {
     topMenu->addChild(restart, 0, RESTART_BUTTON_TAG);
     topMenu->addChild(menu, 0, MENU_BUTTON_TAG);
 
-    giftItem = MenuItemSprite::create(frameSprite(GIFT_FRAME, Vec2::ANCHOR_MIDDLE), frameSprite(GIFT_FRAME, Vec2::ANCHOR_MIDDLE),
+    giftItem = MenuItemSprite::create(frameSprite(GIFT_FRAME, Vec2::ANCHOR_MIDDLE),
+                                      frameSprite(GIFT_FRAME, Vec2::ANCHOR_MIDDLE),
                                       [this](MenuItem*) { onGiftButton(); });
     giftItem->setScale(GIFT_SCALE);
     const Size giftSize = giftItem->getContentSize();
-    giftItem->setPosition(GIFT_X_ITEMS * giftSize.width, visibleSize.height - GIFT_Y_ITEMS * giftSize.height);
+    giftItem->setPosition(GIFT_X_ITEMS * giftSize.width,
+                          visibleSize.height - GIFT_Y_ITEMS * giftSize.height);
     giftItem->setVisible(false);
     topMenu->addChild(giftItem, 0, GIFT_BUTTON_TAG);
 }
@@ -290,11 +311,14 @@ void TenTenScene::buildBackdrop() {
     addChild(shadow, SHADOW_Z);
 
     Texture* skyTexture = TextureCache::getInstance()->addImage("BGTopStretchY.png");
-    if (!skyTexture) return;  // logged by the cache; the backdrop colour shows instead
+    if (!skyTexture) {
+        return;  // logged by the cache; the backdrop colour shows instead
+    }
     skyTexture->setFilter(TextureFilter::Linear);
     skyTexture->setWrap(TextureWrap::Repeat, TextureWrap::Repeat);
     const Size skySize = skyTexture->getContentSize();
-    Sprite* sky = Sprite::createWithTexture(skyTexture, Rect(0, 0, visibleSize.width, skySize.height));
+    Sprite* sky =
+        Sprite::createWithTexture(skyTexture, Rect(0, 0, visibleSize.width, skySize.height));
     sky->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     sky->setPosition(0, shadowY);
     sky->setScaleY(safeRatio(visibleSize.height - shadowY, skySize.height, 1.0f));
@@ -302,11 +326,13 @@ void TenTenScene::buildBackdrop() {
 }
 
 void TenTenScene::placeBoard() {
-    const float capHeight = Sprite::createWithSpriteFrameName("1010ScoreBar1.png")->getContentSize().height;
+    const float capHeight =
+        Sprite::createWithSpriteFrameName("1010ScoreBar1.png")->getContentSize().height;
     const Size area(visibleSize.width - 2 * BOARD_MARGIN,
                     scoreLabel->getPositionY() - capHeight / 2 - 2 * BOARD_MARGIN - shadowY);
     board->setPosition(area.width / 2 + BOARD_MARGIN, shadowY + area.height / 2 + BOARD_MARGIN);
-    boardScale = std::max(0.1f, std::min(area.width / TenTenMap::BOARD_SIZE, area.height / TenTenMap::BOARD_SIZE));
+    boardScale = std::max(
+        0.1f, std::min(area.width / TenTenMap::BOARD_SIZE, area.height / TenTenMap::BOARD_SIZE));
     board->setScale(boardScale);
 }
 
@@ -320,12 +346,16 @@ void TenTenScene::startTimers() {
 // --- dealing ------------------------------------------------------------------------------------
 
 TenTenTileSeq* TenTenScene::getOffered(int slot) const {
-    if (slot < 0 || slot >= SLOT_COUNT) return nullptr;
+    if (slot < 0 || slot >= SLOT_COUNT) {
+        return nullptr;
+    }
     return offered[static_cast<std::size_t>(slot)];
 }
 
 Sprite* TenTenScene::getSlotFrame(int slot) const {
-    if (slot < 0 || slot >= SLOT_COUNT) return nullptr;
+    if (slot < 0 || slot >= SLOT_COUNT) {
+        return nullptr;
+    }
     return slotFrames[static_cast<std::size_t>(slot)];
 }
 
@@ -356,11 +386,16 @@ float TenTenScene::slotScaleFor(const TenTenTileSeq* piece) const {
 }
 
 void TenTenScene::addSeq(int type, int rotation, int slot) {
-    if (slot < 0 || slot >= SLOT_COUNT) return;
+    if (slot < 0 || slot >= SLOT_COUNT) {
+        return;
+    }
     auto drop = [this](DragAndDropNode* node) { onPieceDropped(node); };
     auto move = [this](DragAndDropNode* node) { onPieceMoved(node); };
-    TenTenTileSeq* piece = TenTenTileSeq::createWithType(type, rotation, slot, drop, move, boardScale);
-    if (!piece) return;
+    TenTenTileSeq* piece =
+        TenTenTileSeq::createWithType(type, rotation, slot, drop, move, boardScale);
+    if (!piece) {
+        return;
+    }
     piece->dragOffset = Vec2(0, piece->getContentSize().height * 0.5f + TenTenTile::CELL_SIZE);
     const Vec2 target = slotTarget(slot);
     piece->setPosition(target - Vec2(0, PIECE_RISE));
@@ -370,18 +405,24 @@ void TenTenScene::addSeq(int type, int rotation, int slot) {
 
     const Sprite* frame = slotFrames[static_cast<std::size_t>(slot)];
     const Vec2 lowerLeft = frame->convertToWorldSpace(Vec2::ZERO);
-    const Vec2 upperRight = frame->convertToWorldSpace(Vec2(frame->getContentSize().width, frame->getContentSize().height));
-    piece->touchRect = Rect(lowerLeft, Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y));
+    const Vec2 upperRight = frame->convertToWorldSpace(
+        Vec2(frame->getContentSize().width, frame->getContentSize().height));
+    piece->touchRect =
+        Rect(lowerLeft, Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y));
     piece->useTouchRect = true;
 
-    if (TenTenTileSeq* previous = offered[static_cast<std::size_t>(slot)]) previous->removeFromParent();
+    if (TenTenTileSeq* previous = offered[static_cast<std::size_t>(slot)]) {
+        previous->removeFromParent();
+    }
     offered[static_cast<std::size_t>(slot)] = piece;
     addChild(piece, PIECE_Z, PIECE_TAG_BASE + slot);
 }
 
 void TenTenScene::removeOfferedPieces() {
     for (TenTenTileSeq*& piece : offered) {
-        if (piece) piece->removeFromParent();
+        if (piece) {
+            piece->removeFromParent();
+        }
         piece = nullptr;
     }
 }
@@ -396,14 +437,18 @@ void TenTenScene::pieceCell(const TenTenTileSeq* piece, int& column, int& row) c
 
 Vec2 TenTenScene::dropPointFor(const TenTenTileSeq* piece, int column, int row) const {
     // The grabbed piece is at board scale, centred on finger + offset.
-    const Vec2 corner(static_cast<float>(column) * TenTenMap::CELL_SIZE, static_cast<float>(row) * TenTenMap::CELL_SIZE);
-    const Vec2 centreInBoard = corner + Vec2(piece->getContentSize().width / 2, piece->getContentSize().height / 2);
+    const Vec2 corner(static_cast<float>(column) * TenTenMap::CELL_SIZE,
+                      static_cast<float>(row) * TenTenMap::CELL_SIZE);
+    const Vec2 centreInBoard =
+        corner + Vec2(piece->getContentSize().width / 2, piece->getContentSize().height / 2);
     return board->convertToWorldSpace(centreInBoard) - piece->dragOffset;
 }
 
 void TenTenScene::onPieceMoved(DragAndDropNode* node) {
     auto* piece = dynamic_cast<TenTenTileSeq*>(node);
-    if (!piece) return;
+    if (!piece) {
+        return;
+    }
     int column = 0, row = 0;
     pieceCell(piece, column, row);
     board->mouseOver(piece, column, row);
@@ -411,7 +456,9 @@ void TenTenScene::onPieceMoved(DragAndDropNode* node) {
 
 void TenTenScene::onPieceDropped(DragAndDropNode* node) {
     auto* piece = dynamic_cast<TenTenTileSeq*>(node);
-    if (!piece) return;
+    if (!piece) {
+        return;
+    }
     board->clearMouseOver();
     int column = 0, row = 0;
     pieceCell(piece, column, row);
@@ -419,7 +466,8 @@ void TenTenScene::onPieceDropped(DragAndDropNode* node) {
                         row <= tenten::BOARD_SIDE - piece->height;
     const bool isOffered = piece->slotIndex >= 0 && piece->slotIndex < SLOT_COUNT &&
                            offered[static_cast<std::size_t>(piece->slotIndex)] == piece;
-    if (!isOffered || !inside || !isSeqAllowedAt(piece, column, row) || !board->canApplySequenceAt(piece, column, row)) {
+    if (!isOffered || !inside || !isSeqAllowedAt(piece, column, row) ||
+        !board->canApplySequenceAt(piece, column, row)) {
         returnToSlot(piece);
         return;
     }
@@ -451,12 +499,17 @@ void TenTenScene::onSequencePlaced(int cells, int column, int row) {
     const int lines = complete.count();
     for (int c = 0; c < tenten::BOARD_SIDE; ++c) {
         for (int r = 0; r < tenten::BOARD_SIDE; ++r) {
-            if (TenTenTile* tile = board->tileAt(c, r); tile && tenten::onCompleteLine(complete, c, r)) tile->marked = true;
+            if (TenTenTile* tile = board->tileAt(c, r);
+                tile && tenten::onCompleteLine(complete, c, r)) {
+                tile->marked = true;
+            }
         }
     }
     if (lines > 0) {
         if (tutorialStep == 0) {
-            if (tenten::praiseHasBanner(lines)) tenten::showBanner(this, boardCentre().y, visibleSize.width, 0);
+            if (tenten::praiseHasBanner(lines)) {
+                tenten::showBanner(this, boardCentre().y, visibleSize.width, 0);
+            }
             const int goodNiceDraw = lines == 3 ? std::rand() : 0;
             CollectionDB::sharedDB()->playSE(tenten::praiseSound(lines));
             tenten::showPraise(this, tenten::praiseFor(lines, goodNiceDraw), boardCentre());
@@ -464,7 +517,8 @@ void TenTenScene::onSequencePlaced(int cells, int column, int row) {
         const bool beaten = addToScore(tenten::placementPoints(cells, lines));
         removeClearedTiles(complete);
         if (beaten && tutorialStep == 0) {
-            tenten::showHighscore(this, boardCentre(), visibleSize.width, tenten::highscoreDelay(lines));
+            tenten::showHighscore(this, boardCentre(), visibleSize.width,
+                                  tenten::highscoreDelay(lines));
         }
     } else if (cells >= 1 && addToScore(cells)) {
         tenten::showHighscore(this, boardCentre(), visibleSize.width, 0);
@@ -480,13 +534,18 @@ void TenTenScene::removeClearedTiles(const tenten::CompleteLines& complete) {
     for (int r = 0; r < tenten::BOARD_SIDE; ++r) {
         for (int c = 0; c < tenten::BOARD_SIDE; ++c) {
             TenTenTile* tile = board->tileAt(c, r);
-            if (!tile || !tile->marked) continue;
+            if (!tile || !tile->marked) {
+                continue;
+            }
             tile->stopAllActions();
             tile->getParent()->reorderChild(tile, tile->getLocalZOrder() + 1);
-            tile->runAction(Sequence::create({DelayTime::create(delay + CLEAR_DURATION), CallFunc::create([pop] {
-                                                  if (pop) CollectionDB::sharedDB()->playSE(SE_1010_STONE_POP);
-                                              }),
-                                              RemoveSelf::create()}));
+            tile->runAction(Sequence::create(
+                {DelayTime::create(delay + CLEAR_DURATION), CallFunc::create([pop] {
+                     if (pop) {
+                         CollectionDB::sharedDB()->playSE(SE_1010_STONE_POP);
+                     }
+                 }),
+                 RemoveSelf::create()}));
             tile->fadePictures(delay, CLEAR_DURATION, 0);
             FiniteTimeAction* away = nullptr;
             if (rowsAndColumns) {
@@ -494,8 +553,9 @@ void TenTenScene::removeClearedTiles(const tenten::CompleteLines& complete) {
             } else {
                 const float sign = std::rand() % 2 == 0 ? -1.0f : 1.0f;
                 const bool onRow = !complete.rows.empty();
-                away = MoveBy::create(CLEAR_DURATION, onRow ? Vec2(0, sign * TenTenTile::CELL_SIZE)
-                                                            : Vec2(sign * TenTenTile::CELL_SIZE, 0));
+                away =
+                    MoveBy::create(CLEAR_DURATION, onRow ? Vec2(0, sign * TenTenTile::CELL_SIZE)
+                                                         : Vec2(sign * TenTenTile::CELL_SIZE, 0));
             }
             tile->runAction(Sequence::create({DelayTime::create(delay), away}));
             board->clearCell(c, r);
@@ -509,7 +569,9 @@ bool TenTenScene::addToScore(int points) {
     scoreLabel->setString(std::to_string(score));
     CollectionDB* db = CollectionDB::sharedDB();
     const int best = db->get1010Highscore();
-    if (score <= best) return false;
+    if (score <= best) {
+        return false;
+    }
     const bool first = !highscoreBeaten;
     highscoreBeaten = true;
     db->set1010Highscore(score);
@@ -521,9 +583,13 @@ void TenTenScene::checkMapForSteps() {
     int present = 0;
     int blocked = 0;
     for (const TenTenTileSeq* piece : offered) {
-        if (!piece) continue;
+        if (!piece) {
+            continue;
+        }
         ++present;
-        if (!board->canApplySequenceAnywhere(piece)) ++blocked;
+        if (!board->canApplySequenceAnywhere(piece)) {
+            ++blocked;
+        }
     }
     if (present == 0) {
         if (tutorialStep >= 1) {
@@ -541,13 +607,19 @@ void TenTenScene::checkMapForSteps() {
 void TenTenScene::gameOver() {
     CollectionDB::sharedDB()->playSE(SE_1010_GAME_OVER);
     for (TenTenTileSeq* piece : offered) {
-        if (piece) piece->removeListener();
+        if (piece) {
+            piece->removeListener();
+        }
     }
     ZelInterface::send1010GameDoneEvent();
-    if (highscoreBeaten) ZelInterface::sent1010Score(score);
+    if (highscoreBeaten) {
+        ZelInterface::sent1010Score(score);
+    }
     ZelInterface::showInstertialAllways();
     Node* panel = showLevelEnd(tenten::xpForScore(score));
-    if (!panel) return;
+    if (!panel) {
+        return;
+    }
     panel->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     removeChildByTag(LEVEL_END_TAG);
     addChild(panel, LEVEL_END_Z, LEVEL_END_TAG);
@@ -607,12 +679,14 @@ void TenTenScene::onGiftButton() {
     Sprite* hint = frameSprite("interfaceHint.png", Vec2(0, 0.5f));
     float width = 0;
     float height = 0;
-    for (Node* part : {static_cast<Node*>(offer), static_cast<Node*>(number), static_cast<Node*>(hint)}) {
+    for (Node* part :
+         {static_cast<Node*>(offer), static_cast<Node*>(number), static_cast<Node*>(hint)}) {
         width += part->getContentSize().width;
         height = std::max(height, part->getContentSize().height);
     }
     float x = 0;
-    for (Node* part : {static_cast<Node*>(offer), static_cast<Node*>(number), static_cast<Node*>(hint)}) {
+    for (Node* part :
+         {static_cast<Node*>(offer), static_cast<Node*>(number), static_cast<Node*>(hint)}) {
         part->setPosition(x, height / 2);
         x += part->getContentSize().width;
         row->addChild(part);
@@ -622,12 +696,13 @@ void TenTenScene::onGiftButton() {
 
     constexpr int GIFT_BUTTON_FONT = 46;
     Node* dialog = CollectionTopMenu::getDialogBox(
-        "Lucky Box", row, "Get Free Hints", "No, thanks", "ContinueButtonVideoIcon.png", "", GIFT_BUTTON_FONT,
-        GIFT_BUTTON_FONT, Size(654, 0), "pBoxUseHint1.png", "pBoxUseHint2.png",
+        "Lucky Box", row, "Get Free Hints", "No, thanks", "ContinueButtonVideoIcon.png", "",
+        GIFT_BUTTON_FONT, GIFT_BUTTON_FONT, Size(654, 0), "pBoxUseHint1.png", "pBoxUseHint2.png",
         [this](Node*) { closeGiftDialog(true); }, [this](Node*) { closeGiftDialog(false); });
     Node* host = getParent() ? getParent() : this;
     const Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
-    dialog->setPosition(host == this ? centre : host->convertToNodeSpace(convertToWorldSpace(centre)));
+    dialog->setPosition(host == this ? centre
+                                     : host->convertToNodeSpace(convertToWorldSpace(centre)));
     host->removeChildByTag(GIFT_DIALOG_TAG);
     host->addChild(dialog, DIALOG_Z, GIFT_DIALOG_TAG);
 }
@@ -637,7 +712,9 @@ void TenTenScene::closeGiftDialog(bool accepted) {
     Node* host = getParent() ? getParent() : this;
     host->removeChildByTag(GIFT_DIALOG_TAG);
     setTopMenuActive(true);
-    if (accepted) ZelInterface::callShowVideo(VIDEO_PLACEMENT);
+    if (accepted) {
+        ZelInterface::callShowVideo(VIDEO_PLACEMENT);
+    }
 }
 
 // --- timers ------------------------------------------------------------------------------------
@@ -645,19 +722,22 @@ void TenTenScene::closeGiftDialog(bool accepted) {
 void TenTenScene::checkGiftBox() {
     const bool offer = ZelInterface::canShowVideoAdsOnBoard();
     giftItem->setVisible(offer);
-    if (offer && !giftAnimated) startGiftAnimation();
+    if (offer && !giftAnimated) {
+        startGiftAnimation();
+    }
 }
 
 void TenTenScene::startGiftAnimation() {
     giftAnimated = true;
     Node* gift = giftItem->getNormalImage();
+    gift->runAction(RepeatForever::create(
+        Sequence::create({JumpBy::create(0.25f, Vec2::ZERO, 80, 1), DelayTime::create(0.03f),
+                          JumpBy::create(0.1f, Vec2::ZERO, 10, 1), DelayTime::create(0.025f),
+                          DelayTime::create(15.0f)})));
     gift->runAction(RepeatForever::create(Sequence::create(
-        {JumpBy::create(0.25f, Vec2::ZERO, 80, 1), DelayTime::create(0.03f), JumpBy::create(0.1f, Vec2::ZERO, 10, 1),
-         DelayTime::create(0.025f), DelayTime::create(15.0f)})));
-    gift->runAction(RepeatForever::create(Sequence::create(
-        {RotateTo::create(0.1f, -8), RotateTo::create(0.05f, 8), DelayTime::create(0.1f), RotateTo::create(0.03f, 0),
-         RotateTo::create(0.04f, -6), RotateTo::create(0.02f, 6), DelayTime::create(0.04f), RotateTo::create(0.025f, 0),
-         DelayTime::create(15.0f)})));
+        {RotateTo::create(0.1f, -8), RotateTo::create(0.05f, 8), DelayTime::create(0.1f),
+         RotateTo::create(0.03f, 0), RotateTo::create(0.04f, -6), RotateTo::create(0.02f, 6),
+         DelayTime::create(0.04f), RotateTo::create(0.025f, 0), DelayTime::create(15.0f)})));
 }
 
 void TenTenScene::checkVideoRewards() {

@@ -36,8 +36,8 @@ public:
     static constexpr int MENU_BUTTON_TAG = 1202;
     static constexpr int RESTART_BUTTON_TAG = 1203;
     static constexpr int GIFT_BUTTON_TAG = 1204;
-    static constexpr int SLOT_TAG_BASE = 1210;  ///< slot i has tag SLOT_TAG_BASE + i
-    static constexpr int PIECE_TAG_BASE = 1220; ///< the piece in slot i has tag PIECE_TAG_BASE + i
+    static constexpr int SLOT_TAG_BASE = 1210;   ///< slot i has tag SLOT_TAG_BASE + i
+    static constexpr int PIECE_TAG_BASE = 1220;  ///< the piece in slot i has tag PIECE_TAG_BASE + i
     static constexpr int BEST_LABEL_TAG = 1230;
     static constexpr int SCORE_LABEL_TAG = 1231;
     static constexpr int TUTORIAL_HAND_TAG = 1240;

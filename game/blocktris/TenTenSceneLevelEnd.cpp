@@ -58,7 +58,7 @@ constexpr Vec2 EYE_ICON_AT{99, 110};
 constexpr Vec2 EYE_ICON_PRESSED_AT{99, 100};
 constexpr float CONTINUE_ICON_SCALE = 0.9f;
 constexpr float CONTINUE_FONT_SIZE = 30;
-constexpr float CONTINUE_ICON_Y = 0.62f;   // of the button height
+constexpr float CONTINUE_ICON_Y = 0.62f;  // of the button height
 constexpr float CONTINUE_LABEL_Y = 0.26f;
 constexpr float PULSE_UP = 1.15f, PULSE_DOWN = 0.9f, PULSE_REST = 1.0f;
 constexpr float PULSE_UP_TIME = 0.75f, PULSE_DOWN_TIME = 1.5f, PULSE_REST_TIME = 0.75f;
@@ -90,7 +90,9 @@ constexpr const char* DONE_TANGRAM_KEY = "kv.p.tan.donelevelsfb";
 constexpr const char* LEVEL_200_KEY = "kv.p.stats.lvl200";
 constexpr const char* LEVEL_200_EVENT = "total_level_end_200";
 
-const std::string& text(const char* key) { return LanguageManager::getInstance()->getStringForKey(key); }
+const std::string& text(const char* key) {
+    return LanguageManager::getInstance()->getStringForKey(key);
+}
 
 Label* panelLabel(const std::string& s, const char* font, float size, const Color3B& color) {
     Label* label = Label::createWithTTF(s, font, size);
@@ -110,7 +112,9 @@ Node* repeatPicture(const char* frame, float drop) {
     icon->setColor(REPEAT_ICON_COLOR);
     const float iconWidth = icon->getContentSize().width * REPEAT_ICON_SCALE;
     const float room = size.width - iconWidth - REPEAT_ROOM;
-    if (label->getContentSize().width > room && room > 0) label->setScale(room / label->getContentSize().width);
+    if (label->getContentSize().width > room && room > 0) {
+        label->setScale(room / label->getContentSize().width);
+    }
     const float labelWidth = label->getContentSize().width * label->getScaleX();
     const float startX = size.width / 2 - (labelWidth + REPEAT_ICON_GAP + iconWidth) / 2;
     label->setAnchorPoint(REPEAT_PAIR_ANCHOR);
@@ -146,13 +150,16 @@ Node* continuePicture(const char* frame) {
 
 void popIn(Node* node, float delay, float fittedScale) {
     node->setScale(0);
-    node->runAction(Sequence::create({DelayTime::create(delay),
-                                      EaseExponentialOut::create(ScaleTo::create(POP_GROW, POP_SCALE * fittedScale)),
-                                      EaseExponentialIn::create(ScaleTo::create(POP_SETTLE, fittedScale))}));
+    node->runAction(Sequence::create(
+        {DelayTime::create(delay),
+         EaseExponentialOut::create(ScaleTo::create(POP_GROW, POP_SCALE * fittedScale)),
+         EaseExponentialIn::create(ScaleTo::create(POP_SETTLE, fittedScale))}));
 }
 
 float fillOf(const CollectionDB* db) {
-    return std::clamp(safeRatio(static_cast<float>(db->getPlayerExp()), static_cast<float>(db->getNextLevelExp())), 0.0f, 1.0f);
+    return std::clamp(safeRatio(static_cast<float>(db->getPlayerExp()),
+                                static_cast<float>(db->getNextLevelExp())),
+                      0.0f, 1.0f);
 }
 
 }  // namespace
@@ -204,16 +211,19 @@ Node* TenTenScene::showLevelEnd(int xp) {
     Menu* menu = Menu::create();
     menu->setPosition(0, 0);
     box->addChild(menu, MENU_Z, PANEL_MENU_TAG);
-    MenuItemSprite* repeat = MenuItemSprite::create(repeatPicture("levelEndButton.png", 0),
-                                                    repeatPicture("levelEndButtonPressed.png", PRESSED_DROP),
-                                                    [this](MenuItem*) { onRepeat(); });
+    MenuItemSprite* repeat =
+        MenuItemSprite::create(repeatPicture("levelEndButton.png", 0),
+                               repeatPicture("levelEndButtonPressed.png", PRESSED_DROP),
+                               [this](MenuItem*) { onRepeat(); });
     repeat->setPosition(boxSize.width / 2, BUTTON_Y);
     menu->addChild(repeat, 0, REPEAT_BUTTON_TAG);
-    MenuItemSprite* toMenu = MenuItemSprite::create(eyePicture("EyeButton.png", EYE_ICON_AT),
-                                            eyePicture("EyeButtonPressed.png", EYE_ICON_PRESSED_AT),
-                                            [this](MenuItem*) { onLevelEndMenu(); });
+    MenuItemSprite* toMenu =
+        MenuItemSprite::create(eyePicture("EyeButton.png", EYE_ICON_AT),
+                               eyePicture("EyeButtonPressed.png", EYE_ICON_PRESSED_AT),
+                               [this](MenuItem*) { onLevelEndMenu(); });
     toMenu->setAnchorPoint(Vec2(1, 0.5f));
-    toMenu->setPosition(boxSize.width / 2 - repeat->getContentSize().width / 2 - SIDE_BUTTON_GAP, BUTTON_Y);
+    toMenu->setPosition(boxSize.width / 2 - repeat->getContentSize().width / 2 - SIDE_BUTTON_GAP,
+                        BUTTON_Y);
     menu->addChild(toMenu, 0, PANEL_MENU_BUTTON_TAG);
     if (!continued && db->getHintNumber() >= 1) {
         MenuItemSprite* cont = MenuItemSprite::create(continuePicture("ContinueButton.png"),
@@ -221,9 +231,10 @@ Node* TenTenScene::showLevelEnd(int xp) {
                                                       [this](MenuItem*) { onContinue(); });
         cont->setPosition(boxSize.width - CONTINUE_FROM_RIGHT, BUTTON_Y);
         if (ZelInterface::canShowAds()) {
-            cont->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(PULSE_UP_TIME, PULSE_UP),
-                                                                    ScaleTo::create(PULSE_DOWN_TIME, PULSE_DOWN),
-                                                                    ScaleTo::create(PULSE_REST_TIME, PULSE_REST)})));
+            cont->runAction(RepeatForever::create(
+                Sequence::create({ScaleTo::create(PULSE_UP_TIME, PULSE_UP),
+                                  ScaleTo::create(PULSE_DOWN_TIME, PULSE_DOWN),
+                                  ScaleTo::create(PULSE_REST_TIME, PULSE_REST)})));
         }
         menu->addChild(cont, 0, CONTINUE_BUTTON_TAG);
     }
@@ -240,14 +251,17 @@ Node* TenTenScene::showLevelEnd(int xp) {
     ColorLayer* bar = ColorLayer::create(BAR_COLOR, BAR_SIZE.width, BAR_SIZE.height);
     bar->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     bar->setPosition(BAR_AT);
-    bar->setScaleX(std::clamp(safeRatio(static_cast<float>(expBefore), static_cast<float>(needBefore)), 0.0f, 1.0f));
+    bar->setScaleX(std::clamp(
+        safeRatio(static_cast<float>(expBefore), static_cast<float>(needBefore)), 0.0f, 1.0f));
     box->addChild(bar, BAR_Z, XP_BAR_TAG);
     if (levelAfter == levelBefore) {
-        bar->runAction(Sequence::create({DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL, fillOf(db), 1)}));
+        bar->runAction(Sequence::create(
+            {DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL, fillOf(db), 1)}));
     } else {
         menu->setVisible(false);
-        bar->runAction(Sequence::create({DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL_TO_LEVEL, 1, 1),
-                                         CallFunc::create([this, panel, bar] { showLevelUp(panel, bar); })}));
+        bar->runAction(Sequence::create(
+            {DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL_TO_LEVEL, 1, 1),
+             CallFunc::create([this, panel, bar] { showLevelUp(panel, bar); })}));
     }
 
     Label* yourScore = panelLabel(text("Your Score"), FONT_Q, YOUR_SCORE_SIZE, PALE_TEXT);
@@ -258,8 +272,10 @@ Node* TenTenScene::showLevelEnd(int xp) {
     box->addChild(scoreValue, TEXT_Z, PANEL_SCORE_TAG);
 
     if (const int target = tenten::crownTarget(db->get1010Highscore()); target > 0) {
-        const std::string hint = LanguageManager::getInstance()->getStringForKeys("Reach # points to get the next crown", target);
-        RichText* crown = RichText::create(hint, FONT_Q, CROWN_SIZE, Color4B(255, 255, 255, 255), 0, TextHAlignment::CENTER);
+        const std::string hint = LanguageManager::getInstance()->getStringForKeys(
+            "Reach # points to get the next crown", target);
+        RichText* crown = RichText::create(hint, FONT_Q, CROWN_SIZE, Color4B(255, 255, 255, 255), 0,
+                                           TextHAlignment::CENTER);
         crown->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
         crown->setPosition(boxSize.width / 2, CROWN_Y);
         box->addChild(crown, TEXT_Z, CROWN_HINT_TAG);
@@ -273,9 +289,12 @@ Node* TenTenScene::showLevelEnd(int xp) {
 void TenTenScene::sendGameOverAnalytics() {
     Settings* settings = Settings::getInstance();
     const int finished = settings->getIntegerForKey(DONE_RUNS_KEY, 0);
-    if (const char* event = tenten::gameOverMilestone(finished)) ZelInterface::sendFBEvent(event);
+    if (const char* event = tenten::gameOverMilestone(finished)) {
+        ZelInterface::sendFBEvent(event);
+    }
     settings->setIntegerForKey(DONE_RUNS_KEY, finished + 1);
-    if (tenten::reachesLevelMilestone(settings->getIntegerForKey(DONE_TANGRAM_KEY, 0), finished + 1) &&
+    if (tenten::reachesLevelMilestone(settings->getIntegerForKey(DONE_TANGRAM_KEY, 0),
+                                      finished + 1) &&
         !settings->getBoolForKey(LEVEL_200_KEY, false)) {
         settings->setBoolForKey(LEVEL_200_KEY, true);
         ZelInterface::sendFBEvent(LEVEL_200_EVENT);
@@ -293,7 +312,9 @@ void TenTenScene::showLevelUp(Node* panel, Node* bar) {
         [this, panel](Node*) {
             CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
             if (Node* box = panel->getChildByTag(PANEL_BOX_TAG)) {
-                if (Node* menu = box->getChildByTag(PANEL_MENU_TAG)) menu->setVisible(true);
+                if (Node* menu = box->getChildByTag(PANEL_MENU_TAG)) {
+                    menu->setVisible(true);
+                }
             }
             panel->setVisible(true);
             removeChildByTag(LEVEL_UP_DIALOG_TAG);
@@ -321,7 +342,9 @@ void TenTenScene::onLevelEndMenu() {
 void TenTenScene::onContinue() {
     CollectionDB* db = CollectionDB::sharedDB();
     // The button is only built with a hint in hand; a second press in the same frame finds none.
-    if (continued || db->getHintNumber() < 1) return;
+    if (continued || db->getHintNumber() < 1) {
+        return;
+    }
     db->setHintNumber(db->getHintNumber() - 1);
     continued = true;
     removeChildByTag(LEVEL_END_TAG);

@@ -67,11 +67,15 @@ int randomLook() {
 }  // namespace
 
 void TenTenScene::addPreparedTile(int look, int column, int row) {
-    if (TenTenTile* tile = TenTenTile::create(look, TenTenTile::FADE_OPAQUE)) board->addTile(tile, column, row);
+    if (TenTenTile* tile = TenTenTile::create(look, TenTenTile::FADE_OPAQUE)) {
+        board->addTile(tile, column, row);
+    }
 }
 
 void TenTenScene::addGhost(int look, int column, int row) {
-    if (TenTenTile* tile = TenTenTile::create(look, TenTenTile::FADE_GHOST)) board->addTileBoardOnly(tile, column, row);
+    if (TenTenTile* tile = TenTenTile::create(look, TenTenTile::FADE_GHOST)) {
+        board->addTileBoardOnly(tile, column, row);
+    }
 }
 
 void TenTenScene::showTutorialHand() {
@@ -105,37 +109,59 @@ void TenTenScene::makeTutorial(int step) {
     removeOfferedPieces();
     showTutorialHand();
     if (step == 1) {
-        for (int c : {0, 1, 2, 3}) addPreparedTile(LOOK_LEFT, c, 5);
-        for (int c : {6, 7, 8}) addPreparedTile(LOOK_RIGHT, c, 5);
+        for (int c : {0, 1, 2, 3}) {
+            addPreparedTile(LOOK_LEFT, c, 5);
+        }
+        for (int c : {6, 7, 8}) {
+            addPreparedTile(LOOK_RIGHT, c, 5);
+        }
         addPreparedTile(LOOK_EDGE, 9, 5);
         addSeq(2, 1, 0);
         const int look = offered[0] ? offered[0]->look : 0;
-        for (const BoardCell cell : {BoardCell{4, 5}, BoardCell{5, 5}}) addGhost(look, cell.column, cell.row);
+        for (const BoardCell cell : {BoardCell{4, 5}, BoardCell{5, 5}}) {
+            addGhost(look, cell.column, cell.row);
+        }
     } else if (step == 2) {
         for (int c : {4, 5}) {
-            for (int r : {0, 1, 2, 6, 7, 8, 9}) addPreparedTile(randomLook(), c, r);
+            for (int r : {0, 1, 2, 6, 7, 8, 9}) {
+                addPreparedTile(randomLook(), c, r);
+            }
         }
         addSeq(6, 1, 0);
         addSeq(6, 3, 1);
-        if (offered[1]) offered[1]->dragEnabled = false;
-        const int first = offered[0] ? offered[0]->look : 0;
-        const int second = offered[1] ? offered[1]->look : 0;
-        for (const BoardCell cell : {BoardCell{4, 3}, BoardCell{5, 3}, BoardCell{5, 4}}) addGhost(second, cell.column, cell.row);
-        for (const BoardCell cell : {BoardCell{4, 4}, BoardCell{4, 5}, BoardCell{5, 5}}) addGhost(first, cell.column, cell.row);
-    } else {
-        for (int r : {4, 5}) {
-            for (int c : {0, 1, 2, 6, 7, 8, 9}) addPreparedTile(randomLook(), c, r);
+        if (offered[1]) {
+            offered[1]->dragEnabled = false;
         }
-        for (int r : {0, 1, 2, 7, 8, 9}) addPreparedTile(randomLook(), 3, r);
-        addSeq(11, 0, 0);
-        addSeq(4, 0, 1);
-        if (offered[1]) offered[1]->dragEnabled = false;
         const int first = offered[0] ? offered[0]->look : 0;
         const int second = offered[1] ? offered[1]->look : 0;
-        for (const BoardCell cell : {BoardCell{4, 4}, BoardCell{4, 5}, BoardCell{5, 4}, BoardCell{5, 5}}) {
+        for (const BoardCell cell : {BoardCell{4, 3}, BoardCell{5, 3}, BoardCell{5, 4}}) {
+            addGhost(second, cell.column, cell.row);
+        }
+        for (const BoardCell cell : {BoardCell{4, 4}, BoardCell{4, 5}, BoardCell{5, 5}}) {
             addGhost(first, cell.column, cell.row);
         }
-        for (const BoardCell cell : {BoardCell{3, 3}, BoardCell{3, 4}, BoardCell{3, 5}, BoardCell{3, 6}}) {
+    } else {
+        for (int r : {4, 5}) {
+            for (int c : {0, 1, 2, 6, 7, 8, 9}) {
+                addPreparedTile(randomLook(), c, r);
+            }
+        }
+        for (int r : {0, 1, 2, 7, 8, 9}) {
+            addPreparedTile(randomLook(), 3, r);
+        }
+        addSeq(11, 0, 0);
+        addSeq(4, 0, 1);
+        if (offered[1]) {
+            offered[1]->dragEnabled = false;
+        }
+        const int first = offered[0] ? offered[0]->look : 0;
+        const int second = offered[1] ? offered[1]->look : 0;
+        for (const BoardCell cell :
+             {BoardCell{4, 4}, BoardCell{4, 5}, BoardCell{5, 4}, BoardCell{5, 5}}) {
+            addGhost(first, cell.column, cell.row);
+        }
+        for (const BoardCell cell :
+             {BoardCell{3, 3}, BoardCell{3, 4}, BoardCell{3, 5}, BoardCell{3, 6}}) {
             addGhost(second, cell.column, cell.row);
         }
     }
@@ -148,23 +174,29 @@ void TenTenScene::runHand(const Vec2& start, const Vec2& boardTarget) {
     tutorialHand->setVisible(true);
     Sprite* hand = tutorialHand;
     tutorialHand->runAction(RepeatForever::create(Sequence::create(
-        {CallFunc::create([hand] { hand->setSpriteFrame(HAND_DOWN); }), DelayTime::create(HAND_PRESS),
-         MoveTo::create(HAND_DRAG, target), DelayTime::create(HAND_HOLD),
-         CallFunc::create([hand] { hand->setSpriteFrame(HAND_UP); }), MoveTo::create(HAND_BACK, start)})));
+        {CallFunc::create([hand] { hand->setSpriteFrame(HAND_DOWN); }),
+         DelayTime::create(HAND_PRESS), MoveTo::create(HAND_DRAG, target),
+         DelayTime::create(HAND_HOLD), CallFunc::create([hand] { hand->setSpriteFrame(HAND_UP); }),
+         MoveTo::create(HAND_BACK, start)})));
 }
 
 void TenTenScene::stepTutorial() {
-    if (!tutorialHand) return;
+    if (!tutorialHand) {
+        return;
+    }
     tutorialHand->stopAllActions();
     auto slotCentre = [this](int slot) {
         const Sprite* frame = slotFrames[static_cast<std::size_t>(slot)];
-        return frame->getPosition() + Vec2(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+        return frame->getPosition() +
+               Vec2(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
     };
     if (tutorialStep == 1) {
         runHand(slotCentre(0), STEP1_TARGET);
         return;
     }
-    if (tutorialStep != 2 && tutorialStep != 3) return;
+    if (tutorialStep != 2 && tutorialStep != 3) {
+        return;
+    }
     const Vec2 firstTarget = tutorialStep == 2 ? STEP2_FIRST_TARGET : STEP3_FIRST_TARGET;
     const Vec2 secondTarget = tutorialStep == 2 ? STEP2_SECOND_TARGET : STEP3_SECOND_TARGET;
     if (offered[0]) {
@@ -177,7 +209,9 @@ void TenTenScene::stepTutorial() {
 
 void TenTenScene::removeGhostTiles() {
     Node* layer = board->getTileLayer();
-    while (Node* ghost = layer->getChildByTag(TenTenMap::BOARD_TILE_TAG)) layer->removeChild(ghost);
+    while (Node* ghost = layer->getChildByTag(TenTenMap::BOARD_TILE_TAG)) {
+        layer->removeChild(ghost);
+    }
 }
 
 void TenTenScene::showGoodJobMessage() {
@@ -191,20 +225,23 @@ void TenTenScene::showGoodJobMessage() {
     CollectionDB* db = CollectionDB::sharedDB();
     if (tutorialStep < tenten::TUTORIAL_DONE) {
         db->playSE(SE_1010_TEXT1);
-        scheduleOnce([this](float) { makeTutorial(tutorialStep); }, NEXT_STEP_DELAY, GOOD_JOB_TIMER);
+        scheduleOnce([this](float) { makeTutorial(tutorialStep); }, NEXT_STEP_DELAY,
+                     GOOD_JOB_TIMER);
         return;
     }
     db->playSE(SE_1010_TEXT2);
     const Vec2 centre = boardCentre();
-    tenten::showBanner(this, centre.y, visibleSize.width, 0, [this] { makeTutorial(tutorialStep); });
+    tenten::showBanner(this, centre.y, visibleSize.width, 0,
+                       [this] { makeTutorial(tutorialStep); });
     Sprite* great = Sprite::createWithSpriteFrameName("1010TextGreat.png");
     great->setPosition(centre);
     great->setOpacity(0);
     great->setScale(0);
     addChild(great, tenten::PRAISE_Z);
     great->runAction(Sequence::create(
-        {Spawn::create({Sequence::create({FadeTo::create(GREAT_FADE, 255), FadeTo::create(GREAT_FADE, 0)}),
-                        Sequence::create({EaseElasticOut::create(ScaleTo::create(GREAT_POP, 1), GREAT_PERIOD),
-                                          DelayTime::create(GREAT_HOLD)})}),
+        {Spawn::create(
+             {Sequence::create({FadeTo::create(GREAT_FADE, 255), FadeTo::create(GREAT_FADE, 0)}),
+              Sequence::create({EaseElasticOut::create(ScaleTo::create(GREAT_POP, 1), GREAT_PERIOD),
+                                DelayTime::create(GREAT_HOLD)})}),
          RemoveSelf::create()}));
 }

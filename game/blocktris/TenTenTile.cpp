@@ -17,14 +17,20 @@ TenTenTile* TenTenTile::create(int look, int fadeStep) {
 }
 
 bool TenTenTile::init(int look, int fadeStep) {
-    if (!Node::init()) return false;
+    if (!Node::init()) {
+        return false;
+    }
     look_ = look;
     marked = false;
     setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     setContentSize(Size(CELL_SIZE, CELL_SIZE));
-    colorSprite_ = Sprite::createWithSpriteFrameName(tenten::colorFrame(tenten::lookColorIndex(look)));
-    textureSprite_ = Sprite::createWithSpriteFrameName(tenten::textureFrame(tenten::lookTextureIndex(look)));
-    if (!colorSprite_ || !textureSprite_) return false;
+    colorSprite_ =
+        Sprite::createWithSpriteFrameName(tenten::colorFrame(tenten::lookColorIndex(look)));
+    textureSprite_ =
+        Sprite::createWithSpriteFrameName(tenten::textureFrame(tenten::lookTextureIndex(look)));
+    if (!colorSprite_ || !textureSprite_) {
+        return false;
+    }
     for (Sprite* sprite : {colorSprite_, textureSprite_}) {
         sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
         sprite->setPosition(0, 0);
@@ -33,7 +39,9 @@ bool TenTenTile::init(int look, int fadeStep) {
     addChild(colorSprite_, 0);
     addChild(textureSprite_, 1);
 
-    if (fadeStep == FADE_OPAQUE) return true;
+    if (fadeStep == FADE_OPAQUE) {
+        return true;
+    }
     if (fadeStep == FADE_GHOST) {
         colorSprite_->setOpacity(GHOST_OPACITY);
         textureSprite_->setOpacity(GHOST_OPACITY);
@@ -48,7 +56,8 @@ bool TenTenTile::init(int look, int fadeStep) {
 void TenTenTile::fitToCell(Sprite* sprite) {
     // The art is drawn at cell size; a sheet packed at another size still fills the cell.
     const Size size = sprite->getContentSize();
-    if (size.width > 0 && size.height > 0 && (size.width != CELL_SIZE || size.height != CELL_SIZE)) {
+    if (size.width > 0 && size.height > 0 &&
+        (size.width != CELL_SIZE || size.height != CELL_SIZE)) {
         sprite->setScale(CELL_SIZE / size.width, CELL_SIZE / size.height);
     }
 }
@@ -62,6 +71,7 @@ void TenTenTile::showOpaque() {
 
 void TenTenTile::fadePictures(float delay, float duration, uint8_t opacity) {
     for (Sprite* sprite : {colorSprite_, textureSprite_}) {
-        sprite->runAction(Sequence::create({DelayTime::create(delay), FadeTo::create(duration, opacity)}));
+        sprite->runAction(
+            Sequence::create({DelayTime::create(delay), FadeTo::create(duration, opacity)}));
     }
 }

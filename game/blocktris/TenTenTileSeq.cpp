@@ -21,7 +21,9 @@ TenTenTileSeq* TenTenTileSeq::createWithType(int type, int rotation, int slot, C
 
 bool TenTenTileSeq::initWithType(int type, int rot, int slot, Callback drop, Callback move,
                                  float scale) {
-    if (!initWithCallback(std::move(drop), std::move(move), scale)) return false;
+    if (!initWithCallback(std::move(drop), std::move(move), scale)) {
+        return false;
+    }
     slotIndex = slot;
     pieceType = type;
     const int colorDraw = std::rand();
@@ -33,8 +35,11 @@ bool TenTenTileSeq::initWithType(int type, int rot, int slot, Callback drop, Cal
     const bool turned = rotation == 1 || rotation == 3;
     width = turned ? info.height : info.width;
     height = turned ? info.width : info.height;
-    tiles.assign(static_cast<std::size_t>(width * height), nullptr);
-    for (int i = 0; i < info.cellCount; ++i) addTile(info.cells[i].column, info.cells[i].row);
+    const int boxCells = width * height;
+    tiles.assign(static_cast<std::size_t>(boxCells), nullptr);
+    for (int i = 0; i < info.cellCount; ++i) {
+        addTile(info.cells[i].column, info.cells[i].row);
+    }
 
     setContentSize(Size(static_cast<float>(width) * TenTenTile::CELL_SIZE,
                         static_cast<float>(height) * TenTenTile::CELL_SIZE));
@@ -45,11 +50,17 @@ bool TenTenTileSeq::initWithType(int type, int rot, int slot, Callback drop, Cal
 void TenTenTileSeq::addTile(int column, int row) {
     const PieceTypeInfo& info = tenten::pieceTypeInfo(pieceType);
     const PieceCell cell = tenten::rotateCell({column, row}, info.width, info.height, rotation);
-    if (cell.column < 0 || cell.row < 0 || cell.column >= width || cell.row >= height) return;
+    if (cell.column < 0 || cell.row < 0 || cell.column >= width || cell.row >= height) {
+        return;
+    }
     const int index = cell.column + width * cell.row;
-    if (tiles[static_cast<std::size_t>(index)]) return;  // a cell holds one tile
+    if (tiles[static_cast<std::size_t>(index)]) {
+        return;  // a cell holds one tile
+    }
     TenTenTile* tile = TenTenTile::create(look, slotIndex);
-    if (!tile) return;
+    if (!tile) {
+        return;
+    }
     tile->setPosition(static_cast<float>(cell.column) * TenTenTile::CELL_SIZE,
                       static_cast<float>(cell.row) * TenTenTile::CELL_SIZE);
     addChild(tile);
@@ -61,7 +72,9 @@ int TenTenTileSeq::getRandomSeqType(std::span<TenTenTileSeq* const> pieceList, i
     std::vector<int> present;
     const std::size_t n = std::min(pieceList.size(), static_cast<std::size_t>(std::max(count, 0)));
     for (std::size_t i = 0; i < n; ++i) {
-        if (pieceList[i]) present.push_back(pieceList[i]->pieceType);
+        if (pieceList[i]) {
+            present.push_back(pieceList[i]->pieceType);
+        }
     }
     return tenten::drawPieceType(&tenten::platformRandom, present, restrictLarge);
 }
@@ -71,12 +84,17 @@ int TenTenTileSeq::typeToGroup(int type) { return tenten::typeToGroup(type); }
 bool TenTenTileSeq::isBlackListed(int type) { return tenten::isBlackListed(type); }
 
 TenTenTile* TenTenTileSeq::tileAt(int column, int row) const {
-    if (column < 0 || row < 0 || column >= width || row >= height) return nullptr;
-    return tiles[static_cast<std::size_t>(column + width * row)];
+    if (column < 0 || row < 0 || column >= width || row >= height) {
+        return nullptr;
+    }
+    const int index = column + width * row;
+    return tiles[static_cast<std::size_t>(index)];
 }
 
 int TenTenTileSeq::tileCount() const {
     int count = 0;
-    for (const TenTenTile* tile : tiles) count += tile ? 1 : 0;
+    for (const TenTenTile* tile : tiles) {
+        count += tile ? 1 : 0;
+    }
     return count;
 }

@@ -11,9 +11,10 @@ class TenTenTile;
 class TenTenTileSeq : public DragAndDropNode {
 public:
     /// A new piece (type 1..20; -1 builds type 1), or null when it cannot be made.
-    static TenTenTileSeq* createWithType(int type, int rotation, int slot, Callback drop, Callback move,
-                                         float dragScale);
-    bool initWithType(int type, int rotation, int slot, Callback drop, Callback move, float dragScale);
+    static TenTenTileSeq* createWithType(int type, int rotation, int slot, Callback drop,
+                                         Callback move, float dragScale);
+    bool initWithType(int type, int rotation, int slot, Callback drop, Callback move,
+                      float dragScale);
 
     /// Adds one tile at the rotated place of unrotated cell (column, row); ignored outside the box.
     void addTile(int column, int row);
@@ -21,7 +22,8 @@ public:
     /// A type for the next slot: unlike (in type and group) every piece among the first `count`
     /// entries of `pieceList` (null entries are skipped), not held back when `restrictLarge`;
     /// -1 after 30 rejected draws.
-    static int getRandomSeqType(std::span<TenTenTileSeq* const> pieceList, int count, bool restrictLarge);
+    static int getRandomSeqType(std::span<TenTenTileSeq* const> pieceList, int count,
+                                bool restrictLarge);
     static int typeToGroup(int type);
     static bool isBlackListed(int type);
 

@@ -27,12 +27,12 @@ constexpr Color3B CONFIRM_LABEL_COLOR{244, 244, 244};
 constexpr Color3B CANCEL_LABEL_COLOR{222, 222, 222};
 
 constexpr const char* BUTTON_FRAME = "pButton.png";
-constexpr float PRESSED_DROP = 5;      // the pressed picture sits this much lower
+constexpr float PRESSED_DROP = 5;  // the pressed picture sits this much lower
 constexpr float TITLE_FROM_TOP = 69;
 constexpr float CONTENT_FROM_TOP = 170;
 constexpr float SLOT_Y = 211;
 constexpr float BUTTON_Y = 49;
-constexpr float BUTTON_GAP = 7;        // each button keeps this distance from the centre line
+constexpr float BUTTON_GAP = 7;  // each button keeps this distance from the centre line
 constexpr float ICON_LABEL_GAP = 4;
 
 // Button colours by mode.
@@ -67,23 +67,31 @@ constexpr int64_t RATE_QUIET_SECONDS = 86400;
 constexpr int RATE_EVERY = 10;
 
 const ButtonColors& colorsFor(int mode) {
-    if (mode == CollectionTopMenu::MODE_ALTERNATE) return MODE_COLORS[1];
+    if (mode == CollectionTopMenu::MODE_ALTERNATE) {
+        return MODE_COLORS[1];
+    }
     return MODE_COLORS[0];
 }
 
 Label* makeLabel(const std::string& text, const char* font, float size, const Color3B& color) {
     Label* label = Label::createWithTTF(text, font, size);
-    if (label) label->setColor(color);
+    if (label) {
+        label->setColor(color);
+    }
     return label;
 }
 
 Node* textLabelOrNull(const std::string& text, float size, const Color3B& color) {
-    if (text.empty()) return nullptr;
+    if (text.empty()) {
+        return nullptr;
+    }
     return makeLabel(text, FONT_BOLD, size, color);
 }
 
 Node* iconOrNull(const std::string& frame) {
-    if (frame.empty()) return nullptr;
+    if (frame.empty()) {
+        return nullptr;
+    }
     return Sprite::createWithSpriteFrameName(frame);
 }
 
@@ -120,12 +128,17 @@ Node* buttonPicture(const Color3B& color, Node* label, Node* icon, float drop) {
 }
 
 MenuItemSprite* makeButton(const Color3B& color, Node* label, Node* labelPressed, Node* icon,
-                       Node* iconPressed, CollectionTopMenu::DialogCallback callback, int tag) {
-    if (label && labelPressed) labelPressed->setColor(label->getColor());
+                           Node* iconPressed, CollectionTopMenu::DialogCallback callback, int tag) {
+    if (label && labelPressed) {
+        labelPressed->setColor(label->getColor());
+    }
     Node* normal = buttonPicture(color, label, icon, 0);
     Node* pressed = buttonPicture(color, labelPressed, iconPressed, PRESSED_DROP);
-    MenuItemSprite* item = MenuItemSprite::create(normal, pressed, [callback](MenuItem* sender) { callback(sender); });
-    if (!item) return nullptr;
+    MenuItemSprite* item = MenuItemSprite::create(
+        normal, pressed, [callback = std::move(callback)](MenuItem* sender) { callback(sender); });
+    if (!item) {
+        return nullptr;
+    }
     item->setTag(tag);
     return item;
 }
@@ -133,7 +146,9 @@ MenuItemSprite* makeButton(const Color3B& color, Node* label, Node* labelPressed
 // Scales a stretched picture to `width`, leaving it alone when its frame is missing.
 void stretchX(Node* node, float width) {
     const float own = node->getContentSize().width;
-    if (own > 0) node->setScaleX(width / own);
+    if (own > 0) {
+        node->setScaleX(width / own);
+    }
 }
 
 }  // namespace
@@ -146,15 +161,15 @@ Node* CollectionTopMenu::getDialogBox(const std::string& title, const std::strin
     Node* cancel = textLabelOrNull(cancelText, BUTTON_FONT_SIZE, CANCEL_LABEL_COLOR);
     Node* confirmPressed = textLabelOrNull(confirmText, BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
     Node* cancelPressed = textLabelOrNull(cancelText, BUTTON_FONT_SIZE, CANCEL_LABEL_COLOR);
-    return getDialogBox(title, confirm, cancel, confirmPressed, cancelPressed, size, bgEnds, bgMiddle,
-                        std::move(onConfirm), std::move(onCancel), MODE_DEFAULT);
+    return getDialogBox(title, confirm, cancel, confirmPressed, cancelPressed, size, bgEnds,
+                        bgMiddle, std::move(onConfirm), std::move(onCancel), MODE_DEFAULT);
 }
 
-Node* CollectionTopMenu::getDialogBox(const std::string& title, Node* confirmLabel, Node* cancelLabel,
-                                      Node* confirmLabelPressed, Node* cancelLabelPressed,
-                                      const Size& size, const std::string& bgEnds,
-                                      const std::string& bgMiddle, DialogCallback onConfirm,
-                                      DialogCallback onCancel, int mode) {
+Node* CollectionTopMenu::getDialogBox(const std::string& title, Node* confirmLabel,
+                                      Node* cancelLabel, Node* confirmLabelPressed,
+                                      Node* cancelLabelPressed, const Size& size,
+                                      const std::string& bgEnds, const std::string& bgMiddle,
+                                      DialogCallback onConfirm, DialogCallback onCancel, int mode) {
     Node* titleLabel = makeLabel(title, FONT_REGULAR, TITLE_FONT_SIZE, TITLE_COLOR);
     return getDialogBox(titleLabel, nullptr, confirmLabel, cancelLabel, nullptr, nullptr,
                         confirmLabelPressed, cancelLabelPressed, nullptr, nullptr, size, bgEnds,
@@ -170,14 +185,13 @@ Node* CollectionTopMenu::getDialogBox(const std::string& title, Node* content,
     const auto confirmSize = static_cast<float>(confirmFontSize);
     const auto cancelSize = static_cast<float>(cancelFontSize);
     Node* titleLabel = makeLabel(title, FONT_REGULAR, TITLE_FONT_SIZE, TITLE_COLOR);
-    return getDialogBox(titleLabel, content,
-                        textLabelOrNull(confirmText, confirmSize, CONFIRM_LABEL_COLOR),
-                        textLabelOrNull(cancelText, cancelSize, CANCEL_LABEL_COLOR),
-                        iconOrNull(confirmIcon), iconOrNull(cancelIcon),
-                        textLabelOrNull(confirmText, confirmSize, CONFIRM_LABEL_COLOR),
-                        textLabelOrNull(cancelText, cancelSize, CANCEL_LABEL_COLOR),
-                        iconOrNull(confirmIcon), iconOrNull(cancelIcon), size, bgEnds, bgMiddle,
-                        std::move(onConfirm), std::move(onCancel), MODE_DEFAULT);
+    return getDialogBox(
+        titleLabel, content, textLabelOrNull(confirmText, confirmSize, CONFIRM_LABEL_COLOR),
+        textLabelOrNull(cancelText, cancelSize, CANCEL_LABEL_COLOR), iconOrNull(confirmIcon),
+        iconOrNull(cancelIcon), textLabelOrNull(confirmText, confirmSize, CONFIRM_LABEL_COLOR),
+        textLabelOrNull(cancelText, cancelSize, CANCEL_LABEL_COLOR), iconOrNull(confirmIcon),
+        iconOrNull(cancelIcon), size, bgEnds, bgMiddle, std::move(onConfirm), std::move(onCancel),
+        MODE_DEFAULT);
 }
 
 Node* CollectionTopMenu::getDialogBox(Node* title, Node* content, Node* confirmLabel,
@@ -240,8 +254,12 @@ Node* CollectionTopMenu::getDialogBox(Node* title, Node* content, Node* confirmL
         only->setAnchorPoint(Vec2(0.5f, 0));
         only->setPosition(dialogSize.width / 2, BUTTON_Y);
     }
-    if (confirm) menu->addChild(confirm, 0, DIALOG_CONFIRM_TAG);
-    if (cancel) menu->addChild(cancel, 0, DIALOG_CANCEL_TAG);
+    if (confirm) {
+        menu->addChild(confirm, 0, DIALOG_CONFIRM_TAG);
+    }
+    if (cancel) {
+        menu->addChild(cancel, 0, DIALOG_CANCEL_TAG);
+    }
     dialog->addChild(menu, 1, DIALOG_MENU_TAG);
 
     Node* slot = Node::create();
@@ -251,7 +269,8 @@ Node* CollectionTopMenu::getDialogBox(Node* title, Node* content, Node* confirmL
     dialog->addChild(slot, 1, DIALOG_SLOT_TAG);
 
     dialog->setScaleY(0);
-    dialog->runAction(EaseElasticOut::create(ScaleTo::create(APPEAR_DURATION, 1, 1), APPEAR_PERIOD));
+    dialog->runAction(
+        EaseElasticOut::create(ScaleTo::create(APPEAR_DURATION, 1, 1), APPEAR_PERIOD));
     return dialog;
 }
 
@@ -296,7 +315,9 @@ Node* popupPicture(const std::string& title, const std::string& text) {
     const int iconWidth = static_cast<int>(icon->getContentSize().width);
     const int lineWidth = static_cast<int>(line->getContentSize().width);
     const int gap = static_cast<int>(POPUP_ICON_GAP);
-    const float iconX = boxSize.width / 2 - static_cast<float>((iconWidth + lineWidth + gap) / 2);
+    // Whole units, so the reward line never sits half a unit off.
+    const int halfLine = (iconWidth + lineWidth + gap) / 2;
+    const float iconX = boxSize.width / 2 - static_cast<float>(halfLine);
     const float lineY = boxSize.height / 2 - POPUP_LINE_DROP;
     icon->setPosition(iconX, lineY);
     line->setPosition(iconX + static_cast<float>(iconWidth) + POPUP_ICON_GAP, lineY);
@@ -322,11 +343,13 @@ void CollectionTopMenu::showPopup(const std::string& title, const std::string& t
         logOnce("popup-without-scene", "showPopup: no running scene for \"" + title + "\"");
         return;
     }
-    MenuItemSprite* item = MenuItemSprite::create(popupPicture(title, text), popupPicture(title, text),
-                                                  [](MenuItem*) {
-                                              Scene* running = Director::getInstance()->getRunningScene();
-                                              if (running) running->removeChildByTag(POPUP_TAG);
-                                          });
+    MenuItemSprite* item =
+        MenuItemSprite::create(popupPicture(title, text), popupPicture(title, text), [](MenuItem*) {
+            Scene* running = Director::getInstance()->getRunningScene();
+            if (running) {
+                running->removeChildByTag(POPUP_TAG);
+            }
+        });
     item->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     item->setPosition(Director::getInstance()->getVisibleOrigin());
     Menu* menu = Menu::create();
@@ -347,12 +370,16 @@ void CollectionTopMenu::showRatingBox(const std::function<void()>& onDone) {
             ZelInterface::rateApp();
         }
     }
-    if (onDone) onDone();
+    if (onDone) {
+        onDone();
+    }
 }
 
 bool CollectionTopMenu::couldShowRatingBox() {
     Settings* settings = Settings::getInstance();
     const int64_t last = settings->getIntegerForKey(RATE_TIME_KEY, 0);
-    if (CollectionDB::getTime() - last <= RATE_QUIET_SECONDS) return false;
+    if (CollectionDB::getTime() - last <= RATE_QUIET_SECONDS) {
+        return false;
+    }
     return (settings->getIntegerForKey(RATE_COUNT_KEY, 0) + 1) % RATE_EVERY == 0;
 }

@@ -46,17 +46,20 @@ TEST_F(TenTenSceneTest, CrownHintNamesTheNextThreshold) {
         int best;
         int target;  // 0: no hint
     };
-    for (const Case k : {Case{499, 500}, Case{500, 1000}, Case{3999, 4000}, Case{4000, 0}, Case{0, 500}}) {
+    for (const Case k :
+         {Case{499, 500}, Case{500, 1000}, Case{3999, 4000}, Case{4000, 0}, Case{0, 500}}) {
         settings()->setIntegerForKey("com.kv.tten.hscore", k.best);
         restartStore();
         open();
         game->gameOver();
-        const auto* crown = dynamic_cast<const engine::RichText*>(panelChild(TenTenScene::CROWN_HINT_TAG));
+        const auto* crown =
+            dynamic_cast<const engine::RichText*>(panelChild(TenTenScene::CROWN_HINT_TAG));
         if (k.target == 0) {
             EXPECT_EQ(crown, nullptr) << k.best;
         } else {
             ASSERT_NE(crown, nullptr) << k.best;
-            EXPECT_EQ(crown->getPlainText(), "Next crown at " + std::to_string(k.target) + " points");
+            EXPECT_EQ(crown->getPlainText(),
+                      "Next crown at " + std::to_string(k.target) + " points");
         }
         director->reset();
     }
@@ -67,7 +70,8 @@ TEST_F(TenTenSceneTest, FinishedRunsSendTheirMilestones) {
     settings()->setIntegerForKey("kv.p.tan.donelevelsfb", 193);
     open();
     game->gameOver();  // third run: 193 + 2 x 3 reaches 199, not yet 200
-    EXPECT_EQ(host->argumentsOf(host_method::kSendFBEvent), std::vector<std::string>{"blocks_3_gameover"});
+    EXPECT_EQ(host->argumentsOf(host_method::kSendFBEvent),
+              std::vector<std::string>{"blocks_3_gameover"});
     tap(panelButton(TenTenScene::REPEAT_BUTTON_TAG));
     frames(60);
     game->gameOver();  // fourth run: no milestone of its own, and the level-200 event once

@@ -79,7 +79,9 @@ TEST_F(TenTenSceneTest, ThreeLinesShowBannerAndGoodOrNice) {
     EXPECT_EQ(spritesShowing("1010TextGood.png") + spritesShowing("1010TextNice.png"), 1);
     EXPECT_EQ(soundsPlayed("1010Text1.mp3"), 1);
     frames(120);  // every message removes itself
-    EXPECT_EQ(spritesShowing("1010TextBG.png") + spritesShowing("1010TextGood.png") + spritesShowing("1010TextNice.png"), 0);
+    EXPECT_EQ(spritesShowing("1010TextBG.png") + spritesShowing("1010TextGood.png") +
+                  spritesShowing("1010TextNice.png"),
+              0);
     EXPECT_EQ(soundsPlayed("1010stonePop.mp3"), 0);
 }
 
@@ -110,7 +112,7 @@ TEST_F(TenTenSceneTest, RunEndsOnlyWhenNoRemainingPieceFits) {
     open();
     fillExcept(scatteredHoles());
     game->addSeq(1, 0, 0);
-    game->addSeq(1, 0, 1);   // another single: still fits after the first
+    game->addSeq(1, 0, 1);  // another single: still fits after the first
     game->addSeq(12, 0, 2);
     frames(30);
     ASSERT_TRUE(drag(0, 0, 0));

@@ -3,12 +3,12 @@
 // host recording every call and the recording audio back end. Touches go through the event
 // dispatcher exactly as a player's would; frames are stepped at 1/60 s.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -35,7 +35,9 @@ protected:
     static constexpr unsigned int SEED = 4242;
     static constexpr const char* TUTORIAL_KEY = "com.kv.tten.tutorial";
 
-    static std::string scratchDir() { return ::testing::TempDir() + "blocktris_scene_" + std::to_string(getpid()); }
+    static std::string scratchDir() {
+        return ::testing::TempDir() + "blocktris_scene_" + std::to_string(getpid());
+    }
 
     void SetUp() override {
         std::srand(SEED);
@@ -115,7 +117,8 @@ protected:
     /// Taps the centre of a node on screen.
     void tap(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
-        engine::Touch touch(++touchId, node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::Touch touch(
+            ++touchId, node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
         dispatcher()->dispatchTouchBegan(&touch);
         dispatcher()->dispatchTouchEnded(&touch);
         frames(1);
@@ -151,7 +154,8 @@ protected:
 
     /// Sprites on the scene layer showing the frame `frameName`.
     int spritesShowing(const std::string& frameName) const {
-        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+        engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
         int count = 0;
         for (const engine::Node* child : game->getChildren()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
@@ -161,7 +165,8 @@ protected:
     }
 
     int soundsPlayed(const std::string& file) {
-        auto* rec = dynamic_cast<engine::RecordingAudioBackend*>(engine::Audio::getInstance()->backend());
+        auto* rec =
+            dynamic_cast<engine::RecordingAudioBackend*>(engine::Audio::getInstance()->backend());
         return rec ? rec->countCalls("play", file) : -1;
     }
 

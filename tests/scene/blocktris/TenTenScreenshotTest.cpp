@@ -45,7 +45,8 @@ protected:
         TenTenSceneTest::SetUp();
         if (!glWindow().sceneRenderer) GTEST_SKIP() << "no GL context";
         director->setFrameDrawer(glWindow().sceneRenderer.get());
-        director->setFrameSize(engine::Size(glWindow().window->pixelWidth(), glWindow().window->pixelHeight()));
+        director->setFrameSize(
+            engine::Size(glWindow().window->pixelWidth(), glWindow().window->pixelHeight()));
         director->setDesignResolutionSize(1080, 1920, engine::ResolutionPolicy::FIXED_WIDTH);
     }
     void TearDown() override {
@@ -59,7 +60,8 @@ protected:
         const std::string dir = std::string(TC_BINARY_DIR) + "/blocktris-screens";
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(engine::Screenshot::saveFramebuffer(glWindow().window->pixelWidth(),
-                                                        glWindow().window->pixelHeight(), dir + "/" + name + ".png"));
+                                                        glWindow().window->pixelHeight(),
+                                                        dir + "/" + name + ".png"));
     }
 };
 
@@ -87,7 +89,8 @@ TEST_F(TenTenScreenshotTest, FourLineClearWithPraise) {
 
 TEST_F(TenTenScreenshotTest, GameOverPanel) {
     db()->set1010Highscore(1500);
-    db()->addExp(CollectionDB::expForLevel(0));  // level 1: the run's 12 experience stay below the next
+    db()->addExp(
+        CollectionDB::expForLevel(0));  // level 1: the run's 12 experience stay below the next
     open();
     game->addToScore(1234);
     game->gameOver();

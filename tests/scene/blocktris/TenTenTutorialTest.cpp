@@ -10,15 +10,16 @@ protected:
     int storedStep() { return settings()->getIntegerForKey(TUTORIAL_KEY, 1); }
     int praiseSprites() {
         int n = 0;
-        for (const char* frame : {"1010TextBG.png", "1010TextGood.png", "1010TextNice.png", "1010TextGreat.png",
-                                  "1010TextHighscore.png"}) {
+        for (const char* frame : {"1010TextBG.png", "1010TextGood.png", "1010TextNice.png",
+                                  "1010TextGreat.png", "1010TextHighscore.png"}) {
             n += spritesShowing(frame);
         }
         return n;
     }
     int ghostCount() {
         int n = 0;
-        for (const engine::Node* child : board->getTileLayer()->getChildren()) n += child->getTag() == TenTenMap::BOARD_TILE_TAG;
+        for (const engine::Node* child : board->getTileLayer()->getChildren())
+            n += child->getTag() == TenTenMap::BOARD_TILE_TAG;
         return n;
     }
 };
@@ -26,7 +27,8 @@ protected:
 TEST_F(TenTenTutorialTest, StepOneTakesTheFlatPairOnlyWhereShownAndClearsItsRow) {
     open(1);
     EXPECT_EQ(game->getTutorialStep(), 1);
-    EXPECT_EQ(host->argumentsOf(host_method::kSendEvent), std::vector<std::string>{"com.kv.tten.tutorial"});
+    EXPECT_EQ(host->argumentsOf(host_method::kSendEvent),
+              std::vector<std::string>{"com.kv.tten.tutorial"});
     ASSERT_NE(game->getTutorialHand(), nullptr);
     EXPECT_TRUE(game->getTutorialHand()->isVisible());
     EXPECT_EQ(board->filledCellCount(), 8);

@@ -22,7 +22,9 @@ protected:
         scene->addChild(p);
         return p;
     }
-    void fill(int column, int row) { board->addTile(TenTenTile::create(0, TenTenTile::FADE_OPAQUE), column, row); }
+    void fill(int column, int row) {
+        board->addTile(TenTenTile::create(0, TenTenTile::FADE_OPAQUE), column, row);
+    }
     void fillAll() {
         for (int c = 0; c < BOARD_SIDE; ++c)
             for (int r = 0; r < BOARD_SIDE; ++r) fill(c, r);
@@ -48,7 +50,8 @@ TEST_F(BoardTest, EmptyCornerOfTheBoxMayLieOverAnOccupiedCell) {
 
 TEST_F(BoardTest, BoardOnlyTilesNeverBlockAFit) {
     for (int c = 0; c < BOARD_SIDE; ++c)
-        for (int r = 0; r < BOARD_SIDE; ++r) board->addTileBoardOnly(TenTenTile::create(0, TenTenTile::FADE_GHOST), c, r);
+        for (int r = 0; r < BOARD_SIDE; ++r)
+            board->addTileBoardOnly(TenTenTile::create(0, TenTenTile::FADE_GHOST), c, r);
     EXPECT_TRUE(board->canApplySequenceAt(piece(12), 7, 7));
     EXPECT_EQ(board->filledCellCount(), 0);
     EXPECT_EQ(board->getTileLayer()->getChildByTag(TenTenMap::BOARD_TILE_TAG)->getLocalZOrder(),
@@ -148,6 +151,7 @@ TEST(BoardRules, CompleteLinesAndPoints) {
     EXPECT_TRUE(lines.both());
     EXPECT_TRUE(onCompleteLine(lines, 7, 0));
     EXPECT_FALSE(onCompleteLine(lines, 6, 4));
-    const int points[][3] = {{5, 0, 5}, {5, 1, 15}, {3, 2, 43}, {4, 3, 94}, {1, 4, 161}, {9, 5, 259}, {2, 6, 362}};
+    const int points[][3] = {{5, 0, 5},   {5, 1, 15},  {3, 2, 43}, {4, 3, 94},
+                             {1, 4, 161}, {9, 5, 259}, {2, 6, 362}};
     for (const auto& p : points) EXPECT_EQ(placementPoints(p[0], p[1]), p[2]);
 }

@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         BlocktrisTest::SetUp();
         FileUtils::getInstance()->setSearchPaths({TC_ASSET_DIR});
-        ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("interface-0001-default.plist"));
+        ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+            "interface-0001-default.plist"));
         Settings::getInstance()->clear();
         ZelInterface::hostRegistry().clear();
         host.install(ZelInterface::hostRegistry());
@@ -35,10 +36,13 @@ protected:
         BlocktrisTest::TearDown();
     }
     static Node* dialog(const std::string& confirm, const std::string& cancel) {
-        return Dialogs::getDialogBox("Title", confirm, cancel, Size(654, 300), "pBoxUseHint1.png", "pBoxUseHint2.png",
-                                  [](Node*) {}, [](Node*) {});
+        return Dialogs::getDialogBox(
+            "Title", confirm, cancel, Size(654, 300), "pBoxUseHint1.png", "pBoxUseHint2.png",
+            [](Node*) {}, [](Node*) {});
     }
-    static Node* button(Node* box, int tag) { return box->getChildByTag(Dialogs::DIALOG_MENU_TAG)->getChildByTag(tag); }
+    static Node* button(Node* box, int tag) {
+        return box->getChildByTag(Dialogs::DIALOG_MENU_TAG)->getChildByTag(tag);
+    }
     void press(const Vec2& at, bool lift) {
         touch = std::make_unique<Touch>(++touchId, at);
         director->getEventDispatcher()->dispatchTouchBegan(touch.get());
@@ -65,15 +69,17 @@ TEST_F(DialogTest, GeometryAndButtonCount) {
     EXPECT_EQ(button(one, Dialogs::DIALOG_CONFIRM_TAG)->getAnchorPoint(), Vec2(0.5f, 0));
     EXPECT_EQ(button(one, Dialogs::DIALOG_CONFIRM_TAG)->getPositionX(), middle);
     EXPECT_EQ(dialog("", "")->getChildByTag(Dialogs::DIALOG_MENU_TAG)->getChildrenCount(), 0u);
-
 }
 
 TEST_F(DialogTest, ModeOneColoursAndPressedLabelsKeepTheirColour) {
-    auto label = [](const char* s) { return Label::createWithTTF(s, "fonts/TitilliumWeb-Bold.ttf", 70); };
+    auto label = [](const char* s) {
+        return Label::createWithTTF(s, "fonts/TitilliumWeb-Bold.ttf", 70);
+    };
     Label* cancelLabel = label("No");
     cancelLabel->setColor(Color3B(222, 222, 222));
-    Node* box = Dialogs::getDialogBox("T", label("Yes"), cancelLabel, label("Yes"), label("No"), Size(400, 0), "pBoxUseHint1.png",
-                                   "pBoxUseHint2.png", [](Node*) {}, [](Node*) {}, Dialogs::MODE_ALTERNATE);
+    Node* box = Dialogs::getDialogBox(
+        "T", label("Yes"), cancelLabel, label("Yes"), label("No"), Size(400, 0), "pBoxUseHint1.png",
+        "pBoxUseHint2.png", [](Node*) {}, [](Node*) {}, Dialogs::MODE_ALTERNATE);
     auto* confirm = dynamic_cast<MenuItemSprite*>(button(box, Dialogs::DIALOG_CONFIRM_TAG));
     auto* cancel = dynamic_cast<MenuItemSprite*>(button(box, Dialogs::DIALOG_CANCEL_TAG));
     EXPECT_EQ(confirm->getNormalImage()->getColor(), Color3B(159, 114, 124));
@@ -87,8 +93,9 @@ TEST_F(DialogTest, ModeOneColoursAndPressedLabelsKeepTheirColour) {
 
 TEST_F(DialogTest, ButtonsRunTheCallerCallbackWithTheSenderAndTheDialogStays) {
     Node* sender = nullptr;
-    Node* box = Dialogs::getDialogBox("Title", "Yes", "No", Size(654, 0), "pBoxUseHint1.png", "pBoxUseHint2.png",
-                                   [&sender](Node* s) { sender = s; }, nullptr);
+    Node* box = Dialogs::getDialogBox(
+        "Title", "Yes", "No", Size(654, 0), "pBoxUseHint1.png", "pBoxUseHint2.png",
+        [&sender](Node* s) { sender = s; }, nullptr);
     box->setPosition(540, 960);
     scene->addChild(box, Dialogs::DIALOG_Z, Dialogs::DIALOG_TAG);
     EXPECT_EQ(button(box, Dialogs::DIALOG_CANCEL_TAG), nullptr);  // no cancel callback, no button
@@ -122,7 +129,8 @@ TEST_F(DialogTest, RatingAsksAtEveryTenthCountedEndAtMostOnceADay) {
     EXPECT_EQ(host.callCount(host_method::kRateApp), 1);
     EXPECT_EQ(done, 10);
 
-    for (int i = 0; i < 15; ++i) Dialogs::showRatingBox([&done] { ++done; });  // within the day: not counted
+    for (int i = 0; i < 15; ++i)
+        Dialogs::showRatingBox([&done] { ++done; });  // within the day: not counted
     EXPECT_EQ(settings->getIntegerForKey("c.kv.tangram.rate.count"), 10);
     EXPECT_FALSE(Dialogs::couldShowRatingBox());
 

@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         BlocktrisTest::SetUp();
         node = DragAndDropNode::create();
-        node->initWithCallback([this](DragAndDropNode*) { ++drops; }, [this](DragAndDropNode*) { ++moves; }, 1.5f);
+        node->initWithCallback([this](DragAndDropNode*) { ++drops; },
+                               [this](DragAndDropNode*) { ++moves; }, 1.5f);
         node->setContentSize(Size(100, 50));
         node->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
         node->setPosition(200, 300);
@@ -69,7 +70,10 @@ TEST_F(DragTest, AfterRemoveListenerTouchesPassThroughToWhatLiesBelow) {
     Node* under = Node::create();
     scene->addChild(under, 0);
     auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&below](Touch*, Event*) { ++below; return true; };
+    listener->onTouchBegan = [&below](Touch*, Event*) {
+        ++below;
+        return true;
+    };
     dispatcher()->addEventListenerWithSceneGraphPriority(listener, under);
 
     EXPECT_TRUE(press({220, 320}));

@@ -50,10 +50,12 @@ TEST_F(PieceTest, TypeSevenTurnedOnceLiesFlatInAThreeByTwoBox) {
 TEST_F(PieceTest, SquareAndFullBlockIgnoreRotationAndEveryTypeKeepsItsCells) {
     for (int type = FIRST_TYPE; type <= LAST_TYPE; ++type) {
         for (int rotation = 0; rotation < 4; ++rotation) {
-            TenTenTileSeq* piece = TenTenTileSeq::createWithType(type, rotation, 0, nullptr, nullptr, 1.0f);
+            TenTenTileSeq* piece =
+                TenTenTileSeq::createWithType(type, rotation, 0, nullptr, nullptr, 1.0f);
             ASSERT_NE(piece, nullptr);
             const PieceTypeInfo& info = pieceTypeInfo(type);
-            EXPECT_EQ(piece->tileCount(), info.cellCount) << "type " << type << " rotation " << rotation;
+            EXPECT_EQ(piece->tileCount(), info.cellCount)
+                << "type " << type << " rotation " << rotation;
             EXPECT_LE(std::max(piece->width, piece->height), MAX_PIECE_SIDE);
             if (type == 1 || type == 11 || type == 12) EXPECT_EQ(piece->rotation, 0);
         }
@@ -70,11 +72,12 @@ TEST_F(PieceTest, FailedDrawBuildsOneCell) {
 }
 
 TEST(PieceRules, GroupsAndHeldBackTypes) {
-    const std::map<int, int> groups = {{1, 1},   {2, 2},   {3, 3},   {4, -2},  {5, -2},  {6, 6},   {7, -3},
-                                       {8, -1},  {9, -1},  {10, -1}, {11, -3}, {12, -1}, {13, 13}, {14, -1},
-                                       {15, -1}, {16, -3}, {17, -1}, {18, -1}, {19, 6},  {20, 13}, {0, 0},
-                                       {-1, -1}, {21, 21}};
-    for (const auto& [type, group] : groups) EXPECT_EQ(TenTenTileSeq::typeToGroup(type), group) << type;
+    const std::map<int, int> groups = {{1, 1},   {2, 2},   {3, 3},   {4, -2},  {5, -2},  {6, 6},
+                                       {7, -3},  {8, -1},  {9, -1},  {10, -1}, {11, -3}, {12, -1},
+                                       {13, 13}, {14, -1}, {15, -1}, {16, -3}, {17, -1}, {18, -1},
+                                       {19, 6},  {20, 13}, {0, 0},   {-1, -1}, {21, 21}};
+    for (const auto& [type, group] : groups)
+        EXPECT_EQ(TenTenTileSeq::typeToGroup(type), group) << type;
     const std::set<int> heldBack = {8, 12, 14, 15, 17};
     for (int type = -1; type <= 21; ++type) {
         EXPECT_EQ(TenTenTileSeq::isBlackListed(type), heldBack.count(type) == 1) << type;
@@ -85,11 +88,11 @@ TEST(PieceRules, DrawRangesAndPairs) {
     struct Case {
         int c, pair, type;
     };
-    const Case cases[] = {{0, 0, 1},      {64, 0, 1},    {65, 0, 2},    {139, 0, 2},   {140, 0, 3},
-                          {329, 0, 4},    {330, 0, 5},   {410, 1, 6},   {509, 2, 19},  {510, 3, 7},
-                          {599, 4, 16},   {600, 1, 8},   {624, 0, 17},  {625, 1, 9},   {669, 0, 18},
-                          {670, 0, 10},   {730, 1, 11},  {800, 0, 12},  {840, 1, 13},  {924, 0, 20},
-                          {925, 1, 14},   {954, 0, 14},  {955, 0, 15},  {979, 1, 15}};
+    const Case cases[] = {{0, 0, 1},    {64, 0, 1},   {65, 0, 2},   {139, 0, 2},  {140, 0, 3},
+                          {329, 0, 4},  {330, 0, 5},  {410, 1, 6},  {509, 2, 19}, {510, 3, 7},
+                          {599, 4, 16}, {600, 1, 8},  {624, 0, 17}, {625, 1, 9},  {669, 0, 18},
+                          {670, 0, 10}, {730, 1, 11}, {800, 0, 12}, {840, 1, 13}, {924, 0, 20},
+                          {925, 1, 14}, {954, 0, 14}, {955, 0, 15}, {979, 1, 15}};
     for (const Case& k : cases) EXPECT_EQ(typeForDraw(k.c, k.pair), k.type) << "draw " << k.c;
 }
 
@@ -120,10 +123,10 @@ TEST(PieceRules, RestrictedAndClashingTypesAreNeverReturned) {
 
 TEST(PieceRules, UnrestrictedDrawsFollowTheWeights) {
     // Weight of each type in 980 equally likely draws; pairs split their range in halves.
-    const std::map<int, double> weights = {{1, 65},    {2, 75},    {3, 100},  {4, 90},  {5, 80},
-                                           {6, 50},    {19, 50},   {7, 45},   {16, 45}, {11, 70},
-                                           {8, 12.5},  {17, 12.5}, {9, 22.5}, {18, 22.5}, {10, 60},
-                                           {12, 40},   {14, 30},   {15, 25},  {13, 42.5}, {20, 42.5}};
+    const std::map<int, double> weights = {
+        {1, 65},  {2, 75},  {3, 100}, {4, 90},   {5, 80},    {6, 50},   {19, 50},
+        {7, 45},  {16, 45}, {11, 70}, {8, 12.5}, {17, 12.5}, {9, 22.5}, {18, 22.5},
+        {10, 60}, {12, 40}, {14, 30}, {15, 25},  {13, 42.5}, {20, 42.5}};
     constexpr int DRAWS = 98000;
     std::srand(20261231);
     std::map<int, int> counts;
