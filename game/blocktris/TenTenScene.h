@@ -3,7 +3,8 @@
 // the board; placed pieces score their tiles, complete rows and columns clear and score
 // 10 x lines squared; the run ends when no offered piece fits, and the level-end panel opens.
 // The first visits run a three-step scripted tutorial on the same screen instead.
-// (Play and scoring here; the tutorial in TenTenSceneTutorial.cpp; the level end in
+// (Layout, play and scoring in TenTenScene.cpp; top buttons, back key and reward timers in
+// TenTenSceneTopButtons.cpp; the tutorial in TenTenSceneTutorial.cpp; the level end in
 // TenTenSceneLevelEnd.cpp.)
 #include <array>
 
