@@ -45,10 +45,20 @@ std::string syntheticMap() {
     return s + "\n";
 }
 
+// The scene's map-less form when it offers one (the full scene loads the active map).
+template <typename Scene = TangramScene>
+Scene* createRulesScene() {
+    if constexpr (requires { Scene::createWithoutMap(); }) {
+        return Scene::createWithoutMap();
+    } else {
+        return Scene::create();
+    }
+}
+
 struct Fixture {
     Fixture() {
         CollectionDB::sharedDB()->setAudioState(false);
-        scene = TangramScene::create();
+        scene = createRulesScene();
         scene->retain();
         map = TangramMap::create();
         map->retain();

@@ -4,6 +4,7 @@
 
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramRayCastCallback.h"
+#include "game/tangram/TangramScene.h"
 #include "game/tangram/TangramTile.h"
 
 namespace {
@@ -39,10 +40,11 @@ bool isSeam(const b2PolygonShape& polygon, const TangramTile& tile, const b2Fixt
 void TangramPhysicsOverlay::setEnabled(bool on) { g_enabled = on; }
 bool TangramPhysicsOverlay::isEnabled() { return g_enabled; }
 
-TangramPhysicsOverlay* TangramPhysicsOverlay::attachTo(TangramMap* map) {
-    if (!g_enabled || !map || !map->getBoardNode()) return nullptr;
+TangramPhysicsOverlay* TangramPhysicsOverlay::attachTo(TangramMap* map, engine::Node* parent) {
+    if (!parent) parent = TangramScene::getExisting();
+    if (!g_enabled || !map || !parent) return nullptr;
     TangramPhysicsOverlay* overlay = create(map);
-    if (overlay) map->getBoardNode()->addChild(overlay, kOverlayZ);
+    if (overlay) parent->addChild(overlay, kOverlayZ);
     return overlay;
 }
 
@@ -70,11 +72,14 @@ void TangramPhysicsOverlay::onEnter() {
 void TangramPhysicsOverlay::update(float) { redraw(); }
 
 engine::Vec2 TangramPhysicsOverlay::toBoard(float gx, float gy) const {
-    return {gx * kCell, (static_cast<float>(map_->getMapHeight()) - gy) * kCell};
+    const engine::Vec2 board(gx * kCell, (static_cast<float>(map_->getMapHeight()) - gy) * kCell);
+    engine::Node* boardNode = map_->getBoardNode();
+    return boardNode ? convertToNodeSpace(boardNode->convertToWorldSpace(board)) : board;
 }
 
 void TangramPhysicsOverlay::redraw() {
     clear();
+    if (!map_->getBoardNode()) return;  // the map was cleaned up
     b2World* world = nullptr;
     for (const TangramTile* tile : map_->tiles) {
         const b2Body* body = tile->getBody();

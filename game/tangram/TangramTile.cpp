@@ -253,14 +253,20 @@ void TangramTile::stepWorld(int times) const {
 bool TangramTile::collides(int x, int y) {
     if (!body) return false;
     contactFlag = false;
-    moveBodyTo(PARK_X, PARK_Y);
-    stepWorld(1);
-    // A placed piece lying near the park position may have touched the body there; only
-    // contacts at the tested cell count.
-    contactFlag = false;
     moveBodyTo(static_cast<float>(x), static_cast<float>(y));
     stepWorld(kStepsAfterMove);
-    return contactFlag;
+    // New contacts raise the flag; one that already touched at the last tested cell and still
+    // touches here begins no new contact, so the body's touching contacts count as well. This
+    // answers as a stop at the park position in between would, without moving every fixture
+    // through the broad phase twice per test.
+    return contactFlag || touchesPlacedPiece();
+}
+
+bool TangramTile::touchesPlacedPiece() const {
+    for (const b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+        if (e->contact->IsTouching()) return true;
+    }
+    return false;
 }
 
 bool TangramTile::insideBoundaries() const {

@@ -174,6 +174,8 @@ private:
     float mapToPieceScale() const;
     void moveBodyTo(float x, float y);
     void stepWorld(int times) const;
+    /// Whether the body has a touching contact (only placed pieces make contacts with it).
+    bool touchesPlacedPiece() const;
     /// Whether any hull edge at grid (gx, gy) meets a placed neighbour's hull or the outline.
     bool touchesNeighbourOrOutline(int gx, int gy) const;
     void showAsPlacedAt(const engine::Vec2& cell);

@@ -11,6 +11,7 @@
 #include "game/progress/CollectionDB.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
+#include "game/tangram/TangramPalette.h"
 #include "game/tangram/TangramRenderTarget.h"
 #include "game/tangram/TangramScene.h"
 #include "engine/render/ClippingNode.h"
@@ -22,6 +23,17 @@
 namespace tangramtest {
 
 inline const std::string kFixtures = std::string(TC_TEST_DIR) + "/unit/tangram/fixtures";
+
+/// A play scene with its physics world and bookkeeping but no map of its own: the map-less
+/// form when the scene offers one (the full scene loads the register's active map).
+template <typename Scene = TangramScene>
+Scene* createRulesScene() {
+    if constexpr (requires { Scene::createWithoutMap(); }) {
+        return Scene::createWithoutMap();
+    } else {
+        return Scene::create();
+    }
+}
 
 /// Map text of `cols` x `rows` unit squares, each a block piece of two triangles (id = index).
 inline std::string gridMapText(int cols, int rows) {
@@ -52,7 +64,8 @@ protected:
         TangramDB::getInstance()->setActiveWorldIndex(0);
         TangramDB::getInstance()->enableMagnetFunc(true);
         CollectionDB::sharedDB()->setAudioState(false);
-        scene = TangramScene::create();
+        scene = createRulesScene();
+        ASSERT_NE(scene, nullptr);
         scene->retain();
         map = TangramMap::create();
         map->retain();
@@ -61,10 +74,14 @@ protected:
 
     void TearDown() override {
         TangramRenderTarget::setFailureHook(nullptr);
-        scene->setMap(nullptr);
-        map->cleanUpMap();
-        scene->release();
-        map->release();
+        if (scene) {
+            scene->setMap(nullptr);
+            scene->release();
+        }
+        if (map) {
+            map->cleanUpMap();
+            map->release();
+        }
         TangramDB::destroyInstance();
         engine::AutoreleasePool::instance().drain();
     }

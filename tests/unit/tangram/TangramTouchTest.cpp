@@ -1,0 +1,86 @@
+// A drag as the player makes it: touch the piece in the tray, move the finger so that the piece
+// (held one cell above the finger) lies over its solution, release.
+#include "engine/core/Director.h"
+#include "engine/input/Touch.h"
+#include "tests/unit/tangram/TangramTestSupport.h"
+
+namespace {
+
+class TangramTouchTest : public tangramtest::TangramTest {
+protected:
+    void SetUp() override {
+        TangramTest::SetUp();
+        ASSERT_EQ(load("two"), TangramMap::LOAD_OK);
+        map->setScale(2.0f);
+        map->setPosition(540, 1200);
+        scene->addChild(map, 3);
+        tray = engine::Node::create();
+        scene->addChild(tray, 4);
+        float x = 100;
+        for (TangramTile* t : map->tiles) {
+            t->setScale(0.5f);
+            t->setPosition(x, 100);
+            t->setTraySlot(engine::Rect(x, 100, 150, 150));
+            tray->addChild(t, TangramTile::kTrayZ);
+            x += 300;
+        }
+        engine::Director::getInstance()->runWithScene(scene);
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        TangramTest::TearDown();
+    }
+
+    // World point where the finger must be for `t`'s held image to lie over grid (gx, gy).
+    engine::Vec2 fingerFor(TangramTile* t, int gx, int gy) {
+        const float h = t->getTileRect().size.height;
+        const engine::Vec2 board(gx * 96.0f, (map->getMapHeight() - gy - h) * 96.0f);
+        const engine::Vec2 corner = t->convertToNodeSpace(map->getBoardNode()->convertToWorldSpace(board));
+        const float k = map->getScale() / t->getScale();
+        const float lean = (t->getTileCenterOfGravityX().x - 0.5f) * 0.5f + 0.5f;
+        const float width = t->getGhostSprite()->getContentSize().width;
+        return t->convertToWorldSpace(engine::Vec2(corner.x + lean * k * width, corner.y - k * 96.0f));
+    }
+
+    void drag(TangramTile* t, const engine::Vec2& from, const engine::Vec2& to) {
+        engine::EventDispatcher* d = engine::Director::getInstance()->getEventDispatcher();
+        engine::Touch touch(1, from);
+        d->dispatchTouchBegan(&touch);
+        touch.moveTo((from + to) * 0.5f);
+        d->dispatchTouchMoved(&touch);
+        touch.moveTo(to);
+        d->dispatchTouchMoved(&touch);
+        d->dispatchTouchEnded(&touch);
+    }
+
+    engine::Node* tray = nullptr;
+};
+
+TEST_F(TangramTouchTest, DraggingAPieceOntoItsSolutionPlacesIt) {
+    TangramTile* t = piece(0);
+    ASSERT_NE(t->getTouchListener(), nullptr);
+    drag(t, t->convertToWorldSpace(engine::Vec2(20, 20)), fingerFor(t, 0, 0));
+    EXPECT_TRUE(t->isPlaced());
+    EXPECT_EQ(t->getPlacedPos(), engine::Vec2(0, 0));
+    EXPECT_EQ(t->getLocalZOrder(), TangramTile::kDragZ);
+    EXPECT_EQ(t->getFlatSprite()->getColor(), PLACED_COLOUR);
+}
+
+TEST_F(TangramTouchTest, DroppingOffTheMapSendsThePieceBack) {
+    TangramTile* t = piece(1);
+    drag(t, t->convertToWorldSpace(engine::Vec2(20, 20)), fingerFor(t, 3, 0));
+    EXPECT_FALSE(t->isPlaced());
+    EXPECT_EQ(t->getBodyPosition().x, TangramTile::PARK_X);
+}
+
+TEST_F(TangramTouchTest, TouchesOutsideTheTraySlotOrWhileBlockedAreRefused) {
+    TangramTile* t = piece(0);
+    scene->setInputBlocked(true);
+    drag(t, t->convertToWorldSpace(engine::Vec2(20, 20)), fingerFor(t, 0, 0));
+    EXPECT_FALSE(t->isPlaced());
+    scene->setInputBlocked(false);
+    drag(t, engine::Vec2(1000, 40), fingerFor(t, 0, 0));
+    EXPECT_FALSE(t->isPlaced());
+}
+
+}  // namespace
