@@ -15,6 +15,7 @@
 #include "game/blocktris/TenTenMap.h"
 #include "game/blocktris/TenTenScene.h"
 #include "game/host/ZelInterface.h"
+#include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
 #include "game/ui/CollectionTitle.h"
 #include "game/ui/CollectionTopMenu.h"
@@ -39,6 +40,8 @@ Label* boldLabel(const std::string& text, float size, const Vec2& anchor) {
     label->setAnchorPoint(anchor);
     return label;
 }
+
+const std::string& rewardTitle() { return LanguageManager::getInstance()->getStringForKey("Your Reward!"); }
 
 }  // namespace
 
@@ -185,7 +188,7 @@ void TenTenScene::checkVideoRewards() {
     CollectionDB* db = CollectionDB::sharedDB();
     if (ZelInterface::getVideoRewardOnBoard()) {
         db->setHintNumber(db->getHintNumber() + BOARD_VIDEO_HINTS);
-        CollectionTopMenu::showPopup("Your Reward!", "+2");
+        CollectionTopMenu::showPopup(rewardTitle(), "+2");
     }
     if (ZelInterface::getVideoReward()) {
         if (db->pendingHints < 1) {
@@ -194,6 +197,6 @@ void TenTenScene::checkVideoRewards() {
             db->setHintNumber(db->getHintNumber() + db->pendingHints);
             db->pendingHints = 0;
         }
-        CollectionTopMenu::showPopup("Your Reward!", "+1");
+        CollectionTopMenu::showPopup(rewardTitle(), "+1");
     }
 }
