@@ -1,23 +1,84 @@
 #include "game/tangram/TangramScene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TransitionFade.h"
+#include "engine/ui/MenuItem.h"
+#include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
 #include "game/progress/SoundEffects.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramPhysicsOverlay.h"
+#include "game/tangram/TangramSceneRules.h"
+#include "game/tangram/TangramSolveEffect.h"
 #include "game/tangram/TangramTile.h"
+#include "game/tangram/TangramTray.h"
+#include "game/tangram/TangramWorld.h"
+#include "game/ui/CollectionTitle.h"
+#include "game/ui/CollectionTopMenu.h"
 
 namespace {
 TangramScene* g_current = nullptr;
 // Stencil fragments of the silhouette at or below this alpha do not clip the marker in.
 constexpr float kSilhouetteAlphaThreshold = 0.5f;
+// The screen's own colour, under everything.
+constexpr engine::Color4B kClearColour{183, 171, 161, 255};
+constexpr int kClearZ = 0;
+constexpr const char* kBackgroundImage = "BGTopStretchY.png";
+constexpr const char* kShadowFrame = "BGBottomShadow.png";
+constexpr int kShadowZ = 0;
+constexpr int kBorderLayerZ = 0;
+constexpr float kFixedPieceAway = -500;
+constexpr const char* kLevelEndTimer = "LEVEL_END_DELAY";
+constexpr const char* kMapNullEvent = "ERROR.MAPNULL";
+constexpr const char* kDoneLevelsKey = "kv.p.tan.donelevelsfb";
+constexpr const char* kBlocktrisDoneKey = "kv.p.1010.donelevelsfb";
+constexpr const char* kLevel200Key = "kv.p.stats.lvl200";
+constexpr int kTitleGameList = 0;
+constexpr int kTitlePackPages = 1;
+constexpr int kTitleMapGrid = 2;
+constexpr int kFreeButtonEvery = 3;
+
+engine::Vec2 visibleCentre() {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size visible = director->getVisibleSize();
+    return director->getVisibleOrigin() + engine::Vec2(visible.width / 2, visible.height / 2);
+}
+
+// Names the menus show for the selection: pack name and entry name (empty when missing).
+void selectedNames(std::string& pack, std::string& entry) {
+    CollectionDB* db = CollectionDB::sharedDB();
+    pack.clear();
+    entry.clear();
+    const CollectionPackage* package = db->getPackage(db->getParcelID());
+    if (!package) return;
+    pack = package->name;
+    if (db->packEntryIndex >= 0 && db->packEntryIndex < static_cast<int>(package->entries.size())) {
+        entry = package->entries[static_cast<std::size_t>(db->packEntryIndex)].name;
+    }
+}
+
+float solvedShare(const TangramWorld* world) {
+    if (!world || world->getMapCount() <= 0) return 0.0f;
+    return static_cast<float>(world->getDoneCount()) / static_cast<float>(world->getMapCount());
+}
 }  // namespace
+
+// --- building ------------------------------------------------------------------------------------
 
 TangramScene* TangramScene::getInstance() {
     if (!g_current) create();
@@ -36,12 +97,25 @@ TangramScene* TangramScene::create() {
     return nullptr;
 }
 
-bool TangramScene::init() {
+engine::Scene* TangramScene::createScene() { return create(); }
+
+TangramScene* TangramScene::createWithoutMap() {
+    auto* scene = new TangramScene();
+    if (scene->initRules()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+bool TangramScene::initRules() {
     if (!engine::Scene::init()) return false;
     resetList.clear();
     undoHistory.clear();
     levelEnded = false;
     inputBlocked = false;
+    bannerHeight = 0;
     world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
     world->SetAllowSleeping(false);
     // Nothing moves by itself and sensors never need time of impact.
@@ -52,13 +126,81 @@ bool TangramScene::init() {
     return true;
 }
 
+bool TangramScene::init() {
+    if (!initRules()) return false;
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+
+    engine::ColorLayer* clear = engine::ColorLayer::create(kClearColour, visible.width, visible.height);
+    clear->setPosition(origin);
+    addChild(clear, kClearZ);
+    buildBackground();
+
+    topBar = CollectionTopMenu::create([this](engine::Node*) {
+                                           CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+                                           undoLastPiece();
+                                       },
+                                       [this](engine::Node*) { resetAllPieces(); },
+                                       [this](engine::Node*) { useHint(); },
+                                       [this](engine::Node*) { inputBlocked = true; },
+                                       [this](engine::Node*) {
+                                           // A dialog may close while the map is already solved.
+                                           inputBlocked = levelEnded;
+                                           // "Enable all" of the bar also lit undo with nothing to undo.
+                                           if (topBar && !levelEnded) topBar->enableUndoButton(!undoHistory.empty());
+                                       });
+    if (!topBar) return false;
+    addChild(topBar, TOP_BAR_Z, TOP_BAR_TAG);
+
+    trayNode = engine::Node::create();
+    trayNode->setPosition(origin);
+    addChild(trayNode, TRAY_Z, TRAY_TAG);
+
+    TangramDB* reg = TangramDB::getInstance();
+    loadMap(reg->getActiveMap(), reg->getActiveWorld());
+    if (!map) return false;
+    schedule([this](float) { checkBanner(); }, BANNER_TIMER);
+    return true;
+}
+
+void TangramScene::buildBackground() {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size visible = director->getVisibleSize();
+    engine::Texture* texture = engine::TextureCache::getInstance()->addImage(kBackgroundImage);
+    if (!texture) return;  // logged by the cache; the clear colour shows instead
+    texture->setFilter(engine::TextureFilter::Linear);
+    texture->setWrap(engine::TextureWrap::Repeat, engine::TextureWrap::Repeat);
+    const engine::Size image = texture->getContentSize();
+    // Widened to the screen: the texture repeats across it.
+    background = engine::Sprite::createWithTexture(texture, engine::Rect(0, 0, visible.width, image.height));
+    background->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+    background->setPosition(director->getVisibleOrigin());
+    if (image.height > 0) background->setScaleY(visible.height / image.height);
+    addChild(background, BACKGROUND_Z, BACKGROUND_TAG);
+}
+
 TangramScene::~TangramScene() {
     // The pieces' bodies live in this scene's world: they must go before it does.
     setMap(nullptr);
     if (g_current == this) g_current = nullptr;
 }
 
+void TangramScene::onEnter() {
+    engine::Scene::onEnter();
+    if (keyListener) return;
+    keyListener = engine::EventListenerKeyboard::create();
+    keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
+        if (key == engine::KeyCode::BACK) deviceBackPressed();
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener, this);
+}
+
 void TangramScene::onExit() {
+    if (keyListener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener);
+        keyListener = nullptr;
+    }
     engine::Scene::onExit();
     if (map) map->cleanUpMap();
     if (g_current == this) g_current = nullptr;
@@ -69,6 +211,7 @@ void TangramScene::setMap(TangramMap* newMap) {
     if (newMap) newMap->retain();
     if (map) {
         map->cleanUpMap();
+        if (map->getParent() == this) map->removeFromParent();
         map->release();
     }
     map = newMap;
@@ -81,6 +224,120 @@ void TangramScene::setMap(TangramMap* newMap) {
     undoHistory.clear();
     levelEnded = false;
 }
+
+// --- a map ---------------------------------------------------------------------------------------
+
+void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
+    resetList.clear();
+    levelEnded = false;
+    if (!newMap || !mapWorld) {
+        setMap(nullptr);
+        ZelInterface::sendEvent(kMapNullEvent);
+        return;
+    }
+    setMap(nullptr);
+    setMap(newMap);
+
+    std::string pack, entry;
+    selectedNames(pack, entry);
+    const int number = TangramDB::getInstance()->getActiveMapIndex() + 1;
+    if (topBar) topBar->setMapStats(pack, tangram_rules::mapCaption(entry, number));
+
+    const int code = newMap->loadData(mapWorld->getName(), world.get(), TangramDB::getActiveGameMode());
+    if (code != TangramMap::LOAD_OK) {
+        setMap(nullptr);
+        ZelInterface::sendEvent(tangram_rules::mapErrorEvent(code, pack, entry, number));
+        return;
+    }
+    if (!entry.empty()) ZelInterface::sendEvent(tangram_rules::mapStartEvent(pack, entry, number));
+
+    if (trayNode) {
+        trayNode->removeAllChildren();
+        borderLayer = engine::Node::create();
+        trayNode->addChild(borderLayer, kBorderLayerZ);
+    }
+    addChild(newMap, MAP_Z, MAP_TAG);
+    markerPiece = nullptr;
+    markerValid = 1;
+    attachMagnetOverlay();
+    sortTiles();
+}
+
+void TangramScene::sortTiles() {
+    if (!map || !trayNode) return;
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    bannerHeight = ZelInterface::getBannerHeight();
+
+    int widest = 0, tallest = 0;
+    for (const TangramTile* t : map->tiles) {
+        if (!t->isEnabled()) continue;
+        widest = std::max(widest, t->getWidthCells());
+        tallest = std::max(tallest, t->getHeightCells());
+    }
+    const TangramTray tray(map->useableTileNumber(), map->tilesPerLine(), visible.width);
+    const float scale = tray.pieceScale(std::max(widest, tallest));
+    const float side = tray.slotSide();
+    std::size_t slot = 0;
+    for (TangramTile* piece : map->tiles) {
+        if (piece->isEnabled() && slot < tray.slots().size()) {
+            const engine::Vec2 at = tray.slots()[slot++];
+            piece->setScale(scale);
+            piece->setPosition(tray.piecePosition(at, piece->getWidthCells(), piece->getHeightCells(), scale));
+            piece->setTraySlot(engine::Rect(at, engine::Size(side, side)));
+        } else {
+            piece->setPosition(kFixedPieceAway, kFixedPieceAway);
+        }
+        if (!piece->getParent()) trayNode->addChild(piece, TangramTile::kTrayZ);
+    }
+
+    if (borderLayer) borderLayer->removeAllChildren();
+    trayHeight = tray.height();
+    trayNode->setContentSize(engine::Size(tray.width(), tray.height()));
+    trayNode->setPositionY(origin.y + static_cast<float>(bannerHeight));
+    placeMapAndBackdrop(0);
+    for (TangramTile* piece : map->tiles) piece->addTileBordersToNode(borderLayer, map->getScale());
+
+    if (topBar) topBar->enableUndoButton(false);
+    engine::Sprite* shadow = engine::Sprite::createWithSpriteFrameName(kShadowFrame);
+    shadow->setAnchorPoint(engine::Vec2(0, 1));
+    shadow->setPosition(0, tray.height());
+    if (shadow->getContentSize().width > 0) shadow->setScaleX(visible.width / shadow->getContentSize().width);
+    trayNode->addChild(shadow, kShadowZ);
+    undoHistory.clear();
+    map->makeMapBorder();
+}
+
+void TangramScene::placeMapAndBackdrop(float minAxisScale) {
+    if (!map || !trayNode) return;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float barHeight = topBar ? topBar->occupiedSize.height : 0.0f;
+    const TangramTray::MapPlacement placement =
+        TangramTray::placeMap(engine::Rect(trayNode->getPosition(), trayNode->getContentSize()), visible.height,
+                              barHeight, map->getContentSize(), minAxisScale);
+    map->setPosition(placement.centre);
+    map->setScale(placement.scale);
+    if (background) {
+        float y = 0, scaleY = 1;
+        TangramTray::backdropSpan(placement, visible.height, barHeight, background->getContentSize().height, y, scaleY);
+        background->setPositionY(y);
+        background->setScaleY(scaleY);
+    }
+}
+
+void TangramScene::checkBanner() {
+    const int height = ZelInterface::getBannerHeight();
+    if (height <= bannerHeight || !trayNode) return;
+    bannerHeight = height;
+    trayNode->setPositionY(engine::Director::getInstance()->getVisibleOrigin().y + static_cast<float>(height));
+    placeMapAndBackdrop(TangramTray::MIN_BANNER_SCALE);
+    if (map) {
+        for (TangramTile* piece : map->tiles) piece->recalcPos();
+    }
+}
+
+// --- bookkeeping -----------------------------------------------------------------------------------
 
 int TangramScene::indexOf(const TangramTile* piece) const {
     if (!map) return -1;
@@ -96,12 +353,14 @@ void TangramScene::onTilePlaced(TangramTile* piece, bool placed) {
         if (t->isPlaced() && t->isEnabled()) ++onMap;
         if (!t->isEnabled()) ++notEnabled;
     }
+    const int count = placed ? onMap + 1 : onMap - 1;
+    if (topBar) topBar->enableUndoButton(count > 0);
     const int index = indexOf(piece);
     if (placed) {
-        if (index >= 0) undoHistory.push_back(index);
+        if (index >= 0) undoHistory.push(index);
         if (onMap + 1 + notEnabled >= static_cast<int>(map->tiles.size())) callLevelEnd();
     } else {
-        undoHistory.erase(std::remove(undoHistory.begin(), undoHistory.end(), index), undoHistory.end());
+        undoHistory.removeAll(index);
     }
 }
 
@@ -128,10 +387,185 @@ void TangramScene::checkGameEnd() {
     if (done >= static_cast<int>(map->tiles.size())) callLevelEnd();
 }
 
+void TangramScene::undoLastPiece() {
+    if (!map || undoHistory.empty()) return;
+    const int index = undoHistory.popLast();
+    if (index >= 0 && index < static_cast<int>(map->tiles.size())) {
+        map->tiles[static_cast<std::size_t>(index)]->resetPosition(true);
+    }
+    if (undoHistory.empty() && topBar) topBar->enableUndoButton(false);
+}
+
+void TangramScene::resetAllPieces() {
+    undoHistory.clear();
+    if (map) {
+        for (TangramTile* t : map->tiles) {
+            if (t->isEnabled() && t->isPlaced()) t->resetPosition(true);
+        }
+    }
+    if (topBar) topBar->enableUndoButton(false);
+}
+
+void TangramScene::useHint() {
+    if (!map || map->tiles.empty()) return;
+    auto candidates = [this](bool placedOnes) {
+        std::vector<int> found;
+        for (std::size_t i = 0; i < map->tiles.size(); ++i) {
+            const TangramTile* t = map->tiles[i];
+            if (!t->isEnabled() || t->isPlaced() != placedOnes) continue;
+            if (placedOnes) {
+                const TangramGridPoint s = t->getSolutionPos();
+                const engine::Vec2 solution(std::trunc(s.x), std::trunc(s.y));
+                if (t->getPlacedPos() == solution) continue;
+            }
+            found.push_back(static_cast<int>(i));
+        }
+        return found;
+    };
+    const auto draw = [] { return std::rand(); };
+    int index = tangram_rules::pickByDraw(candidates(false), draw);
+    if (index < 0) index = tangram_rules::pickByDraw(candidates(true), draw);
+    if (index < 0) return;
+
+    TangramTile* piece = map->tiles[static_cast<std::size_t>(index)];
+    undoHistory.removeAll(index);
+    const TangramGridPoint solution = piece->getSolutionPos();
+    piece->placeTileAt(engine::Vec2(solution.x, solution.y), true);
+    piece->redrawTexture();
+    sendBackResetList();
+    if (topBar) topBar->enableUndoButton(!undoHistory.empty());
+    CollectionDB* db = CollectionDB::sharedDB();
+    db->setHintNumber(db->getHintNumber() - 1);
+    if (topBar) topBar->updateHintDisplay();
+    checkGameEnd();
+}
+
+// --- solved ----------------------------------------------------------------------------------------
+
 void TangramScene::callLevelEnd() {
     if (levelEnded) return;
     levelEnded = true;
+    sendLevelEndAnalytics();
+    CollectionDB::sharedDB()->playSE(SE_LEVEL_SUCCESS);
+    if (map && map->getBoardNode()) {
+        removeChildByTag(SHINE_TAG);
+        if (engine::Node* shine = TangramSolveEffect::create(map)) addChild(shine, SHINE_Z, SHINE_TAG);
+    }
+    scheduleOnce([this](float) { CollectionTopMenu::showRatingBox([this] { showLevelEndPanel(); }); },
+                 LEVEL_END_DELAY, kLevelEndTimer);
+    if (topBar) topBar->setMenuEnabled(false);
     inputBlocked = true;
+}
+
+void TangramScene::sendLevelEndAnalytics() {
+    engine::Settings* settings = engine::Settings::getInstance();
+    const int done = settings->getIntegerForKey(kDoneLevelsKey, 0);
+    if (const char* event = tangram_rules::levelEndMilestone(done)) ZelInterface::sendFBEvent(event);
+    settings->setIntegerForKey(kDoneLevelsKey, done + 1);
+    if (tangram_rules::reachesTotal200(done + 1, settings->getIntegerForKey(kBlocktrisDoneKey, 0)) &&
+        !settings->getBoolForKey(kLevel200Key, false)) {
+        settings->setBoolForKey(kLevel200Key, true);
+        ZelInterface::sendFBEvent(tangram_rules::TOTAL_200_EVENT);
+    }
+}
+
+void TangramScene::showLevelEndPanel() {
+    if (!topBar) return;
+    if (map) {
+        for (TangramTile* t : map->tiles) t->removeBorders();
+    }
+    if (borderLayer) borderLayer->removeAllChildren();
+    TangramDB* reg = TangramDB::getInstance();
+    TangramWorld* active = reg->getActiveWorld();
+    const float before = solvedShare(active);
+    int reward = 0;
+    if (map && active && !map->isDone(active->getName())) {
+        reward = reg->getActiveMapExp();
+        map->setDone(active->getName());
+    }
+    float after = solvedShare(active);
+    const bool interstitial = ZelInterface::showInstertial();
+    const bool worldCompleted = after >= 1.0f && before != 1.0f;
+    if (worldCompleted) after = 1.0f;
+    CollectionTopMenu::DialogCallback next;
+    if (worldCompleted) {
+        next = [this](engine::Node* sender) { onWorldCompleted(sender); };
+    } else {
+        next = [this](engine::Node* sender) { onNextMap(sender); };
+    }
+    engine::Node* panel =
+        topBar->showLevelEnd(std::move(next), reward, before, after, static_cast<int>(trayHeight), interstitial);
+    panel->setPosition(visibleCentre());
+    removeChildByTag(LEVEL_END_TAG);
+    addChild(panel, LEVEL_END_Z, LEVEL_END_TAG);
+    topBar->setMenuEnabled(false);
+    inputBlocked = true;
+}
+
+void TangramScene::closeLevelEnd() {
+    removeChildByTag(LEVEL_END_TAG);
+    inputBlocked = false;
+    if (topBar) topBar->setMenuEnabled(true);
+}
+
+void TangramScene::onNextMap(engine::Node* sender) {
+    closeLevelEnd();
+    if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) item->setEnabled(false);
+    goToNextMap(true);
+}
+
+void TangramScene::onWorldCompleted(engine::Node* sender) {
+    closeLevelEnd();
+    if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) item->setEnabled(false);
+    goToTitle(kTitlePackPages);
+}
+
+void TangramScene::goToNextMap(bool countFreeButton) {
+    CollectionDB* db = CollectionDB::sharedDB();
+    if (!db->nextLevel()) {
+        goToTitle(kTitleGameList);
+        return;
+    }
+    db->transferStartData();
+    TangramDB* reg = TangramDB::getInstance();
+    loadMap(reg->getActiveMap(), reg->getActiveWorld());
+    if (countFreeButton) {
+        db->setFreeButtonCounter(db->getFreeButtonCounter() + 1);
+        if (topBar) topBar->setFreeButtonVisible(db->getFreeButtonCounter() % kFreeButtonEvery == 0);
+    }
+    removeChildByTag(SHINE_TAG);
+}
+
+void TangramScene::goToTitle(int mode) {
+    if (leaving) return;
+    leaving = true;
+    inputBlocked = true;
+    if (engine::Scene* next = engine::TransitionFade::create(TITLE_FADE, CollectionTitle::createScene(mode))) {
+        engine::Director::getInstance()->replaceScene(next);
+    }
+}
+
+void TangramScene::deviceBackPressed() {
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_BACK);
+    if (leaving) return;
+    if (topBar && topBar->deviceBackPressed()) return;
+    if (getChildByTag(LEVEL_UP_DIALOG_TAG)) {
+        if (topBar) topBar->closeLevelUpDialog();
+        removeChildByTag(LEVEL_UP_DIALOG_TAG);
+        return;
+    }
+    if (getChildByTag(LEVEL_END_TAG)) {
+        closeLevelEnd();
+        goToNextMap(false);
+        return;
+    }
+    // Solved and waiting for the panel: taking a piece back now would undo a finished map.
+    if (levelEnded && map) return;
+    if (map && !undoHistory.empty()) {
+        undoLastPiece();
+        return;
+    }
+    goToTitle(kTitleMapGrid);
 }
 
 // --- landing marker ----------------------------------------------------------------------------

@@ -1,7 +1,10 @@
 #pragma once
-// The Tangram play screen. It owns the physics world the pieces are tested in and the
-// bookkeeping the pieces report to: placed pieces and their undo order, the pieces a hint
-// pushed aside, the input switch, and the landing marker shown while the magnet is off.
+// The Tangram play screen. It owns the physics world the pieces are tested in, the top bar,
+// the tray of pieces and the map being played, and the bookkeeping the pieces report to:
+// placed pieces and their undo order, hints, the solve sequence, the level-end panel and the
+// way on to the next map or back to the title. (Layout arithmetic in TangramTray, the undo
+// order in TangramUndoHistory, small rules in TangramSceneRules, the sweep in
+// TangramSolveEffect.)
 #include <memory>
 #include <vector>
 
@@ -10,13 +13,18 @@
 #include "engine/core/Scene.h"
 #include "game/tangram/CustomContactFilter.h"
 #include "game/tangram/CustomContactListener.h"
+#include "game/tangram/TangramUndoHistory.h"
 
+class CollectionTopMenu;
 class TangramMap;
 class TangramTile;
+class TangramWorld;
 
 namespace engine {
 class ClippingNode;
 class ColorLayer;
+class EventListenerKeyboard;
+class Sprite;
 }  // namespace engine
 
 class TangramScene : public engine::Scene {
@@ -26,14 +34,44 @@ public:
     static constexpr engine::Color3B kMarkerInvalidColour{255, 0, 96};
     static constexpr uint8_t kMarkerOpacity = 51;
 
+    // Tags and z-orders of the scene's layers.
+    static constexpr int SHINE_TAG = 2819;
+    static constexpr int SHINE_Z = 9997;
+    static constexpr int LEVEL_END_TAG = 44739;
+    static constexpr int LEVEL_END_Z = 9998;
+    static constexpr int LEVEL_UP_DIALOG_TAG = 44336;
+    static constexpr int TOP_BAR_TAG = 1400;
+    static constexpr int TRAY_TAG = 1401;
+    static constexpr int MAP_TAG = 1402;
+    static constexpr int BACKGROUND_TAG = 1403;
+    static constexpr int TOP_BAR_Z = 4;
+    static constexpr int TRAY_Z = 4;
+    static constexpr int MAP_Z = 3;
+    static constexpr int BACKGROUND_Z = 1;
+    /// Key of the per-frame banner check.
+    static constexpr const char* BANNER_TIMER = "BANNER_SHE";
+    /// Seconds from the last piece to the rating prompt and the level-end panel.
+    static constexpr float LEVEL_END_DELAY = 2.0f;
+    /// Seconds of the fade back to the title.
+    static constexpr float TITLE_FADE = 1.0f;
+
     /// The current scene; builds one when there is none (null when that fails).
     static TangramScene* getInstance();
     /// The current scene, or null; never builds one (the pieces use it).
     static TangramScene* getExisting();
-    /// A new scene (it becomes the current one); null when init fails.
+    /// A new scene playing the register's active map (it becomes the current one); null when
+    /// the map does not load (the host then has the "ERROR." event).
     static TangramScene* create();
+    /// What the title starts a level with: a new scene as `create`, null when the active map
+    /// cannot be built.
+    static engine::Scene* createScene();
+    /// A scene with the physics world and the bookkeeping only: no top bar, tray or map.
+    /// For rule tests, benchmarks and tools that load maps themselves with `setMap`.
+    static TangramScene* createWithoutMap();
+    /// Builds the screen and loads the active map; true only when it loaded.
     bool init() override;
     ~TangramScene() override;
+    void onEnter() override;
     void onExit() override;
 
     /// The physics world of the pieces: no gravity, no sleeping, the pieces' contact rules.
@@ -42,6 +80,12 @@ public:
     /// The map being played (retained); its pieces report here. Null clears it.
     void setMap(TangramMap* newMap);
     TangramMap* getMap() const { return map; }
+
+    /// Shows `newMap` of `mapWorld`: loads it, lays out tray and map, sends the start event.
+    /// Null (or a map that fails to load) leaves the scene without a map.
+    void loadMap(TangramMap* newMap, TangramWorld* mapWorld);
+    /// Lays out the tray, the map and the backdrop for the current map.
+    void sortTiles();
 
     /// Bookkeeping called by a piece just before its placed flag changes.
     void onTilePlaced(TangramTile* piece, bool placed);
@@ -52,11 +96,23 @@ public:
     void sendBackResetList();
     /// Solved when every piece is placed, locked or fixed.
     void checkGameEnd();
-    /// Marks the map solved and blocks input.
+    /// The solve sequence: analytics, sound, sweep, then (after 2 s) rating prompt and panel.
     void callLevelEnd();
     bool isLevelEnded() const { return levelEnded; }
     /// Indexes (in the map's pieces) in the order they were placed.
-    const std::vector<int>& getUndoHistory() const { return undoHistory; }
+    const std::vector<int>& getUndoHistory() const { return undoHistory.items(); }
+
+    // What the top bar's buttons do.
+    /// Takes the last placed piece back to the tray.
+    void undoLastPiece();
+    /// Takes every placed piece back to the tray.
+    void resetAllPieces();
+    /// Places one piece at its solution, spending a hint; nothing (and nothing spent) when
+    /// every movable piece already lies at its solution.
+    void useHint();
+
+    /// The back key: closes a dialog or the panel, undoes, or goes back to the map grid.
+    void deviceBackPressed();
 
     /// Shows the landing marker overlay (only while the magnet is off); false hides it and
     /// forgets the piece it was sized for.
@@ -74,22 +130,50 @@ public:
     bool isInputBlocked() const { return inputBlocked; }
     void setInputBlocked(bool blocked) { inputBlocked = blocked; }
 
+    CollectionTopMenu* getTopBar() const { return topBar; }
+    engine::Node* getTrayNode() const { return trayNode; }
+    /// Height of the tray the last layout made.
+    float getTrayHeight() const { return trayHeight; }
+    int getBannerHeight() const { return bannerHeight; }
+
 protected:
     TangramScene() = default;
 
 private:
+    /// Engine scene, physics world and empty bookkeeping.
+    bool initRules();
     int indexOf(const TangramTile* piece) const;
+    void buildBackground();
+    void placeMapAndBackdrop(float minAxisScale);
+    void checkBanner();
+    void showLevelEndPanel();
+    void sendLevelEndAnalytics();
+    void onNextMap(engine::Node* sender);
+    void onWorldCompleted(engine::Node* sender);
+    /// Closes the panel and gives input and the top bar back.
+    void closeLevelEnd();
+    /// Loads the next map of the world, or goes to the title (mode 0) after the last.
+    void goToNextMap(bool countFreeButton);
+    void goToTitle(int mode);
 
     std::vector<TangramTile*> resetList;
+    CollectionTopMenu* topBar = nullptr;
     engine::ClippingNode* magnetOverlay = nullptr;
     engine::ColorLayer* markerLayer = nullptr;
     TangramTile* markerPiece = nullptr;
     int markerValid = 1;
+    engine::EventListenerKeyboard* keyListener = nullptr;
     bool levelEnded = false;
     TangramMap* map = nullptr;
+    engine::Node* borderLayer = nullptr;
+    engine::Node* trayNode = nullptr;
     CustomContactListener contactListener;
     CustomContactFilter contactFilter;
     std::unique_ptr<b2World> world;
+    engine::Sprite* background = nullptr;
+    int bannerHeight = 0;
     bool inputBlocked = false;
-    std::vector<int> undoHistory;
+    TangramUndoHistory undoHistory;
+    float trayHeight = 0;
+    bool leaving = false;  // a scene change to the title is under way
 };
