@@ -93,6 +93,8 @@ std::optional<std::vector<Grid>> cutOnce(const Grid& silhouette, int pieces, con
     constexpr int LINE_TRIES = 30;
     // Long thin strips read as sticks, not as pieces of the set.
     constexpr int LONGEST_STRIP = 3;
+    // A piece filling this little of its bounding box is a strip lying on a diagonal.
+    constexpr double SPARSEST_FILL = 0.25;
     while (static_cast<int>(result.size()) < pieces) {
         const int target = pickWeighted(result, rng);
         const Grid& region = result[static_cast<size_t>(target)];
@@ -111,8 +113,12 @@ std::optional<std::vector<Grid>> cutOnce(const Grid& silhouette, int pieces, con
             for (const Grid& c : parts) {
                 smallest = std::min(smallest, c.quarters());
                 const Box b = boxOf(c);
-                strip = strip || std::min(b.x1 - b.x0, b.y1 - b.y0) * LONGEST_STRIP <
-                                     std::max(b.x1 - b.x0, b.y1 - b.y0);
+                const int shortSide = std::min(b.x1 - b.x0, b.y1 - b.y0);
+                const int longSide = std::max(b.x1 - b.x0, b.y1 - b.y0);
+                const bool diagonalStrip =
+                    longSide > LONGEST_STRIP &&
+                    c.quarters() < SPARSEST_FILL * 4 * (b.x1 - b.x0) * (b.y1 - b.y0);
+                strip = strip || shortSide * LONGEST_STRIP < longSide || diagonalStrip;
             }
             if (smallest < p.minQuarters || strip) continue;
             const double score =
