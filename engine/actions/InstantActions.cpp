@@ -13,14 +13,14 @@ T* autoreleased(T* action) {
 
 CallFunc* CallFunc::create(std::function<void()> callback) {
     auto* a = new CallFunc();
-    a->callback_ = std::move(callback);
+    a->callback_ = std::make_shared<std::function<void()>>(std::move(callback));
     return autoreleased(a);
 }
 void CallFunc::update(float t) {
-    if (callback_) {
-        // Keep a copy alive: the call-back may stop this very action.
-        auto callback = callback_;
-        callback();
+    if (callback_ && *callback_) {
+        // Hold a reference: the call-back may stop and free this very action.
+        const std::shared_ptr<std::function<void()>> callback = callback_;
+        (*callback)();
     }
 }
 

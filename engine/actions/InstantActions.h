@@ -1,6 +1,7 @@
 #pragma once
 // Actions that happen at once: call-backs, showing, hiding, removing the target, placing it.
 #include <functional>
+#include <memory>
 
 #include "engine/actions/Action.h"
 #include "engine/core/Math.h"
@@ -13,7 +14,8 @@ public:
     void update(float t) override;
 
 private:
-    std::function<void()> callback_;
+    // Shared so running it needs no copy of the callable (copies allocate).
+    std::shared_ptr<std::function<void()>> callback_;
 };
 
 class Show : public ActionInstant {

@@ -16,7 +16,7 @@ void Scheduler::schedule(Node* target, Callback callback, float interval, unsign
     for (Timer& t : timers_) {
         if (!t.removed && t.target == target && t.key == key) {
             // Rescheduling a key keeps one timer: the newest settings win.
-            t.callback = std::move(callback);
+            t.callback = std::make_shared<Callback>(std::move(callback));
             t.interval = interval;
             t.repeat = repeat;
             t.delay = delay;
@@ -26,7 +26,7 @@ void Scheduler::schedule(Node* target, Callback callback, float interval, unsign
     Timer t;
     t.target = target;
     t.key = key;
-    t.callback = std::move(callback);
+    t.callback = std::make_shared<Callback>(std::move(callback));
     t.interval = interval;
     t.repeat = repeat;
     t.delay = delay;
@@ -118,9 +118,9 @@ void Scheduler::runTimer(Timer& timerRef, float dt) {
     ++t.timesRun;
     if (last) t.removed = true;
     Node* target = t.target;
-    Callback callback = t.callback;  // copy: the callback may reschedule its own key
+    std::shared_ptr<Callback> callback = t.callback;  // kept alive: it may reschedule its own key
     target->retain();
-    callback(fireDt);
+    (*callback)(fireDt);
     target->release();
 }
 

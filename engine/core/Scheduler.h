@@ -2,6 +2,7 @@
 // Keyed timers per node and per-frame update callbacks. A node's timers run only while the
 // node is running (in the running scene) and not paused; changes during an update are safe.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ private:
     struct Timer {
         Node* target = nullptr;
         std::string key;
-        Callback callback;
+        // Shared so a timer can be fired without copying its callable (copies allocate).
+        std::shared_ptr<Callback> callback;
         float interval = 0;
         unsigned int repeat = 0;
         float delay = 0;
