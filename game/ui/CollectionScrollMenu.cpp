@@ -80,12 +80,15 @@ void CollectionScrollMenu::clearMenu() {
 }
 
 void CollectionScrollMenu::updateViewAndPosition() {
-    const Size visible = engine::Director::getInstance()->getVisibleSize();
-    setContentSize(scroll_menu::contentSize(boxesOf(itemLayer), boxesOf(staticLayer), getPositionY(),
+    const engine::Director* director = engine::Director::getInstance();
+    const Size visible = director->getVisibleSize();
+    // Heights count from the foot of the visible area, which need not be the design origin.
+    const float footY = director->getVisibleOrigin().y;
+    setContentSize(scroll_menu::contentSize(boxesOf(itemLayer), boxesOf(staticLayer), getPositionY() - footY,
                                             topInset, extraHeight, visible.width));
     setPositionY(homePosition.y);
-    const float height =
-        scroll_menu::viewHeight(visible.height, getPositionY(), topInset, ZelInterface::getBannerHeight());
+    const float height = scroll_menu::viewHeight(visible.height, getPositionY() - footY, topInset,
+                                                 ZelInterface::getBannerHeight());
     setViewSize(Size(visible.width, height));
 }
 

@@ -101,7 +101,7 @@ const Size& visible() { return Director::getInstance()->getVisibleSize(); }
 CollectionDB* db() { return CollectionDB::sharedDB(); }
 
 /// The Tangram scene for the map the selection names; null when it cannot be built.
-engine::Scene* buildTangramScene() { return TangramScene::getInstance(); }
+engine::Scene* buildTangramScene() { return TangramScene::createScene(); }
 
 /// The bottom row's two-layer button picture: base and face with their mirrored halves.
 Node* twoLayerPicture(const char* base, const char* face, const char* iconFrame, bool pressed, Sprite** icon) {

@@ -29,6 +29,7 @@ constexpr float TAB_HEIGHT_SHARE = 2.75f;
 constexpr Color3B TAB_ACTIVE{235, 231, 211};
 constexpr Color3B TAB_INACTIVE{188, 176, 159};
 constexpr float TAB_OVERLAP = 23;
+constexpr float TAB_TEXT_MARGIN = 20;
 constexpr Color3B TAB_STRIP_COLOR{64, 59, 61};
 constexpr Color3B TAB_MARKER_COLOR{245, 137, 49};
 constexpr uint8_t TAB_SHADOW_OPACITY = 50;
@@ -85,6 +86,7 @@ void CollectionTitle::buildTabBar() {
                                  active ? TAB_ACTIVE : TAB_INACTIVE);
     }
     const Size tab(vis.width / 2, TAB_HEIGHT_SHARE * tabLabels[0]->getContentSize().height);
+    for (engine::Label* l : tabLabels) tw::fitWidth(l, tab.width - 2 * TAB_TEXT_MARGIN);
     tabBar->setContentSize(Size(vis.width, tab.height));
     auto* basic = engine::MenuItemSprite::create(tabLayer(tab, tabLabels[0]), tabLayer(tab, tabLabels[1]),
                                                  [this](MenuItem*) { onTab(0); });
