@@ -41,7 +41,8 @@ constexpr float CONTENT_WIDTH = 894;  // slots and bars fill this width, centred
 constexpr float SLOT_INSET = 17;
 constexpr int BOARD_Z = 19;
 constexpr int SLOT_Z = 10;
-constexpr int TOP_MENU_Z = 12;
+// Above the board: the gift box sits on the board's top corner and must not be covered by it.
+constexpr int TOP_MENU_Z = 20;
 constexpr int BAR_Z = 10;
 constexpr int LABEL_Z = 11;
 constexpr int SHADOW_Z = 9;
@@ -245,6 +246,11 @@ void TenTenScene::buildTopButtons(float upperBarY) {
                                       [this](MenuItem*) { onGiftButton(); });
     giftItem->setScale(GIFT_SCALE);
     const Size giftSize = giftItem->getContentSize();
+    // The box jumps and wiggles about its own centre.
+    for (Node* image : {giftItem->getNormalImage(), giftItem->getSelectedImage()}) {
+        image->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+        image->setPosition(giftSize.width / 2, giftSize.height / 2);
+    }
     giftItem->setPosition(GIFT_X_ITEMS * giftSize.width,
                           visibleSize.height - GIFT_Y_ITEMS * giftSize.height);
     giftItem->setVisible(false);

@@ -8,6 +8,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "game/host/HostMethods.h"
 
 namespace {
 
@@ -104,4 +105,14 @@ TEST_F(TenTenScreenshotTest, LevelUpDialog) {
     game->gameOver();
     frames(120);
     shoot("level-up");
+}
+
+TEST_F(TenTenScreenshotTest, GiftBoxAndItsDialog) {
+    host->setAnswers(host_method::kCanShowVideoOnBoard, {HostValue(true)});
+    open();
+    frames(75);
+    shoot("gift-box");
+    tap(game->getGiftItem());
+    frames(70);
+    shoot("gift-dialog");
 }
