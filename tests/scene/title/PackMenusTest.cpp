@@ -228,3 +228,37 @@ TEST_F(PackMenusTest, TappingTheOtherTabSlidesBothPagesTheActiveOneDoesNothing) 
 }
 
 }  // namespace
+
+namespace {
+TEST_F(PackMenusTest, ALevelThatCannotBeBuiltReportsItselfAndGivesTheMenusBack) {
+    std::vector<std::pair<std::string, std::string>> boxes;
+    engine::setMessageBoxHandler([&](const std::string& text, const std::string& heading) {
+        boxes.emplace_back(text, heading);
+    });
+    db()->setParcelID(SQUARE);
+    db()->packEntryIndex = 0;
+    open(CollectionTitle::MODE_MAP_GRID);
+    title->getMapMenu()->menuItemClicked(9999);  // no such map in the world
+    engine::setMessageBoxHandler(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, "Error loading level!");
+    EXPECT_EQ(boxes[0].first, "Please try another level, this one caused errors.\r\nWe will fix it soon!");
+    EXPECT_TRUE(title->getMapMenu()->touchEnabled);
+    EXPECT_TRUE(title->getTopMenu()->isEnabled());
+    EXPECT_TRUE(title->getBottomMenu()->isEnabled());
+    frames(2);
+    EXPECT_EQ(director->getRunningScene(), title);
+}
+
+TEST_F(PackMenusTest, BlocktrisCardFadesOverToTheBlocktrisScene) {
+    open();
+    auto* card = dynamic_cast<engine::MenuItem*>(
+        title->getSuperMenu()->getItemLayer()->getChildByTag(CollectionTitle::BLOCKTRIS_CARD_TAG));
+    ASSERT_NE(card, nullptr);
+    card->activate();
+    EXPECT_FALSE(title->getSuperMenu()->isVisible());
+    frames(90);
+    EXPECT_NE(director->getRunningScene(), title);
+    EXPECT_EQ(dynamic_cast<CollectionTitle*>(director->getRunningScene()), nullptr);
+}
+}  // namespace

@@ -158,3 +158,18 @@ TEST(ScrollMenuEngineItems, SelectedWhilePressedActivatedOnRelease) {
     director->reset();
 }
 }  // namespace
+
+namespace {
+TEST_F(ScrollMenuTest, AnimateInGrowsItemsByTagAnimateOutShrinksRowsBelowThePivot) {
+    const float target = 1920.0f * 180 / 1706 / ITEM;
+    menu->animateIn();
+    EXPECT_EQ(menu->getContentOffset(), menu->minContainerOffset());
+    for (const CollectionMenuItem* item : items) EXPECT_FLOAT_EQ(item->getScaleY(), 0);
+    frames(60);
+    for (const CollectionMenuItem* item : items) EXPECT_NEAR(item->getScaleY(), target, 1e-3);
+    menu->animateOut(0);
+    for (const CollectionMenuItem* item : items) EXPECT_FLOAT_EQ(item->getScaleY(), target);
+    frames(60);
+    for (const CollectionMenuItem* item : items) EXPECT_NEAR(item->getScaleY(), 0, 1e-3);
+}
+}  // namespace
