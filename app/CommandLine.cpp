@@ -49,7 +49,7 @@ std::string commandLineUsage() {
         "  --script FILE|-         play an input script (- reads commands from standard input)\n"
         "  --fixed-step            1/60 s per frame whatever the clock says (implied by --script)\n"
         "  --log FILE              developer log file (default: standard error)\n"
-        "  --test-scene NAME       an engine test scene instead of the game (drag, colors)\n"
+        "  --test-scene NAME       an engine test scene instead of the game (drag, colors, demo)\n"
         "  --physics-overlay       draw the Tangram placement physics over the map\n"
         "  --bench SCRIPT SECONDS  play SCRIPT to reach a screen, then measure SECONDS of its frames\n"
         "  --host-script FILE      same as --fake-host-script\n"

@@ -6,6 +6,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/DemoScene.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ engine::Scene* createColorsScene() {
 engine::Scene* createTestScene(const std::string& name) {
     if (name == "drag") return createDragScene();
     if (name == "colors") return createColorsScene();
+    if (name == "demo") return engine::createRenderDemoScene();
     return nullptr;
 }
 
-const char* testSceneNames() { return "drag, colors"; }
+const char* testSceneNames() { return "drag, colors, demo"; }
