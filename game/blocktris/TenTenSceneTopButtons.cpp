@@ -155,7 +155,9 @@ void TenTenScene::closeGiftDialog(bool accepted) {
     CollectionDB::sharedDB()->playSE(accepted ? SE_BUTTON_PRESS : SE_BUTTON_BACK);
     Node* host = getParent() ? getParent() : this;
     host->removeChildByTag(GIFT_DIALOG_TAG);
-    setTopMenuActive(true);
+    // Pieces stay playable under the dialog, so the run may have ended meanwhile: the level-end
+    // panel keeps the top buttons off.
+    setTopMenuActive(getChildByTag(LEVEL_END_TAG) == nullptr);
     if (accepted) {
         ZelInterface::callShowVideo(VIDEO_PLACEMENT);
     }

@@ -242,3 +242,17 @@ TEST_F(TenTenSceneTest, ASecondFingerCannotTakeACarriedPiece) {
     dispatcher()->dispatchTouchEnded(&second);
     dispatcher()->dispatchTouchEnded(&first);
 }
+
+TEST_F(TenTenSceneTest, GiftDialogClosedAfterTheRunEndedLeavesTheTopButtonsOff) {
+    host->setAnswers(host_method::kCanShowVideoOnBoard, {HostValue(true)});
+    open();
+    frames(70);
+    tap(game->getGiftItem());
+    game->gameOver();  // a piece placed under the open dialog ended the run
+    frames(70);
+    engine::Node* dialog = game->getParent()->getChildByTag(TenTenScene::GIFT_DIALOG_TAG);
+    ASSERT_NE(dialog, nullptr);
+    tap(dialog->getChildByTag(605)->getChildByTag(600));
+    EXPECT_FALSE(game->getTopMenu()->isVisible());
+    EXPECT_NE(panel(), nullptr);
+}
