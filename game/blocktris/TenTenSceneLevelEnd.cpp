@@ -76,6 +76,7 @@ constexpr float SCORE_Y = 316;
 constexpr float SCORE_SIZE = 66;
 constexpr float CROWN_Y = 245;
 constexpr float CROWN_SIZE = 46;
+constexpr float CROWN_MAX_WIDTH = 700;  // longer translations wrap inside the box
 
 constexpr float POP_SCALE = 1.175f;
 constexpr float POP_GROW = 0.4f;
@@ -274,8 +275,8 @@ Node* TenTenScene::showLevelEnd(int xp) {
     if (const int target = tenten::crownTarget(db->get1010Highscore()); target > 0) {
         const std::string hint = LanguageManager::getInstance()->getStringForKeys(
             "Reach # points to get the next crown", target);
-        RichText* crown = RichText::create(hint, FONT_Q, CROWN_SIZE, Color4B(255, 255, 255, 255), 0,
-                                           TextHAlignment::CENTER);
+        RichText* crown = RichText::create(hint, FONT_Q, CROWN_SIZE, Color4B(255, 255, 255, 255),
+                                           CROWN_MAX_WIDTH, TextHAlignment::CENTER);
         crown->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
         crown->setPosition(boxSize.width / 2, CROWN_Y);
         box->addChild(crown, TEXT_Z, CROWN_HINT_TAG);
