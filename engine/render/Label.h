@@ -32,6 +32,11 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
+    /// The shown text, for node-tree dumps.
+    bool inspectText(std::string& text) const override {
+        text = text_;
+        return true;
+    }
     /// Colour of the glyphs (multiplied with the node colour and opacity).
     void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return textColor_; }

@@ -111,6 +111,20 @@ TEST(Label, TrueTypeSizeComesFromMetricsAndFollowsTheText) {
               wrapped->getLineHeight() * wrapped->getStringNumLines());
 }
 
+// Node-tree dumps read a label's text through the node interface; tests find buttons by it.
+TEST(Label, ReportsItsCurrentTextToInspection) {
+    useSystemFonts();
+    Label* label = Label::createWithTTF("Next", kFont, 32);
+    ASSERT_NE(label, nullptr);
+    const Node* asNode = label;
+    std::string text;
+    ASSERT_TRUE(asNode->inspectText(text));
+    EXPECT_EQ(text, "Next");
+    label->setString("Title");
+    ASSERT_TRUE(asNode->inspectText(text));
+    EXPECT_EQ(text, "Title");
+}
+
 TEST(Label, DrawnTrueTypeTextFillsItsContentSize) {
     REQUIRE_GL();
     useSystemFonts();
