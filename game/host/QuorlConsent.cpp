@@ -80,7 +80,9 @@ engine::Label* textLabel(const std::string& text, float size, const Color3B& col
 
 void shrinkToWidth(Node* node, float width) {
     const float own = node->getContentSize().width;
-    if (own > width && own > 0) node->setScale(width / own);
+    if (own > width && own > 0) {
+        node->setScale(width / own);
+    }
 }
 
 Sprite* tinted(const char* frame, const Color3B& color) {
@@ -92,7 +94,9 @@ Sprite* tinted(const char* frame, const Color3B& color) {
 
 engine::Scene* QuorlConsent::createScene() {
     engine::Scene* scene = engine::Scene::create();
-    if (QuorlConsent* layer = create()) scene->addChild(layer);
+    if (QuorlConsent* layer = create()) {
+        scene->addChild(layer);
+    }
     return scene;
 }
 
@@ -111,15 +115,18 @@ engine::Node* QuorlConsent::createRauteBackground(const Color3B& background, con
 }
 
 bool QuorlConsent::init() {
-    if (!engine::Layer::init()) return false;
+    if (!engine::Layer::init()) {
+        return false;
+    }
     checkingRegion = true;
     acceptButton = nullptr;
     privacyLink = nullptr;
     const engine::Director* director = engine::Director::getInstance();
-    loadingLabel = textLabel(LanguageManager::getInstance()->getStringForKey("Loading..."), LOADING_SIZE,
-                             Color3B(255, 255, 255));
-    loadingLabel->setPosition(director->getVisibleOrigin() +
-                              Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2));
+    loadingLabel = textLabel(LanguageManager::getInstance()->getStringForKey("Loading..."),
+                             LOADING_SIZE, Color3B(255, 255, 255));
+    loadingLabel->setPosition(
+        director->getVisibleOrigin() +
+        Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2));
     addChild(loadingLabel);
     schedule([this](float) { pollRegion(); }, REGION_TIMER_KEY);
     ZelInterface::requesteu();
@@ -127,7 +134,9 @@ bool QuorlConsent::init() {
 }
 
 void QuorlConsent::pollRegion() {
-    if (!checkingRegion) return;
+    if (!checkingRegion) {
+        return;
+    }
     const int state = ZelInterface::geteucheckstate();
     if (state == REGION_NOT_NEEDED) {
         checkingRegion = false;
@@ -135,7 +144,9 @@ void QuorlConsent::pollRegion() {
     } else if (state == REGION_ASK) {
         checkingRegion = false;
         createConsentMenu();
-        if (loadingLabel) loadingLabel->removeFromParent();
+        if (loadingLabel) {
+            loadingLabel->removeFromParent();
+        }
         loadingLabel = nullptr;
         unschedule(REGION_TIMER_KEY);
     }
@@ -143,10 +154,12 @@ void QuorlConsent::pollRegion() {
 
 void QuorlConsent::createConsentMenu() {
     const std::string code = engine::deviceLanguage();
-    const QuorlConsentTexts texts = QuorlConsentTexts::forLanguage(code, *LanguageManager::getInstance());
+    const QuorlConsentTexts texts =
+        QuorlConsentTexts::forLanguage(code, *LanguageManager::getInstance());
     engine::Director* director = engine::Director::getInstance();
-    if (auto* renderer = dynamic_cast<engine::SceneRenderer*>(director->getFrameDrawer()))
+    if (auto* renderer = dynamic_cast<engine::SceneRenderer*>(director->getFrameDrawer())) {
         renderer->setClearColor(engine::Color4F(CLEAR_COLOR));
+    }
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(SHEET, SHEET_TEXTURE);
     const Size vis = director->getVisibleSize();
     const Vec2 origin = director->getVisibleOrigin();
@@ -157,9 +170,9 @@ void QuorlConsent::createConsentMenu() {
 
     engine::Label* title = textLabel(texts.title, TITLE_SIZE, TEXT_COLOR);
     const float bodyWidth = vis.width - BODY_WIDTH_ROOM;
-    engine::Label* body = engine::Label::createWithTTF(texts.body, FONT, texts.bodyFontSize,
-                                                       Size(bodyWidth, BODY_HEIGHT), engine::TextHAlignment::LEFT,
-                                                       engine::TextVAlignment::TOP);
+    engine::Label* body = engine::Label::createWithTTF(
+        texts.body, FONT, texts.bodyFontSize, Size(bodyWidth, BODY_HEIGHT),
+        engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     body->setColor(TEXT_COLOR);
     Sprite* buttonProbe = Sprite::createWithSpriteFrameName(BUTTON_FRAME);
     const Size button = buttonProbe->getContentSize();
@@ -169,8 +182,9 @@ void QuorlConsent::createConsentMenu() {
     auto* box = engine::NineSliceSprite::createWithSpriteFrameName(BOX_FRAME);
     box->setColor(Color3B(255, 255, 255));
     box->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    const Size boxSize(vis.width - BOX_SIDE_ROOM, bodyHeight + titleHeight + button.height + BOX_PADDING +
-                                                       TITLE_BODY_GAP + BOX_PADDING + BOX_EXTRA);
+    const Size boxSize(vis.width - BOX_SIDE_ROOM, bodyHeight + titleHeight + button.height +
+                                                      BOX_PADDING + TITLE_BODY_GAP + BOX_PADDING +
+                                                      BOX_EXTRA);
     box->setContentSize(boxSize);
     box->setPosition(origin + Vec2(vis.width / 2, vis.height / 2));
     addChild(box, BOX_Z, BOX_TAG);
@@ -179,8 +193,11 @@ void QuorlConsent::createConsentMenu() {
     title->setPosition(boxSize.width / 2, titleY);
     shrinkToWidth(title, boxSize.width - 2 * BOX_PADDING);
     box->addChild(title, TEXT_Z);
-    const float previewWidth = Sprite::create("titlePreview2.png") ? Sprite::create("titlePreview2.png")->getContentSize().width : 0;
-    const Vec2 bodyAt(previewWidth / 2 + BODY_X_FROM_PICTURE, titleY - titleHeight / 2 - TITLE_BODY_GAP);
+    const float previewWidth = Sprite::create("titlePreview2.png")
+                                   ? Sprite::create("titlePreview2.png")->getContentSize().width
+                                   : 0;
+    const Vec2 bodyAt(previewWidth / 2 + BODY_X_FROM_PICTURE,
+                      titleY - titleHeight / 2 - TITLE_BODY_GAP);
     body->setAnchorPoint(Vec2(0, 1));
     body->setPosition(bodyAt);
     box->addChild(body, TEXT_Z);
@@ -192,8 +209,8 @@ void QuorlConsent::createConsentMenu() {
     linkPressed->setPosition(link->getContentSize().width / 2, link->getContentSize().height / 2);
     linkPressed->setScale(LINK_PRESSED_SCALE);
     linkPressedHolder->addChild(linkPressed);
-    auto* linkItem = engine::MenuItemSprite::create(link, linkPressedHolder,
-                                                    [](engine::MenuItem*) { ZelInterface::showPrivacyInfo(); });
+    auto* linkItem = engine::MenuItemSprite::create(
+        link, linkPressedHolder, [](engine::MenuItem*) { ZelInterface::showPrivacyInfo(); });
     linkItem->setAnchorPoint(Vec2(0, 1));
     linkItem->setPosition(bodyAt.x, bodyAt.y - bodyHeight);
     linkItem->setTag(PRIVACY_LINK_TAG);
@@ -213,7 +230,8 @@ void QuorlConsent::createConsentMenu() {
     normal->addChild(face);
     Sprite* pressed = tinted(BUTTON_FRAME, BUTTON_LIGHT);
     pressed->addChild(acceptLabel());
-    auto* accept = engine::MenuItemSprite::create(normal, pressed, [this](engine::MenuItem*) { consent(); });
+    auto* accept =
+        engine::MenuItemSprite::create(normal, pressed, [this](engine::MenuItem*) { consent(); });
     accept->setPosition(boxSize.width / 2, button.height / 2 + BOX_PADDING);
     accept->setTag(ACCEPT_TAG);
     acceptButton = accept;
@@ -224,7 +242,9 @@ void QuorlConsent::createConsentMenu() {
 
     for (const Picture& p : PICTURES) {
         Sprite* picture = Sprite::create(p.file);
-        if (!picture) continue;
+        if (!picture) {
+            continue;
+        }
         picture->setPosition(p.x, p.heightShare * boxSize.height);
         picture->setRotation(p.rotation);
         picture->setScale(p.scale);
@@ -234,7 +254,9 @@ void QuorlConsent::createConsentMenu() {
     for (int i = 0; i < RULE_DASHES; ++i) {
         Sprite* dash = tinted(RULE_FRAME, RULE_COLOR);
         const Size own = dash->getContentSize();
-        if (own.width > 0 && own.height > 0) dash->setScale(RULE_DASH.width / own.width, RULE_DASH.height / own.height);
+        if (own.width > 0 && own.height > 0) {
+            dash->setScale(RULE_DASH.width / own.width, RULE_DASH.height / own.height);
+        }
         dash->setAnchorPoint(Vec2(0, 0.5f));
         dash->setPosition(RULE_X + RULE_STEP * static_cast<float>(i), ruleY);
         box->addChild(dash, 0);
@@ -255,13 +277,16 @@ void QuorlConsent::consent() {
 }
 
 void QuorlConsent::pollHostReady() {
-    if (handedOver || !ZelInterface::isConInitDone()) return;
+    if (handedOver || !ZelInterface::isConInitDone()) {
+        return;
+    }
     handedOver = true;
     unschedule(HANDOVER_TIMER_KEY);
     quorlloaded();
 }
 
 void QuorlConsent::quorlloaded() {
-    if (engine::Scene* title = CollectionTitle::createScene(CollectionTitle::MODE_GAME_LIST))
+    if (engine::Scene* title = CollectionTitle::createScene(CollectionTitle::MODE_GAME_LIST)) {
         engine::Director::getInstance()->replaceScene(title);
+    }
 }

@@ -36,7 +36,8 @@ public:
     /// Replaces the running scene by the title.
     void quorlloaded();
     /// The same backdrop as the title's.
-    static engine::Node* createRauteBackground(const engine::Color3B& background, const engine::Color3B& tiles);
+    static engine::Node* createRauteBackground(const engine::Color3B& background,
+                                               const engine::Color3B& tiles);
 
     bool isCheckingRegion() const { return checkingRegion; }
     bool isHandedOver() const { return handedOver; }

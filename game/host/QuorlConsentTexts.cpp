@@ -10,7 +10,13 @@ struct LanguageSize {
     float size;
 };
 constexpr std::array<LanguageSize, 7> BODY_SIZES{{
-    {"fr", 38}, {"it", 36}, {"de", 32}, {"es", 38}, {"nl", 36}, {"pl", 38}, {"cs", 36},
+    {"fr", 38},
+    {"it", 36},
+    {"de", 32},
+    {"es", 38},
+    {"nl", 36},
+    {"pl", 38},
+    {"cs", 36},
 }};
 constexpr float DEFAULT_BODY_SIZE = 40;
 constexpr const char* ITALIAN = "it";
@@ -18,17 +24,22 @@ constexpr const char* ITALIAN = "it";
 
 float QuorlConsentTexts::bodyFontSizeFor(const std::string& code) {
     for (const LanguageSize& entry : BODY_SIZES) {
-        if (code == entry.code) return entry.size;
+        if (code == entry.code) {
+            return entry.size;
+        }
     }
     return DEFAULT_BODY_SIZE;
 }
 
-QuorlConsentTexts QuorlConsentTexts::forLanguage(const std::string& code, const LanguageManager& texts) {
+QuorlConsentTexts QuorlConsentTexts::forLanguage(const std::string& code,
+                                                 const LanguageManager& texts) {
     QuorlConsentTexts t;
     t.bodyFontSize = bodyFontSizeFor(code);
     if (code == ITALIAN) {
         t.title = "Prima che inizi...";
-        t.body = "Per iniziare a giocare, conferma di aver letto e accettato la nostra politica sulla privacy.";
+        t.body =
+            "Per iniziare a giocare, conferma di aver letto e accettato la nostra politica sulla "
+            "privacy.";
         t.link = "Politica sulla riservatezza";
         t.accept = "Accettare";
         return t;

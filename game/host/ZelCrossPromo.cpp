@@ -34,7 +34,9 @@ Node* buttonPicture(const std::string& text, const engine::Color3B& color) {
     const engine::Size size = plate->getContentSize();
     engine::Label* label = engine::Label::createWithTTF(text, BUTTON_FONT, BUTTON_FONT_SIZE);
     const float room = size.width - 2 * BUTTON_TEXT_MARGIN;
-    if (label->getContentSize().width > room && room > 0) label->setScale(room / label->getContentSize().width);
+    if (label->getContentSize().width > room && room > 0) {
+        label->setScale(room / label->getContentSize().width);
+    }
     label->setPosition(size.width / 2, size.height / 2);
     plate->addChild(label);
     return plate;
@@ -46,14 +48,20 @@ void ZelCrossPromo::start() {
     settings->setIntegerForKey(BOOT_KEY, settings->getIntegerForKey(BOOT_KEY, 0) + 1);
 }
 
-bool ZelCrossPromo::isOfferCount(int boots) { return boots >= FIRST_OFFER && (boots - FIRST_OFFER) % OFFER_EVERY == 0; }
+bool ZelCrossPromo::isOfferCount(int boots) {
+    return boots >= FIRST_OFFER && (boots - FIRST_OFFER) % OFFER_EVERY == 0;
+}
 
 bool ZelCrossPromo::isReady() {
     ZelCrossPromoData* data = ZelCrossPromoData::getInstance();
-    if (data->askedThisRun) return false;
+    if (data->askedThisRun) {
+        return false;
+    }
     data->askedThisRun = true;
     engine::Settings* settings = engine::Settings::getInstance();
-    if (settings->getBoolForKey(DOWNLOADED_KEY, false)) return false;
+    if (settings->getBoolForKey(DOWNLOADED_KEY, false)) {
+        return false;
+    }
     return isOfferCount(settings->getIntegerForKey(BOOT_KEY, 0));
 }
 
@@ -71,9 +79,13 @@ ZelCrossPromo* ZelCrossPromo::getInstance(std::function<void()> onClose) {
 void ZelCrossPromo::callMoreGames() { ZelInterface::callPromo(); }
 
 bool ZelCrossPromo::init() {
-    if (!engine::Layer::init()) return false;
+    if (!engine::Layer::init()) {
+        return false;
+    }
     engine::Sprite* picture = engine::Sprite::create(PICTURE);
-    if (!picture) return false;
+    if (!picture) {
+        return false;
+    }
     picture->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     picture->setPosition(0, 0);
     addChild(picture, 0);
@@ -82,20 +94,20 @@ bool ZelCrossPromo::init() {
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     const engine::Director* director = engine::Director::getInstance();
-    setPosition(director->getVisibleOrigin() + Vec2(director->getVisibleSize().width / 2,
-                                                    director->getVisibleSize().height / 2));
+    setPosition(director->getVisibleOrigin() +
+                Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2));
 
     LanguageManager* texts = LanguageManager::getInstance();
     const std::string& download = texts->getStringForKey("Download");
     const std::string& noThanks = texts->getStringForKey("No, Thanks");
-    auto* downloadItem = engine::MenuItemSprite::create(buttonPicture(download, DOWNLOAD_COLOR),
-                                                        buttonPicture(download, DOWNLOAD_COLOR),
-                                                        [this](engine::MenuItem*) { onDownload(); });
+    auto* downloadItem = engine::MenuItemSprite::create(
+        buttonPicture(download, DOWNLOAD_COLOR), buttonPicture(download, DOWNLOAD_COLOR),
+        [this](engine::MenuItem*) { onDownload(); });
     downloadItem->setPosition(size.width - BUTTON_SIDE, BUTTON_Y);
     downloadItem->setTag(DOWNLOAD_TAG);
-    auto* noThanksItem = engine::MenuItemSprite::create(buttonPicture(noThanks, NO_THANKS_COLOR),
-                                                        buttonPicture(noThanks, NO_THANKS_COLOR),
-                                                        [this](engine::MenuItem*) { onNoThanks(); });
+    auto* noThanksItem = engine::MenuItemSprite::create(
+        buttonPicture(noThanks, NO_THANKS_COLOR), buttonPicture(noThanks, NO_THANKS_COLOR),
+        [this](engine::MenuItem*) { onNoThanks(); });
     noThanksItem->setPosition(BUTTON_SIDE, BUTTON_Y);
     noThanksItem->setTag(NO_THANKS_TAG);
     engine::Menu* menu = engine::Menu::create({downloadItem, noThanksItem});
@@ -106,21 +118,28 @@ bool ZelCrossPromo::init() {
 
 void ZelCrossPromo::onEnter() {
     engine::Layer::onEnter();
-    if (touchGuard) return;
+    if (touchGuard) {
+        return;
+    }
     touchGuard = engine::EventListenerTouchOneByOne::create();
     touchGuard->setSwallowTouches(true);
     touchGuard->onTouchBegan = [this](engine::Touch*, engine::Event*) { return isShown(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchGuard, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        touchGuard, this);
 }
 
 void ZelCrossPromo::onExit() {
-    if (touchGuard) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchGuard);
+    if (touchGuard) {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchGuard);
+    }
     touchGuard = nullptr;
     engine::Layer::onExit();
 }
 
 void ZelCrossPromo::onDownload() {
-    if (closed) return;
+    if (closed) {
+        return;
+    }
     engine::Settings::getInstance()->setBoolForKey(DOWNLOADED_KEY, true);
     setVisible(false);
     callMoreGames();
@@ -128,7 +147,9 @@ void ZelCrossPromo::onDownload() {
 }
 
 void ZelCrossPromo::onNoThanks() {
-    if (closed) return;
+    if (closed) {
+        return;
+    }
     CollectionDB::sharedDB()->playSE(SE_BUTTON_BACK);
     setVisible(false);
     close();
@@ -141,6 +162,8 @@ void ZelCrossPromo::close() {
     // The overlay may be the last owner of this callback's captures; keep both alive.
     engine::RefPtr<ZelCrossPromo> keep(this);
     std::function<void()> done = std::move(onClose);
-    if (done) done();
+    if (done) {
+        done();
+    }
     removeFromParent();
 }

@@ -1,9 +1,8 @@
 #include "game/ui/CollectionMenuItem.h"
 
-using engine::Node;
 using engine::Vec2;
 
-CollectionMenuItem* CollectionMenuItem::create(Node* shadow, Node* face) {
+CollectionMenuItem* CollectionMenuItem::create(engine::Node* shadow, engine::Node* face) {
     auto* item = new CollectionMenuItem();
     if (!item->initItem(shadow, face)) {
         delete item;
@@ -13,8 +12,10 @@ CollectionMenuItem* CollectionMenuItem::create(Node* shadow, Node* face) {
     return item;
 }
 
-bool CollectionMenuItem::initItem(Node* shadow, Node* face) {
-    if (!face || !Node::init()) return false;
+bool CollectionMenuItem::initItem(engine::Node* shadow, engine::Node* face) {
+    if (!face || !Node::init()) {
+        return false;
+    }
     shadowNode = shadow;
     faceNode = face;
     setContentSize(face->getContentSize());
@@ -24,7 +25,9 @@ bool CollectionMenuItem::initItem(Node* shadow, Node* face) {
 }
 
 bool CollectionMenuItem::doesTouch(const Vec2& worldPoint) const {
-    if (!enabled || !faceNode) return false;
+    if (!enabled || !faceNode) {
+        return false;
+    }
     const Vec2 local = faceNode->convertToNodeSpace(worldPoint);
     const engine::Size& size = faceNode->getContentSize();
     return local.x >= 0 && local.x < size.width && local.y >= 0 && local.y < size.height;
@@ -32,12 +35,20 @@ bool CollectionMenuItem::doesTouch(const Vec2& worldPoint) const {
 
 void CollectionMenuItem::pressOn() {
     pressed = true;
-    if (faceNode) faceNode->setPosition(0, -PRESS_DEPTH);
-    if (shadowNode) shadowNode->setVisible(false);
+    if (faceNode) {
+        faceNode->setPosition(0, -PRESS_DEPTH);
+    }
+    if (shadowNode) {
+        shadowNode->setVisible(false);
+    }
 }
 
 void CollectionMenuItem::pressOff() {
     pressed = false;
-    if (faceNode) faceNode->setPosition(0, 0);
-    if (shadowNode) shadowNode->setVisible(true);
+    if (faceNode) {
+        faceNode->setPosition(0, 0);
+    }
+    if (shadowNode) {
+        shadowNode->setVisible(true);
+    }
 }

@@ -20,7 +20,10 @@ constexpr float SHRINK_OUT_DURATION = 0.5f;
 std::vector<scroll_menu::ChildBox> boxesOf(const Node* layer) {
     std::vector<scroll_menu::ChildBox> boxes;
     for (const Node* child : layer->getChildren()) {
-        if (child) boxes.push_back({child->getPosition(), child->getContentSize(), child->getAnchorPoint()});
+        if (child) {
+            boxes.push_back(
+                {child->getPosition(), child->getContentSize(), child->getAnchorPoint()});
+        }
     }
     return boxes;
 }
@@ -40,7 +43,9 @@ CollectionScrollMenu* CollectionScrollMenu::createSubmenu(const Vec2& position, 
 
 bool CollectionScrollMenu::init(const Vec2& position, int extra, float inset, int pressItems,
                                 const Size& viewSize) {
-    if (!initWithViewSize(viewSize, engine::Layer::create())) return false;
+    if (!initWithViewSize(viewSize, engine::Layer::create())) {
+        return false;
+    }
     clickCallback = nullptr;
     homePosition = position;
     extraHeight = extra;
@@ -60,15 +65,23 @@ bool CollectionScrollMenu::init(const Vec2& position, int extra, float inset, in
 }
 
 void CollectionScrollMenu::addMenuItem(Node* node, bool update) {
-    if (!node) return;
+    if (!node) {
+        return;
+    }
     itemLayer->addChild(node);
-    if (update) updateViewAndPosition();
+    if (update) {
+        updateViewAndPosition();
+    }
 }
 
 void CollectionScrollMenu::addStaticItem(Node* node, bool update) {
-    if (!node) return;
+    if (!node) {
+        return;
+    }
     staticLayer->addChild(node);
-    if (update) updateViewAndPosition();
+    if (update) {
+        updateViewAndPosition();
+    }
 }
 
 void CollectionScrollMenu::clearMenu() {
@@ -84,8 +97,9 @@ void CollectionScrollMenu::updateViewAndPosition() {
     const Size visible = director->getVisibleSize();
     // Heights count from the foot of the visible area, which need not be the design origin.
     const float footY = director->getVisibleOrigin().y;
-    setContentSize(scroll_menu::contentSize(boxesOf(itemLayer), boxesOf(staticLayer), getPositionY() - footY,
-                                            topInset, extraHeight, visible.width));
+    setContentSize(scroll_menu::contentSize(boxesOf(itemLayer), boxesOf(staticLayer),
+                                            getPositionY() - footY, topInset, extraHeight,
+                                            visible.width));
     setPositionY(homePosition.y);
     const float height = scroll_menu::viewHeight(visible.height, getPositionY() - footY, topInset,
                                                  ZelInterface::getBannerHeight());
@@ -93,14 +107,19 @@ void CollectionScrollMenu::updateViewAndPosition() {
 }
 
 void CollectionScrollMenu::menuItemClicked(int tag) {
-    if (clickCallback) clickCallback(tag);
+    if (clickCallback) {
+        clickCallback(tag);
+    }
 }
 
 void CollectionScrollMenu::animateIn() {
     setContentOffset(minContainerOffset(), false);
-    const float target = scroll_menu::rowTargetHeight(engine::Director::getInstance()->getVisibleSize().height);
+    const float target =
+        scroll_menu::rowTargetHeight(engine::Director::getInstance()->getVisibleSize().height);
     for (Node* item : itemLayer->getChildren()) {
-        if (!item || !item->isVisible()) continue;
+        if (!item || !item->isVisible()) {
+            continue;
+        }
         item->stopAllActions();
         const float scaleX = item->getScaleX();
         item->setScale(scaleX, 0);
@@ -108,14 +127,18 @@ void CollectionScrollMenu::animateIn() {
         const float scaleY = height > 0 ? target / height : 1.0f;
         item->runAction(engine::Sequence::create(
             {engine::DelayTime::create(scroll_menu::animateInDelay(item->getTag())),
-             engine::EaseBounceOut::create(engine::ScaleTo::create(GROW_IN_DURATION, scaleX, scaleY))}));
+             engine::EaseBounceOut::create(
+                 engine::ScaleTo::create(GROW_IN_DURATION, scaleX, scaleY))}));
     }
 }
 
 void CollectionScrollMenu::animateOut(int pivotTag) {
-    const float target = scroll_menu::rowTargetHeight(engine::Director::getInstance()->getVisibleSize().height);
+    const float target =
+        scroll_menu::rowTargetHeight(engine::Director::getInstance()->getVisibleSize().height);
     for (Node* item : itemLayer->getChildren()) {
-        if (!item || !item->isVisible()) continue;
+        if (!item || !item->isVisible()) {
+            continue;
+        }
         item->stopAllActions();
         const float height = item->getContentSize().height;
         item->setScale(item->getScaleX(), height > 0 ? target / height : 1.0f);
@@ -162,24 +185,34 @@ bool CollectionScrollMenu::menuItemContains(const engine::MenuItem* item, const 
 CollectionMenuItem* CollectionScrollMenu::pressItemAt(const Vec2& worldPoint) const {
     for (Node* child : itemLayer->getChildren()) {
         auto* item = dynamic_cast<CollectionMenuItem*>(child);
-        if (item && item->isVisible() && item->doesTouch(worldPoint)) return item;
+        if (item && item->isVisible() && item->doesTouch(worldPoint)) {
+            return item;
+        }
     }
     return nullptr;
 }
 
 bool CollectionScrollMenu::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (!touchEnabled) return false;
-    if (!ScrollView::onTouchBegan(touch, event)) return false;
+    if (!touchEnabled) {
+        return false;
+    }
+    if (!ScrollView::onTouchBegan(touch, event)) {
+        return false;
+    }
     releaseFeedback();
     const Vec2 point = touch->getLocation();
     if (usesPressMode()) {
         pressedItem = pressItemAt(point);
-        if (pressedItem) pressedItem->pressOn();
+        if (pressedItem) {
+            pressedItem->pressOn();
+        }
         return true;
     }
     for (Node* child : itemLayer->getChildren()) {
         auto* item = dynamic_cast<engine::MenuItem*>(child);
-        if (!item || !item->isVisible() || !menuItemContains(item, point)) continue;
+        if (!item || !item->isVisible() || !menuItemContains(item, point)) {
+            continue;
+        }
         selectedMenuItem = item;
         item->selected();
         break;
@@ -189,7 +222,9 @@ bool CollectionScrollMenu::onTouchBegan(engine::Touch* touch, engine::Event* eve
 
 void CollectionScrollMenu::onTouchMoved(engine::Touch* touch, engine::Event* event) {
     ScrollView::onTouchMoved(touch, event);
-    if (touchEnabled && isTouchMoved()) releaseFeedback();
+    if (touchEnabled && isTouchMoved()) {
+        releaseFeedback();
+    }
 }
 
 void CollectionScrollMenu::onTouchEnded(engine::Touch* touch, engine::Event* event) {
@@ -215,7 +250,9 @@ void CollectionScrollMenu::onTouchEnded(engine::Touch* touch, engine::Event* eve
                                                     itemLayer->getChildren().end());
             for (const auto& child : items) {
                 auto* item = dynamic_cast<engine::MenuItem*>(child.get());
-                if (item && item->isVisible() && menuItemContains(item, point)) item->activate();
+                if (item && item->isVisible() && menuItemContains(item, point)) {
+                    item->activate();
+                }
             }
         }
     }
@@ -227,9 +264,5 @@ void CollectionScrollMenu::onTouchEnded(engine::Touch* touch, engine::Event* eve
 }
 
 void CollectionScrollMenu::scheduleClick(int tag) {
-    scheduleOnce(
-        [this, tag](float) {
-            menuItemClicked(tag);
-        },
-        0.0f, CLICK_TIMER_KEY);
+    scheduleOnce([this, tag](float) { menuItemClicked(tag); }, 0.0f, CLICK_TIMER_KEY);
 }

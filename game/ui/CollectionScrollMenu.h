@@ -88,6 +88,6 @@ private:
     int extraHeight = 0;
     float topInset = 0;
     int usesPressItems = 0;
-    CollectionMenuItem* pressedItem = nullptr;    // one of the items, not owned
+    CollectionMenuItem* pressedItem = nullptr;     // one of the items, not owned
     engine::MenuItem* selectedMenuItem = nullptr;  // one of the items, not owned
 };

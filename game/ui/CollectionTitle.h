@@ -4,11 +4,12 @@
 // Tangram packs, the entry pages of a pack, the map grid of an entry) over the diamond
 // backdrop. It starts both games, reserves room for the advertising banner, polls rewarded
 // videos, shows the cross-promotion overlay and asks before closing the application.
-// (Scene, bars and navigation here; the pack and map menus in CollectionTitleMenus.cpp; the
-// cards in CollectionTitleCards.cpp.)
+// (Scene, navigation and host calls here; the bars in CollectionTitleBars.cpp; the pack and
+// map menus in CollectionTitleMenus.cpp; the cards in CollectionTitleCards.cpp.)
 #include <array>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "game/progress/ColPackNameID.h"
 
@@ -30,6 +31,9 @@ public:
     /// Tag of the "Close App?" dialog (the top bar's dialogs use the same one).
     static constexpr int DIALOG_TAG = 60432;
     static constexpr int BANNER_BACKDROP_TAG = 4923;
+    /// The bottom bar, also the colour of the room kept for the banner below it.
+    static constexpr float BOTTOM_BAR_HEIGHT = 248;
+    static constexpr engine::Color3B BOTTOM_BAR_COLOR{238, 226, 199};
 
     /// The list on screen (`menuState`).
     static constexpr int STATE_PACK_LIST = 0;
@@ -115,7 +119,8 @@ public:
     /// The card of one Tangram pack with its counters and progress ring.
     static engine::Node* createGameMenuCard(const CollectionPackage* pack);
     /// The card of a regular entry (`raised`: resting image, else the pressed one).
-    engine::Node* createPkgMenuCard(int gameId, const ColPackNameID& entry, bool raised, int entryIndex);
+    engine::Node* createPkgMenuCard(int gameId, const ColPackNameID& entry, bool raised,
+                                    int entryIndex);
     /// The card of a special entry; a locked one shows the stars it needs.
     engine::Node* createPkgPage2MenuCard(int gameId, const ColPackNameID& entry, bool raised,
                                          int specialIndex, bool unlocked);
@@ -187,7 +192,7 @@ private:
     // cards (CollectionTitleCards.cpp)
     /// Where an entry card's texts go, as its frame laid them out.
     struct EntryCardLayout {
-        engine::Vec2 topEnd;       ///< bottom-left of the top row's left end
+        engine::Vec2 topEnd;  ///< bottom-left of the top row's left end
         engine::Size topEndSize;
         float topMiddleWidth = 0;  ///< scaled width of the top row's middle
         engine::Vec2 badge;        ///< centre of the badge spot
@@ -196,7 +201,8 @@ private:
         /// Widest text centred on nameX that keeps clear of the badge.
         float textRoom(float margin) const { return 2 * (badgeLeft - nameX() - margin); }
     };
-    engine::Node* createEntryCardFrame(bool raised, const PkgColorSet& colors, EntryCardLayout& layout);
+    engine::Node* createEntryCardFrame(bool raised, const PkgColorSet& colors,
+                                       EntryCardLayout& layout);
     void addEntryBadge(engine::Node* card, const ColPackNameID& entry, const engine::Vec2& badge);
 
     int menuState = STATE_GAME_LIST;

@@ -93,12 +93,14 @@ Sprite* frameSprite(const char* frame, const Vec2& anchor, const Vec2& at) {
 
 void stretchTo(Node* node, float width) {
     const float own = node->getContentSize().width;
-    if (own > 0) node->setScaleX(width / own);
+    if (own > 0) {
+        node->setScaleX(width / own);
+    }
 }
 
 /// A plate of `width` (caps included) with `text` centred on it, left edge at x, centred on y.
-void addPlateWithText(Node* card, float x, float y, float width, const Color3B& plateColor, uint8_t opacity,
-                      engine::Label* text, int z) {
+void addPlateWithText(Node* card, float x, float y, float width, const Color3B& plateColor,
+                      uint8_t opacity, engine::Label* text, int z) {
     Node* plate = tw::numberPlate(width - tw::numberPlateCapsWidth(), plateColor, opacity);
     plate->setPosition(x, y - plate->getContentSize().height / 2);
     card->addChild(plate, z);
@@ -112,9 +114,9 @@ CollectionDB* db() { return CollectionDB::sharedDB(); }
 
 // --- game cards --------------------------------------------------------------------------------
 
-Node* CollectionTitle::createSuperMenuCard(const char* title, const char* slotLeft, const char* slotMiddle,
-                                           const char* icon, int a, int b, int c, const Color3B&,
-                                           const Color3B& dark, int d) {
+Node* CollectionTitle::createSuperMenuCard(const char* title, const char* slotLeft,
+                                           const char* slotMiddle, const char* icon, int a, int b,
+                                           int c, const Color3B&, const Color3B& dark, int d) {
     Node* card = Node::create();
     Sprite* left = Sprite::createWithSpriteFrameName(slotLeft);
     const Size side = left->getContentSize();
@@ -132,34 +134,43 @@ Node* CollectionTitle::createSuperMenuCard(const char* title, const char* slotLe
     card->addChild(right, 0);
 
     card->addChild(frameSprite(icon, Vec2::ANCHOR_MIDDLE, GAME_ICON_AT), 3);
-    engine::Label* heading = tw::label(title ? title : "", tw::FONT_QUICKSAND_BOLD, GAME_TITLE_SIZE, tw::CREAM);
+    engine::Label* heading =
+        tw::label(title ? title : "", tw::FONT_QUICKSAND_BOLD, GAME_TITLE_SIZE, tw::CREAM);
     heading->setPosition(GAME_TITLE_AT);
     tw::fitWidth(heading, GAME_TITLE_MAX_WIDTH);
     card->addChild(heading, 2);
 
     // Stars counter, centred on a card without maps.
-    const float medalWidth = Sprite::createWithSpriteFrameName("iconMedals.png")->getContentSize().width;
-    const float plateX = d == -1 ? GAME_ICON_AT.x - (STARS_PLATE_WIDTH + medalWidth + COUNTER_ICON_GAP) / 2
-                                 : STARS_PLATE_X;
+    const float medalWidth =
+        Sprite::createWithSpriteFrameName("iconMedals.png")->getContentSize().width;
+    const float plateX =
+        d == -1 ? GAME_ICON_AT.x - (STARS_PLATE_WIDTH + medalWidth + COUNTER_ICON_GAP) / 2
+                : STARS_PLATE_X;
     addPlateWithText(card, plateX, GAME_COUNTER_Y, STARS_PLATE_WIDTH, dark, 255,
-                     tw::label(title_rules::fraction(b, c), tw::FONT_TITILLIUM_BOLD, GAME_COUNTER_SIZE, tw::CREAM), 1);
+                     tw::label(title_rules::fraction(b, c), tw::FONT_TITILLIUM_BOLD,
+                               GAME_COUNTER_SIZE, tw::CREAM),
+                     1);
     card->addChild(frameSprite("iconMedals.png", Vec2(0, 0.5f),
                                Vec2(plateX + STARS_PLATE_WIDTH + COUNTER_ICON_GAP, GAME_COUNTER_Y)),
                    1);
 
     if (d != -1) {
-        Sprite* levels = frameSprite("iconLevels.png", Vec2(0, 0.5f), Vec2(CARD_MARGIN, GAME_COUNTER_Y));
+        Sprite* levels =
+            frameSprite("iconLevels.png", Vec2(0, 0.5f), Vec2(CARD_MARGIN, GAME_COUNTER_Y));
         card->addChild(levels, 1);
-        addPlateWithText(card, CARD_MARGIN + levels->getContentSize().width + COUNTER_ICON_GAP, GAME_COUNTER_Y,
-                         MAPS_PLATE_WIDTH, dark, 255,
-                         tw::label(title_rules::fraction(d, a), tw::FONT_TITILLIUM_BOLD, GAME_COUNTER_SIZE, tw::CREAM),
+        addPlateWithText(card, CARD_MARGIN + levels->getContentSize().width + COUNTER_ICON_GAP,
+                         GAME_COUNTER_Y, MAPS_PLATE_WIDTH, dark, 255,
+                         tw::label(title_rules::fraction(d, a), tw::FONT_TITILLIUM_BOLD,
+                                   GAME_COUNTER_SIZE, tw::CREAM),
                          1);
     } else {
-        engine::Label* score = tw::label(tw::text("Score"), tw::FONT_TITILLIUM_BOLD, GAME_COUNTER_SIZE, tw::CREAM);
+        engine::Label* score =
+            tw::label(tw::text("Score"), tw::FONT_TITILLIUM_BOLD, GAME_COUNTER_SIZE, tw::CREAM);
         score->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
         score->setPosition(CARD_MARGIN, SCORE_LINE_Y);
         card->addChild(score, 2);
-        engine::Label* best = tw::label(std::to_string(a), tw::FONT_TITILLIUM_BOLD, GAME_COUNTER_SIZE, tw::CREAM);
+        engine::Label* best =
+            tw::label(std::to_string(a), tw::FONT_TITILLIUM_BOLD, GAME_COUNTER_SIZE, tw::CREAM);
         best->setAnchorPoint(Vec2(1, 0));
         best->setPosition(GAME_CARD_WIDTH - CARD_MARGIN, SCORE_LINE_Y);
         card->addChild(best, 2);
@@ -171,11 +182,14 @@ Node* CollectionTitle::createSuperMenuCard(const char* title, const char* slotLe
 
 Node* CollectionTitle::createGameMenuCard(const CollectionPackage* pack) {
     Node* card = Node::create();
-    if (!pack) return card;
+    if (!pack) {
+        return card;
+    }
     CollectionDB* store = db();
     std::vector<title_rules::EntryProgress> progress;
-    for (const ColPackNameID& e : pack->entries)
+    for (const ColPackNameID& e : pack->entries) {
         progress.push_back({store->getPackageLevelCount(e), store->getPackageLevelDoneCount(e)});
+    }
     const title_rules::PackCounters counters = title_rules::packCounters(
         progress.data(), static_cast<int>(progress.size()), store->getPackageDoneCount(pack));
 
@@ -211,7 +225,8 @@ Node* CollectionTitle::createGameMenuCard(const CollectionPackage* pack) {
     }
     card->addChild(frameSprite(art.icon, slotAnchorFor(pack->index), centre), 3);
 
-    engine::Label* name = tw::label(pack->name, tw::FONT_QUICKSAND_BOLD, PACK_TITLE_SIZE, tw::CREAM);
+    engine::Label* name =
+        tw::label(pack->name, tw::FONT_QUICKSAND_BOLD, PACK_TITLE_SIZE, tw::CREAM);
     name->setAnchorPoint(PACK_TITLE_ANCHOR);
     name->setPosition(PACK_TITLE_X, m.y + PACK_TITLE_RAISE);
     tw::fitWidth(name, PACK_TITLE_MAX_WIDTH);
@@ -220,20 +235,24 @@ Node* CollectionTitle::createGameMenuCard(const CollectionPackage* pack) {
     const float counterY = plate.height / 2 - PACK_COUNTER_DROP;
     Sprite* levels = frameSprite("iconLevels.png", Vec2(0, 0.5f), Vec2(PACK_COUNTER_X, counterY));
     card->addChild(levels, 6);
-    engine::Label* maps = tw::label(counters.maps, tw::FONT_TITILLIUM_REGULAR, PACK_COUNTER_SIZE, tw::CREAM);
+    engine::Label* maps =
+        tw::label(counters.maps, tw::FONT_TITILLIUM_REGULAR, PACK_COUNTER_SIZE, tw::CREAM);
     const float mapsPlate = maps->getContentSize().width + tw::numberPlateCapsWidth();
-    addPlateWithText(card, PACK_COUNTER_X + levels->getContentSize().width + PACK_COUNTER_GAP, counterY, mapsPlate,
-                     Color3B(0, 0, 0), DIM_OPACITY, maps, 6);
-    card->addChild(frameSprite("iconMedals.png", Vec2(0, 0.5f), Vec2(PACK_ENTRIES_ICON_X, counterY)), 6);
+    addPlateWithText(card, PACK_COUNTER_X + levels->getContentSize().width + PACK_COUNTER_GAP,
+                     counterY, mapsPlate, Color3B(0, 0, 0), DIM_OPACITY, maps, 6);
+    card->addChild(
+        frameSprite("iconMedals.png", Vec2(0, 0.5f), Vec2(PACK_ENTRIES_ICON_X, counterY)), 6);
     engine::Label* entries =
         tw::label(counters.entries, tw::FONT_TITILLIUM_BOLD, PACK_COUNTER_SIZE, PACK_ENTRIES_COLOR);
     const float entriesPlate = entries->getContentSize().width + tw::numberPlateCapsWidth();
-    addPlateWithText(card, PACK_ENTRIES_ICON_X - PACK_COUNTER_GAP - entriesPlate, counterY, entriesPlate,
-                     Color3B(0, 0, 0), DIM_OPACITY, entries, 7);
+    addPlateWithText(card, PACK_ENTRIES_ICON_X - PACK_COUNTER_GAP - entriesPlate, counterY,
+                     entriesPlate, Color3B(0, 0, 0), DIM_OPACITY, entries, 7);
 
-    engine::SpriteFrame* dot = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(DOT_FRAME);
+    engine::SpriteFrame* dot =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(DOT_FRAME);
     if (dot) {
-        auto* ring = engine::SpriteBatchNode::createWithTexture(dot->getTexture(), title_rules::PROGRESS_DOTS);
+        auto* ring = engine::SpriteBatchNode::createWithTexture(dot->getTexture(),
+                                                                title_rules::PROGRESS_DOTS);
         ring->setPosition(centre);
         const int lit = title_rules::litProgressDots(counters.doneMaps, counters.totalMaps);
         for (int i = 0; i < title_rules::PROGRESS_DOTS; ++i) {
@@ -254,14 +273,16 @@ Node* CollectionTitle::createGameMenuCard(const CollectionPackage* pack) {
 
 // --- entry cards -------------------------------------------------------------------------------
 
-Node* CollectionTitle::createEntryCardFrame(bool raised, const PkgColorSet& colors, EntryCardLayout& layout) {
+Node* CollectionTitle::createEntryCardFrame(bool raised, const PkgColorSet& colors,
+                                            EntryCardLayout& layout) {
     Node* card = Node::create();
     const float y0 = raised ? RAISED_LIFT : 0;
     auto bottomRow = [&](float y, const Color3B& color, int z) {
         Sprite* end = frameSprite("diffSelectSlotBottomEnd.png", Vec2(1, 0), Vec2(0, y));
         const float endWidth = end->getContentSize().width;
         end->setPositionX(endWidth);
-        Sprite* middle = frameSprite("diffSelectSlotBottomMiddle.png", Vec2::ANCHOR_BOTTOM_LEFT, Vec2(endWidth, y));
+        Sprite* middle = frameSprite("diffSelectSlotBottomMiddle.png", Vec2::ANCHOR_BOTTOM_LEFT,
+                                     Vec2(endWidth, y));
         stretchTo(middle, ENTRY_WIDTH - 2 * endWidth);
         Node* other = tw::mirrored("diffSelectSlotBottomEnd.png");
         other->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
@@ -292,19 +313,23 @@ Node* CollectionTitle::createEntryCardFrame(bool raised, const PkgColorSet& colo
     topRight->setColor(colors.middle);
     card->addChild(topRight, 4);
     const Size right = topRight->getContentSize();
-    layout.badge = Vec2(topRight->getPositionX() - right.width / 2, topRight->getPositionY() + right.height / 2);
+    layout.badge = Vec2(topRight->getPositionX() - right.width / 2,
+                        topRight->getPositionY() + right.height / 2);
     layout.badgeLeft = topRight->getPositionX() - right.width;
 
     if (raised) {
         bottomRow(0, colors.dark, 1);
         Sprite* shadowEnd = Sprite::createWithSpriteFrameName("diffSelectSlotShadowEnd.png");
-        const float endWidth = Sprite::createWithSpriteFrameName("diffSelectSlotBottomEnd.png")->getContentSize().width;
+        const float endWidth = Sprite::createWithSpriteFrameName("diffSelectSlotBottomEnd.png")
+                                   ->getContentSize()
+                                   .width;
         const float shadowY = bottomHeight + SHADOW_RAISE;
         shadowEnd->setAnchorPoint(Vec2(0, 1));
         shadowEnd->setPosition(SHADOW_X, shadowY);
         card->addChild(shadowEnd, 0);
         const float middleX = SHADOW_X + shadowEnd->getContentSize().width;
-        Sprite* shadowMiddle = frameSprite("diffSelectSlotShadowMiddle.png", Vec2(0, 1), Vec2(middleX, shadowY));
+        Sprite* shadowMiddle =
+            frameSprite("diffSelectSlotShadowMiddle.png", Vec2(0, 1), Vec2(middleX, shadowY));
         const float middleWidth = ENTRY_WIDTH - 2 * endWidth;
         stretchTo(shadowMiddle, middleWidth);
         card->addChild(shadowMiddle, 0);
@@ -326,37 +351,42 @@ void CollectionTitle::addEntryBadge(Node* card, const ColPackNameID& entry, cons
         Sprite* completed = frameSprite("diffSelectPackCompleted.png", Vec2::ANCHOR_MIDDLE, badge);
         card->addChild(completed, BADGE_Z);
         const CollectionPackage* pack = store->getPackage(store->getParcelID());
-        const bool selected = pack && store->packEntryIndex >= 0 &&
-                              store->packEntryIndex < static_cast<int>(pack->entries.size()) &&
-                              pack->entries[static_cast<std::size_t>(store->packEntryIndex)].worldIndex ==
-                                  entry.worldIndex;
+        const bool selected =
+            pack && store->packEntryIndex >= 0 &&
+            store->packEntryIndex < static_cast<int>(pack->entries.size()) &&
+            pack->entries[static_cast<std::size_t>(store->packEntryIndex)].worldIndex ==
+                entry.worldIndex;
         if (restoreSelection && selected) {
             completed->setScale(0);
             completed->runAction(engine::Sequence::create(
                 {engine::DelayTime::create(BADGE_DELAY),
-                 engine::EaseElasticOut::create(engine::ScaleTo::create(BADGE_GROW, 1.0f), BADGE_PERIOD)}));
+                 engine::EaseElasticOut::create(engine::ScaleTo::create(BADGE_GROW, 1.0f),
+                                                BADGE_PERIOD)}));
         }
         return;
     }
-    engine::Label* percent =
-        tw::label(title_rules::percentText(done, count), tw::FONT_TITILLIUM_BOLD, BADGE_TEXT_SIZE, tw::CREAM);
+    engine::Label* percent = tw::label(title_rules::percentText(done, count),
+                                       tw::FONT_TITILLIUM_BOLD, BADGE_TEXT_SIZE, tw::CREAM);
     percent->setPosition(badge);
     card->addChild(percent, BADGE_Z);
 }
 
-Node* CollectionTitle::createPkgMenuCard(int, const ColPackNameID& entry, bool raised, int entryIndex) {
+Node* CollectionTitle::createPkgMenuCard(int, const ColPackNameID& entry, bool raised,
+                                         int entryIndex) {
     EntryCardLayout layout;
     Node* card = createEntryCardFrame(raised, pkgColorSetFor(entryIndex), layout);
     addEntryBadge(card, entry, layout.badge);
-    engine::Label* name = tw::label(entry.name, tw::FONT_QUICKSAND_BOLD, ENTRY_NAME_SIZE, tw::CREAM);
-    name->setPosition(layout.nameX(), layout.topEnd.y + layout.topEndSize.height / 2 - ENTRY_NAME_DROP);
+    engine::Label* name =
+        tw::label(entry.name, tw::FONT_QUICKSAND_BOLD, ENTRY_NAME_SIZE, tw::CREAM);
+    name->setPosition(layout.nameX(),
+                      layout.topEnd.y + layout.topEndSize.height / 2 - ENTRY_NAME_DROP);
     tw::fitWidth(name, layout.textRoom(NAME_SIDE_MARGIN));
     card->addChild(name, BADGE_Z);
     return card;
 }
 
-Node* CollectionTitle::createPkgPage2MenuCard(int, const ColPackNameID& entry, bool raised, int specialIndex,
-                                              bool unlocked) {
+Node* CollectionTitle::createPkgPage2MenuCard(int, const ColPackNameID& entry, bool raised,
+                                              int specialIndex, bool unlocked) {
     EntryCardLayout layout;
     const PkgColorSet& colors = unlocked ? pkgColorSetFor(specialIndex) : lockedPkgColors;
     Node* card = createEntryCardFrame(raised, colors, layout);
@@ -374,20 +404,25 @@ Node* CollectionTitle::createPkgPage2MenuCard(int, const ColPackNameID& entry, b
     card->addChild(name, BADGE_Z);
     const float lineY = layout.topEnd.y + SPECIAL_DETAIL_RAISE;
     if (unlocked) {
-        const std::string detail = entry.subtitle + " (" + std::to_string(db()->getPackageLevelCount(entry)) + " " +
+        const std::string detail = entry.subtitle + " (" +
+                                   std::to_string(db()->getPackageLevelCount(entry)) + " " +
                                    tw::text("Levels") + ")";
-        engine::Label* line = tw::label(detail, tw::FONT_QUICKSAND_BOLD, SPECIAL_DETAIL_SIZE, tw::CREAM);
+        engine::Label* line =
+            tw::label(detail, tw::FONT_QUICKSAND_BOLD, SPECIAL_DETAIL_SIZE, tw::CREAM);
         line->setOpacity(SPECIAL_DETAIL_OPACITY);
         line->setPosition(nameX, lineY);
         tw::fitWidth(line, room);
         card->addChild(line, BADGE_Z);
         return card;
     }
-    Sprite* crown = frameSprite("levelEndCrown.png", Vec2(0, 0.5f), Vec2(layout.topEnd.x + CROWN_INSET, lineY));
+    Sprite* crown =
+        frameSprite("levelEndCrown.png", Vec2(0, 0.5f), Vec2(layout.topEnd.x + CROWN_INSET, lineY));
     card->addChild(crown, BADGE_Z);
     // The total the entry needs, not the stars still missing.
-    const std::string markup = LanguageManager::getInstance()->getStringForKeys("# to unlock", entry.starsRequired);
-    engine::RichText* unlock = engine::RichText::create(markup, tw::FONT_QUICKSAND_BOLD, UNLOCK_TEXT_SIZE);
+    const std::string markup =
+        LanguageManager::getInstance()->getStringForKeys("# to unlock", entry.starsRequired);
+    engine::RichText* unlock =
+        engine::RichText::create(markup, tw::FONT_QUICKSAND_BOLD, UNLOCK_TEXT_SIZE);
     if (unlock) {
         unlock->setAnchorPoint(Vec2(0, 0.5f));
         const float x = crown->getPositionX() + crown->getContentSize().width + CROWN_GAP;

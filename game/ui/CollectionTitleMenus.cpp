@@ -86,15 +86,17 @@ void CollectionTitle::buildTabBar() {
                                  active ? TAB_ACTIVE : TAB_INACTIVE);
     }
     const Size tab(vis.width / 2, TAB_HEIGHT_SHARE * tabLabels[0]->getContentSize().height);
-    for (engine::Label* l : tabLabels) tw::fitWidth(l, tab.width - 2 * TAB_TEXT_MARGIN);
+    for (engine::Label* l : tabLabels) {
+        tw::fitWidth(l, tab.width - 2 * TAB_TEXT_MARGIN);
+    }
     tabBar->setContentSize(Size(vis.width, tab.height));
-    auto* basic = engine::MenuItemSprite::create(tabLayer(tab, tabLabels[0]), tabLayer(tab, tabLabels[1]),
-                                                 [this](MenuItem*) { onTab(0); });
+    auto* basic = engine::MenuItemSprite::create(
+        tabLayer(tab, tabLabels[0]), tabLayer(tab, tabLabels[1]), [this](MenuItem*) { onTab(0); });
     basic->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     basic->setPosition(0, 0);
     basic->setTag(BASIC_TAB_TAG);
-    auto* bonus = engine::MenuItemSprite::create(tabLayer(tab, tabLabels[2]), tabLayer(tab, tabLabels[3]),
-                                                 [this](MenuItem*) { onTab(1); });
+    auto* bonus = engine::MenuItemSprite::create(
+        tabLayer(tab, tabLabels[2]), tabLayer(tab, tabLabels[3]), [this](MenuItem*) { onTab(1); });
     bonus->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     bonus->setPosition(tab.width, 0);
     bonus->setTag(BONUS_TAB_TAG);
@@ -117,7 +119,9 @@ void CollectionTitle::buildTabBar() {
 }
 
 void CollectionTitle::onTab(int page) {
-    if (currentPage == page) return;
+    if (currentPage == page) {
+        return;
+    }
     db()->playSE(SE_BUTTON_PRESS);
     scrollPageOrange(page, true);
     scrollToPage(page, true);
@@ -144,8 +148,11 @@ void CollectionTitle::scrollToPage(int page, bool animated) {
 
 void CollectionTitle::scrollPageOrange(int page, bool animated) {
     pageIndicator->stopAllActions();
-    for (engine::Label* l : tabLabels) l->stopAllActions();
-    const Vec2 target(pageIndicator->getContentSize().width * static_cast<float>(page), pageIndicator->getPositionY());
+    for (engine::Label* l : tabLabels) {
+        l->stopAllActions();
+    }
+    const Vec2 target(pageIndicator->getContentSize().width * static_cast<float>(page),
+                      pageIndicator->getPositionY());
     const Color3B basic = page != 0 ? TAB_INACTIVE : TAB_ACTIVE;
     const Color3B bonus = page != 0 ? TAB_ACTIVE : TAB_INACTIVE;
     for (std::size_t i = 0; i < tabLabels.size(); ++i) {
@@ -167,16 +174,24 @@ void CollectionTitle::scrollPageOrange(int page, bool animated) {
 
 void CollectionTitle::enterPackageMenu(int, int pack) {
     menuState = STATE_ENTRY_PAGES;
-    if (gameMenu->isVisible()) gameMenu->setVisible(false);
+    if (gameMenu->isVisible()) {
+        gameMenu->setVisible(false);
+    }
     pageMenus[0]->setVisible(true);
     const CollectionPackage* p = db()->getPackage(pack);
-    if (!p) return;
+    if (!p) {
+        return;
+    }
     bool hasSpecial = false;
-    for (const ColPackNameID& e : p->entries) hasSpecial = hasSpecial || e.page != 0;
+    for (const ColPackNameID& e : p->entries) {
+        hasSpecial = hasSpecial || e.page != 0;
+    }
     tabBar->setVisible(hasSpecial);
     pageMenus[1]->setVisible(hasSpecial);
 
-    if (shownPack != pack || pageMenus[0]->getItemLayer()->getChildrenCount() == 0) rebuildEntryPages(*p, hasSpecial);
+    if (shownPack != pack || pageMenus[0]->getItemLayer()->getChildrenCount() == 0) {
+        rebuildEntryPages(*p, hasSpecial);
+    }
 
     const float width = visible().width;
     pageMenus[0]->setPositionX(origin().x - static_cast<float>(currentPage) * width);
@@ -186,7 +201,9 @@ void CollectionTitle::enterPackageMenu(int, int pack) {
         restoreSelection = false;
         restoreEntrySelection();
     } else {
-        for (CollectionScrollMenu* page : pageMenus) page->setContentOffset(page->minContainerOffset(), false);
+        for (CollectionScrollMenu* page : pageMenus) {
+            page->setContentOffset(page->minContainerOffset(), false);
+        }
         slideInCurrentPage();
     }
     pageMenus[0]->unblock();
@@ -203,7 +220,9 @@ void CollectionTitle::rebuildEntryPages(const CollectionPackage& pack, bool hasS
     int regular = 0;
     for (int i = count - 1; i >= 0; --i) {
         const ColPackNameID& entry = pack.entries[static_cast<std::size_t>(i)];
-        if (entry.page != 0) continue;
+        if (entry.page != 0) {
+            continue;
+        }
         auto* item = engine::MenuItemSprite::create(createPkgMenuCard(pack.gameID, entry, true, i),
                                                     createPkgMenuCard(pack.gameID, entry, false, i),
                                                     [this](MenuItem* it) { onOpenEntry(it, 0); });
@@ -215,7 +234,9 @@ void CollectionTitle::rebuildEntryPages(const CollectionPackage& pack, bool hasS
         ++regular;
     }
     pageMenus[0]->updateViewAndPosition();
-    if (!hasSpecial) return;
+    if (!hasSpecial) {
+        return;
+    }
 
     pageMenus[1]->clearMenu();
     const int stars = db()->getStarNum() + db()->get1010StarNum();
@@ -223,13 +244,16 @@ void CollectionTitle::rebuildEntryPages(const CollectionPackage& pack, bool hasS
     y = FIRST_CARD_Y;
     for (int i = count - 1; i >= 0; --i) {
         const ColPackNameID& entry = pack.entries[static_cast<std::size_t>(i)];
-        if (entry.page != 1) continue;
+        if (entry.page != 1) {
+            continue;
+        }
         const bool unlocked = stars >= entry.starsRequired;
-        engine::MenuCallback onTap = unlocked ? engine::MenuCallback([this](MenuItem* it) { onOpenEntry(it, 1); })
-                                              : engine::MenuCallback([this](MenuItem* it) { onLockedEntry(it); });
-        auto* item = engine::MenuItemSprite::create(createPkgPage2MenuCard(pack.gameID, entry, true, j, unlocked),
-                                                    createPkgPage2MenuCard(pack.gameID, entry, false, j, unlocked),
-                                                    onTap);
+        engine::MenuCallback onTap =
+            unlocked ? engine::MenuCallback([this](MenuItem* it) { onOpenEntry(it, 1); })
+                     : engine::MenuCallback([this](MenuItem* it) { onLockedEntry(it); });
+        auto* item = engine::MenuItemSprite::create(
+            createPkgPage2MenuCard(pack.gameID, entry, true, j, unlocked),
+            createPkgPage2MenuCard(pack.gameID, entry, false, j, unlocked), onTap);
         item->setTag(i);
         const float h = item->getContentSize().height;
         item->setPosition(x, title_rules::entryCardY(y, h));
@@ -243,9 +267,12 @@ void CollectionTitle::rebuildEntryPages(const CollectionPackage& pack, bool hasS
 void CollectionTitle::restoreEntrySelection() {
     CollectionScrollMenu* menu = pageMenus[db()->packMenuPage == 0 ? 0 : 1];
     Node* item = menu->getItemLayer()->getChildByTag(db()->packEntryIndex);
-    if (!item) return;
-    const float offset = title_rules::restoreOffsetY(menu->getViewSize().height, item->getPositionY(),
-                                                     item->getContentSize().height, menu->getContentSize().height);
+    if (!item) {
+        return;
+    }
+    const float offset =
+        title_rules::restoreOffsetY(menu->getViewSize().height, item->getPositionY(),
+                                    item->getContentSize().height, menu->getContentSize().height);
     menu->setContentOffset(Vec2(0, offset), false);
 }
 
@@ -260,9 +287,10 @@ void CollectionTitle::slideInCurrentPage() {
         item->stopAllActions();
         const float y = item->getPositionY();
         item->setPositionX(fromLeft ? -width : 2 * width);
-        item->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(title_rules::slideInDelay(k, n)),
-             engine::EaseExponentialOut::create(engine::MoveTo::create(CARD_SLIDE, Vec2(width / 2, y)))}));
+        item->runAction(
+            engine::Sequence::create({engine::DelayTime::create(title_rules::slideInDelay(k, n)),
+                                      engine::EaseExponentialOut::create(engine::MoveTo::create(
+                                          CARD_SLIDE, Vec2(width / 2, y)))}));
         fromLeft = !fromLeft;
     }
 }
@@ -276,7 +304,9 @@ void CollectionTitle::onOpenEntry(MenuItem* item, int page) {
     const int index = item->getTag();
     db()->packEntryIndex = index;
     const CollectionPackage* pack = db()->getPackage(shownPack);
-    if (!pack || index < 0 || index >= static_cast<int>(pack->entries.size())) return;
+    if (!pack || index < 0 || index >= static_cast<int>(pack->entries.size())) {
+        return;
+    }
     enterMapMenu(db()->titleReturnMode, pack->entries[static_cast<std::size_t>(index)]);
 }
 
@@ -284,7 +314,8 @@ void CollectionTitle::onLockedEntry(MenuItem*) { db()->playSE(SE_BUTTON_BACK); }
 
 // --- map grid ----------------------------------------------------------------------------------
 
-void CollectionTitle::enterMapMenu(int, ColPackNameID entry) {
+// Entries travel by value, as everywhere in the menus.
+void CollectionTitle::enterMapMenu(int, ColPackNameID entry) {  // NOLINT(performance-unnecessary-value-param)
     menuState = STATE_MAP_GRID;
     if (pageMenus[0] && pageMenus[1]) {
         pageMenus[0]->setVisible(false);
@@ -292,7 +323,9 @@ void CollectionTitle::enterMapMenu(int, ColPackNameID entry) {
         tabBar->setVisible(false);
     }
     mapMenu->setVisible(true);
-    if (entry.worldIndex != shownWorld) rebuildMapGrid(entry);
+    if (entry.worldIndex != shownWorld) {
+        rebuildMapGrid(entry);
+    }
     mapMenu->setContentOffset(mapMenu->minContainerOffset(), false);
     mapMenu->unblock();
     growInMapGrid();
@@ -317,12 +350,15 @@ void CollectionTitle::rebuildMapGrid(const ColPackNameID& entry) {
         shadow->setPosition(MAP_SHADOW_X, top->getContentSize().height + 1);
         face->addChild(shadow, 0);
         face->addChild(top, 1);
-        engine::Label* number = engine::Label::createWithBMFont(MAP_NUMBER_FONT, std::to_string(i + 1));
+        engine::Label* number =
+            engine::Label::createWithBMFont(MAP_NUMBER_FONT, std::to_string(i + 1));
         number->setColor(tw::CREAM);
         number->setPosition(top->getContentSize().width / 2, MAP_NUMBER_Y);
         face->addChild(number, 2);
         CollectionMenuItem* item = CollectionMenuItem::create(shadow, face);
-        if (!item) continue;
+        if (!item) {
+            continue;
+        }
         item->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
         item->setPosition(title_rules::mapButtonPosition(i, n, width));
         item->setTag(i);
@@ -344,7 +380,9 @@ void CollectionTitle::growInMapGrid() {
 }
 
 void CollectionTitle::onMapChosen(int tag) {
-    if (!mapMenu->touchEnabled) return;
+    if (!mapMenu->touchEnabled) {
+        return;
+    }
     mapMenu->block();
     topMenu->setEnabled(false);
     bottomMenu->setEnabled(false);

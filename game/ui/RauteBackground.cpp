@@ -28,10 +28,13 @@ RauteGeometry RauteGeometry::compute(const Size& visible, const Size& tile) {
     g.gap = tile.height * GAP_SHARE;
     const float stepX = g.tileWidth + g.gap;
     const float stepY = g.tileHeight + g.gap;
-    if (stepX <= 0 || stepY <= 0) return g;
+    if (stepX <= 0 || stepY <= 0) {
+        return g;
+    }
     g.tilesPerRow = static_cast<int>(visible.width / stepX) + SPARE_TILES;
     g.rows = static_cast<int>(std::ceil(visible.height / stepY));
-    const int margin = static_cast<int>(stepX * static_cast<float>(g.tilesPerRow) - visible.width - g.tileWidth / 2);
+    const int margin = static_cast<int>(stepX * static_cast<float>(g.tilesPerRow) - visible.width -
+                                        g.tileWidth / 2);
     g.wrapMargin = margin > 0 ? margin : 0;
     return g;
 }
@@ -48,26 +51,36 @@ float RauteGeometry::tileX(int row, int index, float visibleWidth) const {
 float RauteGeometry::wrappedX(float x, bool right, float visibleWidth) const {
     const auto margin = static_cast<float>(wrapMargin);
     const float jump = visibleWidth + margin + tileWidth / 2;
-    if (right && x > visibleWidth + margin) return x - jump;
-    if (!right && x < -margin) return x + jump;
+    if (right && x > visibleWidth + margin) {
+        return x - jump;
+    }
+    if (!right && x < -margin) {
+        return x + jump;
+    }
     return x;
 }
 
 Node* RauteBackground::create(const Color3B& background, const Color3B& tiles) {
     const Size visible = engine::Director::getInstance()->getVisibleSize();
-    auto* backdrop = engine::ColorLayer::create(engine::Color4B(background.r, background.g, background.b, OPAQUE),
-                                                visible.width, visible.height);
+    auto* backdrop = engine::ColorLayer::create(
+        engine::Color4B(background.r, background.g, background.b, OPAQUE), visible.width,
+        visible.height);
     auto* strip = engine::ColorLayer::create(
-        engine::Color4B(TOP_STRIP_COLOR.r, TOP_STRIP_COLOR.g, TOP_STRIP_COLOR.b, OPAQUE), visible.width,
-        TOP_STRIP_HEIGHT);
+        engine::Color4B(TOP_STRIP_COLOR.r, TOP_STRIP_COLOR.g, TOP_STRIP_COLOR.b, OPAQUE),
+        visible.width, TOP_STRIP_HEIGHT);
     strip->setPosition(0, visible.height);
     backdrop->addChild(strip);
 
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(TILE_FRAME);
-    if (!frame) return backdrop;  // logged by the cache; a plain field still looks fine
+    engine::SpriteFrame* frame =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(TILE_FRAME);
+    if (!frame) {
+        return backdrop;  // logged by the cache; a plain field still looks fine
+    }
     const RauteGeometry g = RauteGeometry::compute(visible, frame->getOriginalSize());
     auto* batch = engine::SpriteBatchNode::createWithTexture(frame->getTexture(), BATCH_CAPACITY);
-    if (!batch) return backdrop;
+    if (!batch) {
+        return backdrop;
+    }
     for (int r = 0; r < g.rows; ++r) {
         const float y = g.rowY(r, visible.height);
         const bool right = RauteGeometry::driftsRight(r);
@@ -79,7 +92,8 @@ Node* RauteBackground::create(const Color3B& background, const Color3B& tiles) {
             auto wrap = engine::CallFunc::create([tile, g, right, width = visible.width] {
                 tile->setPositionX(g.wrappedX(tile->getPositionX(), right, width));
             });
-            auto* move = engine::MoveBy::create(DRIFT_DURATION, engine::Vec2(right ? DRIFT_STEP : -DRIFT_STEP, 0));
+            auto* move = engine::MoveBy::create(DRIFT_DURATION,
+                                                engine::Vec2(right ? DRIFT_STEP : -DRIFT_STEP, 0));
             tile->runAction(engine::RepeatForever::create(engine::Sequence::create({move, wrap})));
             batch->addChild(tile, 0);
         }

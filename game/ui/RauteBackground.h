@@ -9,10 +9,10 @@
 struct RauteGeometry {
     float tileWidth = 0;
     float tileHeight = 0;
-    float gap = 0;          ///< between tiles, both ways: a third of the tile height
-    int tilesPerRow = 0;    ///< the columns that fit, plus one spare at each end
-    int rows = 0;           ///< enough to cover the height
-    int wrapMargin = 0;     ///< how far past the edge a tile travels before it wraps
+    float gap = 0;        ///< between tiles, both ways: a third of the tile height
+    int tilesPerRow = 0;  ///< the columns that fit, plus one spare at each end
+    int rows = 0;         ///< enough to cover the height
+    int wrapMargin = 0;   ///< how far past the edge a tile travels before it wraps
 
     static RauteGeometry compute(const engine::Size& visible, const engine::Size& tile);
     /// Centre height of row `row` (row 0 at the top).
@@ -30,8 +30,8 @@ class RauteBackground {
 public:
     static constexpr int BATCH_TAG = 8264;
     static constexpr const char* TILE_FRAME = "lvlEndRaute.png";
-    static constexpr float DRIFT_STEP = 5.0f;       ///< design units per move
-    static constexpr float DRIFT_DURATION = 0.2f;   ///< seconds per move
+    static constexpr float DRIFT_STEP = 5.0f;      ///< design units per move
+    static constexpr float DRIFT_DURATION = 0.2f;  ///< seconds per move
     static constexpr float TOP_STRIP_HEIGHT = 6.0f;
 
     /// The backdrop layer of the visible size; the caller positions and adds it.

@@ -21,8 +21,12 @@ engine::Size contentSize(const std::vector<ChildBox>& items, const std::vector<C
         width = std::max(width, c.position.x + c.size.width * (1 - c.anchor.x));
         height = std::max(height, c.position.y + c.size.height * (1 - c.anchor.y) * topShare);
     };
-    for (const ChildBox& c : items) grow(c, 1.0f);
-    for (const ChildBox& c : statics) grow(c, STATIC_TOP_SHARE);
+    for (const ChildBox& c : items) {
+        grow(c, 1.0f);
+    }
+    for (const ChildBox& c : statics) {
+        grow(c, STATIC_TOP_SHARE);
+    }
     height += menuY + topInset + static_cast<float>(extraHeight);
     width = std::max(width, visibleWidth);
     return {width, height};

@@ -14,8 +14,14 @@ const std::array<SlotAsset, SLOT_ASSET_COUNT> slotAssets{{
 }};
 
 const std::array<engine::Vec2, SLOT_ASSET_COUNT> slotAnchors{{
-    {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.6f, 0.5f},
-    {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+    {0.5f, 0.5f},
+    {0.5f, 0.5f},
+    {0.5f, 0.5f},
+    {0.6f, 0.5f},
+    {0.5f, 0.5f},
+    {0.5f, 0.5f},
+    {0.5f, 0.5f},
+    {0.0f, 0.0f},
 }};
 
 const std::array<PkgColorSet, PKG_COLOR_SET_COUNT> pkgColorSets{{

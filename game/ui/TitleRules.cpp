@@ -34,7 +34,9 @@ BottomRow bottomRow(bool adsAllowed, float visibleWidth) {
     return row;
 }
 
-int reservedBannerHeight(int hostHeight) { return hostHeight == 0 ? 0 : hostHeight + BANNER_MARGIN; }
+int reservedBannerHeight(int hostHeight) {
+    return hostHeight == 0 ? 0 : hostHeight + BANNER_MARGIN;
+}
 
 std::string fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
 
@@ -60,7 +62,9 @@ PackCounters packCounters(const EntryProgress* entries, int entryCount, int done
 }
 
 int litProgressDots(int done, int total) {
-    if (total <= 0) return 0;
+    if (total <= 0) {
+        return 0;
+    }
     const double dots = static_cast<double>(done) * PROGRESS_DOTS / static_cast<double>(total);
     return std::clamp(static_cast<int>(dots), 0, PROGRESS_DOTS);
 }
@@ -100,7 +104,9 @@ float restoreOffsetY(float viewHeight, float itemY, float itemHeight, float cont
     return std::clamp(wanted, std::min(lowest, 0.0f), 0.0f);
 }
 
-float entryCardY(int y, float itemHeight) { return static_cast<float>(y) + ENTRY_CENTRE_SHARE * itemHeight; }
+float entryCardY(int y, float itemHeight) {
+    return static_cast<float>(y) + ENTRY_CENTRE_SHARE * itemHeight;
+}
 
 int nextEntryCardY(int y, float itemHeight) {
     return static_cast<int>(static_cast<float>(y) + ENTRY_STEP_SHARE * itemHeight);

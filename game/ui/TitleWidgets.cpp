@@ -14,13 +14,16 @@ constexpr const char* PLATE_CAP = "numberBG1.png";
 constexpr const char* PLATE_MIDDLE = "numberBG2.png";
 }  // namespace
 
-engine::Label* label(const std::string& content, const char* font, float size, const engine::Color3B& color) {
+engine::Label* label(const std::string& content, const char* font, float size,
+                     const engine::Color3B& color) {
     engine::Label* l = engine::Label::createWithTTF(content, font, size);
     l->setColor(color);
     return l;
 }
 
-const std::string& text(const std::string& key) { return LanguageManager::getInstance()->getStringForKey(key); }
+const std::string& text(const std::string& key) {
+    return LanguageManager::getInstance()->getStringForKey(key);
+}
 
 float numberPlateCapsWidth() {
     return 2 * Sprite::createWithSpriteFrameName(PLATE_CAP)->getContentSize().width;
@@ -40,7 +43,9 @@ Node* numberPlate(float middleWidth, const engine::Color3B& color, uint8_t opaci
         plate->addChild(s);
     }
     const float own = middle->getContentSize().width;
-    if (own > 0) middle->setScaleX(middleWidth / own);
+    if (own > 0) {
+        middle->setScaleX(middleWidth / own);
+    }
     middle->setPosition(cap.width, 0);
     right->setPosition(cap.width + middleWidth, 0);
     plate->setContentSize(engine::Size(2 * cap.width + middleWidth, cap.height));
@@ -69,6 +74,8 @@ Node* mirrored(const std::string& frame) {
 namespace title_widgets {
 void fitWidth(Node* node, float maxWidth) {
     const float width = node->getContentSize().width;
-    if (width > maxWidth && width > 0) node->setScale(maxWidth / width);
+    if (width > maxWidth && width > 0) {
+        node->setScale(maxWidth / width);
+    }
 }
 }  // namespace title_widgets

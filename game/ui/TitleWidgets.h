@@ -18,7 +18,8 @@ inline constexpr const char* FONT_TITILLIUM_REGULAR = "fonts/TitilliumWeb-Regula
 inline constexpr engine::Color3B CREAM{240, 234, 213};
 
 /// A TrueType label in `color`; never null (a missing font gives an empty label).
-engine::Label* label(const std::string& text, const char* font, float size, const engine::Color3B& color);
+engine::Label* label(const std::string& text, const char* font, float size,
+                     const engine::Color3B& color);
 /// The text of a language key.
 const std::string& text(const std::string& key);
 

@@ -17,12 +17,15 @@ protected:
         frames(1);
         return dynamic_cast<QuorlConsent*>(scene->getChildren().front());
     }
-    bool titleRunning() const { return dynamic_cast<CollectionTitle*>(director->getRunningScene()) != nullptr; }
+    bool titleRunning() const {
+        return dynamic_cast<CollectionTitle*>(director->getRunningScene()) != nullptr;
+    }
 };
 
 TEST_F(ConsentTest, RegionNotNeededConsentsAtOnceAndHandsOverWhenTheHostIsReady) {
     host->setAnswers(host_method::kConsentRegionState, {HostValue(int32_t{2})});
-    host->setAnswers(host_method::kFinishedInit, {HostValue(false), HostValue(false), HostValue(true)});
+    host->setAnswers(host_method::kFinishedInit,
+                     {HostValue(false), HostValue(false), HostValue(true)});
     QuorlConsent* consent = start();
     ASSERT_NE(consent, nullptr);
     EXPECT_EQ(host->callCount(host_method::kRequestRegion), 1);
@@ -30,7 +33,8 @@ TEST_F(ConsentTest, RegionNotNeededConsentsAtOnceAndHandsOverWhenTheHostIsReady)
     EXPECT_EQ(consent->getConsentBox(), nullptr);
     EXPECT_TRUE(settings()->getBoolForKey(QuorlConsent::CONSENT_KEY));
     EXPECT_EQ(host->callCount(host_method::kInitServices), 1);
-    EXPECT_NE(consent->getLoadingLabel(), nullptr) << "the loading text stays until the title comes";
+    EXPECT_NE(consent->getLoadingLabel(), nullptr)
+        << "the loading text stays until the title comes";
     frames(5);
     EXPECT_TRUE(titleRunning());
     EXPECT_EQ(host->callCount(host_method::kInitServices), 1);
@@ -38,7 +42,8 @@ TEST_F(ConsentTest, RegionNotNeededConsentsAtOnceAndHandsOverWhenTheHostIsReady)
 
 TEST_F(ConsentTest, UndecidedRegionThenAskShowsTheBoxOnceAndStopsPolling) {
     host->setAnswers(host_method::kConsentRegionState,
-                     {HostValue(int32_t{0}), HostValue(int32_t{0}), HostValue(int32_t{0}), HostValue(int32_t{1})});
+                     {HostValue(int32_t{0}), HostValue(int32_t{0}), HostValue(int32_t{0}),
+                      HostValue(int32_t{1})});
     QuorlConsent* consent = start();
     frames(2);
     EXPECT_EQ(consent->getConsentBox(), nullptr);

@@ -16,11 +16,13 @@ constexpr int FIRST_SPECIAL = 15;  // "Triangles C" with A, two stars
 class PackMenusTest : public TitleTest {
 protected:
     engine::MenuItem* pageItem(int page, int tag) const {
-        return dynamic_cast<engine::MenuItem*>(title->getPageMenu(page)->getItemLayer()->getChildByTag(tag));
+        return dynamic_cast<engine::MenuItem*>(
+            title->getPageMenu(page)->getItemLayer()->getChildByTag(tag));
     }
     /// Texts of every label under `node`.
     static void texts(const engine::Node* node, std::vector<std::string>& out) {
-        if (const auto* label = dynamic_cast<const engine::Label*>(node)) out.push_back(label->getString());
+        if (const auto* label = dynamic_cast<const engine::Label*>(node))
+            out.push_back(label->getString());
         for (const engine::Node* child : node->getChildren()) texts(child, out);
     }
     static bool showsText(const engine::Node* node, const std::string& text) {
@@ -80,7 +82,8 @@ TEST_F(PackMenusTest, SpecialEntryOpensAtExactlyItsStarsAndLockedOnesOnlyPlayThe
 }
 
 TEST_F(PackMenusTest, BadgesShowTruncatedPercentOrTheCompletedMark) {
-    TangramWorld* beginner = TangramDB::getInstance()->getWorld(db()->getPackage(SQUARE)->entries[0].worldIndex);
+    TangramWorld* beginner =
+        TangramDB::getInstance()->getWorld(db()->getPackage(SQUARE)->entries[0].worldIndex);
     ASSERT_NE(beginner, nullptr);
     const int maps = beginner->getMapCount();
     ASSERT_GT(maps, 2);
@@ -97,7 +100,9 @@ TEST_F(PackMenusTest, BadgesShowTruncatedPercentOrTheCompletedMark) {
     title->enterPackageMenu(1, SQUARE);
     std::vector<std::string> all;
     texts(pageItem(0, 0), all);
-    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& t) { return t.find('%') != std::string::npos; }), 0);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [](const std::string& t) { return t.find('%') != std::string::npos; }),
+              0);
 }
 
 TEST_F(PackMenusTest, CardsSlideInWhenOpenedFromThePackList) {
@@ -123,9 +128,11 @@ TEST_F(PackMenusTest, ReturningAfterACompletedWorldRestoresTheEntryWithoutSlideI
     CollectionScrollMenu* page = title->getPageMenu(0);
     engine::Node* card = page->getItemLayer()->getChildByTag(3);
     ASSERT_NE(card, nullptr);
-    for (const engine::Node* c : page->getItemLayer()->getChildren()) EXPECT_FLOAT_EQ(c->getPositionX(), 540.0f);
-    const float expected = title_rules::restoreOffsetY(page->getViewSize().height, card->getPositionY(),
-                                                       card->getContentSize().height, page->getContentSize().height);
+    for (const engine::Node* c : page->getItemLayer()->getChildren())
+        EXPECT_FLOAT_EQ(c->getPositionX(), 540.0f);
+    const float expected =
+        title_rules::restoreOffsetY(page->getViewSize().height, card->getPositionY(),
+                                    card->getContentSize().height, page->getContentSize().height);
     EXPECT_FLOAT_EQ(page->getContentOffset().y, expected);
     EXPECT_NE(page->getContentOffset(), page->minContainerOffset()) << "scrolled away from the top";
     // The card is on screen, between the tabs and the bottom bar.
@@ -187,7 +194,8 @@ TEST_F(PackMenusTest, SolvedMapsTakeTheSolvedColour) {
     open();
     title->enterMapMenu(1, entry);
     auto faceColour = [this](int i) {
-        auto* item = dynamic_cast<CollectionMenuItem*>(title->getMapMenu()->getItemLayer()->getChildByTag(i));
+        auto* item = dynamic_cast<CollectionMenuItem*>(
+            title->getMapMenu()->getItemLayer()->getChildByTag(i));
         return item->getFaceNode()->getColor();
     };
     EXPECT_EQ(faceColour(1), engine::Color3B(75, 163, 158));
@@ -202,7 +210,8 @@ TEST_F(PackMenusTest, MapChoiceHandsTheSelectionOverAndBlocksTheMenus) {
     title->getMapMenu()->menuItemClicked(3);
     EXPECT_EQ(db()->mapIndex, 3);
     EXPECT_EQ(TangramDB::getInstance()->getActiveMapIndex(), 3);
-    EXPECT_EQ(TangramDB::getInstance()->getActiveWorldIndex(), db()->getPackage(SQUARE)->entries[2].worldIndex);
+    EXPECT_EQ(TangramDB::getInstance()->getActiveWorldIndex(),
+              db()->getPackage(SQUARE)->entries[2].worldIndex);
     EXPECT_FALSE(title->getMapMenu()->touchEnabled);
     EXPECT_FALSE(title->getTopMenu()->isEnabled());
     EXPECT_EQ(soundsPlayed("levelStart.mp3"), 1);
@@ -242,7 +251,8 @@ TEST_F(PackMenusTest, ALevelThatCannotBeBuiltReportsItselfAndGivesTheMenusBack) 
     engine::setMessageBoxHandler(nullptr);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].second, "Error loading level!");
-    EXPECT_EQ(boxes[0].first, "Please try another level, this one caused errors.\r\nWe will fix it soon!");
+    EXPECT_EQ(boxes[0].first,
+              "Please try another level, this one caused errors.\r\nWe will fix it soon!");
     EXPECT_TRUE(title->getMapMenu()->touchEnabled);
     EXPECT_TRUE(title->getTopMenu()->isEnabled());
     EXPECT_TRUE(title->getBottomMenu()->isEnabled());

@@ -38,7 +38,9 @@ protected:
         frames(1);
     }
 
-    engine::Vec2 centre(int i) const { return centreOf(items[static_cast<std::size_t>(i)]->getFaceNode()); }
+    engine::Vec2 centre(int i) const {
+        return centreOf(items[static_cast<std::size_t>(i)]->getFaceNode());
+    }
 
     engine::Scene* scene = nullptr;
     CollectionScrollMenu* menu = nullptr;

@@ -32,7 +32,9 @@ class TitleTest : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    static std::string scratchDir() { return ::testing::TempDir() + "title_scene_" + std::to_string(getpid()); }
+    static std::string scratchDir() {
+        return ::testing::TempDir() + "title_scene_" + std::to_string(getpid());
+    }
 
     void SetUp() override {
         std::srand(7);
@@ -68,7 +70,6 @@ protected:
         ZelInterface::hostRegistry().clear();
         engine::setDeviceLanguageOverride("en");
     }
-
 
     static void restartStore() {
         CollectionDB::destroyInstance();
@@ -109,7 +110,8 @@ protected:
     void tap(const engine::Node* node) { tapAt(centreOf(node)); }
 
     int soundsPlayed(const std::string& file) {
-        auto* rec = dynamic_cast<engine::RecordingAudioBackend*>(engine::Audio::getInstance()->backend());
+        auto* rec =
+            dynamic_cast<engine::RecordingAudioBackend*>(engine::Audio::getInstance()->backend());
         return rec ? rec->countCalls("play", file) : -1;
     }
 

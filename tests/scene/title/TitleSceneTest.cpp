@@ -71,7 +71,8 @@ TEST_F(TitleTest, RewardsOfOneFrameAddTwoThenThePendingHints) {
     };
     for (const Case c : {Case{3, 5}, Case{0, 3}}) {
         open();
-        host->setAnswers(host_method::kVideoRewardStatusOnBoard, {HostValue(true), HostValue(false)});
+        host->setAnswers(host_method::kVideoRewardStatusOnBoard,
+                         {HostValue(true), HostValue(false)});
         host->setAnswers(host_method::kVideoRewardStatus, {HostValue(true), HostValue(false)});
         db()->pendingHints = c.pending;
         const int before = db()->getHintNumber();
@@ -112,14 +113,16 @@ engine::MenuItem* dialogButton(engine::Node* node, int tag) {
 TEST_F(TitleTest, CloseAppYesEndsTheProgramNoKeepsItRunning) {
     open();
     title->deviceBackPressed();
-    engine::MenuItem* no = dialogButton(title->getChildByTag(CollectionTitle::DIALOG_TAG), CollectionTopMenu::DIALOG_CANCEL_TAG);
+    engine::MenuItem* no = dialogButton(title->getChildByTag(CollectionTitle::DIALOG_TAG),
+                                        CollectionTopMenu::DIALOG_CANCEL_TAG);
     ASSERT_NE(no, nullptr);
     no->activate();
     EXPECT_EQ(title->getChildByTag(CollectionTitle::DIALOG_TAG), nullptr);
     EXPECT_TRUE(title->getSuperMenu()->touchEnabled);
     EXPECT_FALSE(director->isEndRequested());
     title->deviceBackPressed();
-    engine::MenuItem* yes = dialogButton(title->getChildByTag(CollectionTitle::DIALOG_TAG), CollectionTopMenu::DIALOG_CONFIRM_TAG);
+    engine::MenuItem* yes = dialogButton(title->getChildByTag(CollectionTitle::DIALOG_TAG),
+                                         CollectionTopMenu::DIALOG_CONFIRM_TAG);
     ASSERT_NE(yes, nullptr);
     yes->activate();
     EXPECT_TRUE(director->isEndRequested());
@@ -128,7 +131,8 @@ TEST_F(TitleTest, CloseAppYesEndsTheProgramNoKeepsItRunning) {
 TEST_F(TitleTest, TangramCardOpensThePackListWithTheFirstPackOnTopAndBackReturns) {
     open();
     EXPECT_TRUE(title->getPrivacyMenu()->isVisible());
-    engine::Node* tangram = title->getSuperMenu()->getItemLayer()->getChildByTag(CollectionTitle::TANGRAM_CARD_TAG);
+    engine::Node* tangram =
+        title->getSuperMenu()->getItemLayer()->getChildByTag(CollectionTitle::TANGRAM_CARD_TAG);
     ASSERT_NE(tangram, nullptr);
     tap(tangram);
     EXPECT_EQ(title->getMenuState(), CollectionTitle::STATE_PACK_LIST);

@@ -17,10 +17,11 @@ TEST(QuorlConsentTexts, ItalianIsWrittenInWithoutLookups) {
 }
 
 TEST(QuorlConsentTexts, BodySizeByLanguage) {
-    const std::pair<const char*, float> cases[] = {{"fr", 38}, {"it", 36}, {"de", 32}, {"es", 38},
-                                                   {"nl", 36}, {"pl", 38}, {"cs", 36}, {"en", 40},
-                                                   {"ja", 40}};
-    for (const auto& [code, size] : cases) EXPECT_FLOAT_EQ(QuorlConsentTexts::bodyFontSizeFor(code), size) << code;
+    const std::pair<const char*, float> cases[] = {{"fr", 38}, {"it", 36}, {"de", 32},
+                                                   {"es", 38}, {"nl", 36}, {"pl", 38},
+                                                   {"cs", 36}, {"en", 40}, {"ja", 40}};
+    for (const auto& [code, size] : cases)
+        EXPECT_FLOAT_EQ(QuorlConsentTexts::bodyFontSizeFor(code), size) << code;
 }
 
 TEST(ZelCrossPromo, OffersAtTwoFiveEightAndSoOn) {
