@@ -54,7 +54,11 @@ void addFixture(std::vector<TangramFixtureShape>& out, const TangramFixtureShape
     if (usable(f)) out.push_back(f);
 }
 
-// A thin triangle from the centroid g toward m: base across g, apex `reach` of the way to m.
+// A thin triangle from the centroid g toward m: base across g, apex `reach` of the way to m
+// and so past it. The apex lies on the line from g through m: were it measured from one end of
+// the base instead, the seam would lean to one side, and for triangles longer than they are
+// wide it would end short of the shared edge, leaving a gap along the whole edge through which
+// an outline ray passes unseen.
 TangramFixtureShape seam(const TangramGridPoint& g, const TangramGridPoint& m, float reach) {
     float dx = m.x - g.x, dy = m.y - g.y;
     const float len = std::sqrt(dx * dx + dy * dy);
@@ -66,7 +70,7 @@ TangramFixtureShape seam(const TangramGridPoint& g, const TangramGridPoint& m, f
     const float ny = dx * TangramBodyShape::kSeamWidth;
     const TangramGridPoint base0{g.x - nx / 2, g.y - ny / 2};
     const TangramGridPoint base1{g.x + nx / 2, g.y + ny / 2};
-    const TangramGridPoint apex{base0.x + reach * (m.x - g.x), base0.y + reach * (m.y - g.y)};
+    const TangramGridPoint apex{g.x + reach * (m.x - g.x), g.y + reach * (m.y - g.y)};
     return {TangramFixtureShape::Kind::SEAM, {base0, base1, apex}};
 }
 

@@ -15,6 +15,12 @@ struct TangramFixtureShape {
 };
 
 struct TangramBodyShape {
+    /// Physics world units per grid cell. The physics library pairs fixtures whose bounds,
+    /// widened by a fixed margin of its own, overlap; at ten units per cell that margin stays
+    /// well inside the gap shrinking leaves between touching pieces, so neighbours on a full
+    /// map are not paired and tested at every step. Overlaps are the same at any scale.
+    static constexpr float kWorldUnitsPerCell = 10.0f;
+
     /// Corners move this fraction of the way toward the centroid for the fixtures.
     static constexpr float kShrinkKeep = 0.925f;
     /// Sample points keep this fraction of the corner (10% toward the centroid).

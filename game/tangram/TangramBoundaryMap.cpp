@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "game/tangram/TangramBodyShape.h"
 #include "game/tangram/TangramGeometry.h"
 #include "game/tangram/TangramRayCastCallback.h"
 #include "game/tangram/TangramTile.h"
@@ -27,7 +28,8 @@ bool TangramBoundaryMap::isInside(b2World* world, const TangramTile* piece,
         // A one-point polygon has no edge; the physics library refuses a ray of length zero.
         if (a == b) continue;
         TangramRayCastCallback callback;
-        world->RayCast(&callback, b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));
+        constexpr float kUnits = TangramBodyShape::kWorldUnitsPerCell;
+        world->RayCast(&callback, b2Vec2(a.x * kUnits, a.y * kUnits), b2Vec2(b.x * kUnits, b.y * kUnits));
         if (callback.hit) return false;
     }
     if (!checkCover) return true;

@@ -12,6 +12,7 @@ namespace {
 bool g_enabled = false;
 
 constexpr float kCell = static_cast<float>(TangramTile::kCellSize);
+constexpr float kUnits = TangramBodyShape::kWorldUnitsPerCell;
 constexpr float kFixtureBorder = 1.5f;
 constexpr float kRayWidth = 3.0f;
 constexpr float kSampleDot = 4.0f;
@@ -90,7 +91,7 @@ void TangramPhysicsOverlay::redraw() {
             const auto* polygon = static_cast<const b2PolygonShape*>(f->GetShape());
             engine::Vec2 corners[b2_maxPolygonVertices];
             for (int k = 0; k < polygon->m_count; ++k) {
-                const b2Vec2 p = b2Mul(xf, polygon->m_vertices[k]);
+                const b2Vec2 p = (1.0f / kUnits) * b2Mul(xf, polygon->m_vertices[k]);
                 corners[k] = toBoard(p.x, p.y);
             }
             const bool seam = isSeam(*polygon, *tile, f);
@@ -118,7 +119,7 @@ void TangramPhysicsOverlay::redraw() {
             bool hit = false;
             if (world && !(a == b)) {
                 TangramRayCastCallback callback;
-                world->RayCast(&callback, b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));
+                world->RayCast(&callback, b2Vec2(a.x * kUnits, a.y * kUnits), b2Vec2(b.x * kUnits, b.y * kUnits));
                 hit = callback.hit;
             }
             drawSegment(toBoard(a.x, a.y), toBoard(b.x, b.y), kRayWidth, hit ? kRayHit : kRayClear);

@@ -30,7 +30,7 @@ constexpr int kStepIterations = 10;
 // and reports those that touch in the same step; nothing moves after that, so a second step
 // could report nothing more.
 constexpr int kStepsAfterMove = 1;
-// Fixture definition shared by every piece triangle.
+// Fixture definition shared by every piece triangle; the skin radius is in cells.
 constexpr float kSkinRadius = 0.01f;
 constexpr float kFriction = 0.2f;
 constexpr float kDensity = 10.0f;
@@ -197,7 +197,8 @@ b2Body* TangramTile::getB2Body(b2World* world) {
 
     b2BodyDef def;
     def.type = b2_dynamicBody;
-    def.position.Set(tileRect.origin.x, tileRect.origin.y);
+    constexpr float kUnits = TangramBodyShape::kWorldUnitsPerCell;
+    def.position.Set(tileRect.origin.x * kUnits, tileRect.origin.y * kUnits);
     def.angle = 0.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     def.allowSleep = false;
@@ -207,10 +208,10 @@ b2Body* TangramTile::getB2Body(b2World* world) {
 
     for (const TangramFixtureShape& f : fixtureShapes) {
         b2Vec2 v[3];
-        for (int k = 0; k < 3; ++k) v[k].Set(f.corners[k].x, f.corners[k].y);
+        for (int k = 0; k < 3; ++k) v[k].Set(f.corners[k].x * kUnits, f.corners[k].y * kUnits);
         b2PolygonShape polygon;
         polygon.Set(v, 3);
-        polygon.m_radius = kSkinRadius;
+        polygon.m_radius = kSkinRadius * kUnits;
         b2FixtureDef fd;
         fd.shape = &polygon;
         fd.friction = kFriction;
@@ -234,13 +235,13 @@ void TangramTile::destroyBody() {
 
 TangramGridPoint TangramTile::getBodyPosition() const {
     if (!body) return {PARK_X, PARK_Y};
-    const b2Vec2& p = body->GetPosition();
+    const b2Vec2 p = (1.0f / TangramBodyShape::kWorldUnitsPerCell) * body->GetPosition();
     return {p.x, p.y};
 }
 
 void TangramTile::moveBodyTo(float x, float y) {
     if (!body) return;
-    body->SetTransform(b2Vec2(x, y), 0.0f);
+    body->SetTransform(TangramBodyShape::kWorldUnitsPerCell * b2Vec2(x, y), 0.0f);
     body->SetAwake(true);
 }
 

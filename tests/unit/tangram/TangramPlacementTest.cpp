@@ -76,7 +76,7 @@ TEST_F(TangramTest, BodiesAreShrunkenSensorTrianglesWithSeams) {
     int fixtures = 0;
     for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
         EXPECT_TRUE(f->IsSensor());
-        EXPECT_FLOAT_EQ(f->GetShape()->m_radius, 0.01f);
+        EXPECT_FLOAT_EQ(f->GetShape()->m_radius, 0.01f * TangramBodyShape::kWorldUnitsPerCell);
         ++fixtures;
     }
     EXPECT_EQ(fixtures, 1);  // a single triangle has no seams
@@ -96,7 +96,8 @@ TEST_F(TangramTest, SeamsCloseTheGapBetweenAPiecesOwnTriangles) {
     }
     ASSERT_EQ(fixtures.size(), shapes.size());
     // Both points lie in the gap (0.05 cells either side of the diagonal x + y = 2).
-    const b2Vec2 middle(1.03f, 0.95f), offMiddle(1.5f, 0.5f);
+    constexpr float kUnits = TangramBodyShape::kWorldUnitsPerCell;
+    const b2Vec2 middle(0.99f * kUnits, 0.99f * kUnits), offMiddle(1.5f * kUnits, 0.5f * kUnits);
     bool seamHolds = false;
     for (std::size_t i = 0; i < fixtures.size(); ++i) {
         const bool isSeam = shapes[i].kind == TangramFixtureShape::Kind::SEAM;
@@ -174,6 +175,23 @@ TEST_F(TangramTest, MagnetOffMarksTheLandingCells) {
     EXPECT_EQ(t->getBodyPosition().x, TangramTile::PARK_X);
     t->finishTouch(true);
     EXPECT_FALSE(scene->getMagnetOverlay()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+using tangramtest::TangramTest;
+
+// A slanted piece of four triangles whose silhouette is the piece itself. Moved one cell down,
+// the silhouette's lower edge runs exactly along the diagonal between two of its triangles; the
+// seams must stop that ray, or the piece would be accepted half outside the silhouette.
+TEST_F(TangramTest, OutlineAlongAPiecesInnerDiagonalStillMeetsIt) {
+    ASSERT_EQ(loadText("2 0 2 2 0 3 0 1 mi0 2 0 2 1 0 1 0 1 2 1 0 2 2 1 2 2 0 2 0 2 2 2 0 3 "
+                       "u2 0 2 2 0 3 0 1\n"),
+              TangramMap::LOAD_OK);
+    EXPECT_FALSE(drop(0, 0, 1));
+    EXPECT_TRUE(drop(0, 0, 0));
 }
 
 }  // namespace

@@ -46,6 +46,22 @@ TEST_F(TangramShippedMapsTest, EveryMapLoadsAndItsSolutionIsAccepted) {
                 }
             }
             if (!scene->isLevelEnded()) failures.push_back(where + ": not solved");
+            // On the full map, every piece moved by one cell in any direction is refused: it
+            // overlaps a neighbour or leaves the silhouette.
+            TangramTile* probe = shipped->tiles.front();
+            if (probe->isEnabled()) {
+                const int sx = static_cast<int>(probe->getSolutionPos().x);
+                const int sy = static_cast<int>(probe->getSolutionPos().y);
+                probe->resetPosition(false);
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    if (probe->dropAt(sx + dx, sy + dy, true)) {
+                        failures.push_back(where + ": piece " + std::to_string(probe->getTileId()) +
+                                           " accepted off its place");
+                        probe->resetPosition(false);
+                    }
+                }
+                if (!probe->dropAt(sx, sy, true)) failures.push_back(where + ": piece not accepted back");
+            }
             scene->setMap(nullptr);
             engine::AutoreleasePool::instance().drain();
         }
