@@ -289,6 +289,7 @@ void TangramScene::sortTiles() {
         } else {
             piece->setPosition(kFixedPieceAway, kFixedPieceAway);
         }
+        piece->setTag(TILE_TAG_BASE + piece->getTileId());
         if (!piece->getParent()) trayNode->addChild(piece, TangramTile::kTrayZ);
     }
 

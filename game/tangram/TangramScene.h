@@ -44,6 +44,8 @@ public:
     static constexpr int TRAY_TAG = 1401;
     static constexpr int MAP_TAG = 1402;
     static constexpr int BACKGROUND_TAG = 1403;
+    /// Pieces carry this plus their map-file id, so that scripts can find them.
+    static constexpr int TILE_TAG_BASE = 2000;
     static constexpr int TOP_BAR_Z = 4;
     static constexpr int TRAY_Z = 4;
     static constexpr int MAP_Z = 3;
