@@ -25,7 +25,8 @@ std::pair<std::string, std::string> findEighteenPieceMap() {
         std::string text;
         if (!engine::FileUtils::readWholeFile(entry.path().string(), text)) continue;
         const TangramMapFile file = TangramMapFile::parse(text);
-        if (file.code != TangramMapFile::OK || static_cast<int>(file.pieces.size()) != kPieces) continue;
+        if (file.code != TangramMapFile::OK || static_cast<int>(file.pieces.size()) != kPieces)
+            continue;
         bool anyFixed = false;
         for (const TangramPieceData& p : file.pieces) anyFixed = anyFixed || p.fixed;
         if (!anyFixed) return {entry.path().stem().string(), text};
@@ -89,7 +90,9 @@ void BM_TangramTouchMoveTests(benchmark::State& state) {
     f.scene->setMap(f.map);
     TangramTile* moving = f.map->tiles.back();
     for (TangramTile* t : f.map->tiles) {
-        if (t != moving) t->dropAt(static_cast<int>(t->getSolutionPos().x), static_cast<int>(t->getSolutionPos().y), true);
+        if (t != moving)
+            t->dropAt(static_cast<int>(t->getSolutionPos().x),
+                      static_cast<int>(t->getSolutionPos().y), true);
     }
     const int sx = static_cast<int>(moving->getSolutionPos().x);
     const int sy = static_cast<int>(moving->getSolutionPos().y);

@@ -26,7 +26,8 @@ std::vector<Triangle> trianglesOf(const std::vector<int>& points) {
     for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
         Triangle t;
         for (int k = 0; k < 3; ++k) {
-            t.c[k] = {static_cast<float>(points[i + 2 * k]), static_cast<float>(points[i + 2 * k + 1])};
+            t.c[k] = {static_cast<float>(points[i + 2 * k]),
+                      static_cast<float>(points[i + 2 * k + 1])};
         }
         out.push_back(t);
     }
@@ -41,17 +42,23 @@ bool usable(const TangramFixtureShape& f) {
     const TangramGridPoint* c = f.corners;
     const float doubleArea =
         (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[2].x - c[0].x) * (c[1].y - c[0].y);
-    if (std::fabs(doubleArea) < kMinDoubleArea) return false;
+    if (std::fabs(doubleArea) < kMinDoubleArea) {
+        return false;
+    }
     for (int k = 0; k < 3; ++k) {
         const TangramGridPoint& a = c[k];
         const TangramGridPoint& b = c[(k + 1) % 3];
-        if (std::hypot(a.x - b.x, a.y - b.y) < kMinSide) return false;
+        if (std::hypot(a.x - b.x, a.y - b.y) < kMinSide) {
+            return false;
+        }
     }
     return true;
 }
 
 void addFixture(std::vector<TangramFixtureShape>& out, const TangramFixtureShape& f) {
-    if (usable(f)) out.push_back(f);
+    if (usable(f)) {
+        out.push_back(f);
+    }
 }
 
 // A thin triangle from the centroid g toward m: base across g, apex `reach` of the way to m
@@ -79,15 +86,17 @@ TangramGridPoint midpoint(const TangramGridPoint& a, const TangramGridPoint& b) 
 }
 
 // The first edge of u on which two corners of t lie gives the seam's target; returns it.
-std::optional<TangramGridPoint> addEdgeSeam(std::vector<TangramFixtureShape>& out, const Triangle& t,
-                                            const Triangle& u) {
+std::optional<TangramGridPoint> addEdgeSeam(std::vector<TangramFixtureShape>& out,
+                                            const Triangle& t, const Triangle& u) {
     for (int e = 0; e < 3; ++e) {
         const TangramGridPoint& a = u.c[e];
         const TangramGridPoint& b = u.c[(e + 1) % 3];
         const TangramGridPoint* on[2];
         int count = 0;
         for (int k = 0; k < 3 && count < 2; ++k) {
-            if (pointIsOnLine(t.c[k].x, t.c[k].y, a.x, a.y, b.x, b.y)) on[count++] = &t.c[k];
+            if (pointIsOnLine(t.c[k].x, t.c[k].y, a.x, a.y, b.x, b.y)) {
+                on[count++] = &t.c[k];
+            }
         }
         if (count == 2) {
             const TangramGridPoint m = midpoint(*on[0], *on[1]);
@@ -112,15 +121,20 @@ void addSharedSeam(std::vector<TangramFixtureShape>& out, const Triangle& t, con
             }
         }
     }
-    if (count != 2) return;
+    if (count != 2) {
+        return;
+    }
     const TangramGridPoint m = midpoint(*shared[0], *shared[1]);
-    if (edgeTarget && *edgeTarget == m) return;
+    if (edgeTarget && *edgeTarget == m) {
+        return;
+    }
     addFixture(out, seam(t.centroid(), m, TangramBodyShape::kSeamReachShared));
 }
 
 }  // namespace
 
-TangramBodyShape TangramBodyShape::build(const std::vector<int>& points, float originX, float originY) {
+TangramBodyShape TangramBodyShape::build(const std::vector<int>& points, float originX,
+                                         float originY) {
     TangramBodyShape shape;
     const std::vector<Triangle> triangles = trianglesOf(points);
     for (const Triangle& t : triangles) {
@@ -135,8 +149,11 @@ TangramBodyShape TangramBodyShape::build(const std::vector<int>& points, float o
     }
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         for (std::size_t j = 0; j < triangles.size(); ++j) {
-            if (i == j) continue;
-            const std::optional<TangramGridPoint> target = addEdgeSeam(shape.fixtures, triangles[i], triangles[j]);
+            if (i == j) {
+                continue;
+            }
+            const std::optional<TangramGridPoint> target =
+                addEdgeSeam(shape.fixtures, triangles[i], triangles[j]);
             addSharedSeam(shape.fixtures, triangles[i], triangles[j], target);
         }
     }

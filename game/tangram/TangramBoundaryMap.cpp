@@ -20,19 +20,28 @@ void TangramBoundaryMap::shift(float dx, float dy) {
 
 bool TangramBoundaryMap::isInside(b2World* world, const TangramTile* piece,
                                   const std::vector<TangramTile*>& pieces, bool checkCover) const {
-    if (!world || !piece) return false;
+    if (!world || !piece) {
+        return false;
+    }
     const std::size_t n = points.size();
     for (std::size_t k = 0; k < n; ++k) {
         const TangramGridPoint& a = points[k];
         const TangramGridPoint& b = points[(k + 1) % n];
         // A one-point polygon has no edge; the physics library refuses a ray of length zero.
-        if (a == b) continue;
+        if (a == b) {
+            continue;
+        }
         TangramRayCastCallback callback;
         constexpr float kUnits = TangramBodyShape::kWorldUnitsPerCell;
-        world->RayCast(&callback, b2Vec2(a.x * kUnits, a.y * kUnits), b2Vec2(b.x * kUnits, b.y * kUnits));
-        if (callback.hit) return false;
+        world->RayCast(&callback, b2Vec2(a.x * kUnits, a.y * kUnits),
+                       b2Vec2(b.x * kUnits, b.y * kUnits));
+        if (callback.hit) {
+            return false;
+        }
     }
-    if (!checkCover) return true;
+    if (!checkCover) {
+        return true;
+    }
     return coversSilhouette(piece, pieces);
 }
 
@@ -41,7 +50,9 @@ bool TangramBoundaryMap::edgeCrosses(float x1, float y1, float x2, float y2) con
     for (std::size_t k = 0; k < n; ++k) {
         const TangramGridPoint& a = points[k];
         const TangramGridPoint& b = points[(k + 1) % n];
-        if (lineOverlays(x1, y1, x2, y2, a.x, a.y, b.x, b.y)) return true;
+        if (lineOverlays(x1, y1, x2, y2, a.x, a.y, b.x, b.y)) {
+            return true;
+        }
     }
     return false;
 }

@@ -6,11 +6,15 @@ TangramColourPool::TangramColourPool() { reset(); }
 
 void TangramColourPool::reset() {
     pool_.clear();
-    for (int i = 0; i < kColourCount; ++i) pool_.push_back(i);
+    for (int i = 0; i < kColourCount; ++i) {
+        pool_.push_back(i);
+    }
 }
 
 int TangramColourPool::draw() {
-    if (pool_.empty()) return std::rand() % kColourCount;
+    if (pool_.empty()) {
+        return std::rand() % kColourCount;
+    }
     const std::size_t pick = static_cast<std::size_t>(std::rand()) % pool_.size();
     const int index = pool_[pick];
     pool_.erase(pool_.begin() + static_cast<long>(pick));

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/render/Sprite.h"
 #include "engine/render/GradientLayer.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ struct DecalKind {
     int range;
 };
 constexpr DecalKind kDecals[13] = {
-    {"pTangram1.png", 0.17f, 30},  {"pTangram2.png", 0.17f, 30},  {"pTangram3.png", 0.17f, 30},
-    {"pTangram4.png", 0.5f, 30},   {"pTangram5.png", 0.27f, 40},  {"pTangram6.png", 0.8f, 20},
-    {"pTangram7.png", 0.8f, 20},   {"pTangram1.png", 0.17f, 30},  {"pTangram9.png", 0.7f, 20},
-    {"pTangram10.png", 0.55f, 20}, {"pTangram11.png", 0.6f, 40},  {"pTangram12.png", 0.6f, 40},
+    {"pTangram1.png", 0.17f, 30},  {"pTangram2.png", 0.17f, 30}, {"pTangram3.png", 0.17f, 30},
+    {"pTangram4.png", 0.5f, 30},   {"pTangram5.png", 0.27f, 40}, {"pTangram6.png", 0.8f, 20},
+    {"pTangram7.png", 0.8f, 20},   {"pTangram1.png", 0.17f, 30}, {"pTangram9.png", 0.7f, 20},
+    {"pTangram10.png", 0.55f, 20}, {"pTangram11.png", 0.6f, 40}, {"pTangram12.png", 0.6f, 40},
     {"pTangram13.png", 0.47f, 20},
 };
 
@@ -96,7 +96,9 @@ TangramDecoration TangramDecoration::choose(bool blockPiece, bool enabled, int c
 std::vector<TangramDecoration::Placement> TangramDecoration::layout(
     const engine::Size& size, const engine::Size& frameSize) const {
     std::vector<Placement> out;
-    if (frameSize.width <= 0 || frameSize.height <= 0 || batchScale <= 0) return out;
+    if (frameSize.width <= 0 || frameSize.height <= 0 || batchScale <= 0) {
+        return out;
+    }
     const float w = size.width / batchScale, h = size.height / batchScale;
     auto grid = [&](float start, float step, float sx, float sy, bool turned) {
         for (float y = start; y < h; y += step) {
@@ -126,7 +128,9 @@ std::vector<TangramDecoration::Placement> TangramDecoration::layout(
             break;
         case Pattern::STRIPES: {
             const float t = stripeThickness, period = 2 * t;
-            if (t <= 0) break;
+            if (t <= 0) {
+                break;
+            }
             if (stripes == Stripes::VERTICAL) {
                 for (float x = stripeStart; x < w; x += period) {
                     out.push_back({{x, 0}, t / frameSize.width, h / frameSize.height, 0, {0, 0}});
@@ -142,7 +146,10 @@ std::vector<TangramDecoration::Placement> TangramDecoration::layout(
                 const float angle = stripes == Stripes::DIAGONAL_45 ? 45.0f : -45.0f;
                 const float length = 2.0f * (w + h);
                 for (float c = stripeStart - h; c < w + h; c += kDiagonalSpacing * t) {
-                    out.push_back({{c, h / 2}, length / frameSize.width, t / frameSize.height, angle,
+                    out.push_back({{c, h / 2},
+                                   length / frameSize.width,
+                                   t / frameSize.height,
+                                   angle,
                                    {0.5f, 0.5f}});
                 }
             }
@@ -157,7 +164,8 @@ engine::Node* TangramDecoration::buildNode(const engine::Size& size) const {
     root->setContentSize(size);
 
     engine::GradientLayer* gradient = engine::GradientLayer::create(
-        engine::Color4B(colours.start, 255), engine::Color4B(colours.end, 255), engine::Vec2(gradientX, 1.0f));
+        engine::Color4B(colours.start, 255), engine::Color4B(colours.end, 255),
+        engine::Vec2(gradientX, 1.0f));
     gradient->setContentSize(size);
     root->addChild(gradient, 0);
 

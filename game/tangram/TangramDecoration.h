@@ -15,7 +15,14 @@ class Node;
 
 struct TangramDecoration {
     enum class Pattern { BLOCK, BLOCK_HINT, TANGRAM_HINT, STRIPES, DECAL };
-    enum class Stripes { VERTICAL, HORIZONTAL, SQUARES, SQUARES_45, DIAGONAL_45, DIAGONAL_MINUS_45 };
+    enum class Stripes {
+        VERTICAL,
+        HORIZONTAL,
+        SQUARES,
+        SQUARES_45,
+        DIAGONAL_45,
+        DIAGONAL_MINUS_45
+    };
 
     /// Sheet that holds the decoration frames.
     static constexpr const char* kSheet = "mtangram-0001-default.png";

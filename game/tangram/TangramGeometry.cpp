@@ -14,8 +14,8 @@ bool isPointInTriangle(float qx, float qy, float ux, float uy, float vx, float v
     return b1 == b2 && b2 == b3;
 }
 
-bool isPointInTriangleTolerant(float qx, float qy, float ux, float uy, float vx, float vy,
-                               float wx, float wy) {
+bool isPointInTriangleTolerant(float qx, float qy, float ux, float uy, float vx, float vy, float wx,
+                               float wy) {
     const bool b1 = signTrianglePoint(qx, qy, ux, uy, vx, vy) <= kTriangleTestTolerance;
     const bool b2 = signTrianglePoint(qx, qy, vx, vy, wx, wy) <= kTriangleTestTolerance;
     const bool b3 = signTrianglePoint(qx, qy, wx, wy, ux, uy) <= kTriangleTestTolerance;
@@ -26,7 +26,9 @@ bool lineOverlays(float x1, float y1, float x2, float y2, float x3, float y3, fl
     const float rx = x2 - x1, ry = y2 - y1;
     const float sx = x4 - x3, sy = y4 - y3;
     const float denom = rx * sy - ry * sx;
-    if (denom == 0.0f) return false;
+    if (denom == 0.0f) {
+        return false;
+    }
     const float qx = x3 - x1, qy = y3 - y1;
     const float t = (qx * sy - qy * sx) / denom;
     const float u = (qx * ry - qy * rx) / denom;

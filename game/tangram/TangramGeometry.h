@@ -16,8 +16,8 @@ inline constexpr float kTriangleTestTolerance = 0.001f;
 
 /// Tolerant test of the overlap and cover tests: the three values compared with
 /// `kTriangleTestTolerance` in place of zero, all three agreeing.
-bool isPointInTriangleTolerant(float qx, float qy, float ux, float uy, float vx, float vy,
-                               float wx, float wy);
+bool isPointInTriangleTolerant(float qx, float qy, float ux, float uy, float vx, float vy, float wx,
+                               float wy);
 
 /// Whether segment (x1,y1)-(x2,y2) meets segment (x3,y3)-(x4,y4); both parameters in [0, 1]
 /// inclusive, parallel segments never meet.

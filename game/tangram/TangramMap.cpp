@@ -1,10 +1,10 @@
 #include "game/tangram/TangramMap.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-#include <box2d/box2d.h>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
@@ -64,7 +64,9 @@ TangramMap* TangramMap::create() {
 }
 
 bool TangramMap::init() {
-    if (!engine::Node::init()) return false;
+    if (!engine::Node::init()) {
+        return false;
+    }
     setName(kUnnamedMap);
     doneState = DONE_UNREAD;
     return true;
@@ -82,7 +84,8 @@ int TangramMap::loadData(const std::string& worldName, b2World* world, int, int)
     colourPool.reset();
     cleanUpMap();
     std::string text;
-    if (!engine::FileUtils::getInstance()->getDataFromFile(mapFileName(worldName, getName()), text)) {
+    if (!engine::FileUtils::getInstance()->getDataFromFile(mapFileName(worldName, getName()),
+                                                           text)) {
         return LOAD_UNREADABLE;
     }
     return loadFromText(text, world);
@@ -91,9 +94,13 @@ int TangramMap::loadData(const std::string& worldName, b2World* world, int, int)
 int TangramMap::loadFromText(const std::string& text, b2World* world) {
     colourPool.reset();
     cleanUpMap();
-    if (text.empty()) return LOAD_EMPTY;
+    if (text.empty()) {
+        return LOAD_EMPTY;
+    }
     const TangramMapFile file = TangramMapFile::parse(text);
-    if (file.code != TangramMapFile::OK) return file.code;
+    if (file.code != TangramMapFile::OK) {
+        return file.code;
+    }
 
     bool first = true;
     int minX = 0, minY = 0, maxRight = 0, maxBottom = 0;
@@ -101,9 +108,15 @@ int TangramMap::loadFromText(const std::string& text, b2World* world) {
         TangramTile* tile = TangramTile::create(piece.id);
         tile->retain();
         tiles.push_back(tile);
-        for (int v : piece.points) tile->addPoint(v);
-        for (int v : piece.hull) tile->addHullPoint(v);
-        if (piece.fixed) tile->setFixed();
+        for (int v : piece.points) {
+            tile->addPoint(v);
+        }
+        for (int v : piece.hull) {
+            tile->addHullPoint(v);
+        }
+        if (piece.fixed) {
+            tile->setFixed();
+        }
         tile->setMap(this);
         tile->prepareInfos();
         const engine::Rect& r = tile->getTileRect();
@@ -124,7 +137,9 @@ int TangramMap::loadFromText(const std::string& text, b2World* world) {
     }
     for (const std::vector<TangramGridPoint>& outline : file.outlines) {
         TangramBoundaryMap polygon;
-        for (const TangramGridPoint& p : outline) polygon.addBoundaryPoint(p.x, p.y);
+        for (const TangramGridPoint& p : outline) {
+            polygon.addBoundaryPoint(p.x, p.y);
+        }
         polygon.shift(static_cast<float>(-minX), static_cast<float>(-minY));
         boundaries.push_back(std::move(polygon));
     }
@@ -136,7 +151,9 @@ int TangramMap::loadFromText(const std::string& text, b2World* world) {
         boundaries.clear();
         return imageCode;
     }
-    for (TangramTile* tile : tiles) tile->removeMapOffset(minX, minY);
+    for (TangramTile* tile : tiles) {
+        tile->removeMapOffset(minX, minY);
+    }
 
     boardNode = engine::Node::create();
     addChild(boardNode, 0);
@@ -148,11 +165,17 @@ int TangramMap::loadFromText(const std::string& text, b2World* world) {
         boardNode = nullptr;
         return silhouetteCode;
     }
-    for (TangramTile* tile : tiles) tile->getB2Body(world);
+    for (TangramTile* tile : tiles) {
+        tile->getB2Body(world);
+    }
     // One step files the new bodies in the broad phase, so that removing them later does not
     // search an ever longer list of pending moves.
-    if (world) world->Step(kSettleStep, kSettleIterations, kSettleIterations);
-    for (int i = 0; i < kShuffleRounds; ++i) shuffleWithRand(tiles);
+    if (world) {
+        world->Step(kSettleStep, kSettleIterations, kSettleIterations);
+    }
+    for (int i = 0; i < kShuffleRounds; ++i) {
+        shuffleWithRand(tiles);
+    }
     setContentSize(engine::Size(mapWidth * kCell, mapHeight * kCell));
     setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     return LOAD_OK;
@@ -164,20 +187,32 @@ int TangramMap::buildPieceImages() {
     int x = kAtlasMargin, y = kAtlasMargin, rowHeight = 0, usedWidth = 0;
 
     auto renderBatch = [&]() -> int {
-        if (batch.empty()) return LOAD_OK;
+        if (batch.empty()) {
+            return LOAD_OK;
+        }
         const int w = usedWidth + kAtlasMargin, h = y + rowHeight + kAtlasMargin;
         if (imagesEnabled) {
-            engine::RefPtr<engine::Texture> colour = TangramRenderTarget::render(
-                w, h, true, [&](engine::RenderTexture& target) {
-                    for (TangramTile* t : batch) t->createTexture(nullptr, true, &target);
+            engine::RefPtr<engine::Texture> colour =
+                TangramRenderTarget::render(w, h, true, [&](engine::RenderTexture& target) {
+                    for (TangramTile* t : batch) {
+                        t->createTexture(nullptr, true, &target);
+                    }
                 });
-            if (!colour) return LOAD_NO_COLOUR_TEXTURE;
-            engine::RefPtr<engine::Texture> white = TangramRenderTarget::render(
-                w, h, false, [&](engine::RenderTexture& target) {
-                    for (TangramTile* t : batch) t->createTextureWhite(nullptr, true, &target);
+            if (!colour) {
+                return LOAD_NO_COLOUR_TEXTURE;
+            }
+            engine::RefPtr<engine::Texture> white =
+                TangramRenderTarget::render(w, h, false, [&](engine::RenderTexture& target) {
+                    for (TangramTile* t : batch) {
+                        t->createTextureWhite(nullptr, true, &target);
+                    }
                 });
-            if (!white) return LOAD_NO_WHITE_TEXTURE;
-            for (TangramTile* t : batch) t->putTexture(colour.get(), white.get());
+            if (!white) {
+                return LOAD_NO_WHITE_TEXTURE;
+            }
+            for (TangramTile* t : batch) {
+                t->putTexture(colour.get(), white.get());
+            }
         }
         batch.clear();
         x = y = kAtlasMargin;
@@ -199,7 +234,9 @@ int TangramMap::buildPieceImages() {
         }
         if (y + ph + kAtlasMargin > kSide) {
             const int code = renderBatch();
-            if (code != LOAD_OK) return code;
+            if (code != LOAD_OK) {
+                return code;
+            }
         }
         tile->setColourIndex(colourPool.draw());
         tile->setAtlasPos(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
@@ -212,8 +249,8 @@ int TangramMap::buildPieceImages() {
     return renderBatch();
 }
 
-void TangramMap::forEachGrownTriangle(bool yUp,
-                                      const std::function<void(const engine::Vec2 (&)[3])>& fn) const {
+void TangramMap::forEachGrownTriangle(
+    bool yUp, const std::function<void(const engine::Vec2 (&)[3])>& fn) const {
     const float top = mapHeight * kCell;
     for (const TangramTile* tile : tiles) {
         const std::vector<int>& p = tile->getPoints();
@@ -226,27 +263,34 @@ void TangramMap::forEachGrownTriangle(bool yUp,
                 c[k] = engine::Vec2(x, yUp ? top - y : y);
             }
             const engine::Vec2 g = (c[0] + c[1] + c[2]) / 3.0f;
-            for (engine::Vec2& v : c) v = g + (v - g) * kSeamlessGrow;
+            for (engine::Vec2& v : c) {
+                v = g + (v - g) * kSeamlessGrow;
+            }
             fn(c);
         }
     }
 }
 
 int TangramMap::buildSilhouette() {
-    if (!imagesEnabled) return LOAD_OK;
+    if (!imagesEnabled) {
+        return LOAD_OK;
+    }
     // Drawn with y downward: the texture shows rows top first, so the sprite comes out upright.
     engine::RefPtr<engine::DrawNode> shape(engine::DrawNode::create(kStencilLineWidth));
     const engine::Color4F white(1, 1, 1, 1);
-    forEachGrownTriangle(false, [&](const engine::Vec2 (&c)[3]) {
-        shape->drawTriangle(c[0], c[1], c[2], white);
-    });
+    forEachGrownTriangle(
+        false, [&](const engine::Vec2(&c)[3]) { shape->drawTriangle(c[0], c[1], c[2], white); });
     engine::RefPtr<engine::Texture> texture = TangramRenderTarget::render(
         mapWidth * TangramTile::kCellSize, mapHeight * TangramTile::kCellSize, false,
         [&](engine::RenderTexture& target) { target.visitNode(shape.get()); });
-    if (!texture) return LOAD_NO_SILHOUETTE;
+    if (!texture) {
+        return LOAD_NO_SILHOUETTE;
+    }
     texture->setAntiAliasTexParameters();
     engine::Sprite* silhouette = engine::Sprite::createWithTexture(texture.get());
-    if (!silhouette) return LOAD_NO_SILHOUETTE;
+    if (!silhouette) {
+        return LOAD_NO_SILHOUETTE;
+    }
     silhouette->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     silhouette->setColor(kSilhouetteColour);
     boardNode->addChild(silhouette, kSilhouetteZ, SILHOUETTE_TAG);
@@ -256,9 +300,8 @@ int TangramMap::buildSilhouette() {
 engine::DrawNode* TangramMap::getMapStencil() const {
     engine::DrawNode* stencil = engine::DrawNode::create(kStencilLineWidth);
     const engine::Color4F white(1, 1, 1, 1);
-    forEachGrownTriangle(true, [&](const engine::Vec2 (&c)[3]) {
-        stencil->drawTriangle(c[0], c[1], c[2], white);
-    });
+    forEachGrownTriangle(
+        true, [&](const engine::Vec2(&c)[3]) { stencil->drawTriangle(c[0], c[1], c[2], white); });
     return stencil;
 }
 
@@ -266,20 +309,30 @@ engine::DrawNode* TangramMap::getMapStencil() const {
 
 int TangramMap::useableTileNumber() const {
     int n = 0;
-    for (const TangramTile* t : tiles) n += t->isEnabled() ? 1 : 0;
+    for (const TangramTile* t : tiles) {
+        n += t->isEnabled() ? 1 : 0;
+    }
     return n;
 }
 
 int TangramMap::tilesPerLine(int movable) {
-    if (movable < kTrayColumnsFirst) return movable;
-    if (movable > kTrayColumnsLast) return kTrayColumnsMany;
+    if (movable < kTrayColumnsFirst) {
+        return movable;
+    }
+    if (movable > kTrayColumnsLast) {
+        return kTrayColumnsMany;
+    }
     return kTrayColumns[movable - kTrayColumnsFirst];
 }
 
 void TangramMap::makeMapBorder() {
-    if (!boardNode) return;
+    if (!boardNode) {
+        return;
+    }
     const float scale = getScale();
-    if (scale <= 0.0f) return;
+    if (scale <= 0.0f) {
+        return;
+    }
     const float thickness = std::trunc(kOutlineThickness / scale);
     auto toBoard = [this](const TangramGridPoint& p) {
         return engine::Vec2(p.x * kCell, (static_cast<float>(mapHeight) - p.y) * kCell);
@@ -314,11 +367,15 @@ void TangramMap::makeMapBorder() {
 }
 
 bool TangramMap::poison(int x, int y, TangramTile* piece, bool resetOthers) {
-    if (!piece) return false;
+    if (!piece) {
+        return false;
+    }
     bool hit = false;
     TangramScene* scene = TangramScene::getExisting();
     for (TangramTile* other : tiles) {
-        if (other == piece || !other->isPlaced() || other->isLocked()) continue;
+        if (other == piece || !other->isPlaced() || other->isLocked()) {
+            continue;
+        }
         const TangramGridPoint solution = other->getSolutionPos();
         const engine::Vec2 at = other->getPlacedPos();
         for (const TangramGridPoint& s : other->getSamplePoints()) {
@@ -326,7 +383,9 @@ bool TangramMap::poison(int x, int y, TangramTile* piece, bool resetOthers) {
             const float py = s.y - solution.y + at.y - static_cast<float>(y);
             if (piece->containsTolerant(px, py)) {
                 hit = true;
-                if (resetOthers && scene) scene->addToResetList(other);
+                if (resetOthers && scene) {
+                    scene->addToResetList(other);
+                }
                 break;
             }
         }
@@ -340,7 +399,9 @@ void TangramMap::releaseTiles() {
     for (TangramTile* tile : tiles) {
         tile->clearShape();
         tile->setMap(nullptr);
-        if (tile->getParent()) tile->removeFromParent();
+        if (tile->getParent()) {
+            tile->removeFromParent();
+        }
         tile->release();
     }
     tiles.clear();
@@ -366,18 +427,26 @@ void TangramMap::readDoneState(const std::string& worldName) {
 }
 
 bool TangramMap::isDone(const std::string& worldName) {
-    if (doneState == DONE_UNREAD) readDoneState(worldName);
+    if (doneState == DONE_UNREAD) {
+        readDoneState(worldName);
+    }
     return doneState == DONE_YES;
 }
 
 void TangramMap::setDone(const std::string& worldName) {
-    if (doneState == DONE_YES) return;
+    if (doneState == DONE_YES) {
+        return;
+    }
     if (doneState == DONE_UNREAD) {
         readDoneState(worldName);
-        if (doneState == DONE_YES) return;
+        if (doneState == DONE_YES) {
+            return;
+        }
     }
     // The solved count belongs to the world being played, which is this map's world.
-    if (TangramWorld* world = TangramDB::getInstance()->getActiveWorld()) world->addDoneMap();
+    if (TangramWorld* world = TangramDB::getInstance()->getActiveWorld()) {
+        world->addDoneMap();
+    }
     doneState = DONE_YES;
     engine::Settings::getInstance()->setBoolForKey(doneKey(worldName, getName()), true);
 }

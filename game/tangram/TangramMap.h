@@ -98,7 +98,8 @@ private:
     void releaseTiles();
     int buildPieceImages();
     int buildSilhouette();
-    void forEachGrownTriangle(bool yUp, const std::function<void(const engine::Vec2 (&)[3])>& fn) const;
+    void forEachGrownTriangle(bool yUp,
+                              const std::function<void(const engine::Vec2 (&)[3])>& fn) const;
 
     int mapWidth = 0;
     int mapHeight = 0;

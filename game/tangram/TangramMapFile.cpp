@@ -18,13 +18,19 @@ std::optional<int> parseNumber(std::string_view token) {
         negative = token[0] == '-';
         i = 1;
     }
-    if (i == token.size()) return std::nullopt;
+    if (i == token.size()) {
+        return std::nullopt;
+    }
     long value = 0;
     for (; i < token.size(); ++i) {
         const char c = token[i];
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
         value = value * 10 + (c - '0');
-        if (value > kMaxAbsNumber) return std::nullopt;
+        if (value > kMaxAbsNumber) {
+            return std::nullopt;
+        }
     }
     return static_cast<int>(negative ? -value : value);
 }
@@ -37,17 +43,25 @@ public:
     bool run(std::string_view text) {
         // Trailing line ends and spaces after the last number are part of the format.
         std::size_t end = text.size();
-        while (end > 0 && isTrailingWhitespace(text[end - 1])) --end;
+        while (end > 0 && isTrailingWhitespace(text[end - 1])) {
+            --end;
+        }
         std::size_t tokenStart = 0;
         for (std::size_t i = 0; i < end; ++i) {
             const char c = text[i];
             if (c == ' ' || isCommand(c)) {
-                if (!finishToken(text.substr(tokenStart, i - tokenStart))) return false;
+                if (!finishToken(text.substr(tokenStart, i - tokenStart))) {
+                    return false;
+                }
                 tokenStart = i + 1;
-                if (c != ' ' && !command(c)) return false;
+                if (c != ' ' && !command(c)) {
+                    return false;
+                }
             }
         }
-        if (!finishToken(text.substr(tokenStart, end - tokenStart))) return false;
+        if (!finishToken(text.substr(tokenStart, end - tokenStart))) {
+            return false;
+        }
         return finishFile();
     }
 
@@ -60,9 +74,13 @@ private:
 
     bool finishToken(std::string_view token) {
         // Two separators in a row leave an empty token, which carries no number.
-        if (token.empty()) return true;
+        if (token.empty()) {
+            return true;
+        }
         const std::optional<int> value = parseNumber(token);
-        if (!value) return false;
+        if (!value) {
+            return false;
+        }
         return section_ == Section::OUTLINE ? outlineNumber(*value) : pieceNumber(*value);
     }
 
@@ -78,7 +96,9 @@ private:
     }
 
     bool pieceNumber(int v) {
-        if (!piece_) return false;  // a number before the first "i"
+        if (!piece_) {
+            return false;  // a number before the first "i"
+        }
         if (expectId_) {
             piece_->id = v;
             expectId_ = false;
@@ -92,7 +112,9 @@ private:
 
     bool command(char c) {
         if (section_ == Section::OUTLINE) {
-            if (halfPoint_) return false;  // a polygon with an odd number of coordinates
+            if (halfPoint_) {
+                return false;  // a polygon with an odd number of coordinates
+            }
             if (c == 's') {
                 out_.outlines.emplace_back();
                 return true;
@@ -105,17 +127,23 @@ private:
         }
         switch (c) {
             case 'i':
-                if (!finishPiece()) return false;
+                if (!finishPiece()) {
+                    return false;
+                }
                 piece_ = TangramPieceData{};
                 expectId_ = true;
                 hullMode_ = false;
                 return true;
             case 'u':
-                if (!piece_ || expectId_) return false;
+                if (!piece_ || expectId_) {
+                    return false;
+                }
                 hullMode_ = true;
                 return true;
             case 'w':
-                if (!piece_ || expectId_) return false;
+                if (!piece_ || expectId_) {
+                    return false;
+                }
                 piece_->fixed = true;
                 return true;
             default:
@@ -124,20 +152,32 @@ private:
     }
 
     bool finishPiece() {
-        if (!piece_) return true;
-        if (expectId_) return false;
+        if (!piece_) {
+            return true;
+        }
+        if (expectId_) {
+            return false;
+        }
         const std::vector<int>& pts = piece_->points;
         // A piece without triangles could never be dropped, leaving the map unsolvable.
-        if (pts.empty() || pts.size() % 6 != 0) return false;
-        if (piece_->hull.size() % 2 != 0) return false;
+        if (pts.empty() || pts.size() % 6 != 0) {
+            return false;
+        }
+        if (piece_->hull.size() % 2 != 0) {
+            return false;
+        }
         out_.pieces.push_back(std::move(*piece_));
         piece_.reset();
         return true;
     }
 
     bool finishFile() {
-        if (section_ != Section::PIECES) return false;
-        if (!finishPiece()) return false;
+        if (section_ != Section::PIECES) {
+            return false;
+        }
+        if (!finishPiece()) {
+            return false;
+        }
         return !out_.pieces.empty();
     }
 
@@ -154,7 +194,9 @@ private:
 void TangramMapFile::addUniquePoint(std::vector<TangramGridPoint>& polygon, float x, float y) {
     const TangramGridPoint p{x, y};
     for (const TangramGridPoint& q : polygon) {
-        if (q == p) return;
+        if (q == p) {
+            return;
+        }
     }
     polygon.push_back(p);
 }

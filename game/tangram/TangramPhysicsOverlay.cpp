@@ -30,9 +30,13 @@ const engine::Color4F kNone(0, 0, 0, 0);
 bool isSeam(const b2PolygonShape& polygon, const TangramTile& tile, const b2Fixture* fixture) {
     // Fixtures are listed newest first; the shapes in creation order.
     int fromEnd = 0;
-    for (const b2Fixture* f = fixture->GetNext(); f; f = f->GetNext()) ++fromEnd;
+    for (const b2Fixture* f = fixture->GetNext(); f; f = f->GetNext()) {
+        ++fromEnd;
+    }
     const auto& shapes = tile.getFixtureShapes();
-    if (fromEnd >= static_cast<int>(shapes.size())) return false;
+    if (fromEnd >= static_cast<int>(shapes.size())) {
+        return false;
+    }
     return shapes[static_cast<std::size_t>(fromEnd)].kind == TangramFixtureShape::Kind::SEAM;
 }
 
@@ -42,10 +46,16 @@ void TangramPhysicsOverlay::setEnabled(bool on) { g_enabled = on; }
 bool TangramPhysicsOverlay::isEnabled() { return g_enabled; }
 
 TangramPhysicsOverlay* TangramPhysicsOverlay::attachTo(TangramMap* map, engine::Node* parent) {
-    if (!parent) parent = TangramScene::getExisting();
-    if (!g_enabled || !map || !parent) return nullptr;
+    if (!parent) {
+        parent = TangramScene::getExisting();
+    }
+    if (!g_enabled || !map || !parent) {
+        return nullptr;
+    }
     TangramPhysicsOverlay* overlay = create(map);
-    if (overlay) parent->addChild(overlay, kOverlayZ);
+    if (overlay) {
+        parent->addChild(overlay, kOverlayZ);
+    }
     return overlay;
 }
 
@@ -60,7 +70,9 @@ TangramPhysicsOverlay* TangramPhysicsOverlay::create(TangramMap* map) {
 }
 
 bool TangramPhysicsOverlay::init(TangramMap* map) {
-    if (!engine::DrawNode::init() || !map) return false;
+    if (!engine::DrawNode::init() || !map) {
+        return false;
+    }
     map_ = map;
     return true;
 }
@@ -80,11 +92,15 @@ engine::Vec2 TangramPhysicsOverlay::toBoard(float gx, float gy) const {
 
 void TangramPhysicsOverlay::redraw() {
     clear();
-    if (!map_->getBoardNode()) return;  // the map was cleaned up
+    if (!map_->getBoardNode()) {
+        return;  // the map was cleaned up
+    }
     b2World* world = nullptr;
     for (const TangramTile* tile : map_->tiles) {
         const b2Body* body = tile->getBody();
-        if (!body) continue;
+        if (!body) {
+            continue;
+        }
         world = const_cast<b2Body*>(body)->GetWorld();
         const b2Transform& xf = body->GetTransform();
         for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
@@ -95,20 +111,25 @@ void TangramPhysicsOverlay::redraw() {
                 corners[k] = toBoard(p.x, p.y);
             }
             const bool seam = isSeam(*polygon, *tile, f);
-            drawPolygon(corners, polygon->m_count, seam ? kNone : (tile->isPlaced() ? kPlacedFill : kLooseFill),
+            drawPolygon(corners, polygon->m_count,
+                        seam ? kNone : (tile->isPlaced() ? kPlacedFill : kLooseFill),
                         kFixtureBorder, seam ? kSeamBorder : kTriangleBorder);
         }
         const TangramGridPoint at = tile->getBodyPosition();
         const TangramGridPoint solution = tile->getSolutionPos();
         for (const TangramGridPoint& s : tile->getSamplePoints()) {
-            drawDot(toBoard(s.x - solution.x + at.x, s.y - solution.y + at.y), kSampleDot, kSampleColour);
+            drawDot(toBoard(s.x - solution.x + at.x, s.y - solution.y + at.y), kSampleDot,
+                    kSampleColour);
         }
         const engine::Vec2 tested = tile->getLastTestedPos();
         if (tested.x != -99.0f && tile->getLocalZOrder() == TangramTile::kDragZ) {
             const float w = tile->getTileRect().size.width, h = tile->getTileRect().size.height;
             const engine::Vec2 a = toBoard(tested.x, tested.y), b = toBoard(tested.x + w, tested.y),
-                               c = toBoard(tested.x + w, tested.y + h), d = toBoard(tested.x, tested.y + h);
-            for (auto [p, q] : {std::pair{a, b}, {b, c}, {c, d}, {d, a}}) drawSegment(p, q, kTestedCellBorder, kTestedCell);
+                               c = toBoard(tested.x + w, tested.y + h),
+                               d = toBoard(tested.x, tested.y + h);
+            for (auto [p, q] : {std::pair{a, b}, {b, c}, {c, d}, {d, a}}) {
+                drawSegment(p, q, kTestedCellBorder, kTestedCell);
+            }
         }
     }
     for (const TangramBoundaryMap& outline : map_->getBoundaries()) {
@@ -119,7 +140,8 @@ void TangramPhysicsOverlay::redraw() {
             bool hit = false;
             if (world && !(a == b)) {
                 TangramRayCastCallback callback;
-                world->RayCast(&callback, b2Vec2(a.x * kUnits, a.y * kUnits), b2Vec2(b.x * kUnits, b.y * kUnits));
+                world->RayCast(&callback, b2Vec2(a.x * kUnits, a.y * kUnits),
+                               b2Vec2(b.x * kUnits, b.y * kUnits));
                 hit = callback.hit;
             }
             drawSegment(toBoard(a.x, a.y), toBoard(b.x, b.y), kRayWidth, hit ? kRayHit : kRayClear);

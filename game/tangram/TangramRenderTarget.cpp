@@ -10,12 +10,19 @@ TangramRenderTarget::FailureHook& failureHook() {
 void TangramRenderTarget::setFailureHook(FailureHook hook) { failureHook() = std::move(hook); }
 
 engine::RefPtr<engine::Texture> TangramRenderTarget::render(
-    int width, int height, bool depthStencil, const std::function<void(engine::RenderTexture&)>& draw) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return {};
-    if (failureHook() && failureHook()(width, height, depthStencil)) return {};
+    int width, int height, bool depthStencil,
+    const std::function<void(engine::RenderTexture&)>& draw) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        return {};
+    }
+    if (failureHook() && failureHook()(width, height, depthStencil)) {
+        return {};
+    }
     engine::RenderTexture* target =
         engine::RenderTexture::create(width, height, engine::PixelFormat::RGBA5551, depthStencil);
-    if (!target) return {};
+    if (!target) {
+        return {};
+    }
     target->beginWithClear(0, 0, 0, 0);
     draw(*target);
     target->end();

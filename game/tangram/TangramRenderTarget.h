@@ -20,6 +20,7 @@ public:
     /// A texture of `width` x `height` pixels, cleared to transparent, into which `draw` has
     /// drawn (through RenderTexture::visitNode); `depthStencil` lets the drawing clip. Null
     /// when it cannot be made or is larger than kMaxSide.
-    static engine::RefPtr<engine::Texture> render(int width, int height, bool depthStencil,
-                                                  const std::function<void(engine::RenderTexture&)>& draw);
+    static engine::RefPtr<engine::Texture> render(
+        int width, int height, bool depthStencil,
+        const std::function<void(engine::RenderTexture&)>& draw);
 };

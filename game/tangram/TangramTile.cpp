@@ -13,8 +13,8 @@
 #include "engine/render/DrawNode.h"
 #include "engine/render/RenderTexture.h"
 #include "game/tangram/TangramBoundaryMap.h"
-#include "game/tangram/TangramDecoration.h"
 #include "game/tangram/TangramDB.h"
+#include "game/tangram/TangramDecoration.h"
 #include "game/tangram/TangramGeometry.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramPalette.h"
@@ -67,7 +67,9 @@ TangramTile* TangramTile::create(int id) {
 }
 
 bool TangramTile::init(int id) {
-    if (!engine::Node::init()) return false;
+    if (!engine::Node::init()) {
+        return false;
+    }
     tileId = id;
     placed = false;
     enabled = true;
@@ -95,7 +97,9 @@ void TangramTile::onExit() {
 // --- shape -----------------------------------------------------------------------------------
 
 void TangramTile::prepareInfos() {
-    if (points.size() < 2) return;
+    if (points.size() < 2) {
+        return;
+    }
     int minX = points[0], maxX = points[0], minY = points[1], maxY = points[1];
     for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
         minX = std::min(minX, points[i]);
@@ -122,20 +126,23 @@ bool TangramTile::isBlockPiece() const {
         const std::size_t next = (k + 1) % n;
         const int dx = hullPoints[2 * next] - hullPoints[2 * k];
         const int dy = hullPoints[2 * next + 1] - hullPoints[2 * k + 1];
-        if (dx != 0 && dy != 0) return false;
+        if (dx != 0 && dy != 0) {
+            return false;
+        }
     }
     return true;
 }
 
 bool TangramTile::isPointInside(float x, float y) const {
-    const float spriteHeight = pieceSprite ? pieceSprite->getContentSize().height
-                                           : tileRect.size.height * kCellSize;
+    const float spriteHeight =
+        pieceSprite ? pieceSprite->getContentSize().height : tileRect.size.height * kCellSize;
     const float cx = x / kCellSize;
     const float cy = (spriteHeight - y) / kCellSize;
     for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
-        if (isPointInTriangle(cx, cy, static_cast<float>(points[i]), static_cast<float>(points[i + 1]),
-                              static_cast<float>(points[i + 2]), static_cast<float>(points[i + 3]),
-                              static_cast<float>(points[i + 4]), static_cast<float>(points[i + 5]))) {
+        if (isPointInTriangle(cx, cy, static_cast<float>(points[i]),
+                              static_cast<float>(points[i + 1]), static_cast<float>(points[i + 2]),
+                              static_cast<float>(points[i + 3]), static_cast<float>(points[i + 4]),
+                              static_cast<float>(points[i + 5]))) {
             return true;
         }
     }
@@ -180,8 +187,8 @@ engine::DrawNode* TangramTile::getDrawNodeReprensative(const engine::Vec2& offse
                                 static_cast<float>(points[i + 2 * k + 1] * kCellSize));
         }
         const engine::Vec2 g = (c[0] + c[1] + c[2]) / 3.0f;
-        node->drawTriangle(grown(c[0], g) + offset, grown(c[1], g) + offset, grown(c[2], g) + offset,
-                          white);
+        node->drawTriangle(grown(c[0], g) + offset, grown(c[1], g) + offset,
+                           grown(c[2], g) + offset, white);
     }
     return node;
 }
@@ -189,9 +196,14 @@ engine::DrawNode* TangramTile::getDrawNodeReprensative(const engine::Vec2& offse
 // --- physics -----------------------------------------------------------------------------------
 
 b2Body* TangramTile::getB2Body(b2World* world) {
-    if (body) return body;
-    if (!world || points.empty() || points.size() % 6 != 0) return nullptr;
-    const TangramBodyShape shape = TangramBodyShape::build(points, tileRect.origin.x, tileRect.origin.y);
+    if (body) {
+        return body;
+    }
+    if (!world || points.empty() || points.size() % 6 != 0) {
+        return nullptr;
+    }
+    const TangramBodyShape shape =
+        TangramBodyShape::build(points, tileRect.origin.x, tileRect.origin.y);
     samplePoints = shape.samplePoints;
     fixtureShapes = shape.fixtures;
 
@@ -208,7 +220,9 @@ b2Body* TangramTile::getB2Body(b2World* world) {
 
     for (const TangramFixtureShape& f : fixtureShapes) {
         b2Vec2 v[3];
-        for (int k = 0; k < 3; ++k) v[k].Set(f.corners[k].x * kUnits, f.corners[k].y * kUnits);
+        for (int k = 0; k < 3; ++k) {
+            v[k].Set(f.corners[k].x * kUnits, f.corners[k].y * kUnits);
+        }
         b2PolygonShape polygon;
         polygon.Set(v, 3);
         polygon.m_radius = kSkinRadius * kUnits;
@@ -228,31 +242,43 @@ b2Body* TangramTile::getB2Body(b2World* world) {
 }
 
 void TangramTile::destroyBody() {
-    if (!body) return;
+    if (!body) {
+        return;
+    }
     body->GetWorld()->DestroyBody(body);
     body = nullptr;
 }
 
 TangramGridPoint TangramTile::getBodyPosition() const {
-    if (!body) return {PARK_X, PARK_Y};
+    if (!body) {
+        return {PARK_X, PARK_Y};
+    }
     const b2Vec2 p = (1.0f / TangramBodyShape::kWorldUnitsPerCell) * body->GetPosition();
     return {p.x, p.y};
 }
 
 void TangramTile::moveBodyTo(float x, float y) {
-    if (!body) return;
+    if (!body) {
+        return;
+    }
     body->SetTransform(TangramBodyShape::kWorldUnitsPerCell * b2Vec2(x, y), 0.0f);
     body->SetAwake(true);
 }
 
 void TangramTile::stepWorld(int times) const {
-    if (!body) return;
+    if (!body) {
+        return;
+    }
     b2World* world = body->GetWorld();
-    for (int i = 0; i < times; ++i) world->Step(kStepSeconds, kStepIterations, kStepIterations);
+    for (int i = 0; i < times; ++i) {
+        world->Step(kStepSeconds, kStepIterations, kStepIterations);
+    }
 }
 
 bool TangramTile::collides(int x, int y) {
-    if (!body) return false;
+    if (!body) {
+        return false;
+    }
     contactFlag = false;
     moveBodyTo(static_cast<float>(x), static_cast<float>(y));
     stepWorld(kStepsAfterMove);
@@ -265,16 +291,22 @@ bool TangramTile::collides(int x, int y) {
 
 bool TangramTile::touchesPlacedPiece() const {
     for (const b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
-        if (e->contact->IsTouching()) return true;
+        if (e->contact->IsTouching()) {
+            return true;
+        }
     }
     return false;
 }
 
 bool TangramTile::insideBoundaries() const {
-    if (!map || !body) return false;
+    if (!map || !body) {
+        return false;
+    }
     const std::vector<TangramBoundaryMap>& outlines = map->getBoundaries();
     for (std::size_t i = 0; i < outlines.size(); ++i) {
-        if (!outlines[i].isInside(body->GetWorld(), this, map->tiles, i == 0)) return false;
+        if (!outlines[i].isInside(body->GetWorld(), this, map->tiles, i == 0)) {
+            return false;
+        }
     }
     return true;
 }
@@ -297,10 +329,14 @@ bool TangramTile::touchesNeighbourOrOutline(int gx, int gy) const {
         out[3] = oy + static_cast<float>(t->hullPoints[2 * next + 1]);
     };
     for (const TangramTile* other : map->tiles) {
-        if (other == this || !other->placed) continue;
+        if (other == this || !other->placed) {
+            continue;
+        }
         const engine::Rect there(other->placedPos.x, other->placedPos.y, other->tileRect.size.width,
                                  other->tileRect.size.height);
-        if (!here.intersectsRect(there)) continue;
+        if (!here.intersectsRect(there)) {
+            continue;
+        }
         const std::size_t m = other->hullPoints.size() / 2;
         for (std::size_t k = 0; k < n; ++k) {
             float a[4];
@@ -308,7 +344,9 @@ bool TangramTile::touchesNeighbourOrOutline(int gx, int gy) const {
             for (std::size_t j = 0; j < m; ++j) {
                 float b[4];
                 hullEdge(other, j, other->placedPos.x, other->placedPos.y, b);
-                if (lineOverlays(a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3])) return true;
+                if (lineOverlays(a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3])) {
+                    return true;
+                }
             }
         }
     }
@@ -316,16 +354,22 @@ bool TangramTile::touchesNeighbourOrOutline(int gx, int gy) const {
         float a[4];
         hullEdge(this, k, static_cast<float>(gx), static_cast<float>(gy), a);
         for (const TangramBoundaryMap& outline : map->getBoundaries()) {
-            if (outline.edgeCrosses(a[0], a[1], a[2], a[3])) return true;
+            if (outline.edgeCrosses(a[0], a[1], a[2], a[3])) {
+                return true;
+            }
         }
     }
     return false;
 }
 
 void TangramTile::fixClipping(int gx, int gy, const engine::Vec2& mapPoint) {
-    if (!map) return;
+    if (!map) {
+        return;
+    }
     TangramScene* scene = TangramScene::getExisting();
-    if (scene) scene->setMagnetClipperVisible(true);
+    if (scene) {
+        scene->setMagnetClipperVisible(true);
+    }
     const engine::Vec2 cell(static_cast<float>(gx), static_cast<float>(gy));
     if (TangramDB::getInstance()->isMagnetOn()) {
         if (cell != lastTestedPos) {
@@ -357,7 +401,9 @@ void TangramTile::fixClipping(int gx, int gy, const engine::Vec2& mapPoint) {
             valid = false;
         }
         snapFound = false;
-        if (scene) scene->setMagnetOffItemPosition(this, gx, gy, valid);
+        if (scene) {
+            scene->setMagnetOffItemPosition(this, gx, gy, valid);
+        }
     }
     if (!snapFound && pieceSprite && ghostSprite) {
         ghostSprite->setVisible(false);
@@ -374,7 +420,9 @@ void TangramTile::finishTouch(bool check) {
         pieceSprite->setOpacity(255);
     }
     TangramScene* scene = TangramScene::getExisting();
-    if (scene) scene->setMagnetClipperVisible(false);
+    if (scene) {
+        scene->setMagnetClipperVisible(false);
+    }
     if (scene && scene->isInputBlocked()) {
         resetPosition(true);
         return;
@@ -398,16 +446,22 @@ bool TangramTile::dropAt(int gx, int gy, bool check) {
     } else {
         moveBodyTo(static_cast<float>(gx), static_cast<float>(gy));
     }
-    if (!placed) notifyPlaced(true);
+    if (!placed) {
+        notifyPlaced(true);
+    }
     placedPos = engine::Vec2(static_cast<float>(gx), static_cast<float>(gy));
     setPlaced(true);
-    if (ghostSprite) ghostSprite->setVisible(false);
+    if (ghostSprite) {
+        ghostSprite->setVisible(false);
+    }
     showAsPlacedAt(placedPos);
     return true;
 }
 
 bool TangramTile::placeTileAt(const engine::Vec2& gridPos, bool byHint) {
-    if (!map) return false;
+    if (!map) {
+        return false;
+    }
     const int x = static_cast<int>(gridPos.x);
     const int y = static_cast<int>(gridPos.y);
     const bool blocked = map->poison(x, y, this, byHint);
@@ -416,17 +470,23 @@ bool TangramTile::placeTileAt(const engine::Vec2& gridPos, bool byHint) {
         return true;
     }
     locked = byHint;
-    if (!placed) notifyPlaced(true);
+    if (!placed) {
+        notifyPlaced(true);
+    }
     setPlaced(true);
     moveBodyTo(gridPos.x, gridPos.y);
     placedPos = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
     const float k = mapToPieceScale();
     for (engine::Sprite* s : {pieceSprite, ghostSprite}) {
-        if (!s) continue;
+        if (!s) {
+            continue;
+        }
         s->stopAllActions();
         s->setScale(k);
     }
-    if (ghostSprite) ghostSprite->setVisible(false);
+    if (ghostSprite) {
+        ghostSprite->setVisible(false);
+    }
     showAsPlacedAt(placedPos);
     tintFlat(PLACED_COLOUR);
     setEnabled(!byHint);
@@ -434,21 +494,27 @@ bool TangramTile::placeTileAt(const engine::Vec2& gridPos, bool byHint) {
 }
 
 void TangramTile::resetPosition(bool animated) {
-    if (locked) return;
-    if (placed) notifyPlaced(false);
-    if (ghostSprite) ghostSprite->setVisible(false);
+    if (locked) {
+        return;
+    }
+    if (placed) {
+        notifyPlaced(false);
+    }
+    if (ghostSprite) {
+        ghostSprite->setVisible(false);
+    }
     setPlaced(false);
     const engine::Color3B trayColour = pieceColours(colourIndex).start;
     if (pieceSprite) {
         pieceSprite->stopAllActions();
         if (animated) {
             engine::Sprite* sprite = pieceSprite;
-            auto* back = engine::Sequence::create(
-                {engine::MoveTo::create(kReturnTime, engine::Vec2::ZERO),
-                 engine::CallFunc::create([this, sprite, trayColour] {
-                     tintFlat(trayColour);
-                     sprite->setVisible(false);
-                 })});
+            auto* back =
+                engine::Sequence::create({engine::MoveTo::create(kReturnTime, engine::Vec2::ZERO),
+                                          engine::CallFunc::create([this, sprite, trayColour] {
+                                              tintFlat(trayColour);
+                                              sprite->setVisible(false);
+                                          })});
             pieceSprite->runAction(
                 engine::Spawn::create({back, engine::ScaleTo::create(kReturnTime, 1.0f)}));
         } else {
@@ -465,10 +531,14 @@ void TangramTile::resetPosition(bool animated) {
 }
 
 void TangramTile::recalcPos() {
-    if (!placed || !pieceSprite) return;
+    if (!placed || !pieceSprite) {
+        return;
+    }
     pieceSprite->setScale(mapToPieceScale());
     showAsPlacedAt(placedPos);
-    if (ghostSprite) ghostSprite->setVisible(false);
+    if (ghostSprite) {
+        ghostSprite->setVisible(false);
+    }
 }
 
 // --- conversions -------------------------------------------------------------------------------
@@ -480,7 +550,9 @@ engine::Vec2 TangramTile::boardPointOfCell(float gx, float gy) const {
 
 engine::Vec2 TangramTile::boardToPiece(const engine::Vec2& boardPoint) const {
     engine::Node* board = map ? map->getBoardNode() : nullptr;
-    if (!board) return boardPoint;
+    if (!board) {
+        return boardPoint;
+    }
     return convertToNodeSpace(board->convertToWorldSpace(boardPoint));
 }
 
@@ -500,33 +572,45 @@ void TangramTile::ghostCell(int& gx, int& gy, engine::Vec2& mapPoint) const {
 }
 
 void TangramTile::showAsPlacedAt(const engine::Vec2& cell) {
-    if (!pieceSprite) return;
+    if (!pieceSprite) {
+        return;
+    }
     pieceSprite->setVisible(true);
     pieceSprite->setOpacity(255);
     pieceSprite->setPosition(boardToPiece(boardPointOfCell(cell.x, cell.y)));
 }
 
 void TangramTile::setPlaced(bool on) {
-    if (on == placed) return;
+    if (on == placed) {
+        return;
+    }
     placed = on;
     // A placed piece never moves by itself and never touches another placed piece, so its
     // body can rest as a static one: each step then only updates the pieces off the map. The
     // change also drops its contacts, which are made again under the new placed flag.
-    if (body) body->SetType(on ? b2_staticBody : b2_dynamicBody);
+    if (body) {
+        body->SetType(on ? b2_staticBody : b2_dynamicBody);
+    }
 }
 
 void TangramTile::tintFlat(const engine::Color3B& colour) {
-    if (flatSprite) flatSprite->setColor(colour);
+    if (flatSprite) {
+        flatSprite->setColor(colour);
+    }
 }
 
 void TangramTile::notifyPlaced(bool nowPlaced) {
-    if (TangramScene* scene = TangramScene::getExisting()) scene->onTilePlaced(this, nowPlaced);
+    if (TangramScene* scene = TangramScene::getExisting()) {
+        scene->onTilePlaced(this, nowPlaced);
+    }
 }
 
 // --- touch -------------------------------------------------------------------------------------
 
 void TangramTile::setEnabled(bool on) {
-    if (on == enabled) return;
+    if (on == enabled) {
+        return;
+    }
     enabled = on;
     if (on) {
         createListeners();
@@ -536,47 +620,65 @@ void TangramTile::setEnabled(bool on) {
 }
 
 void TangramTile::createListeners() {
-    if (!enabled || touchListener || !isRunning()) return;
+    if (!enabled || touchListener || !isRunning()) {
+        return;
+    }
     engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* t, engine::Event*) { return onTouchBegan(t); };
     listener->onTouchMoved = [this](engine::Touch* t, engine::Event*) { onTouchMoved(t); };
     listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { onTouchEnded(); };
     listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { onTouchEnded(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, this);
     touchListener = listener;
 }
 
 void TangramTile::removeListeners() {
-    if (!touchListener) return;
+    if (!touchListener) {
+        return;
+    }
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener.get());
     touchListener.reset();
 }
 
 bool TangramTile::onTouchBegan(engine::Touch* touch) {
     TangramScene* scene = TangramScene::getExisting();
-    if ((scene && scene->isInputBlocked()) || !pieceSprite || !map) return false;
+    if ((scene && scene->isInputBlocked()) || !pieceSprite || !map) {
+        return false;
+    }
     if (placed) {
         const engine::Vec2 p = pieceSprite->convertTouchToNodeSpace(touch);
-        if (!isPointInside(p.x, p.y)) return false;
+        if (!isPointInside(p.x, p.y)) {
+            return false;
+        }
     } else {
         engine::Node* parent = getParent();
-        const engine::Vec2 p = parent ? parent->convertTouchToNodeSpace(touch) : touch->getLocation();
-        if (!traySlot.containsPoint(p)) return false;
+        const engine::Vec2 p =
+            parent ? parent->convertTouchToNodeSpace(touch) : touch->getLocation();
+        if (!traySlot.containsPoint(p)) {
+            return false;
+        }
     }
     const float k = mapToPieceScale();
     for (engine::Sprite* s : {pieceSprite, ghostSprite}) {
-        if (s) s->runAction(engine::ScaleTo::create(kPickUpScaleTime, k));
+        if (s) {
+            s->runAction(engine::ScaleTo::create(kPickUpScaleTime, k));
+        }
     }
     snapFound = false;
     lastTestedPos = {-99, -99};
-    if (placed) notifyPlaced(false);
+    if (placed) {
+        notifyPlaced(false);
+    }
     setPlaced(false);
     tintFlat(PLACED_COLOUR);
     pieceSprite->setVisible(true);
     if (engine::Node* parent = getParent()) {
         for (engine::Node* sibling : parent->getChildren()) {
-            if (sibling != this && sibling->getLocalZOrder() == kDragZ) sibling->setLocalZOrder(kTrayZ);
+            if (sibling != this && sibling->getLocalZOrder() == kDragZ) {
+                sibling->setLocalZOrder(kTrayZ);
+            }
         }
     }
     setLocalZOrder(kDragZ);
@@ -585,7 +687,9 @@ bool TangramTile::onTouchBegan(engine::Touch* touch) {
 
 void TangramTile::onTouchMoved(engine::Touch* touch) {
     TangramScene* scene = TangramScene::getExisting();
-    if ((scene && scene->isInputBlocked()) || !ghostSprite) return;
+    if ((scene && scene->isInputBlocked()) || !ghostSprite) {
+        return;
+    }
     const engine::Vec2 cn = getTileCenterOfGravityX();
     const engine::Vec2 t = convertTouchToNodeSpace(touch);
     const float k = mapToPieceScale();
@@ -604,27 +708,36 @@ void TangramTile::onTouchEnded() { finishTouch(true); }
 
 void TangramTile::addTileBordersToNode(engine::Node* node, float mapScale) {
     if (!enabled) {
-        if (flatSprite) flatSprite->setVisible(false);
+        if (flatSprite) {
+            flatSprite->setVisible(false);
+        }
         setPlaced(true);
         placedPos = engine::Vec2(std::trunc(solutionPos.x), std::trunc(solutionPos.y));
         const float k = mapToPieceScale();
         for (engine::Sprite* s : {pieceSprite, ghostSprite}) {
-            if (s) s->setScale(k);
+            if (s) {
+                s->setScale(k);
+            }
         }
-        if (ghostSprite) ghostSprite->setVisible(false);
+        if (ghostSprite) {
+            ghostSprite->setVisible(false);
+        }
         showAsPlacedAt(placedPos);
         locked = false;
         return;
     }
-    if (!node || mapScale <= 0.0f) return;
+    if (!node || mapScale <= 0.0f) {
+        return;
+    }
     const float pieceScale = getScale();
     const float rimScale = pieceScale / mapScale;
     const std::size_t n = hullPoints.size() / 2;
     const float h = tileRect.size.height;
     auto corner = [&](std::size_t k) {
-        return getPosition() + engine::Vec2(static_cast<float>(hullPoints[2 * k]) * kCellSize,
-                                            (h - static_cast<float>(hullPoints[2 * k + 1])) * kCellSize) *
-                                   pieceScale;
+        return getPosition() +
+               engine::Vec2(static_cast<float>(hullPoints[2 * k]) * kCellSize,
+                            (h - static_cast<float>(hullPoints[2 * k + 1])) * kCellSize) *
+                   pieceScale;
     };
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t next = (k + 1) % n;
@@ -651,18 +764,24 @@ void TangramTile::addTileBordersToNode(engine::Node* node, float mapScale) {
         node->addChild(line, 1);
     }
     if (flatSprite) {
-        if (flatSprite->getParent()) flatSprite->removeFromParent();
+        if (flatSprite->getParent()) {
+            flatSprite->removeFromParent();
+        }
         flatSprite->setPosition(getPosition());
         flatSprite->setScale(pieceScale);
         flatSprite->setVisible(true);
         tintFlat(pieceColours(colourIndex).start);
         node->addChild(flatSprite.get(), 3);
     }
-    if (pieceSprite) pieceSprite->setVisible(false);
+    if (pieceSprite) {
+        pieceSprite->setVisible(false);
+    }
 }
 
 void TangramTile::removeBorders() {
-    if (flatSprite) flatSprite->setVisible(false);
+    if (flatSprite) {
+        flatSprite->setVisible(false);
+    }
 }
 
 void TangramTile::clearShape() {
@@ -672,7 +791,9 @@ void TangramTile::clearShape() {
     hullPoints.clear();
     samplePoints.clear();
     fixtureShapes.clear();
-    if (flatSprite && flatSprite->getParent()) flatSprite->removeFromParent();
+    if (flatSprite && flatSprite->getParent()) {
+        flatSprite->removeFromParent();
+    }
     flatSprite.reset();
     removeAllChildren();
     pieceSprite = nullptr;
@@ -692,11 +813,15 @@ engine::Size TangramTile::imageSize() const {
     return {tileRect.size.width * kCellSize, tileRect.size.height * kCellSize};
 }
 
-void TangramTile::createTexture(engine::Node* parent, bool atAtlas, engine::RenderTexture* target) const {
-    engine::ClippingNode* clip = engine::ClippingNode::create(getDrawNodeReprensative(engine::Vec2::ZERO));
+void TangramTile::createTexture(engine::Node* parent, bool atAtlas,
+                                engine::RenderTexture* target) const {
+    engine::ClippingNode* clip =
+        engine::ClippingNode::create(getDrawNodeReprensative(engine::Vec2::ZERO));
     clip->setContentSize(imageSize());
     clip->addChild(getTextureBG(imageSize()));
-    if (atAtlas) clip->setPosition(atlasPos);
+    if (atAtlas) {
+        clip->setPosition(atlasPos);
+    }
     if (parent) {
         parent->addChild(clip);
     } else if (target) {
@@ -704,9 +829,12 @@ void TangramTile::createTexture(engine::Node* parent, bool atAtlas, engine::Rend
     }
 }
 
-void TangramTile::createTextureWhite(engine::Node* parent, bool atAtlas, engine::RenderTexture* target) const {
+void TangramTile::createTextureWhite(engine::Node* parent, bool atAtlas,
+                                     engine::RenderTexture* target) const {
     engine::DrawNode* white = getDrawNodeReprensative(engine::Vec2::ZERO);
-    if (atAtlas) white->setPosition(atlasPos);
+    if (atAtlas) {
+        white->setPosition(atlasPos);
+    }
     if (parent) {
         parent->addChild(white);
     } else if (target) {
@@ -715,19 +843,31 @@ void TangramTile::createTextureWhite(engine::Node* parent, bool atAtlas, engine:
 }
 
 void TangramTile::putTexture(engine::Texture* colourTexture, engine::Texture* whiteTexture) {
-    if (pieceSprite) pieceSprite->removeFromParent();
-    if (ghostSprite) ghostSprite->removeFromParent();
-    if (flatSprite && flatSprite->getParent()) flatSprite->removeFromParent();
+    if (pieceSprite) {
+        pieceSprite->removeFromParent();
+    }
+    if (ghostSprite) {
+        ghostSprite->removeFromParent();
+    }
+    if (flatSprite && flatSprite->getParent()) {
+        flatSprite->removeFromParent();
+    }
     pieceSprite = nullptr;
     ghostSprite = nullptr;
     flatSprite.reset();
-    if (!colourTexture || !whiteTexture) return;
+    if (!colourTexture || !whiteTexture) {
+        return;
+    }
     const engine::Rect rect(atlasPos, imageSize());
     flatSprite = engine::Sprite::createWithTexture(whiteTexture, rect);
-    if (flatSprite) flatSprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+    if (flatSprite) {
+        flatSprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+    }
     pieceSprite = engine::Sprite::createWithTexture(colourTexture, rect);
     ghostSprite = engine::Sprite::createWithTexture(colourTexture, rect);
-    if (!pieceSprite || !ghostSprite) return;
+    if (!pieceSprite || !ghostSprite) {
+        return;
+    }
     pieceSprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     setContentSize(pieceSprite->getContentSize());
     addChild(pieceSprite, 1);
@@ -738,12 +878,16 @@ void TangramTile::putTexture(engine::Texture* colourTexture, engine::Texture* wh
 }
 
 void TangramTile::redrawTexture() {
-    if (!pieceSprite) return;
+    if (!pieceSprite) {
+        return;
+    }
     const engine::Size size = imageSize();
     engine::RefPtr<engine::Texture> texture = TangramRenderTarget::render(
         static_cast<int>(size.width), static_cast<int>(size.height), true,
         [this](engine::RenderTexture& target) { createTexture(nullptr, false, &target); });
-    if (!texture) return;  // the old image stays: better than none
+    if (!texture) {
+        return;  // the old image stays: better than none
+    }
     ownTexture = texture;
     pieceSprite->setTexture(ownTexture.get());
     pieceSprite->setTextureRect(engine::Rect(engine::Vec2::ZERO, size));

@@ -72,9 +72,11 @@ public:
     engine::Node* getTextureBG(const engine::Size& size) const;
     /// The coloured image: decoration clipped to the representative, at `atlasPos` when
     /// `atAtlas`; added to `parent`, or drawn into `target` when `parent` is null.
-    void createTexture(engine::Node* parent, bool atAtlas, engine::RenderTexture* target = nullptr) const;
+    void createTexture(engine::Node* parent, bool atAtlas,
+                       engine::RenderTexture* target = nullptr) const;
     /// The white image (the representative alone), placed and added or drawn the same way.
-    void createTextureWhite(engine::Node* parent, bool atAtlas, engine::RenderTexture* target = nullptr) const;
+    void createTextureWhite(engine::Node* parent, bool atAtlas,
+                            engine::RenderTexture* target = nullptr) const;
     /// Builds the three images from the shared textures the map loader rendered.
     void putTexture(engine::Texture* colourTexture, engine::Texture* whiteTexture);
     /// A fresh coloured image (used after a hint, to show the hint decoration).

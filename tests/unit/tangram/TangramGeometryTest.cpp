@@ -46,7 +46,8 @@ TEST(TangramGeometry, LineOverlaysIsInclusiveAndIgnoresParallels) {
         {"would cross beyond the ends", {0, 0, 1, 0, 2, -1, 2, 1}, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(lineOverlays(c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6], c.s[7]), c.meets)
+        EXPECT_EQ(lineOverlays(c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6], c.s[7]),
+                  c.meets)
             << c.what;
     }
 }

@@ -42,7 +42,8 @@ protected:
         TangramTest::SetUp();
         if (!glRenderer()) GTEST_SKIP() << "no GL context";
         engine::FileUtils::getInstance()->setSearchPaths({tangramtest::kFixtures, TC_ASSET_DIR});
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("mtangram-0001-default.plist");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+            "mtangram-0001-default.plist");
     }
 
     // Draws `root` into a picture of kPicture pixels and saves it for inspection.

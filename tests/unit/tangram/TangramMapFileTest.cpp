@@ -8,11 +8,13 @@
 namespace {
 
 const std::string kTwoPieces =
-    "0 0 2 0 2 2 0 2 mi0 0 0 1 0 1 2 0 0 1 2 0 2 u0 0 1 0 1 2 0 2 i1 1 0 2 0 2 2 1 0 2 2 1 2 u0 0 1 0 1 2 0 2\n";
+    "0 0 2 0 2 2 0 2 mi0 0 0 1 0 1 2 0 0 1 2 0 2 u0 0 1 0 1 2 0 2 i1 1 0 2 0 2 2 1 0 2 2 1 2 u0 0 "
+    "1 0 1 2 0 2\n";
 
 TEST(TangramMapFile, ReadsOutlinePiecesHullsAndFixedMarks) {
     const TangramMapFile f = TangramMapFile::parse(
-        "0 0 4 0 4 0 4 2 0 2 0 0 s1 1 2 1 2 1 mi3 0 0 2 0 0 2 u0 0 2 0 0 2 wi-4 2 0 4 0 4 2 u0 0 2 0 2 2 w");
+        "0 0 4 0 4 0 4 2 0 2 0 0 s1 1 2 1 2 1 mi3 0 0 2 0 0 2 u0 0 2 0 0 2 wi-4 2 0 4 0 4 2 u0 0 2 "
+        "0 2 2 w");
     ASSERT_EQ(f.code, TangramMapFile::OK);
     ASSERT_EQ(f.outlines.size(), 2u);
     // Repeated corners, even the closing one, are kept once.
@@ -79,9 +81,15 @@ TEST(TangramMapFile, SurvivesRandomDamage) {
         for (int e = 0; e < edits; ++e) {
             const std::size_t at = static_cast<std::size_t>(std::rand()) % text.size();
             switch (std::rand() % 3) {
-                case 0: text[at] = alphabet[static_cast<std::size_t>(std::rand()) % alphabet.size()]; break;
-                case 1: text.erase(at, 1); break;
-                default: text.resize(at); break;
+                case 0:
+                    text[at] = alphabet[static_cast<std::size_t>(std::rand()) % alphabet.size()];
+                    break;
+                case 1:
+                    text.erase(at, 1);
+                    break;
+                default:
+                    text.resize(at);
+                    break;
             }
             if (text.empty()) break;
         }

@@ -81,7 +81,8 @@ TEST_F(TangramTest, TwentyPiecesGetEighteenDistinctColoursThenRandomOnes) {
     std::sort(byId.begin(), byId.end(),
               [](TangramTile* a, TangramTile* b) { return a->getTileId() < b->getTileId(); });
     std::set<int> firstColours;
-    for (int i = 0; i < 18; ++i) firstColours.insert(byId[static_cast<std::size_t>(i)]->getColourIndex());
+    for (int i = 0; i < 18; ++i)
+        firstColours.insert(byId[static_cast<std::size_t>(i)]->getColourIndex());
     EXPECT_EQ(firstColours.size(), 18u);
     for (int i = 18; i < 20; ++i) {
         const int c = byId[static_cast<std::size_t>(i)]->getColourIndex();
@@ -115,7 +116,8 @@ TEST_F(TangramTest, RenderTargetFailuresGiveTheirCodesAndKeepNothing) {
                        {3, TangramMap::LOAD_NO_SILHOUETTE}};
     for (const Case& c : cases) {
         int calls = 0;
-        TangramRenderTarget::setFailureHook([&](int, int, bool) { return ++calls == c.failingCall; });
+        TangramRenderTarget::setFailureHook(
+            [&](int, int, bool) { return ++calls == c.failingCall; });
         EXPECT_EQ(load("two"), c.code);
         EXPECT_TRUE(map->tiles.empty()) << c.code;
         EXPECT_EQ(map->getChildrenCount(), 0u) << c.code;

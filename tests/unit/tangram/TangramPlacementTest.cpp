@@ -55,7 +55,8 @@ TEST_F(TangramTest, SolvedWhenEveryPieceLiesOnTheMap) {
 TEST_F(TangramTest, BodiesAreShrunkenSensorTrianglesWithSeams) {
     // Two triangles sharing the diagonal of a square: each gets a seam toward the other's edge
     // (the shorter one toward the shared edge would lie inside it).
-    const TangramBodyShape shape = TangramBodyShape::build({0, 0, 2, 0, 0, 2, 2, 0, 2, 2, 0, 2}, 3, 4);
+    const TangramBodyShape shape =
+        TangramBodyShape::build({0, 0, 2, 0, 0, 2, 2, 0, 2, 2, 0, 2}, 3, 4);
     int triangles = 0, seams = 0;
     for (const TangramFixtureShape& f : shape.fixtures) {
         (f.kind == TangramFixtureShape::Kind::TRIANGLE ? triangles : seams)++;
@@ -116,7 +117,8 @@ TEST_F(TangramTest, HintSendsBothPiecesInTheWayBackAndLocksThePiece) {
     ASSERT_TRUE(drop(1, 0, 0));
     ASSERT_TRUE(drop(2, 1, 0));
     TangramTile* hinted = piece(0);
-    EXPECT_TRUE(hinted->placeTileAt(engine::Vec2(hinted->getSolutionPos().x, hinted->getSolutionPos().y), true));
+    EXPECT_TRUE(hinted->placeTileAt(
+        engine::Vec2(hinted->getSolutionPos().x, hinted->getSolutionPos().y), true));
     EXPECT_EQ(scene->getResetList().size(), 2u);
     scene->sendBackResetList();
     EXPECT_FALSE(piece(1)->isPlaced());

@@ -31,18 +31,21 @@ TEST_F(TangramShippedMapsTest, EveryMapLoadsAndItsSolutionIsAccepted) {
             TangramMap* shipped = world->getMap(m);
             const std::string where = world->getName() + "_" + shipped->getName();
             ++maps;
-            const int code = shipped->loadData(world->getName(), scene->getWorld(), TangramDB::getActiveGameMode());
+            const int code = shipped->loadData(world->getName(), scene->getWorld(),
+                                               TangramDB::getActiveGameMode());
             if (code != 0) {
                 failures.push_back(where + ": load code " + std::to_string(code));
                 continue;
             }
             scene->setMap(shipped);
             for (TangramTile* t : shipped->tiles) {
-                if (!t->isEnabled()) t->addTileBordersToNode(nullptr, 1.0f);  // fixed: shown in place
+                if (!t->isEnabled())
+                    t->addTileBordersToNode(nullptr, 1.0f);  // fixed: shown in place
             }
             for (TangramTile* t : shipped->tiles) {
                 if (t->isEnabled() && !dropAtSolution(t)) {
-                    failures.push_back(where + ": piece " + std::to_string(t->getTileId()) + " refused");
+                    failures.push_back(where + ": piece " + std::to_string(t->getTileId()) +
+                                       " refused");
                 }
             }
             if (!scene->isLevelEnded()) failures.push_back(where + ": not solved");
@@ -60,7 +63,8 @@ TEST_F(TangramShippedMapsTest, EveryMapLoadsAndItsSolutionIsAccepted) {
                         probe->resetPosition(false);
                     }
                 }
-                if (!probe->dropAt(sx, sy, true)) failures.push_back(where + ": piece not accepted back");
+                if (!probe->dropAt(sx, sy, true))
+                    failures.push_back(where + ": piece not accepted back");
             }
             scene->setMap(nullptr);
             engine::AutoreleasePool::instance().drain();

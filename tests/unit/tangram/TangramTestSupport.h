@@ -2,21 +2,21 @@
 // Shared set-up of the Tangram tests: an empty settings store, a register with the fixture
 // world "fx", a scene that owns the physics world, and helpers to load fixture maps.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
-#include <unistd.h>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/DrawNode.h"
 #include "game/progress/CollectionDB.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramPalette.h"
 #include "game/tangram/TangramRenderTarget.h"
 #include "game/tangram/TangramScene.h"
-#include "engine/render/ClippingNode.h"
-#include "engine/render/ColorLayer.h"
-#include "engine/render/DrawNode.h"
 #include "game/tangram/TangramTile.h"
 #include "game/tangram/TangramWorld.h"
 
@@ -43,8 +43,8 @@ inline std::string gridMapText(int cols, int rows) {
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < cols; ++x) {
             auto p = [](int a, int b) { return std::to_string(a) + " " + std::to_string(b) + " "; };
-            s += "i" + std::to_string(id++) + " " + p(x, y) + p(x + 1, y) + p(x + 1, y + 1) + p(x, y) +
-                 p(x + 1, y + 1) + p(x, y + 1) + "u0 0 1 0 1 1 0 1 ";
+            s += "i" + std::to_string(id++) + " " + p(x, y) + p(x + 1, y) + p(x + 1, y + 1) +
+                 p(x, y) + p(x + 1, y + 1) + p(x, y + 1) + "u0 0 1 0 1 1 0 1 ";
         }
     }
     s.back() = '\n';
@@ -110,7 +110,8 @@ protected:
     /// Drops piece `id` at grid (x, y) through the overlap and boundary tests.
     bool drop(int id, int x, int y) { return piece(id)->dropAt(x, y, true); }
     bool dropAtSolution(TangramTile* t) {
-        return t->dropAt(static_cast<int>(t->getSolutionPos().x), static_cast<int>(t->getSolutionPos().y), true);
+        return t->dropAt(static_cast<int>(t->getSolutionPos().x),
+                         static_cast<int>(t->getSolutionPos().y), true);
     }
 
     TangramScene* scene = nullptr;

@@ -35,11 +35,13 @@ protected:
     engine::Vec2 fingerFor(TangramTile* t, int gx, int gy) {
         const float h = t->getTileRect().size.height;
         const engine::Vec2 board(gx * 96.0f, (map->getMapHeight() - gy - h) * 96.0f);
-        const engine::Vec2 corner = t->convertToNodeSpace(map->getBoardNode()->convertToWorldSpace(board));
+        const engine::Vec2 corner =
+            t->convertToNodeSpace(map->getBoardNode()->convertToWorldSpace(board));
         const float k = map->getScale() / t->getScale();
         const float lean = (t->getTileCenterOfGravityX().x - 0.5f) * 0.5f + 0.5f;
         const float width = t->getGhostSprite()->getContentSize().width;
-        return t->convertToWorldSpace(engine::Vec2(corner.x + lean * k * width, corner.y - k * 96.0f));
+        return t->convertToWorldSpace(
+            engine::Vec2(corner.x + lean * k * width, corner.y - k * 96.0f));
     }
 
     void drag(TangramTile* t, const engine::Vec2& from, const engine::Vec2& to) {
