@@ -321,18 +321,6 @@ def is_in_tray(tile, mapnode):
     return not (mx <= cx <= mx + mw and my <= cy <= my + mh)
 
 
-# -- Blocktris ----------------------------------------------------------------------------------
-
-BOARD = 10
-
-
-def blocktris_parts(tree):
-    """(board node, offered pieces) of a Blocktris dump."""
-    boards = e2e.find_all(tree, type="TenTenMap")
-    pieces = [n for n in e2e.walk(tree) if n["type"] == "TenTenTileSeq" and n["shown"]]
-    return (boards[0] if boards else None), pieces
-
-
 # -- getting around -----------------------------------------------------------------------------
 
 def through_consent(game):
@@ -425,3 +413,178 @@ def hint_count(tree):
 
 
 HINT_LABEL, LEVEL_LABEL = 1310, 1311
+
+
+# -- Blocktris ----------------------------------------------------------------------------------
+
+BT_CELL, GHOST_TAG = 86, 7373
+BT_MENU, BT_RESTART, BT_GIFT, BT_BEST, BT_SCORE = 1202, 1203, 1204, 1230, 1231
+BT_PIECE_BASE = 1220
+
+
+class Blocktris:
+    """Reads the board and the offered pieces from the dump and drops pieces where they fit.
+
+    `aim` chooses among the fitting places: "score" clears as many lines as it can and keeps
+    the board open; "lose" fills the board without clearing, to reach game over quickly."""
+
+    def __init__(self, game, aim="score"):
+        self.game, self.aim, self.placed = game, aim, 0
+
+    def read(self, tree):
+        boards = e2e.find_all(tree, type="TenTenMap")
+        if not boards:
+            return None
+        board = boards[0]
+        bx, by, bw, _ = board["box"]
+        cell = bw / 10
+        filled, ghosts = set(), set()
+        for n in e2e.walk(board):
+            if n["type"] != "TenTenTile" or not n["shown"]:
+                continue
+            c = round((n["box"][0] - bx) / cell)
+            r = round((n["box"][1] - by) / cell)
+            if n["tag"] == GHOST_TAG or n["opacity"] < 128:
+                ghosts.add((c, r))
+            elif 0 <= c < 10 and 0 <= r < 10:
+                filled.add((c, r))
+        pieces = []
+        for n in e2e.walk(tree):
+            if n["type"] == "TenTenTileSeq" and n["shown"] and BT_PIECE_BASE <= n["tag"] < BT_PIECE_BASE + 3:
+                tiles = [t for t in n["children"] if t["type"] == "TenTenTile"]
+                if not tiles:
+                    continue
+                size = tiles[0]["box"][2]
+                px, py = n["box"][0], n["box"][1]
+                cells = {(round((t["box"][0] - px) / size), round((t["box"][1] - py) / size)) for t in tiles}
+                pieces.append({"node": n, "slot": n["tag"] - BT_PIECE_BASE, "cells": cells})
+        return {"box": board["box"], "cell": cell, "filled": filled, "ghosts": ghosts, "pieces": pieces}
+
+    @staticmethod
+    def fits(filled, cells, c, r):
+        return all(0 <= c + x < 10 and 0 <= r + y < 10 and (c + x, r + y) not in filled for x, y in cells)
+
+    @staticmethod
+    def lines_after(filled, cells, c, r):
+        after = filled | {(c + x, r + y) for x, y in cells}
+        rows = sum(all((i, k) in after for i in range(10)) for k in range(10))
+        cols = sum(all((k, i) in after for i in range(10)) for k in range(10))
+        return rows + cols, after
+
+    def choices(self, state, piece):
+        """Fitting places for `piece`, best first for the bot's aim."""
+        out = []
+        for r in range(10):
+            for c in range(10):
+                if not self.fits(state["filled"], piece["cells"], c, r):
+                    continue
+                lines, after = self.lines_after(state["filled"], piece["cells"], c, r)
+                cells = {(c + x, r + y) for x, y in piece["cells"]}
+                off_ghosts = bool(state["ghosts"]) and not cells <= state["ghosts"]
+                if self.aim == "lose":
+                    # No clears, and scattered pieces, so that big pieces soon find no room.
+                    key = (off_ghosts, lines, (c * 7 + r * 3) % 10, r, c)
+                else:
+                    key = (off_ghosts, self.badness(cleared(after), lines), r, c)
+                out.append((key, c, r))
+        out.sort()
+        return [(c, r) for _, c, r in out]
+
+    @classmethod
+    def badness(cls, board, lines):
+        """Lower is better: clears, a compact board (few free/filled borders) and room left
+        for the three largest shapes."""
+        edges = 0
+        for c in range(10):
+            for r in range(10):
+                if (c, r) in board:
+                    continue
+                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                    n = (c + dx, r + dy)
+                    edges += not (0 <= n[0] < 10 and 0 <= n[1] < 10) or n in board
+        room = sum(20 for shape in BIG_SHAPES if not any(
+            cls.fits(board, shape, c, r) for c in range(10) for r in range(10)))
+        return edges + room - 30 * lines
+
+    def finger_for(self, state, piece, c, r):
+        """The finger that puts the piece's lower-left cell on (c, r): a carried piece is drawn
+        at board scale with its centre half its height plus one cell above the finger."""
+        bx, by, _, _ = state["box"]
+        cell = state["cell"]
+        w = max(x for x, _ in piece["cells"]) + 1
+        h = max(y for _, y in piece["cells"]) + 1
+        centre_x = bx + c * cell + w * cell / 2
+        centre_y = by + r * cell + h * cell / 2
+        return centre_x, centre_y - (h * BT_CELL * 0.5 + BT_CELL)
+
+    def step(self):
+        """Places one offered piece; false when none fits (or nothing is offered)."""
+        tree = self.game.dump()
+        state = self.read(tree)
+        if state is None or shown(tree, tag=LEVEL_END_TAG):
+            return False
+        options = []
+        for piece in state["pieces"]:
+            places = self.choices(state, piece)[:4]
+            if not places:
+                continue
+            if self.aim == "score":
+                c, r = places[0]
+                lines, after = self.lines_after(state["filled"], piece["cells"], c, r)
+                first = self.badness(cleared(after), lines)
+            else:
+                first = piece["slot"]
+            options += [(rank, first, piece["slot"], piece, c, r) for rank, (c, r) in enumerate(places)]
+        options.sort(key=lambda o: o[:3])
+        for _, _, _, piece, c, r in options:
+            if self.drop(state, piece, c, r):
+                self.placed += 1
+                return True
+            self.game.wait(0.3)
+        return False
+
+    def drop(self, state, piece, c, r):
+        """Carries `piece` to (c, r); true when the board took it (the piece node is gone)."""
+        sx, sy = e2e.centre(piece["node"])
+        fx, fy = self.finger_for(state, piece, c, r)
+        self.game.cmd(f"press {sx:.1f} {sy:.1f}")
+        self.game.cmd("wait 0.3")
+        self.game.cmd(f"move {fx:.1f} {fy:.1f}")
+        self.game.cmd("wait 0.05")
+        self.game.cmd(f"release {fx:.1f} {fy:.1f}")
+        self.game.wait(0.5)
+        after = self.game.dump()
+        return not [n for n in e2e.walk(after) if n["type"] == "TenTenTileSeq" and n["shown"]
+                    and n["tag"] == piece["node"]["tag"] and n["box"] == piece["node"]["box"]]
+
+    def play_until(self, stop, limit=400):
+        """Steps until `stop(tree)` holds or the run ends; returns the last dump."""
+        for _ in range(limit):
+            tree = self.game.dump()
+            if stop(tree) or shown(tree, tag=LEVEL_END_TAG):
+                return tree
+            if not self.step():
+                self.game.wait(0.5)
+                tree = self.game.dump()
+                if stop(tree) or shown(tree, tag=LEVEL_END_TAG):
+                    return tree
+                raise AssertionError("no offered piece can be placed, yet the run is not over")
+        raise AssertionError(f"still playing after {limit} placements")
+
+
+BIG_SHAPES = [{(x, y) for x in range(3) for y in range(3)}, {(x, 0) for x in range(5)}, {(0, y) for y in range(5)}]
+
+
+def cleared(board):
+    """The board after its full rows and columns are emptied."""
+    rows = [k for k in range(10) if all((i, k) in board for i in range(10))]
+    cols = [k for k in range(10) if all((k, i) in board for i in range(10))]
+    return {(c, r) for c, r in board if r not in rows and c not in cols}
+
+
+def score_of(tree):
+    return int(e2e.find(tree, tag=BT_SCORE)["text"])
+
+
+def best_of(tree):
+    return int(e2e.find(tree, tag=BT_BEST)["text"])
