@@ -133,6 +133,7 @@ void EventDispatcher::dispatchTouchBegan(Touch* touch) {
         const bool claimed = l->onTouchBegan(touch, &event);
         if (claimed && !l->removed_) {
             if (!l->hasClaimed(touch)) l->claimed_.push_back(touch);
+            l->claimSerial_ = ++claimSerial_;
             if (l->swallow_) break;
         }
         if (event.isStopped()) break;
@@ -142,10 +143,27 @@ void EventDispatcher::dispatchTouchBegan(Touch* touch) {
     if (!dispatching_) sweep();
 }
 
+std::vector<EventListener*> EventDispatcher::claimersOf(const Touch* touch) const {
+    // Only the claimers matter after began, in the order they claimed (topmost first), so the
+    // tree need not be renumbered for every move.
+    std::vector<EventListener*> claimers;
+    for (EventListener* l : listeners_) {
+        if (!l->removed_ && l->type_ == EventListener::Type::TOUCH_ONE_BY_ONE &&
+            static_cast<EventListenerTouchOneByOne*>(l)->hasClaimed(touch)) {
+            claimers.push_back(l);
+        }
+    }
+    std::stable_sort(claimers.begin(), claimers.end(), [](const EventListener* a, const EventListener* b) {
+        return static_cast<const EventListenerTouchOneByOne*>(a)->claimSerial_ <
+               static_cast<const EventListenerTouchOneByOne*>(b)->claimSerial_;
+    });
+    return claimers;
+}
+
 void EventDispatcher::dispatchClaimed(Touch* touch, Phase phase) {
     if (!touch) return;
     ++dispatching_;
-    std::vector<EventListener*> ordered = orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
+    std::vector<EventListener*> ordered = claimersOf(touch);
     for (EventListener* l : ordered) l->retain();
     Event event;
     for (EventListener* base : ordered) {

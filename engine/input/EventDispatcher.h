@@ -3,6 +3,7 @@
 // topmost first; fixed-priority listeners with a negative priority come before them and the
 // others after, lower values first. A listener whose node is not running, is paused or is not
 // shown receives nothing.
+#include <cstdint>
 #include <vector>
 
 #include "engine/input/Event.h"
@@ -39,6 +40,7 @@ public:
 private:
     enum class Phase { MOVED, ENDED, CANCELLED };
     std::vector<EventListener*> orderedListeners(EventListener::Type type);
+    std::vector<EventListener*> claimersOf(const Touch* touch) const;
     void registerListener(EventListener* listener, Node* node, int priority);
     static void markRemoved(EventListener* listener);
     bool canDeliver(const EventListener* listener) const;
@@ -47,6 +49,7 @@ private:
 
     std::vector<EventListener*> listeners_;
     int dispatching_ = 0;
+    uint64_t claimSerial_ = 0;
     bool enabled_ = true;
 };
 

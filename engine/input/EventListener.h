@@ -1,5 +1,6 @@
 #pragma once
 // Listeners for touches (one finger at a time, claimed in began) and for keys.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -54,6 +55,7 @@ private:
     friend class EventDispatcher;
     bool swallow_ = false;
     std::vector<const Touch*> claimed_;
+    uint64_t claimSerial_ = 0;  ///< when it last claimed: claimers hear moves in that order
 };
 
 class EventListenerKeyboard : public EventListener {

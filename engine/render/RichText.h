@@ -32,6 +32,11 @@ public:
     const std::vector<Label*>& getPieces() const { return pieces_; }
     /// The plain text shown (markup removed, line breaks as "\n").
     std::string getPlainText() const;
+    /// The scene inspector sees the plain text (its pieces are labels of their own).
+    bool inspectText(std::string& text) const override {
+        text = getPlainText();
+        return true;
+    }
 
 protected:
     RichText() = default;
