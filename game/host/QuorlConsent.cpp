@@ -1,5 +1,7 @@
 #include "game/host/QuorlConsent.h"
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
@@ -55,6 +57,7 @@ constexpr float RULE_STEP = 52;
 constexpr Size RULE_DASH{26, 5};
 constexpr float RULE_DROP = 16;
 constexpr float BUTTON_TEXT_MARGIN = 24;
+constexpr float TITLE_PICTURE_GAP = 8;
 constexpr int BOX_Z = 10;
 constexpr int TEXT_Z = 3;
 
@@ -189,13 +192,14 @@ void QuorlConsent::createConsentMenu() {
     box->setPosition(origin + Vec2(vis.width / 2, vis.height / 2));
     addChild(box, BOX_Z, BOX_TAG);
 
+    Sprite* preview = Sprite::create(PICTURES[0].file);
+    const float previewWidth = preview ? preview->getContentSize().width : 0;
     const float titleY = boxSize.height - titleHeight / 2 - BOX_PADDING;
     title->setPosition(boxSize.width / 2, titleY);
-    shrinkToWidth(title, boxSize.width - 2 * BOX_PADDING);
+    // Centred, so it keeps clear of the phone picture on the left on both sides.
+    const float pictureRight = PICTURES[0].x + previewWidth / 2 + TITLE_PICTURE_GAP;
+    shrinkToWidth(title, boxSize.width - 2 * std::max(BOX_PADDING, pictureRight));
     box->addChild(title, TEXT_Z);
-    const float previewWidth = Sprite::create("titlePreview2.png")
-                                   ? Sprite::create("titlePreview2.png")->getContentSize().width
-                                   : 0;
     const Vec2 bodyAt(previewWidth / 2 + BODY_X_FROM_PICTURE,
                       titleY - titleHeight / 2 - TITLE_BODY_GAP);
     body->setAnchorPoint(Vec2(0, 1));

@@ -4,6 +4,7 @@ grid and a map; then the back key climbs to the game list and "Close App?" is an
 
 Each step finds what to tap in a node-tree dump of the run so far (runs are deterministic),
 and every screen is kept as a screenshot."""
+import json
 import os
 import re
 import sys
@@ -137,6 +138,13 @@ def first_start(lang):
     for name, tree in trees.items():
         texts = [n.get("text", "") for n in e2e.walk(tree)]
         e2e.check(not any("INVALID_KEY" in t for t in texts), f"{lang}: INVALID_KEY on screen {name}")
+    # Where the dumps carry the labels' texts, the screens speak the chosen language.
+    with open(os.path.join(e2e.ASSETS, lang + ".json"), encoding="utf-8") as f:
+        words = json.load(f)
+    close_app = final.dump("12_close_app.json")
+    if any("text" in n for n in e2e.walk(close_app)):
+        e2e.check(shown(close_app, text=words["Close App?"]), f"{lang}: the dialog asks {words['Close App?']!r}")
+        e2e.check(shown(trees["4_entries"], text=words["Basic Levels"]), f"{lang}: the tabs are translated")
     with open(final.path("developer.log"), encoding="utf-8") as f:
         log = f.read()
     e2e.check(not MISSING_KEY.search(log), f"{lang}: missing language keys reported:\n{log}")
