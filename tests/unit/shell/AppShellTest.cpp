@@ -106,3 +106,13 @@ TEST_F(AppShellTest, BackgroundStopsFramesAndPausesAudio) {
     EXPECT_EQ(audio->calls()[0].op, "pauseAll");
     EXPECT_EQ(audio->calls()[1].op, "resumeAll");
 }
+
+TEST_F(AppShellTest, StoreInitialisationSeesNoVersionYet) {
+    // The magnet would default to on for a stored version of 1, but the register is read while
+    // the store initialises, before the shell hands it the version.
+    engine::Settings::getInstance()->setIntegerForKey(AppShell::VERSION_KEY, 1);
+    AppShell shell;
+    shell.applicationDidFinishLaunching();
+    EXPECT_FALSE(TangramDB::getInstance()->isMagnetOn());
+    EXPECT_EQ(CollectionDB::sharedDB()->storedVersion, 1);
+}
