@@ -202,7 +202,8 @@ void TangramScene::onExit() {
         keyListener = nullptr;
     }
     engine::Scene::onExit();
-    if (map) map->cleanUpMap();
+    // The map belongs to the register: let it go now, so that a later scene can show it again.
+    setMap(nullptr);
     if (g_current == this) g_current = nullptr;
 }
 
@@ -210,8 +211,12 @@ void TangramScene::setMap(TangramMap* newMap) {
     if (newMap == map) return;
     if (newMap) newMap->retain();
     if (map) {
-        map->cleanUpMap();
-        if (map->getParent() == this) map->removeFromParent();
+        // Another play scene that took the map over has reloaded it into its own world.
+        auto* owner = dynamic_cast<TangramScene*>(map->getParent());
+        if (!owner || owner == this) {
+            map->cleanUpMap();
+            if (owner == this) map->removeFromParent();
+        }
         map->release();
     }
     map = newMap;
@@ -256,6 +261,8 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
         borderLayer = engine::Node::create();
         trayNode->addChild(borderLayer, kBorderLayerZ);
     }
+    // A scene that has not let go of this map yet (still fading out) must not keep it.
+    if (newMap->getParent()) newMap->removeFromParent();
     addChild(newMap, MAP_Z, MAP_TAG);
     markerPiece = nullptr;
     markerValid = 1;

@@ -184,6 +184,19 @@ TEST_F(TangramSceneTest, BackKeyUndoesThenLeavesForTheMapGrid) {
     EXPECT_TRUE(leftForTitle());
 }
 
+TEST_F(TangramSceneTest, ANewSceneShowsTheMapTheLeavingOneStillHolds) {
+    open(ENTRY_FX, 0);
+    engine::RefPtr<TangramScene> next(TangramScene::create());
+    ASSERT_NE(next.get(), nullptr);
+    EXPECT_EQ(next->getMap(), map);
+    director->replaceScene(next.get());
+    frames(2);  // the old scene leaves and lets go of the map
+    EXPECT_EQ(map->getParent(), next.get());
+    ASSERT_EQ(map->getTileCount(), 7);
+    for (const TangramTile* t : map->tiles) EXPECT_NE(t->getBody(), nullptr);
+    EXPECT_EQ(TangramScene::getExisting(), next.get());
+}
+
 TEST_F(TangramSceneTest, AMapThatCannotLoadGivesNoScene) {
     TangramMap* broken = TangramMap::create();
     broken->setName("missing");
