@@ -52,9 +52,10 @@ TangramPhysicsOverlay* TangramPhysicsOverlay::attachTo(TangramMap* map, engine::
     if (!g_enabled || !map || !parent) {
         return nullptr;
     }
+    parent->removeChildByTag(kOverlayTag);
     TangramPhysicsOverlay* overlay = create(map);
     if (overlay) {
-        parent->addChild(overlay, kOverlayZ);
+        parent->addChild(overlay, kOverlayZ, kOverlayTag);
     }
     return overlay;
 }

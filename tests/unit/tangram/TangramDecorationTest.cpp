@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/tangram/TangramDecoration.h"
+#include "game/tangram/TangramPhysicsOverlay.h"
 #include "tests/unit/tangram/TangramTestSupport.h"
 
 namespace {
@@ -84,6 +85,27 @@ TEST_F(TangramTest, AHintedPieceGetsAFreshImage) {
     t->redrawTexture();
     EXPECT_NE(t->getPieceSprite()->getTexture(), atlas);
     EXPECT_EQ(t->getPieceSprite()->getTextureRect(), engine::Rect(0, 0, 192, 96));
+}
+
+}  // namespace
+
+namespace {
+
+using tangramtest::TangramTest;
+
+TEST_F(TangramTest, PhysicsOverlayFollowsTheMapWhenSwitchedOn) {
+    EXPECT_EQ(TangramPhysicsOverlay::attachTo(map, scene), nullptr);  // off by default
+    TangramPhysicsOverlay::setEnabled(true);
+    ASSERT_EQ(load("two"), TangramMap::LOAD_OK);
+    TangramPhysicsOverlay* first = TangramPhysicsOverlay::attachTo(map, scene);
+    TangramPhysicsOverlay* second = TangramPhysicsOverlay::attachTo(map, scene);
+    TangramPhysicsOverlay::setEnabled(false);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(scene->getChildByTag(TangramPhysicsOverlay::kOverlayTag), second);
+    second->redraw();
+    // Two pieces of two triangles each (seams included) and four outline rays.
+    EXPECT_GT(second->getTriangleCount(), 0u);
 }
 
 }  // namespace
