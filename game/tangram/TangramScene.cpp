@@ -132,24 +132,25 @@ bool TangramScene::init() {
     const engine::Size visible = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
 
-    engine::ColorLayer* clear = engine::ColorLayer::create(kClearColour, visible.width, visible.height);
+    engine::ColorLayer* clear =
+        engine::ColorLayer::create(kClearColour, visible.width, visible.height);
     clear->setPosition(origin);
     addChild(clear, kClearZ);
     buildBackground();
 
-    topBar = CollectionTopMenu::create([this](engine::Node*) {
-                                           CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-                                           undoLastPiece();
-                                       },
-                                       [this](engine::Node*) { resetAllPieces(); },
-                                       [this](engine::Node*) { useHint(); },
-                                       [this](engine::Node*) { inputBlocked = true; },
-                                       [this](engine::Node*) {
-                                           // A dialog may close while the map is already solved.
-                                           inputBlocked = levelEnded;
-                                           // "Enable all" of the bar also lit undo with nothing to undo.
-                                           if (topBar && !levelEnded) topBar->enableUndoButton(!undoHistory.empty());
-                                       });
+    topBar = CollectionTopMenu::create(
+        [this](engine::Node*) {
+            CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+            undoLastPiece();
+        },
+        [this](engine::Node*) { resetAllPieces(); }, [this](engine::Node*) { useHint(); },
+        [this](engine::Node*) { inputBlocked = true; },
+        [this](engine::Node*) {
+            // A dialog may close while the map is already solved.
+            inputBlocked = levelEnded;
+            // "Enable all" of the bar also lit undo with nothing to undo.
+            if (topBar && !levelEnded) topBar->enableUndoButton(!undoHistory.empty());
+        });
     if (!topBar) return false;
     addChild(topBar, TOP_BAR_Z, TOP_BAR_TAG);
 
@@ -173,7 +174,8 @@ void TangramScene::buildBackground() {
     texture->setWrap(engine::TextureWrap::Repeat, engine::TextureWrap::Repeat);
     const engine::Size image = texture->getContentSize();
     // Widened to the screen: the texture repeats across it.
-    background = engine::Sprite::createWithTexture(texture, engine::Rect(0, 0, visible.width, image.height));
+    background =
+        engine::Sprite::createWithTexture(texture, engine::Rect(0, 0, visible.width, image.height));
     background->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     background->setPosition(director->getVisibleOrigin());
     if (image.height > 0) background->setScaleY(visible.height / image.height);
@@ -193,7 +195,8 @@ void TangramScene::onEnter() {
     keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
         if (key == engine::KeyCode::BACK) deviceBackPressed();
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        keyListener, this);
 }
 
 void TangramScene::onExit() {
@@ -248,7 +251,8 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
     const int number = TangramDB::getInstance()->getActiveMapIndex() + 1;
     if (topBar) topBar->setMapStats(pack, tangram_rules::mapCaption(entry, number));
 
-    const int code = newMap->loadData(mapWorld->getName(), world.get(), TangramDB::getActiveGameMode());
+    const int code =
+        newMap->loadData(mapWorld->getName(), world.get(), TangramDB::getActiveGameMode());
     if (code != TangramMap::LOAD_OK) {
         setMap(nullptr);
         ZelInterface::sendEvent(tangram_rules::mapErrorEvent(code, pack, entry, number));
@@ -291,7 +295,8 @@ void TangramScene::sortTiles() {
         if (piece->isEnabled() && slot < tray.slots().size()) {
             const engine::Vec2 at = tray.slots()[slot++];
             piece->setScale(scale);
-            piece->setPosition(tray.piecePosition(at, piece->getWidthCells(), piece->getHeightCells(), scale));
+            piece->setPosition(
+                tray.piecePosition(at, piece->getWidthCells(), piece->getHeightCells(), scale));
             piece->setTraySlot(engine::Rect(at, engine::Size(side, side)));
         } else {
             piece->setPosition(kFixedPieceAway, kFixedPieceAway);
@@ -311,7 +316,8 @@ void TangramScene::sortTiles() {
     engine::Sprite* shadow = engine::Sprite::createWithSpriteFrameName(kShadowFrame);
     shadow->setAnchorPoint(engine::Vec2(0, 1));
     shadow->setPosition(0, tray.height());
-    if (shadow->getContentSize().width > 0) shadow->setScaleX(visible.width / shadow->getContentSize().width);
+    if (shadow->getContentSize().width > 0)
+        shadow->setScaleX(visible.width / shadow->getContentSize().width);
     trayNode->addChild(shadow, kShadowZ);
     undoHistory.clear();
     map->makeMapBorder();
@@ -322,13 +328,14 @@ void TangramScene::placeMapAndBackdrop(float minAxisScale) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float barHeight = topBar ? topBar->occupiedSize.height : 0.0f;
     const TangramTray::MapPlacement placement =
-        TangramTray::placeMap(engine::Rect(trayNode->getPosition(), trayNode->getContentSize()), visible.height,
-                              barHeight, map->getContentSize(), minAxisScale);
+        TangramTray::placeMap(engine::Rect(trayNode->getPosition(), trayNode->getContentSize()),
+                              visible.height, barHeight, map->getContentSize(), minAxisScale);
     map->setPosition(placement.centre);
     map->setScale(placement.scale);
     if (background) {
         float y = 0, scaleY = 1;
-        TangramTray::backdropSpan(placement, visible.height, barHeight, background->getContentSize().height, y, scaleY);
+        TangramTray::backdropSpan(placement, visible.height, barHeight,
+                                  background->getContentSize().height, y, scaleY);
         background->setPositionY(y);
         background->setScaleY(scaleY);
     }
@@ -338,14 +345,16 @@ void TangramScene::checkBanner() {
     const int height = ZelInterface::getBannerHeight();
     if (height <= bannerHeight || !trayNode) return;
     bannerHeight = height;
-    trayNode->setPositionY(engine::Director::getInstance()->getVisibleOrigin().y + static_cast<float>(height));
+    trayNode->setPositionY(engine::Director::getInstance()->getVisibleOrigin().y +
+                           static_cast<float>(height));
     placeMapAndBackdrop(TangramTray::MIN_BANNER_SCALE);
     if (map) {
         for (TangramTile* piece : map->tiles) piece->recalcPos();
     }
 }
 
-// --- bookkeeping -----------------------------------------------------------------------------------
+// --- bookkeeping
+// -----------------------------------------------------------------------------------
 
 int TangramScene::indexOf(const TangramTile* piece) const {
     if (!map) return -1;
@@ -448,7 +457,8 @@ void TangramScene::useHint() {
     checkGameEnd();
 }
 
-// --- solved ----------------------------------------------------------------------------------------
+// --- solved
+// ----------------------------------------------------------------------------------------
 
 void TangramScene::callLevelEnd() {
     if (levelEnded) return;
@@ -457,10 +467,12 @@ void TangramScene::callLevelEnd() {
     CollectionDB::sharedDB()->playSE(SE_LEVEL_SUCCESS);
     if (map && map->getBoardNode()) {
         removeChildByTag(SHINE_TAG);
-        if (engine::Node* shine = TangramSolveEffect::create(map)) addChild(shine, SHINE_Z, SHINE_TAG);
+        if (engine::Node* shine = TangramSolveEffect::create(map))
+            addChild(shine, SHINE_Z, SHINE_TAG);
     }
-    scheduleOnce([this](float) { CollectionTopMenu::showRatingBox([this] { showLevelEndPanel(); }); },
-                 LEVEL_END_DELAY, kLevelEndTimer);
+    scheduleOnce(
+        [this](float) { CollectionTopMenu::showRatingBox([this] { showLevelEndPanel(); }); },
+        LEVEL_END_DELAY, kLevelEndTimer);
     if (topBar) topBar->setMenuEnabled(false);
     inputBlocked = true;
 }
@@ -468,9 +480,11 @@ void TangramScene::callLevelEnd() {
 void TangramScene::sendLevelEndAnalytics() {
     engine::Settings* settings = engine::Settings::getInstance();
     const int done = settings->getIntegerForKey(kDoneLevelsKey, 0);
-    if (const char* event = tangram_rules::levelEndMilestone(done)) ZelInterface::sendFBEvent(event);
+    if (const char* event = tangram_rules::levelEndMilestone(done))
+        ZelInterface::sendFBEvent(event);
     settings->setIntegerForKey(kDoneLevelsKey, done + 1);
-    if (tangram_rules::reachesTotal200(done + 1, settings->getIntegerForKey(kBlocktrisDoneKey, 0)) &&
+    if (tangram_rules::reachesTotal200(done + 1,
+                                       settings->getIntegerForKey(kBlocktrisDoneKey, 0)) &&
         !settings->getBoolForKey(kLevel200Key, false)) {
         settings->setBoolForKey(kLevel200Key, true);
         ZelInterface::sendFBEvent(tangram_rules::TOTAL_200_EVENT);
@@ -501,8 +515,8 @@ void TangramScene::showLevelEndPanel() {
     } else {
         next = [this](engine::Node* sender) { onNextMap(sender); };
     }
-    engine::Node* panel =
-        topBar->showLevelEnd(std::move(next), reward, before, after, static_cast<int>(trayHeight), interstitial);
+    engine::Node* panel = topBar->showLevelEnd(std::move(next), reward, before, after,
+                                               static_cast<int>(trayHeight), interstitial);
     panel->setPosition(visibleCentre());
     removeChildByTag(LEVEL_END_TAG);
     addChild(panel, LEVEL_END_Z, LEVEL_END_TAG);
@@ -539,7 +553,8 @@ void TangramScene::goToNextMap(bool countFreeButton) {
     loadMap(reg->getActiveMap(), reg->getActiveWorld());
     if (countFreeButton) {
         db->setFreeButtonCounter(db->getFreeButtonCounter() + 1);
-        if (topBar) topBar->setFreeButtonVisible(db->getFreeButtonCounter() % kFreeButtonEvery == 0);
+        if (topBar)
+            topBar->setFreeButtonVisible(db->getFreeButtonCounter() % kFreeButtonEvery == 0);
     }
     removeChildByTag(SHINE_TAG);
 }
@@ -548,7 +563,8 @@ void TangramScene::goToTitle(int mode) {
     if (leaving) return;
     leaving = true;
     inputBlocked = true;
-    if (engine::Scene* next = engine::TransitionFade::create(TITLE_FADE, CollectionTitle::createScene(mode))) {
+    if (engine::Scene* next =
+            engine::TransitionFade::create(TITLE_FADE, CollectionTitle::createScene(mode))) {
         engine::Director::getInstance()->replaceScene(next);
     }
 }
@@ -592,7 +608,8 @@ void TangramScene::attachMagnetOverlay() {
     magnetOverlay->setAlphaThreshold(kSilhouetteAlphaThreshold);
     magnetOverlay->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     magnetOverlay->setVisible(false);
-    markerLayer = engine::ColorLayer::create(engine::Color4B(kMarkerValidColour, kMarkerOpacity), 0, 0);
+    markerLayer =
+        engine::ColorLayer::create(engine::Color4B(kMarkerValidColour, kMarkerOpacity), 0, 0);
     magnetOverlay->addChild(markerLayer);
     map->getBoardNode()->addChild(magnetOverlay, TangramMap::kMagnetOverlayZ);
     markerPiece = nullptr;
@@ -617,7 +634,8 @@ void TangramScene::setMagnetOffItemPosition(TangramTile* piece, int gx, int gy, 
         markerLayer->setContentSize(engine::Size(w, h));
         markerPiece = piece;
     }
-    markerLayer->setPosition(gx * cell, (map->getMapHeight() - gy - piece->getHeightCells()) * cell);
+    markerLayer->setPosition(gx * cell,
+                             (map->getMapHeight() - gy - piece->getHeightCells()) * cell);
     const int state = valid ? 1 : 0;
     if (state != markerValid) {
         markerValid = state;

@@ -5,10 +5,10 @@
 // way on to the next map or back to the title. (Layout arithmetic in TangramTray, the undo
 // order in TangramUndoHistory, small rules in TangramSceneRules, the sweep in
 // TangramSolveEffect.)
+#include <box2d/box2d.h>
+
 #include <memory>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "engine/core/Scene.h"
 #include "game/tangram/CustomContactFilter.h"

@@ -33,7 +33,9 @@ const char* levelEndMilestone(int doneBefore) {
 }
 
 // One rule for both games: a Blocktris run counts twice.
-bool reachesTotal200(int tangramDone, int blocktrisDone) { return tenten::reachesLevelMilestone(tangramDone, blocktrisDone); }
+bool reachesTotal200(int tangramDone, int blocktrisDone) {
+    return tenten::reachesLevelMilestone(tangramDone, blocktrisDone);
+}
 
 std::string mapCaption(const std::string& entryName, int mapNumber) {
     return entryName + " - " + std::to_string(mapNumber);
@@ -43,8 +45,10 @@ std::string mapStartEvent(const std::string& pack, const std::string& entry, int
     return pack + "." + entry + "." + std::to_string(mapNumber);
 }
 
-std::string mapErrorEvent(int code, const std::string& pack, const std::string& entry, int mapNumber) {
-    return "ERROR." + std::to_string(code) + "/" + pack + "/" + entry + "/" + std::to_string(mapNumber);
+std::string mapErrorEvent(int code, const std::string& pack, const std::string& entry,
+                          int mapNumber) {
+    return "ERROR." + std::to_string(code) + "/" + pack + "/" + entry + "/" +
+           std::to_string(mapNumber);
 }
 
 }  // namespace tangram_rules

@@ -23,6 +23,7 @@ std::string mapCaption(const std::string& entryName, int mapNumber);
 /// Host event of a map that started: pack.entry.number.
 std::string mapStartEvent(const std::string& pack, const std::string& entry, int mapNumber);
 /// Host event of a map that did not load: ERROR.code/pack/entry/number.
-std::string mapErrorEvent(int code, const std::string& pack, const std::string& entry, int mapNumber);
+std::string mapErrorEvent(int code, const std::string& pack, const std::string& entry,
+                          int mapNumber);
 
 }  // namespace tangram_rules

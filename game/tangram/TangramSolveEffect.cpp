@@ -62,11 +62,14 @@ Node* TangramSolveEffect::create(const TangramMap* map) {
 
     const Vec2 start(-OVERSHOOT - diagonal * COS_30, size.height - diagonal * SIN_30 + OVERSHOOT);
     const Vec2 finish(size.width - diagonal * COS_30 + OVERSHOOT, -OVERSHOOT - diagonal * SIN_30);
-    sweep->runAction(RepeatForever::create(Sequence::create(
-        {Show::create(), Place::create(start), EaseExponentialIn::create(MoveTo::create(SWEEP_TIME, Vec2::ZERO)),
-         EaseExponentialOut::create(MoveTo::create(SWEEP_TIME, finish))})));
-    sweep->runAction(RepeatForever::create(Sequence::create(
-        {DelayTime::create(PULSE_WAIT), EaseExponentialIn::create(ScaleTo::create(PULSE_TIME, 1, PULSE_SCALE)),
-         EaseExponentialOut::create(ScaleTo::create(PULSE_TIME, 1, 1)), DelayTime::create(PULSE_WAIT)})));
+    sweep->runAction(RepeatForever::create(
+        Sequence::create({Show::create(), Place::create(start),
+                          EaseExponentialIn::create(MoveTo::create(SWEEP_TIME, Vec2::ZERO)),
+                          EaseExponentialOut::create(MoveTo::create(SWEEP_TIME, finish))})));
+    sweep->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(PULSE_WAIT),
+                          EaseExponentialIn::create(ScaleTo::create(PULSE_TIME, 1, PULSE_SCALE)),
+                          EaseExponentialOut::create(ScaleTo::create(PULSE_TIME, 1, 1)),
+                          DelayTime::create(PULSE_WAIT)})));
     return clip;
 }

@@ -31,18 +31,24 @@ float TangramTray::pieceScale(int largestCells) const {
     return extent > 0 ? slotSide() / extent : 1.0f;
 }
 
-engine::Vec2 TangramTray::piecePosition(const engine::Vec2& origin, int w, int h, float scale) const {
+engine::Vec2 TangramTray::piecePosition(const engine::Vec2& origin, int w, int h,
+                                        float scale) const {
     const float side = slotSide();
     return origin + engine::Vec2(side / 2, side / 2) -
-           engine::Vec2(static_cast<float>(w) * CELL * scale, static_cast<float>(h) * CELL * scale) / 2;
+           engine::Vec2(static_cast<float>(w) * CELL * scale,
+                        static_cast<float>(h) * CELL * scale) /
+               2;
 }
 
-TangramTray::MapPlacement TangramTray::placeMap(const engine::Rect& tray, float visibleHeight, float topBarHeight,
-                                                const engine::Size& mapSize, float minAxisScale) {
+TangramTray::MapPlacement TangramTray::placeMap(const engine::Rect& tray, float visibleHeight,
+                                                float topBarHeight, const engine::Size& mapSize,
+                                                float minAxisScale) {
     MapPlacement p;
     p.bottom = tray.origin.y + tray.size.height + MAP_GAP;
-    p.area = engine::Size(tray.size.width - 2 * MAP_SIDE, visibleHeight - p.bottom - topBarHeight - MAP_GAP);
-    p.centre = engine::Vec2(tray.origin.x + MAP_SIDE + p.area.width / 2, p.bottom + p.area.height / 2);
+    p.area = engine::Size(tray.size.width - 2 * MAP_SIDE,
+                          visibleHeight - p.bottom - topBarHeight - MAP_GAP);
+    p.centre =
+        engine::Vec2(tray.origin.x + MAP_SIDE + p.area.width / 2, p.bottom + p.area.height / 2);
     if (mapSize.width > 0 && mapSize.height > 0) {
         const float sx = std::max(minAxisScale, p.area.width / mapSize.width);
         const float sy = std::max(minAxisScale, p.area.height / mapSize.height);
@@ -51,8 +57,10 @@ TangramTray::MapPlacement TangramTray::placeMap(const engine::Rect& tray, float 
     return p;
 }
 
-void TangramTray::backdropSpan(const MapPlacement& placement, float visibleHeight, float topBarHeight,
-                               float imageHeight, float& y, float& scaleY) {
+void TangramTray::backdropSpan(const MapPlacement& placement, float visibleHeight,
+                               float topBarHeight, float imageHeight, float& y, float& scaleY) {
     y = placement.bottom - MAP_GAP;
-    scaleY = imageHeight > 0 ? (visibleHeight - placement.bottom - topBarHeight + MAP_GAP) / imageHeight : 1.0f;
+    scaleY = imageHeight > 0
+                 ? (visibleHeight - placement.bottom - topBarHeight + MAP_GAP) / imageHeight
+                 : 1.0f;
 }

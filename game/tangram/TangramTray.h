@@ -12,13 +12,13 @@ public:
     static constexpr float CELL = 96;
     /// Width the slots of one row share before the gaps.
     static constexpr float ROW_WIDTH = 864;
-    static constexpr float SLOT_GAP = 24;      ///< between rows, and the slot's inner margin
+    static constexpr float SLOT_GAP = 24;  ///< between rows, and the slot's inner margin
     static constexpr float FIRST_SLOT_X = 72;
-    static constexpr float TOP_MARGIN = 48;    ///< above the first row
-    static constexpr float MARGIN = 96;        ///< added to the rows' height
+    static constexpr float TOP_MARGIN = 48;        ///< above the first row
+    static constexpr float MARGIN = 96;            ///< added to the rows' height
     static constexpr float ROW_STEP_SHARE = 0.9f;  ///< of the visible width, split over a row
-    static constexpr float MAP_GAP = 72;       ///< between the tray, the map and the top bar
-    static constexpr float MAP_SIDE = 48;      ///< left and right of the map area
+    static constexpr float MAP_GAP = 72;           ///< between the tray, the map and the top bar
+    static constexpr float MAP_SIDE = 48;          ///< left and right of the map area
     static constexpr float MIN_BANNER_SCALE = 0.1f;
 
     /// `movable` pieces, `perRow` to a row (from the map), on a screen `visibleWidth` wide.

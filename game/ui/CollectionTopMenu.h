@@ -151,7 +151,8 @@ public:
     static constexpr int LEVEL_END_PANEL_TAG = 55;
     static constexpr int LEVEL_END_MENU_TAG = 992;
     static constexpr int LEVEL_END_RIBBON_TAG = 666;
-    static constexpr int EYE_OVERLAY_TAG = 992;  ///< of the root; the panel's menu shares the number
+    /// Of the root (the panel's button menu carries the same number).
+    static constexpr int EYE_OVERLAY_TAG = 992;
     static constexpr int LEVEL_END_NEXT_TAG = 1320;
     static constexpr int LEVEL_END_EYE_TAG = 1321;
     static constexpr int LEVEL_END_XP_LABEL_TAG = 1322;

@@ -74,8 +74,8 @@ constexpr float ROW_Y = -0.85f;         // of the button height: the row hangs b
 constexpr float ROW_OUTER = 1.5f;       // of the spacing, for the outer two buttons
 constexpr float MAGNET_BELOW_COUNTER = 7;
 constexpr float GIFT_SCALE = 1.35f;
-constexpr float GIFT_X = 1.8f;    // of its width
-constexpr float GIFT_Y = -2.75f;  // of its height
+constexpr float GIFT_X = 1.8f;             // of its width
+constexpr float GIFT_Y = -2.75f;           // of its height
 constexpr float OCCUPIED_BUTTONS = 1.35f;  // button heights below the bar image
 
 constexpr Size DIALOG_SIZE{654, 0};
@@ -94,9 +94,12 @@ constexpr float SCENE_FADE = 1.0f;
 // The gift box's two attention animations, each followed by a long rest.
 constexpr float GIFT_REST = 15.0f;
 
-const std::string& text(const char* key) { return LanguageManager::getInstance()->getStringForKey(key); }
+const std::string& text(const char* key) {
+    return LanguageManager::getInstance()->getStringForKey(key);
+}
 
-Label* makeLabel(const std::string& s, const char* font, float size, const Color3B& colour, const Vec2& anchor) {
+Label* makeLabel(const std::string& s, const char* font, float size, const Color3B& colour,
+                 const Vec2& anchor) {
     Label* label = Label::createWithTTF(s, font, size);
     label->setColor(colour);
     label->setAnchorPoint(anchor);
@@ -119,8 +122,8 @@ Sprite* iconOn(Node* plate, const char* frame, const Color3B& tint) {
 }
 
 // The raised picture: a dark copy of the plate with the coloured plate lifted on it.
-Node* raisedPicture(const Color3B& colour, const char* icon, const Color3B& tint, uint8_t plateOpacity,
-                    Sprite** iconOut) {
+Node* raisedPicture(const Color3B& colour, const char* icon, const Color3B& tint,
+                    uint8_t plateOpacity, Sprite** iconOut) {
     Sprite* shadow = background(Color3B::BLACK);
     shadow->setOpacity(plateOpacity == 0 ? 0 : SHADOW_OPACITY);
     Sprite* face = background(colour);
@@ -132,8 +135,8 @@ Node* raisedPicture(const Color3B& colour, const char* icon, const Color3B& tint
     return shadow;
 }
 
-Node* flatPicture(const Color3B& colour, const char* icon, const Color3B& tint, uint8_t plateOpacity,
-                  Sprite** iconOut) {
+Node* flatPicture(const Color3B& colour, const char* icon, const Color3B& tint,
+                  uint8_t plateOpacity, Sprite** iconOut) {
     Sprite* face = background(colour);
     face->setOpacity(plateOpacity);
     Sprite* glyph = iconOn(face, icon, tint);
@@ -143,10 +146,12 @@ Node* flatPicture(const Color3B& colour, const char* icon, const Color3B& tint, 
 
 }  // namespace
 
-CollectionTopMenu* CollectionTopMenu::create(DialogCallback undo, DialogCallback resetAll, DialogCallback useHint,
-                                             DialogCallback pause, DialogCallback resume) {
+CollectionTopMenu* CollectionTopMenu::create(DialogCallback undo, DialogCallback resetAll,
+                                             DialogCallback useHint, DialogCallback pause,
+                                             DialogCallback resume) {
     auto* bar = new CollectionTopMenu();
-    if (bar->init(std::move(undo), std::move(resetAll), std::move(useHint), std::move(pause), std::move(resume))) {
+    if (bar->init(std::move(undo), std::move(resetAll), std::move(useHint), std::move(pause),
+                  std::move(resume))) {
         bar->autorelease();
         return bar;
     }
@@ -182,12 +187,15 @@ bool CollectionTopMenu::init(DialogCallback undo, DialogCallback resetAll, Dialo
 
     buildCounters(width);
     buildButtons(width);
-    occupiedSize = Size(width, bar->getContentSize().height +
-                                   OCCUPIED_BUTTONS * Sprite::createWithSpriteFrameName(BUTTON_FRAME)->getContentSize().height);
+    occupiedSize = Size(
+        width, bar->getContentSize().height +
+                   OCCUPIED_BUTTONS *
+                       Sprite::createWithSpriteFrameName(BUTTON_FRAME)->getContentSize().height);
 
     schedule([this](float) { checkFreeHints(); }, FREE_HINTS_INTERVAL, FREE_HINTS_TIMER);
     schedule([this](float) { pollVideoRewards(); }, VIDEO_REWARD_TIMER);
-    schedule([](float) { CollectionDB::sharedDB()->addMinutePlayTime(); }, MINUTE_INTERVAL, MINUTE_TIMER);
+    schedule([](float) { CollectionDB::sharedDB()->addMinutePlayTime(); }, MINUTE_INTERVAL,
+             MINUTE_TIMER);
     return true;
 }
 
@@ -202,28 +210,32 @@ void CollectionTopMenu::buildCounters(float width) {
     hintIcon->setPosition(counterSize.width + HINT_ICON_GAP, counterSize.height / 2);
     counter->addChild(hintIcon);
 
-    hintLabel = makeLabel(std::to_string(CollectionDB::sharedDB()->getHintNumber()), FONT_BOLD, HINT_FONT_SIZE,
-                          HINT_TEXT, Vec2(1, 0.5f));
-    hintLabel->setPosition(counter->getPositionX() - HINT_LABEL_INSET * iconWidth, counter->getPositionY());
+    hintLabel = makeLabel(std::to_string(CollectionDB::sharedDB()->getHintNumber()), FONT_BOLD,
+                          HINT_FONT_SIZE, HINT_TEXT, Vec2(1, 0.5f));
+    hintLabel->setPosition(counter->getPositionX() - HINT_LABEL_INSET * iconWidth,
+                           counter->getPositionY());
     addChild(hintLabel, LABEL_Z, HINT_LABEL_TAG);
 
     Sprite* badge = Sprite::createWithSpriteFrameName(BADGE_FRAME);
     badge->setPosition(BADGE_X * badge->getContentSize().width, BADGE_Y);
     addChild(badge, COUNTER_Z);
-    levelLabel = makeLabel(std::to_string(CollectionDB::sharedDB()->getPlayerLevel() + 1), FONT_REGULAR,
-                           LEVEL_FONT_SIZE, LEVEL_TEXT, Vec2::ANCHOR_MIDDLE);
+    levelLabel = makeLabel(std::to_string(CollectionDB::sharedDB()->getPlayerLevel() + 1),
+                           FONT_REGULAR, LEVEL_FONT_SIZE, LEVEL_TEXT, Vec2::ANCHOR_MIDDLE);
     levelLabel->setPosition(badge->getPositionX(), LEVEL_LABEL_Y);
     addChild(levelLabel, LABEL_Z, LEVEL_LABEL_TAG);
     // The magnet button sits right of the badge, level with the counter.
-    magnetBase = Vec2(badge->getPositionX() + badge->getContentSize().width / 2, counter->getPositionY());
+    magnetBase =
+        Vec2(badge->getPositionX() + badge->getContentSize().width / 2, counter->getPositionY());
 }
 
-MenuItemSprite* CollectionTopMenu::makeRowButton(const char* icon, const Color3B& colour, bool withDisabled,
-                                                 DialogCallback action) {
-    Node* disabled = withDisabled ? flatPicture(BUTTON_GREY, icon, ICON_TINT, 255, nullptr) : nullptr;
-    return MenuItemSprite::create(raisedPicture(colour, icon, ICON_TINT, 255, nullptr),
-                                  flatPicture(colour, icon, ICON_TINT, 255, nullptr), disabled,
-                                  [action = std::move(action)](MenuItem* sender) { action(sender); });
+MenuItemSprite* CollectionTopMenu::makeRowButton(const char* icon, const Color3B& colour,
+                                                 bool withDisabled, DialogCallback action) {
+    Node* disabled =
+        withDisabled ? flatPicture(BUTTON_GREY, icon, ICON_TINT, 255, nullptr) : nullptr;
+    return MenuItemSprite::create(
+        raisedPicture(colour, icon, ICON_TINT, 255, nullptr),
+        flatPicture(colour, icon, ICON_TINT, 255, nullptr), disabled,
+        [action = std::move(action)](MenuItem* sender) { action(sender); });
 }
 
 void CollectionTopMenu::buildButtons(float width) {
@@ -233,13 +245,15 @@ void CollectionTopMenu::buildButtons(float width) {
     buttonMenu->setPosition(0, 0);
     addChild(buttonMenu, MENU_Z, BAR_MENU_TAG);
 
-    menuButton = makeRowButton("interfaceIconMenu.png", BUTTON_PURPLE, false, [this](Node*) { onMenuButton(); });
+    menuButton = makeRowButton("interfaceIconMenu.png", BUTTON_PURPLE, false,
+                               [this](Node*) { onMenuButton(); });
     undoButton = makeRowButton("interfaceIconBack.png", BUTTON_PURPLE, true, [this](Node* sender) {
         if (onUndo) onUndo(sender);
     });
     restartButton = makeRowButton("interfaceIconRepeat.png", BUTTON_PURPLE, true,
                                   [this](Node*) { onRestartButton(); });
-    hintButton = makeRowButton("interfaceIconHint.png", BUTTON_TEAL, false, [this](Node*) { onHintButton(); });
+    hintButton = makeRowButton("interfaceIconHint.png", BUTTON_TEAL, false,
+                               [this](Node*) { onHintButton(); });
 
     const Size plate = Sprite::createWithSpriteFrameName(BUTTON_FRAME)->getContentSize();
     const int spacing = static_cast<int>(plate.width * ROW_SPACING);
@@ -255,11 +269,15 @@ void CollectionTopMenu::buildButtons(float width) {
     buttonMenu->addChild(restartButton, 0, RESTART_BUTTON_TAG);
     buttonMenu->addChild(hintButton, 0, HINT_BUTTON_TAG);
 
-    const char* magnetFrame = TangramDB::getInstance()->isMagnetOn() ? MAGNET_ON_FRAME : MAGNET_OFF_FRAME;
+    const char* magnetFrame =
+        TangramDB::getInstance()->isMagnetOn() ? MAGNET_ON_FRAME : MAGNET_OFF_FRAME;
     Node* magnetNormal = raisedPicture(BUTTON_PURPLE, magnetFrame, BUTTON_PURPLE, 0, &magnetIcon);
-    Node* magnetPressed = flatPicture(BUTTON_PURPLE, magnetFrame, BUTTON_PURPLE, 0, &magnetIconPressed);
-    magnetButton = MenuItemSprite::create(magnetNormal, magnetPressed, [this](MenuItem*) { onMagnetButton(); });
-    magnetButton->setPosition(magnetBase.x + static_cast<float>(half), magnetBase.y - MAGNET_BELOW_COUNTER);
+    Node* magnetPressed =
+        flatPicture(BUTTON_PURPLE, magnetFrame, BUTTON_PURPLE, 0, &magnetIconPressed);
+    magnetButton = MenuItemSprite::create(magnetNormal, magnetPressed,
+                                          [this](MenuItem*) { onMagnetButton(); });
+    magnetButton->setPosition(magnetBase.x + static_cast<float>(half),
+                              magnetBase.y - MAGNET_BELOW_COUNTER);
     buttonMenu->addChild(magnetButton, 0, MAGNET_BUTTON_TAG);
 
     giftBox = Sprite::createWithSpriteFrameName(GIFT_FRAME);
@@ -276,10 +294,12 @@ void CollectionTopMenu::buildButtons(float width) {
 
     const float rowTop = rowY + plate.height / 2;
     const float rowBottom = rowY - plate.height / 2;
-    mapTitleLabel = makeLabel(text("Medium"), FONT_REGULAR, TITLE_FONT_SIZE, CAPTION_TEXT, Vec2(0.5f, 1));
+    mapTitleLabel =
+        makeLabel(text("Medium"), FONT_REGULAR, TITLE_FONT_SIZE, CAPTION_TEXT, Vec2(0.5f, 1));
     mapTitleLabel->setPosition(width - CAPTION_FROM_RIGHT, rowTop + TITLE_ABOVE_ROW);
     addChild(mapTitleLabel, CAPTION_Z, MAP_TITLE_TAG);
-    mapSubtitleLabel = makeLabel(INITIAL_SUBTITLE, FONT_BOLD, SUBTITLE_FONT_SIZE, CAPTION_TEXT, Vec2(0.5f, 0));
+    mapSubtitleLabel =
+        makeLabel(INITIAL_SUBTITLE, FONT_BOLD, SUBTITLE_FONT_SIZE, CAPTION_TEXT, Vec2(0.5f, 0));
     mapSubtitleLabel->setPosition(width - CAPTION_FROM_RIGHT, rowBottom - SUBTITLE_BELOW_ROW);
     addChild(mapSubtitleLabel, CAPTION_Z, MAP_SUBTITLE_TAG);
 }
@@ -290,7 +310,9 @@ MenuItemSprite* CollectionTopMenu::getButton(int tag) const {
 
 // --- display -------------------------------------------------------------------------------------
 
-void CollectionTopMenu::updateHintDisplay() { setStarScore(CollectionDB::sharedDB()->getHintNumber()); }
+void CollectionTopMenu::updateHintDisplay() {
+    setStarScore(CollectionDB::sharedDB()->getHintNumber());
+}
 
 void CollectionTopMenu::setStarScore(int n) {
     if (hintLabel) hintLabel->setString(std::to_string(n));
@@ -306,14 +328,16 @@ void CollectionTopMenu::enableUndoButton(bool on) {
 }
 
 void CollectionTopMenu::setMenuEnabled(bool on) {
-    for (MenuItemSprite* button : {menuButton, undoButton, restartButton, hintButton, magnetButton, freeHintsButton}) {
+    for (MenuItemSprite* button :
+         {menuButton, undoButton, restartButton, hintButton, magnetButton, freeHintsButton}) {
         if (button) button->setEnabled(on);
     }
 }
 
 void CollectionTopMenu::setMapStats(const std::string& first, const std::string& second) {
     const float width = Director::getInstance()->getVisibleSize().width;
-    for (const auto& [label, s] : {std::pair{mapTitleLabel, &first}, std::pair{mapSubtitleLabel, &second}}) {
+    for (const auto& [label, s] :
+         {std::pair{mapTitleLabel, &first}, std::pair{mapSubtitleLabel, &second}}) {
         if (!label) continue;
         label->setString(*s);
         // Centred on its x: squeezing keeps the right half clear of the screen edge.
@@ -323,7 +347,8 @@ void CollectionTopMenu::setMapStats(const std::string& first, const std::string&
     }
 }
 
-// --- buttons and dialogs ---------------------------------------------------------------------------
+// --- buttons and dialogs
+// ---------------------------------------------------------------------------
 
 void CollectionTopMenu::onMenuButton() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
@@ -358,11 +383,12 @@ void CollectionTopMenu::onMagnetButton() {
     }
 }
 
-void CollectionTopMenu::openDialog(const std::string& title, const std::string& confirm, const std::string& cancel,
-                                   DialogCallback afterConfirm) {
+void CollectionTopMenu::openDialog(const std::string& title, const std::string& confirm,
+                                   const std::string& cancel, DialogCallback afterConfirm) {
     Node* parent = getParent();
     if (!parent) {
-        logOnce("top-bar-dialog-without-parent", "CollectionTopMenu: a dialog needs the bar in a scene");
+        logOnce("top-bar-dialog-without-parent",
+                "CollectionTopMenu: a dialog needs the bar in a scene");
         return;
     }
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
@@ -387,8 +413,10 @@ void CollectionTopMenu::openLuckyBox() {
     setMenuEnabled(false);
 
     Node* line = Node::create();
-    Label* lead = makeLabel("Watch a video to receive +", FONT_BOLD, LUCKY_LINE_SIZE, LUCKY_TEXT, Vec2(0, 0.5f));
-    Label* amount = makeLabel(std::to_string(ON_BOARD_REWARD), FONT_BOLD, LUCKY_LINE_SIZE, LUCKY_AMOUNT, Vec2(0, 0.5f));
+    Label* lead = makeLabel("Watch a video to receive +", FONT_BOLD, LUCKY_LINE_SIZE, LUCKY_TEXT,
+                            Vec2(0, 0.5f));
+    Label* amount = makeLabel(std::to_string(ON_BOARD_REWARD), FONT_BOLD, LUCKY_LINE_SIZE,
+                              LUCKY_AMOUNT, Vec2(0, 0.5f));
     Sprite* icon = Sprite::createWithSpriteFrameName(HINT_ICON_FRAME);
     icon->setAnchorPoint(Vec2(0, 0.5f));
     float x = 0, tallest = 0;
@@ -404,10 +432,12 @@ void CollectionTopMenu::openLuckyBox() {
     line->setAnchorPoint(Vec2(0.5f, 1));
 
     Node* dialog = getDialogBox(
-        "Lucky Box", line, "Get Free Hints", "No, thanks", VIDEO_ICON_FRAME, "", static_cast<int>(LUCKY_FONT_SIZE),
-        static_cast<int>(LUCKY_FONT_SIZE), DIALOG_SIZE, DIALOG_ENDS, DIALOG_MIDDLE,
+        "Lucky Box", line, "Get Free Hints", "No, thanks", VIDEO_ICON_FRAME, "",
+        static_cast<int>(LUCKY_FONT_SIZE), static_cast<int>(LUCKY_FONT_SIZE), DIALOG_SIZE,
+        DIALOG_ENDS, DIALOG_MIDDLE,
         [this](Node* sender) {
-            closeDialog(true, [](Node*) { ZelInterface::callShowVideo(VIDEO_PLACEMENT); }, sender);
+            closeDialog(
+                true, [](Node*) { ZelInterface::callShowVideo(VIDEO_PLACEMENT); }, sender);
         },
         [this](Node* sender) { closeDialog(false, nullptr, sender); });
     Director* director = Director::getInstance();
@@ -437,7 +467,8 @@ bool CollectionTopMenu::deviceBackPressed() {
     return true;
 }
 
-// --- schedules -------------------------------------------------------------------------------------
+// --- schedules
+// -------------------------------------------------------------------------------------
 
 void CollectionTopMenu::checkFreeHints() {
     if (!freeHintsButton) return;
@@ -454,13 +485,14 @@ void CollectionTopMenu::checkFreeHints() {
 
 void CollectionTopMenu::startGiftAnimations() {
     if (!giftBox) return;
+    giftBox->runAction(RepeatForever::create(
+        Sequence::create({JumpBy::create(0.25f, Vec2::ZERO, 80, 1), DelayTime::create(0.03f),
+                          JumpBy::create(0.1f, Vec2::ZERO, 10, 1), DelayTime::create(0.025f),
+                          DelayTime::create(GIFT_REST)})));
     giftBox->runAction(RepeatForever::create(Sequence::create(
-        {JumpBy::create(0.25f, Vec2::ZERO, 80, 1), DelayTime::create(0.03f), JumpBy::create(0.1f, Vec2::ZERO, 10, 1),
-         DelayTime::create(0.025f), DelayTime::create(GIFT_REST)})));
-    giftBox->runAction(RepeatForever::create(Sequence::create(
-        {RotateTo::create(0.1f, -8), RotateTo::create(0.05f, 8), DelayTime::create(0.1f), RotateTo::create(0.03f, 0),
-         RotateTo::create(0.04f, -6), RotateTo::create(0.02f, 6), DelayTime::create(0.04f),
-         RotateTo::create(0.025f, 0), DelayTime::create(GIFT_REST)})));
+        {RotateTo::create(0.1f, -8), RotateTo::create(0.05f, 8), DelayTime::create(0.1f),
+         RotateTo::create(0.03f, 0), RotateTo::create(0.04f, -6), RotateTo::create(0.02f, 6),
+         DelayTime::create(0.04f), RotateTo::create(0.025f, 0), DelayTime::create(GIFT_REST)})));
 }
 
 void CollectionTopMenu::creditHints(int amount) {

@@ -73,9 +73,12 @@ constexpr float POP_GROW = 0.4f;
 constexpr float POP_SETTLE = 0.2f;
 constexpr float RIBBON_DELAY = 0.12f;
 
-const std::string& text(const char* key) { return LanguageManager::getInstance()->getStringForKey(key); }
+const std::string& text(const char* key) {
+    return LanguageManager::getInstance()->getStringForKey(key);
+}
 
-Label* ttf(const std::string& s, const char* font, float size, const Color3B& colour, const Vec2& anchor) {
+Label* ttf(const std::string& s, const char* font, float size, const Color3B& colour,
+           const Vec2& anchor) {
     Label* label = Label::createWithTTF(s, font, size);
     label->setColor(colour);
     label->setAnchorPoint(anchor);
@@ -88,7 +91,9 @@ float progressOf(const CollectionDB* db) {
 }
 
 // Left edge of a row of `widths` with gaps, centred on `centre` (halved as whole units).
-float rowStart(float centre, float total) { return centre - static_cast<float>(static_cast<int>(total) / 2); }
+float rowStart(float centre, float total) {
+    return centre - static_cast<float>(static_cast<int>(total) / 2);
+}
 
 Node* nextPicture(const char* frame, const std::string& caption, float drop) {
     Sprite* plate = Sprite::createWithSpriteFrameName(frame);
@@ -97,7 +102,8 @@ Node* nextPicture(const char* frame, const std::string& caption, float drop) {
     Sprite* arrow = Sprite::createWithSpriteFrameName("levelEndButtonNext.png");
     arrow->setAnchorPoint(Vec2(0, 0.5f));
     const float labelWidth = label->getContentSize().width;
-    const float x = rowStart(size.width / 2, arrow->getContentSize().width + labelWidth + NEXT_ARROW_GAP);
+    const float x =
+        rowStart(size.width / 2, arrow->getContentSize().width + labelWidth + NEXT_ARROW_GAP);
     const float y = size.height / 2;
     label->setPosition(x, y);
     arrow->setPosition(x + labelWidth + NEXT_ARROW_GAP, y - drop);
@@ -129,7 +135,8 @@ void addCrownLine(Node* panel, Label* label, int labelTag, int crownTag, float y
     Sprite* crown = Sprite::createWithSpriteFrameName("levelEndCrown.png");
     crown->setAnchorPoint(Vec2(0, 0.5f));
     const float labelWidth = label->getContentSize().width;
-    const float x = rowStart(panel->getContentSize().width / 2, labelWidth + CROWN_GAP + crown->getContentSize().width);
+    const float x = rowStart(panel->getContentSize().width / 2,
+                             labelWidth + CROWN_GAP + crown->getContentSize().width);
     label->setPosition(x, y);
     crown->setPosition(x + labelWidth + CROWN_GAP, y);
     panel->addChild(label, TEXT_Z, labelTag);
@@ -138,9 +145,10 @@ void addCrownLine(Node* panel, Label* label, int labelTag, int crownTag, float y
 
 void popIn(Node* node, float delay, float grownScale, float settledScale) {
     node->setScale(0);
-    node->runAction(Sequence::create({DelayTime::create(delay),
-                                      EaseExponentialOut::create(ScaleTo::create(POP_GROW, grownScale)),
-                                      EaseExponentialIn::create(ScaleTo::create(POP_SETTLE, settledScale))}));
+    node->runAction(
+        Sequence::create({DelayTime::create(delay),
+                          EaseExponentialOut::create(ScaleTo::create(POP_GROW, grownScale)),
+                          EaseExponentialIn::create(ScaleTo::create(POP_SETTLE, settledScale))}));
 }
 
 constexpr int UNTAGGED = -1;
@@ -148,8 +156,8 @@ constexpr const char* COUNTDOWN_DONE_TIMER = "LVLECD_DONE";
 
 }  // namespace
 
-Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float doneBefore, float doneAfter,
-                                      int trayHeight, bool interstitialShown) {
+Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float doneBefore,
+                                      float doneAfter, int trayHeight, bool interstitialShown) {
     Director* director = Director::getInstance();
     const Size visible = director->getVisibleSize();
     CollectionDB* db = CollectionDB::sharedDB();
@@ -173,7 +181,8 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
     middle->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     middle->setPosition(end.width, 0);
     const float middleWidth = PANEL_WIDTH - 2 * end.width;
-    if (middle->getContentSize().width > 0) middle->setScaleX(middleWidth / middle->getContentSize().width);
+    if (middle->getContentSize().width > 0)
+        middle->setScaleX(middleWidth / middle->getContentSize().width);
     panel->addChild(middle, BOX_Z);
     Sprite* rightEnd = Sprite::createWithSpriteFrameName("levelEndBox1.png");
     rightEnd->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
@@ -181,11 +190,13 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
     rightEnd->setPosition(end.width + middleWidth, 0);
     panel->addChild(rightEnd, BOX_Z);
 
-    Label* title = ttf(text("Well Done!"), FONT_BOLD, TITLE_SIZE, Color3B::WHITE, Vec2::ANCHOR_MIDDLE);
+    Label* title =
+        ttf(text("Well Done!"), FONT_BOLD, TITLE_SIZE, Color3B::WHITE, Vec2::ANCHOR_MIDDLE);
     title->setPosition(panelSize.width / 2, TITLE_Y);
     panel->addChild(title, TITLE_Z);
     if (expReward > 0) {
-        Label* xp = ttf(tenten::xpLabelText(expReward), FONT_BOLD, XP_LABEL_SIZE, PALE_TEXT, Vec2::ANCHOR_MIDDLE);
+        Label* xp = ttf(tenten::xpLabelText(expReward), FONT_BOLD, XP_LABEL_SIZE, PALE_TEXT,
+                        Vec2::ANCHOR_MIDDLE);
         xp->setPosition(XP_LABEL_AT);
         panel->addChild(xp, XP_LABEL_Z, LEVEL_END_XP_LABEL_TAG);
     }
@@ -196,17 +207,19 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
     panel->addChild(menu, MENU_Z, LEVEL_END_MENU_TAG);
     const bool packJustDone = doneBefore != doneAfter && doneAfter == 1.0f;
     const std::string caption = text(packJustDone ? "Title" : "Next");
-    MenuItemSprite* nextButton = MenuItemSprite::create(
-        nextPicture("levelEndButton.png", caption, 0), nextPicture("levelEndButtonPressed.png", caption, PRESSED_DROP),
-        [next = std::move(next)](MenuItem* sender) {
-            if (next) next(sender);
-        });
+    MenuItemSprite* nextButton =
+        MenuItemSprite::create(nextPicture("levelEndButton.png", caption, 0),
+                               nextPicture("levelEndButtonPressed.png", caption, PRESSED_DROP),
+                               [next = std::move(next)](MenuItem* sender) {
+                                   if (next) next(sender);
+                               });
     nextButton->setPosition(panelSize.width / 2, BUTTON_Y);
     menu->addChild(nextButton, 0, LEVEL_END_NEXT_TAG);
 
     Sprite* ribbon = Sprite::createWithSpriteFrameName("levelEndSchleife.png");
     ribbon->setAnchorPoint(Vec2(0.5f, 0.6f));
-    const float ribbonScale = ribbon->getContentSize().width > 0 ? visible.width / ribbon->getContentSize().width : 1;
+    const float ribbonScale =
+        ribbon->getContentSize().width > 0 ? visible.width / ribbon->getContentSize().width : 1;
     ribbon->setPosition(panelSize.width / 2, panelSize.height);
     root->addChild(ribbon, RIBBON_Z, LEVEL_END_RIBBON_TAG);
 
@@ -214,25 +227,28 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
     overlay->setPosition(0, 0);
     overlay->setVisible(false);
     root->addChild(overlay, MENU_Z, EYE_OVERLAY_TAG);
-    MenuItemSprite* eye = MenuItemSprite::create(
-        eyePicture("EyeButton.png", EYE_ICON_AT), eyePicture("EyeButtonPressed.png", EYE_ICON_PRESSED_AT),
-        [panel, ribbon, overlay](MenuItem*) {
-            CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-            panel->setVisible(false);
-            ribbon->setVisible(false);
-            overlay->setVisible(true);
-        });
+    MenuItemSprite* eye =
+        MenuItemSprite::create(eyePicture("EyeButton.png", EYE_ICON_AT),
+                               eyePicture("EyeButtonPressed.png", EYE_ICON_PRESSED_AT),
+                               [panel, ribbon, overlay](MenuItem*) {
+                                   CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+                                   panel->setVisible(false);
+                                   ribbon->setVisible(false);
+                                   overlay->setVisible(true);
+                               });
     eye->setAnchorPoint(Vec2(1, 0.5f));
-    eye->setPosition(panelSize.width / 2 - nextButton->getContentSize().width / 2 - EYE_GAP, BUTTON_Y);
+    eye->setPosition(panelSize.width / 2 - nextButton->getContentSize().width / 2 - EYE_GAP,
+                     BUTTON_Y);
     menu->addChild(eye, 0, LEVEL_END_EYE_TAG);
-    MenuItemSprite* back = MenuItemSprite::create(
-        overlayPicture("EyeButton.png", EYE_ICON_AT), overlayPicture("EyeButtonPressed.png", EYE_ICON_PRESSED_AT),
-        [panel, ribbon, overlay](MenuItem*) {
-            CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-            panel->setVisible(true);
-            ribbon->setVisible(true);
-            overlay->setVisible(false);
-        });
+    MenuItemSprite* back =
+        MenuItemSprite::create(overlayPicture("EyeButton.png", EYE_ICON_AT),
+                               overlayPicture("EyeButtonPressed.png", EYE_ICON_PRESSED_AT),
+                               [panel, ribbon, overlay](MenuItem*) {
+                                   CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+                                   panel->setVisible(true);
+                                   ribbon->setVisible(true);
+                                   overlay->setVisible(false);
+                               });
     float overlayY = static_cast<float>(trayHeight / 2) - visible.height / 2 + panelSize.height / 2;
     if (ZelInterface::canShowAds()) overlayY += static_cast<float>(ZelInterface::getBannerHeight());
     back->setPosition(panelSize.width / 2, overlayY);
@@ -251,15 +267,19 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
     ColorLayer* bar = ColorLayer::create(BAR_COLOUR, BAR_SIZE.width, BAR_SIZE.height);
     bar->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     bar->setPosition(BAR_AT);
-    bar->setScaleX(needBefore > 0 ? std::clamp(static_cast<float>(expBefore) / static_cast<float>(needBefore), 0.0f, 1.0f)
-                                  : 0.0f);
+    bar->setScaleX(
+        needBefore > 0
+            ? std::clamp(static_cast<float>(expBefore) / static_cast<float>(needBefore), 0.0f, 1.0f)
+            : 0.0f);
     panel->addChild(bar, BAR_Z, LEVEL_END_BAR_TAG);
     if (levelAfter == levelBefore) {
-        bar->runAction(Sequence::create({DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL, progressOf(db), 1)}));
+        bar->runAction(Sequence::create(
+            {DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL, progressOf(db), 1)}));
     } else {
         menu->setVisible(false);
-        bar->runAction(Sequence::create({DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL_TO_LEVEL, 1, 1),
-                                         CallFunc::create([this, root, bar] { showLevelUp(root, bar); })}));
+        bar->runAction(Sequence::create(
+            {DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL_TO_LEVEL, 1, 1),
+             CallFunc::create([this, root, bar] { showLevelUp(root, bar); })}));
     }
 
     buildProgressLines(panel, doneBefore, doneAfter, interstitialShown);
@@ -270,7 +290,8 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
     return root;
 }
 
-Node* CollectionTopMenu::buildProgressLines(Node* panel, float doneBefore, float doneAfter, bool interstitialShown) {
+Node* CollectionTopMenu::buildProgressLines(Node* panel, float doneBefore, float doneAfter,
+                                            bool interstitialShown) {
     const float centreX = panel->getContentSize().width / 2;
     percentLabel = nullptr;
     countdown = LevelEndPanelCountdown();
@@ -291,7 +312,8 @@ Node* CollectionTopMenu::buildProgressLines(Node* panel, float doneBefore, float
     leftTo->setPosition(left + percentSize.width + PERCENT_GAP, y);
     panel->addChild(percent, TEXT_Z, PERCENT_LABEL_TAG);
     panel->addChild(leftTo, TEXT_Z, LEFT_TO_LABEL_TAG);
-    addCrownLine(panel, ttf(text("get the crown."), FONT_REGULAR, LINE_SIZE, PALE_TEXT, Vec2(0, 0.5f)),
+    addCrownLine(panel,
+                 ttf(text("get the crown."), FONT_REGULAR, LINE_SIZE, PALE_TEXT, Vec2(0, 0.5f)),
                  GET_CROWN_LABEL_TAG, CROWN_TAG, CROWN_LINE_Y);
     percentLabel = percent;
 
@@ -301,10 +323,11 @@ Node* CollectionTopMenu::buildProgressLines(Node* panel, float doneBefore, float
                           countdown.repeatCount(), 0, COUNTDOWN_TIMER);
         if (const int pulses = countdown.pulseCount(); pulses > 0) {
             percent->runAction(Repeat::create(
-                Sequence::create({EaseExponentialOut::create(ScaleTo::create(PULSE_TIME, PULSE_BIG)),
-                                  EaseExponentialIn::create(ScaleTo::create(PULSE_TIME, 1)),
-                                  EaseExponentialOut::create(ScaleTo::create(PULSE_TIME, PULSE_SMALL)),
-                                  EaseExponentialIn::create(ScaleTo::create(PULSE_TIME, 1))}),
+                Sequence::create(
+                    {EaseExponentialOut::create(ScaleTo::create(PULSE_TIME, PULSE_BIG)),
+                     EaseExponentialIn::create(ScaleTo::create(PULSE_TIME, 1)),
+                     EaseExponentialOut::create(ScaleTo::create(PULSE_TIME, PULSE_SMALL)),
+                     EaseExponentialIn::create(ScaleTo::create(PULSE_TIME, 1))}),
                 static_cast<unsigned int>(pulses)));
         }
     }
@@ -312,13 +335,16 @@ Node* CollectionTopMenu::buildProgressLines(Node* panel, float doneBefore, float
 }
 
 void CollectionTopMenu::addCompletedLines(Node* panel, bool hidden) {
-    Label* completed = ttf(text("Level Pack Completed!"), FONT_BOLD, COMPLETE_SIZE, PALE_TEXT, Vec2::ANCHOR_MIDDLE);
+    Label* completed = ttf(text("Level Pack Completed!"), FONT_BOLD, COMPLETE_SIZE, PALE_TEXT,
+                           Vec2::ANCHOR_MIDDLE);
     completed->setPosition(panel->getContentSize().width / 2, COMPLETE_Y);
     panel->addChild(completed, TEXT_Z, hidden ? COMPLETED_LABEL_TAG : UNTAGGED);
-    Label* gotIt = ttf(text("You got the crown."), FONT_BOLD, COMPLETE_SIZE, PALE_TEXT, Vec2(0, 0.5f));
+    Label* gotIt =
+        ttf(text("You got the crown."), FONT_BOLD, COMPLETE_SIZE, PALE_TEXT, Vec2(0, 0.5f));
     if (hidden) {
         // Built for the end of the count: the counting line's crown moves beside it then.
-        const float crownWidth = Sprite::createWithSpriteFrameName("levelEndCrown.png")->getContentSize().width;
+        const float crownWidth =
+            Sprite::createWithSpriteFrameName("levelEndCrown.png")->getContentSize().width;
         gotIt->setPosition(rowStart(panel->getContentSize().width / 2,
                                     gotIt->getContentSize().width + CROWN_GAP + crownWidth),
                            CROWN_LINE_Y);
@@ -345,8 +371,9 @@ void CollectionTopMenu::tickCountdown() {
         case LevelEndPanelCountdown::Tick::COMPLETED: {
             Node* gotIt = panel->getChildByTag(GOT_CROWN_LABEL_TAG);
             if (Node* crown = panel->getChildByTag(CROWN_TAG); crown && gotIt) {
-                crown->setPosition(gotIt->getPositionX() + gotIt->getContentSize().width + CROWN_GAP,
-                                   gotIt->getPositionY());
+                crown->setPosition(
+                    gotIt->getPositionX() + gotIt->getContentSize().width + CROWN_GAP,
+                    gotIt->getPositionY());
             }
             for (int tag : {COMPLETED_LABEL_TAG, GOT_CROWN_LABEL_TAG}) {
                 if (Node* n = panel->getChildByTag(tag)) n->setVisible(true);
@@ -375,12 +402,13 @@ void CollectionTopMenu::showLevelUp(Node* root, Node* bar) {
     root->setVisible(false);
     bar->setScaleX(progressOf(db));
     if (!parent) return;
-    Node* dialog = getDialogBox(text("Level Up!"), "Okay", "", LEVEL_UP_SIZE, "pBoxLevelUp1.png", "pBoxLevelUp2.png",
-                                [this](Node*) {
-                                    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-                                    closeLevelUpDialog();
-                                },
-                                nullptr);
+    Node* dialog = getDialogBox(
+        text("Level Up!"), "Okay", "", LEVEL_UP_SIZE, "pBoxLevelUp1.png", "pBoxLevelUp2.png",
+        [this](Node*) {
+            CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+            closeLevelUpDialog();
+        },
+        nullptr);
     Director* director = Director::getInstance();
     const Size visible = director->getVisibleSize();
     dialog->setPosition(parent->convertToNodeSpace(director->getVisibleOrigin() +

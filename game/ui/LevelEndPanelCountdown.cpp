@@ -18,7 +18,8 @@ std::string format(const char* pattern, float percent) {
 }
 }  // namespace
 
-LevelEndPanelCountdown::LevelEndPanelCountdown(float doneBefore, float doneAfter, bool interstitialShown)
+LevelEndPanelCountdown::LevelEndPanelCountdown(float doneBefore, float doneAfter,
+                                               bool interstitialShown)
     : before(doneBefore == 0.0f ? kSmallestBefore : doneBefore),
       target(std::max(0.0f, 1.0f - doneAfter)),
       interstitial(interstitialShown) {
@@ -49,9 +50,13 @@ LevelEndPanelCountdown::Tick LevelEndPanelCountdown::tick(std::string& text) {
     return Tick::COUNTING;
 }
 
-std::string LevelEndPanelCountdown::formatFirst(float percent) { return format("%02.02f%%", percent); }
+std::string LevelEndPanelCountdown::formatFirst(float percent) {
+    return format("%02.02f%%", percent);
+}
 
-std::string LevelEndPanelCountdown::formatFinal(float percent) { return format("%.02f%%", percent); }
+std::string LevelEndPanelCountdown::formatFinal(float percent) {
+    return format("%.02f%%", percent);
+}
 
 std::string LevelEndPanelCountdown::tickerText(float v) {
     std::string text(6, ' ');

@@ -12,15 +12,18 @@ using Top = CollectionTopMenu;
 engine::Label* labelShowing(engine::Node* root, const std::string& text) {
     if (!root) return nullptr;
     for (engine::Node* child : root->getChildren()) {
-        if (auto* label = dynamic_cast<engine::Label*>(child); label && label->getString() == text) return label;
+        if (auto* label = dynamic_cast<engine::Label*>(child); label && label->getString() == text)
+            return label;
         if (engine::Label* found = labelShowing(child, text)) return found;
     }
     return nullptr;
 }
 
 void markDone(const std::string& world, std::initializer_list<const char*> maps) {
-    for (const char* m : maps) engine::Settings::getInstance()->setBoolForKey(TangramMap::doneKey(world, m), true);
-    engine::Settings::getInstance()->setIntegerForKey(TangramWorld::doneCountKey(world), static_cast<int>(maps.size()));
+    for (const char* m : maps)
+        engine::Settings::getInstance()->setBoolForKey(TangramMap::doneKey(world, m), true);
+    engine::Settings::getInstance()->setIntegerForKey(TangramWorld::doneCountKey(world),
+                                                      static_cast<int>(maps.size()));
 }
 
 TEST_F(TangramSceneTest, SolvingShowsTheSweepThenThePanelWithTheReward) {
@@ -63,7 +66,8 @@ TEST_F(TangramSceneTest, SolvingShowsTheSweepThenThePanelWithTheReward) {
     EXPECT_FALSE(scene->isLevelEnded());
     EXPECT_EQ(db()->getFreeButtonCounter(), 1);
     EXPECT_TRUE(button(Top::HINT_BUTTON_TAG)->isEnabled());
-    EXPECT_EQ(textOf(bar->getMapSubtitleLabel()), db()->getPackage(0)->entries[ENTRY_FXW].name + " - 2");
+    EXPECT_EQ(textOf(bar->getMapSubtitleLabel()),
+              db()->getPackage(0)->entries[ENTRY_FXW].name + " - 2");
 }
 
 TEST_F(TangramSceneTest, TheTenthLevelEndSendsItsEventOnce) {

@@ -29,8 +29,8 @@ TEST_F(TangramSceneTest, SevenPiecesFiveToARowLeaveTheSecondRowCentred) {
     const float top = map->getPositionY() + map->getContentSize().height * map->getScale() / 2;
     EXPECT_LE(top, 1920 - bar->occupiedSize.height - 72 + 0.5f);
     EXPECT_FALSE(button(CollectionTopMenu::UNDO_BUTTON_TAG)->isEnabled());
-    EXPECT_EQ(host->argumentsOf("sendAEvent").back(), db()->getPackage(0)->name + "." +
-                                                         db()->getPackage(0)->entries[ENTRY_FX].name + ".1");
+    EXPECT_EQ(host->argumentsOf("sendAEvent").back(),
+              db()->getPackage(0)->name + "." + db()->getPackage(0)->entries[ENTRY_FX].name + ".1");
 }
 
 TEST_F(TangramSceneTest, LastMovablePieceSolvesAMapWithAFixedOne) {
@@ -81,7 +81,8 @@ TEST_F(TangramSceneTest, APlacedPieceMovedElsewhereGoesToTheEndOfTheHistory) {
     // Pick piece 0 up from the map and drop it on cell 6.
     TangramTile* t = piece(0);
     const engine::Size image = t->getPieceSprite()->getContentSize();
-    const engine::Vec2 onIt = t->getPieceSprite()->convertToWorldSpace(engine::Vec2(image.width / 2, image.height / 2));
+    const engine::Vec2 onIt =
+        t->getPieceSprite()->convertToWorldSpace(engine::Vec2(image.width / 2, image.height / 2));
     drag(onIt, fingerFor(t, 6, 0));
     ASSERT_TRUE(t->isPlaced());
     EXPECT_EQ(t->getPlacedPos(), engine::Vec2(6, 0));
@@ -161,7 +162,8 @@ TEST_F(TangramSceneTest, TheMarkerShowsTheLandingCellsWhileTheMagnetIsOff) {
     TangramTile* t = piece(3);
     engine::EventDispatcher* d = director->getEventDispatcher();
     const engine::Rect slot = t->getTraySlot();
-    engine::Touch touch(++touchId, t->getParent()->convertToWorldSpace(slot.origin + engine::Vec2(10, 10)));
+    engine::Touch touch(++touchId,
+                        t->getParent()->convertToWorldSpace(slot.origin + engine::Vec2(10, 10)));
     d->dispatchTouchBegan(&touch);
     frames(30);
     touch.moveTo(fingerFor(t, 3, 0));
@@ -200,7 +202,9 @@ TEST_F(TangramSceneTest, ANewSceneShowsTheMapTheLeavingOneStillHolds) {
 TEST_F(TangramSceneTest, AMapThatCannotLoadGivesNoScene) {
     TangramMap* broken = TangramMap::create();
     broken->setName("missing");
-    TangramDB::getInstance()->getWorld(db()->getPackage(0)->entries[ENTRY_FX].worldIndex)->addMap(broken);
+    TangramDB::getInstance()
+        ->getWorld(db()->getPackage(0)->entries[ENTRY_FX].worldIndex)
+        ->addMap(broken);
     db()->setParcelID(0);
     db()->packEntryIndex = ENTRY_FX;
     db()->mapIndex = 2;

@@ -5,12 +5,12 @@
 // unit squares in a row, "fixed": three squares, the middle one fixed) and "fxw" (three maps
 // of two squares). Frames are stepped at 1/60 s; touches go through the event dispatcher.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -41,7 +41,9 @@ protected:
     static constexpr int ENTRY_FX = 0;   ///< catalogue entry (pack 0) playing world "fx"
     static constexpr int ENTRY_FXW = 1;  ///< ... and world "fxw"
 
-    static std::string scratchDir() { return ::testing::TempDir() + "tangram_scene_" + std::to_string(getpid()); }
+    static std::string scratchDir() {
+        return ::testing::TempDir() + "tangram_scene_" + std::to_string(getpid());
+    }
 
     void SetUp() override {
         std::srand(SEED);
@@ -92,11 +94,14 @@ protected:
         TangramDB::destroyInstance();
         TangramDB* reg = TangramDB::getInstance();
         for (int i = 0; i <= std::max(fxIndex, fxwIndex); ++i) {
-            const std::string name = i == fxIndex ? "fx" : i == fxwIndex ? "fxw" : "pad" + std::to_string(i);
+            const std::string name = i == fxIndex    ? "fx"
+                                     : i == fxwIndex ? "fxw"
+                                                     : "pad" + std::to_string(i);
             std::unique_ptr<TangramWorld> world = TangramWorld::createWorld(name);
-            const std::vector<std::string> maps = name == "fx"    ? std::vector<std::string>{"seven", "fixed"}
-                                                  : name == "fxw" ? std::vector<std::string>{"1", "2", "3"}
-                                                                  : std::vector<std::string>{};
+            const std::vector<std::string> maps =
+                name == "fx"    ? std::vector<std::string>{"seven", "fixed"}
+                : name == "fxw" ? std::vector<std::string>{"1", "2", "3"}
+                                : std::vector<std::string>{};
             for (const std::string& m : maps) {
                 TangramMap* map = TangramMap::create();
                 map->setName(m);
@@ -144,7 +149,8 @@ protected:
     /// Drops piece `id` at its solution through the placement tests.
     bool place(int id) {
         TangramTile* t = piece(id);
-        return t->dropAt(static_cast<int>(t->getSolutionPos().x), static_cast<int>(t->getSolutionPos().y), true);
+        return t->dropAt(static_cast<int>(t->getSolutionPos().x),
+                         static_cast<int>(t->getSolutionPos().y), true);
     }
     /// Places every movable piece at its solution.
     void solve() {
@@ -157,11 +163,13 @@ protected:
     engine::Vec2 fingerFor(TangramTile* t, int gx, int gy) {
         const float h = t->getTileRect().size.height;
         const engine::Vec2 board(gx * 96.0f, (map->getMapHeight() - gy - h) * 96.0f);
-        const engine::Vec2 corner = t->convertToNodeSpace(map->getBoardNode()->convertToWorldSpace(board));
+        const engine::Vec2 corner =
+            t->convertToNodeSpace(map->getBoardNode()->convertToWorldSpace(board));
         const float k = map->getScale() / t->getScale();
         const float lean = (t->getTileCenterOfGravityX().x - 0.5f) * 0.5f + 0.5f;
         const float width = t->getGhostSprite()->getContentSize().width;
-        return t->convertToWorldSpace(engine::Vec2(corner.x + lean * k * width, corner.y - k * 96.0f));
+        return t->convertToWorldSpace(
+            engine::Vec2(corner.x + lean * k * width, corner.y - k * 96.0f));
     }
     /// A finger down at `from`, moved to `to` in two steps, lifted.
     void drag(const engine::Vec2& from, const engine::Vec2& to) {
@@ -194,7 +202,9 @@ protected:
     }
 
     /// A scene change away from the play scene was asked for (or has begun).
-    bool leftForTitle() const { return director->getNextScene() || director->getRunningScene() != scene; }
+    bool leftForTitle() const {
+        return director->getNextScene() || director->getRunningScene() != scene;
+    }
 
     engine::MenuItemSprite* button(int tag) const { return bar->getButton(tag); }
     engine::Node* dialog() const { return scene->getChildByTag(CollectionTopMenu::DIALOG_TAG); }
@@ -210,7 +220,8 @@ protected:
     engine::Node* levelEnd() const { return scene->getChildByTag(TangramScene::LEVEL_END_TAG); }
     engine::Node* panelChild(int tag) const {
         engine::Node* root = levelEnd();
-        engine::Node* panel = root ? root->getChildByTag(CollectionTopMenu::LEVEL_END_PANEL_TAG) : nullptr;
+        engine::Node* panel =
+            root ? root->getChildByTag(CollectionTopMenu::LEVEL_END_PANEL_TAG) : nullptr;
         return panel ? panel->getChildByTag(tag) : nullptr;
     }
     engine::Node* nextButton() const {

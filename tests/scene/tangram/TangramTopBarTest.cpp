@@ -7,8 +7,9 @@ namespace {
 
 using Top = CollectionTopMenu;
 
-constexpr int kButtons[] = {Top::MENU_BUTTON_TAG, Top::UNDO_BUTTON_TAG,   Top::RESTART_BUTTON_TAG,
-                            Top::HINT_BUTTON_TAG, Top::MAGNET_BUTTON_TAG, Top::FREE_HINTS_BUTTON_TAG};
+constexpr int kButtons[] = {Top::MENU_BUTTON_TAG,    Top::UNDO_BUTTON_TAG,
+                            Top::RESTART_BUTTON_TAG, Top::HINT_BUTTON_TAG,
+                            Top::MAGNET_BUTTON_TAG,  Top::FREE_HINTS_BUTTON_TAG};
 
 TEST_F(TangramSceneTest, WithoutHintsTheHintButtonOffersOnlyBack) {
     db()->setHintNumber(0);
@@ -111,17 +112,19 @@ TEST_F(TangramSceneTest, TheMagnetButtonSwitchesTheSettingAndItsIcon) {
     tap(button(Top::MAGNET_BUTTON_TAG));
     EXPECT_FALSE(TangramDB::getInstance()->isMagnetOn());
     auto* shadow = button(Top::MAGNET_BUTTON_TAG)->getNormalImage();
-    auto* icon = dynamic_cast<engine::Sprite*>(shadow->getChildren().front()->getChildren().front());
+    auto* icon =
+        dynamic_cast<engine::Sprite*>(shadow->getChildren().front()->getChildren().front());
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->getSpriteFrame(),
-              engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("interfaceIconMagnetOff.png"));
+    EXPECT_EQ(icon->getSpriteFrame(), engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                                          "interfaceIconMagnetOff.png"));
 }
 
 TEST_F(TangramSceneTest, ALongMapTitleIsSqueezedToEndFiveUnitsFromTheEdge) {
     open(ENTRY_FX, 0);
     bar->setMapStats(std::string(60, 'W'), "short");
     const engine::Label* title = bar->getMapTitleLabel();
-    const float right = title->getPositionX() + title->getContentSize().width / 2 * title->getScaleX();
+    const float right =
+        title->getPositionX() + title->getContentSize().width / 2 * title->getScaleX();
     EXPECT_NEAR(right, 1080 - 5, 0.01f);
     EXPECT_FLOAT_EQ(bar->getMapSubtitleLabel()->getScaleX(), 1.0f);
     EXPECT_EQ(textOf(bar->getMapSubtitleLabel()), "short");

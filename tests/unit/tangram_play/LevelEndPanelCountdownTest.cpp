@@ -30,9 +30,9 @@ TEST(LevelEndPanelCountdown, FirstTexts) {
         const char* first;
         bool counts;
     } const cases[] = {
-        {0.0f, 0.25f, false, "99.99%", true},         // nothing solved before
-        {0.5f, 0.5f, false, "50.00%", false},         // a replay: shown as it is
-        {0.25f, 0.5f, true, "50.00%", false},         // after an interstitial: the final share
+        {0.0f, 0.25f, false, "99.99%", true},  // nothing solved before
+        {0.5f, 0.5f, false, "50.00%", false},  // a replay: shown as it is
+        {0.25f, 0.5f, true, "50.00%", false},  // after an interstitial: the final share
         {0.9f, 1.0f, true, "0.00%", false},
     };
     for (const Case& c : cases) {

@@ -34,7 +34,11 @@ TEST(TangramSceneRules, MilestonesAndEventTexts) {
     struct Case {
         int before;
         const char* event;
-    } const cases[] = {{8, nullptr}, {9, "tangram_10_lvlend"}, {24, "tangram_25_lvlend"}, {49, "tangram_50_lvlend"}, {50, nullptr}};
+    } const cases[] = {{8, nullptr},
+                       {9, "tangram_10_lvlend"},
+                       {24, "tangram_25_lvlend"},
+                       {49, "tangram_50_lvlend"},
+                       {50, nullptr}};
     for (const Case& c : cases) {
         const char* e = tangram_rules::levelEndMilestone(c.before);
         EXPECT_STREQ(e ? e : "", c.event ? c.event : "") << c.before;
