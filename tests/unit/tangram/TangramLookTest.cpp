@@ -105,6 +105,18 @@ TEST_F(TangramLookTest, HalfSolvedMapWithTrayAndOverlay) {
     // Inside the silhouette's top-left half the placed piece now shows instead of the backdrop.
     const uint8_t* onMap = at(after, kPicture / 2 - 120, static_cast<int>(kPicture * 0.62f) + 120);
     EXPECT_FALSE(std::abs(onMap[0] - 183) < 8 && std::abs(onMap[1] - 171) < 8) << "backdrop shows";
+
+    // Held one cell too low, the piece overlaps the fixed piece and crosses the bottom edge:
+    // the overlay shows that ray red.
+    piece(7)->resetPosition(false);
+    EXPECT_TRUE(piece(7)->collides(0, 1));
+    EXPECT_FALSE(piece(7)->insideBoundaries());
+    overlay->redraw();
+    const engine::Image refused = picture(root.get(), "offset-overlay-refused");
+    const int bottomEdgeY = static_cast<int>(kPicture * 0.62f) - 192;
+    const uint8_t* ray = at(refused, kPicture / 2, bottomEdgeY);
+    EXPECT_GT(ray[0], 200);
+    EXPECT_LT(ray[1], 80);
 }
 
 TEST_F(TangramLookTest, ShippedMapAllPlaced) {
