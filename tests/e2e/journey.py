@@ -14,6 +14,7 @@ import os
 import re
 import signal
 import subprocess
+import time
 
 import e2e
 
@@ -29,6 +30,10 @@ DATA = os.environ.get("TC_ASSET_DIR", "")
 
 class GameGone(Exception):
     """The program ended (or was killed) while the bot still talked to it."""
+
+
+class Killed(GameGone):
+    """The bot's command budget ran out and it killed the program (see Game.budget)."""
 
 
 class Game:
@@ -54,9 +59,20 @@ class Game:
                                      stderr=open(os.path.join(self.out, "stderr.txt"), "a"), text=True,
                                      bufsize=1)
         self.shots = 0
+        self.budget = None  # commands left before the bot kills the program with SIGKILL
+        self.wait_kill = None  # waits left before the bot kills the program inside one
+        self.kill_delay = 0.0  # real seconds into that wait
+
+    def _spend(self, line):
+        if self.budget is not None:
+            self.budget -= 1
+            if self.budget < 0:
+                self.kill()
+                raise Killed(f"{self.name}: killed before '{line}'")
 
     # -- raw commands -------------------------------------------------------------------------
     def cmd(self, line):
+        self._spend(line)
         try:
             self.proc.stdin.write(line + "\n")
             self.proc.stdin.flush()
@@ -70,6 +86,7 @@ class Game:
             raise AssertionError(f"{self.name}: '{line}' answered {answer}")
 
     def dump(self):
+        self._spend("dump -")
         try:
             self.proc.stdin.write("dump -\n")
             self.proc.stdin.flush()
@@ -82,6 +99,15 @@ class Game:
         return json.loads(line)
 
     def wait(self, seconds):
+        if self.wait_kill is not None:
+            self.wait_kill -= 1
+            if self.wait_kill < 0:
+                # The game is somewhere inside the wait's frames when the signal lands.
+                self.proc.stdin.write(f"wait {seconds}\n")
+                self.proc.stdin.flush()
+                time.sleep(self.kill_delay)
+                self.kill()
+                raise Killed(f"{self.name}: killed {self.kill_delay:.3f} s into a wait")
         self.cmd(f"wait {seconds}")
 
     def tap(self, node_or_x, y=None, wait=0.5):
@@ -332,7 +358,20 @@ def through_consent(game):
         game.tap(accept[0], wait=1.5)
     else:
         game.wait(1.5)
-    return wait_for(game, lambda t: t["type"] == "CollectionTitle", "the title scene")
+    wait_for(game, lambda t: t["type"] == "CollectionTitle", "the title scene")
+    return close_promo(game)
+
+
+def close_promo(game):
+    """The title may open the cross-promotion a second after it is built: say no to it."""
+    game.wait(1.1)
+    tree = game.dump()
+    promos = shown(tree, type="ZelCrossPromo")
+    if promos:
+        labels = [n for n in e2e.walk(promos[0]) if n["shown"] and n.get("text") == "No, Thanks"]
+        game.tap(item_around(tree, labels[0]), wait=0.6)
+        tree = game.dump()
+    return tree
 
 
 def wait_for(game, test, what, seconds=6.0, step=0.25):
@@ -392,13 +431,15 @@ def press_text(game, text, wait=0.6):
 
 def level_end(game):
     """Waits for the level-end panel; closes a level-up dialog first. Returns the dump."""
-    tree = wait_for(game, lambda t: shown(t, tag=LEVEL_END_TAG) or shown(t, tag=LEVEL_UP_DIALOG),
-                    "level-end panel", seconds=8)
+    # While the bar fills towards a level-up the panel's buttons are hidden.
+    tree = wait_for(game, lambda t: shown(t, tag=LEVEL_UP_DIALOG) or (
+        shown(t, tag=LEVEL_END_TAG) and (has_text(t, "Next") or has_text(t, "Title"))),
+        "level-end panel", seconds=8)
     if shown(tree, tag=LEVEL_UP_DIALOG):
         game.wait(0.3)
         press_text(game, "Okay")
-        tree = wait_for(game, lambda t: shown(t, tag=LEVEL_END_TAG) and has_text(t, "Well Done!"),
-                        "panel after the level-up dialog")
+        tree = wait_for(game, lambda t: shown(t, tag=LEVEL_END_TAG) and (
+            has_text(t, "Next") or has_text(t, "Title")), "panel after the level-up dialog")
     return tree
 
 
