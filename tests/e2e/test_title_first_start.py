@@ -103,9 +103,14 @@ def first_start(lang):
     first_map = [n for n in maps if n["tag"] == 0][0]
     # A map: back climbs from the grid, so look at the scene that started, then come back.
     map_run = p.run(f"tap {e2e.centre(first_map)[0]:.1f} {e2e.centre(first_map)[1]:.1f}\nwait 2\n"
-                    "shot {out}/8_map.png\ndump {out}/8_map.json\n", f"title_first_start_{lang}_map")
+                    "shot {out}/8_map.png\ndump {out}/8_map.json\n"
+                    "key back\nwait 2.5\nshot {out}/8_back_from_map.png\ndump {out}/8_back_from_map.json\n",
+                    f"title_first_start_{lang}_map")
     played = map_run.dump("8_map.json")
     e2e.check(played["type"] != "CollectionTitle", f"{lang}: choosing a map leaves the title ({played['type']})")
+    back = map_run.dump("8_back_from_map.json")
+    e2e.check(back["type"] == "CollectionTitle" and len(shown(back, type="CollectionMenuItem")) == len(maps),
+              f"{lang}: the back key in a map returns to its grid")
 
     # The back key climbs: map grid -> entry pages -> pack list -> game list -> "Close App?".
     for step in ("9_back_entries", "10_back_packs", "11_back_games"):
