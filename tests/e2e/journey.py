@@ -629,3 +629,5 @@ def score_of(tree):
 
 def best_of(tree):
     return int(e2e.find(tree, tag=BT_BEST)["text"])
+
+BASIC_TAB, BONUS_TAB = 1305, 1306
