@@ -4,6 +4,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -17,6 +18,8 @@ using engine::Vec2;
 
 namespace {
 constexpr int FIRST_OFFER = 2;
+constexpr engine::Color4B DIM_COLOR{0, 0, 0, 110};
+constexpr int DIM_Z = -1;
 constexpr int OFFER_EVERY = 3;
 constexpr const char* BUTTON_FRAME = "pButton.png";
 constexpr const char* BUTTON_FONT = "fonts/TitilliumWeb-Regular.ttf";
@@ -96,6 +99,12 @@ bool ZelCrossPromo::init() {
     const engine::Director* director = engine::Director::getInstance();
     setPosition(director->getVisibleOrigin() +
                 Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2));
+    // The title under the picture is dimmed, so it reads as a question to answer first.
+    const engine::Size vis = director->getVisibleSize();
+    auto* dim = engine::ColorLayer::create(DIM_COLOR, vis.width, vis.height);
+    dim->setPosition(director->getVisibleOrigin() -
+                     (getPosition() - Vec2(size.width / 2, size.height / 2)));
+    addChild(dim, DIM_Z);
 
     LanguageManager* texts = LanguageManager::getInstance();
     const std::string& download = texts->getStringForKey("Download");
