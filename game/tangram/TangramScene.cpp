@@ -65,7 +65,9 @@ void selectedNames(std::string& pack, std::string& entry) {
     pack.clear();
     entry.clear();
     const CollectionPackage* package = db->getPackage(db->getParcelID());
-    if (!package) return;
+    if (!package) {
+        return;
+    }
     pack = package->name;
     if (db->packEntryIndex >= 0 && db->packEntryIndex < static_cast<int>(package->entries.size())) {
         entry = package->entries[static_cast<std::size_t>(db->packEntryIndex)].name;
@@ -73,7 +75,9 @@ void selectedNames(std::string& pack, std::string& entry) {
 }
 
 float solvedShare(const TangramWorld* world) {
-    if (!world || world->getMapCount() <= 0) return 0.0f;
+    if (!world || world->getMapCount() <= 0) {
+        return 0.0f;
+    }
     return static_cast<float>(world->getDoneCount()) / static_cast<float>(world->getMapCount());
 }
 }  // namespace
@@ -81,7 +85,9 @@ float solvedShare(const TangramWorld* world) {
 // --- building ------------------------------------------------------------------------------------
 
 TangramScene* TangramScene::getInstance() {
-    if (!g_current) create();
+    if (!g_current) {
+        create();
+    }
     return g_current;
 }
 
@@ -110,7 +116,9 @@ TangramScene* TangramScene::createWithoutMap() {
 }
 
 bool TangramScene::initRules() {
-    if (!engine::Scene::init()) return false;
+    if (!engine::Scene::init()) {
+        return false;
+    }
     resetList.clear();
     undoHistory.clear();
     levelEnded = false;
@@ -127,7 +135,9 @@ bool TangramScene::initRules() {
 }
 
 bool TangramScene::init() {
-    if (!initRules()) return false;
+    if (!initRules()) {
+        return false;
+    }
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
@@ -149,9 +159,13 @@ bool TangramScene::init() {
             // A dialog may close while the map is already solved.
             inputBlocked = levelEnded;
             // "Enable all" of the bar also lit undo with nothing to undo.
-            if (topBar && !levelEnded) topBar->enableUndoButton(!undoHistory.empty());
+            if (topBar && !levelEnded) {
+                topBar->enableUndoButton(!undoHistory.empty());
+            }
         });
-    if (!topBar) return false;
+    if (!topBar) {
+        return false;
+    }
     addChild(topBar, TOP_BAR_Z, TOP_BAR_TAG);
 
     trayNode = engine::Node::create();
@@ -160,7 +174,9 @@ bool TangramScene::init() {
 
     TangramDB* reg = TangramDB::getInstance();
     loadMap(reg->getActiveMap(), reg->getActiveWorld());
-    if (!map) return false;
+    if (!map) {
+        return false;
+    }
     schedule([this](float) { checkBanner(); }, BANNER_TIMER);
     return true;
 }
@@ -169,7 +185,9 @@ void TangramScene::buildBackground() {
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();
     engine::Texture* texture = engine::TextureCache::getInstance()->addImage(kBackgroundImage);
-    if (!texture) return;  // logged by the cache; the clear colour shows instead
+    if (!texture) {
+        return;  // logged by the cache; the clear colour shows instead
+    }
     texture->setFilter(engine::TextureFilter::Linear);
     texture->setWrap(engine::TextureWrap::Repeat, engine::TextureWrap::Repeat);
     const engine::Size image = texture->getContentSize();
@@ -178,22 +196,30 @@ void TangramScene::buildBackground() {
         engine::Sprite::createWithTexture(texture, engine::Rect(0, 0, visible.width, image.height));
     background->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     background->setPosition(director->getVisibleOrigin());
-    if (image.height > 0) background->setScaleY(visible.height / image.height);
+    if (image.height > 0) {
+        background->setScaleY(visible.height / image.height);
+    }
     addChild(background, BACKGROUND_Z, BACKGROUND_TAG);
 }
 
 TangramScene::~TangramScene() {
     // The pieces' bodies live in this scene's world: they must go before it does.
     setMap(nullptr);
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        g_current = nullptr;
+    }
 }
 
 void TangramScene::onEnter() {
     engine::Scene::onEnter();
-    if (keyListener) return;
+    if (keyListener) {
+        return;
+    }
     keyListener = engine::EventListenerKeyboard::create();
     keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
-        if (key == engine::KeyCode::BACK) deviceBackPressed();
+        if (key == engine::KeyCode::BACK) {
+            deviceBackPressed();
+        }
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         keyListener, this);
@@ -207,23 +233,33 @@ void TangramScene::onExit() {
     engine::Scene::onExit();
     // The map belongs to the register: let it go now, so that a later scene can show it again.
     setMap(nullptr);
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        g_current = nullptr;
+    }
 }
 
 void TangramScene::setMap(TangramMap* newMap) {
-    if (newMap == map) return;
-    if (newMap) newMap->retain();
+    if (newMap == map) {
+        return;
+    }
+    if (newMap) {
+        newMap->retain();
+    }
     if (map) {
         // Another play scene that took the map over has reloaded it into its own world.
         auto* owner = dynamic_cast<TangramScene*>(map->getParent());
         if (!owner || owner == this) {
             map->cleanUpMap();
-            if (owner == this) map->removeFromParent();
+            if (owner == this) {
+                map->removeFromParent();
+            }
         }
         map->release();
     }
     map = newMap;
-    if (map) TangramPhysicsOverlay::attachTo(map);
+    if (map) {
+        TangramPhysicsOverlay::attachTo(map);
+    }
     markerPiece = nullptr;
     magnetOverlay = nullptr;
     markerLayer = nullptr;
@@ -249,7 +285,9 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
     std::string pack, entry;
     selectedNames(pack, entry);
     const int number = TangramDB::getInstance()->getActiveMapIndex() + 1;
-    if (topBar) topBar->setMapStats(pack, tangram_rules::mapCaption(entry, number));
+    if (topBar) {
+        topBar->setMapStats(pack, tangram_rules::mapCaption(entry, number));
+    }
 
     const int code =
         newMap->loadData(mapWorld->getName(), world.get(), TangramDB::getActiveGameMode());
@@ -258,7 +296,9 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
         ZelInterface::sendEvent(tangram_rules::mapErrorEvent(code, pack, entry, number));
         return;
     }
-    if (!entry.empty()) ZelInterface::sendEvent(tangram_rules::mapStartEvent(pack, entry, number));
+    if (!entry.empty()) {
+        ZelInterface::sendEvent(tangram_rules::mapStartEvent(pack, entry, number));
+    }
 
     if (trayNode) {
         trayNode->removeAllChildren();
@@ -266,7 +306,9 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
         trayNode->addChild(borderLayer, kBorderLayerZ);
     }
     // A scene that has not let go of this map yet (still fading out) must not keep it.
-    if (newMap->getParent()) newMap->removeFromParent();
+    if (newMap->getParent()) {
+        newMap->removeFromParent();
+    }
     addChild(newMap, MAP_Z, MAP_TAG);
     markerPiece = nullptr;
     markerValid = 1;
@@ -275,7 +317,9 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
 }
 
 void TangramScene::sortTiles() {
-    if (!map || !trayNode) return;
+    if (!map || !trayNode) {
+        return;
+    }
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
@@ -283,7 +327,9 @@ void TangramScene::sortTiles() {
 
     int widest = 0, tallest = 0;
     for (const TangramTile* t : map->tiles) {
-        if (!t->isEnabled()) continue;
+        if (!t->isEnabled()) {
+            continue;
+        }
         widest = std::max(widest, t->getWidthCells());
         tallest = std::max(tallest, t->getHeightCells());
     }
@@ -302,29 +348,40 @@ void TangramScene::sortTiles() {
             piece->setPosition(kFixedPieceAway, kFixedPieceAway);
         }
         piece->setTag(TILE_TAG_BASE + piece->getTileId());
-        if (!piece->getParent()) trayNode->addChild(piece, TangramTile::kTrayZ);
+        if (!piece->getParent()) {
+            trayNode->addChild(piece, TangramTile::kTrayZ);
+        }
     }
 
-    if (borderLayer) borderLayer->removeAllChildren();
+    if (borderLayer) {
+        borderLayer->removeAllChildren();
+    }
     trayHeight = tray.height();
     trayNode->setContentSize(engine::Size(tray.width(), tray.height()));
     trayNode->setPositionY(origin.y + static_cast<float>(bannerHeight));
     placeMapAndBackdrop(0);
-    for (TangramTile* piece : map->tiles) piece->addTileBordersToNode(borderLayer, map->getScale());
+    for (TangramTile* piece : map->tiles) {
+        piece->addTileBordersToNode(borderLayer, map->getScale());
+    }
 
-    if (topBar) topBar->enableUndoButton(false);
+    if (topBar) {
+        topBar->enableUndoButton(false);
+    }
     engine::Sprite* shadow = engine::Sprite::createWithSpriteFrameName(kShadowFrame);
     shadow->setAnchorPoint(engine::Vec2(0, 1));
     shadow->setPosition(0, tray.height());
-    if (shadow->getContentSize().width > 0)
+    if (shadow->getContentSize().width > 0) {
         shadow->setScaleX(visible.width / shadow->getContentSize().width);
+    }
     trayNode->addChild(shadow, kShadowZ);
     undoHistory.clear();
     map->makeMapBorder();
 }
 
 void TangramScene::placeMapAndBackdrop(float minAxisScale) {
-    if (!map || !trayNode) return;
+    if (!map || !trayNode) {
+        return;
+    }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float barHeight = topBar ? topBar->occupiedSize.height : 0.0f;
     const TangramTray::MapPlacement placement =
@@ -343,13 +400,17 @@ void TangramScene::placeMapAndBackdrop(float minAxisScale) {
 
 void TangramScene::checkBanner() {
     const int height = ZelInterface::getBannerHeight();
-    if (height <= bannerHeight || !trayNode) return;
+    if (height <= bannerHeight || !trayNode) {
+        return;
+    }
     bannerHeight = height;
     trayNode->setPositionY(engine::Director::getInstance()->getVisibleOrigin().y +
                            static_cast<float>(height));
     placeMapAndBackdrop(TangramTray::MIN_BANNER_SCALE);
     if (map) {
-        for (TangramTile* piece : map->tiles) piece->recalcPos();
+        for (TangramTile* piece : map->tiles) {
+            piece->recalcPos();
+        }
     }
 }
 
@@ -357,32 +418,50 @@ void TangramScene::checkBanner() {
 // -----------------------------------------------------------------------------------
 
 int TangramScene::indexOf(const TangramTile* piece) const {
-    if (!map) return -1;
+    if (!map) {
+        return -1;
+    }
     const auto it = std::find(map->tiles.begin(), map->tiles.end(), piece);
     return it == map->tiles.end() ? -1 : static_cast<int>(it - map->tiles.begin());
 }
 
 void TangramScene::onTilePlaced(TangramTile* piece, bool placed) {
-    if (placed) CollectionDB::sharedDB()->playSE(SE_PLACE_PIECE);
-    if (!piece || piece->isLocked() || !map) return;
+    if (placed) {
+        CollectionDB::sharedDB()->playSE(SE_PLACE_PIECE);
+    }
+    if (!piece || piece->isLocked() || !map) {
+        return;
+    }
     int onMap = 0, notEnabled = 0;
     for (const TangramTile* t : map->tiles) {
-        if (t->isPlaced() && t->isEnabled()) ++onMap;
-        if (!t->isEnabled()) ++notEnabled;
+        if (t->isPlaced() && t->isEnabled()) {
+            ++onMap;
+        }
+        if (!t->isEnabled()) {
+            ++notEnabled;
+        }
     }
     const int count = placed ? onMap + 1 : onMap - 1;
-    if (topBar) topBar->enableUndoButton(count > 0);
+    if (topBar) {
+        topBar->enableUndoButton(count > 0);
+    }
     const int index = indexOf(piece);
     if (placed) {
-        if (index >= 0) undoHistory.push(index);
-        if (onMap + 1 + notEnabled >= static_cast<int>(map->tiles.size())) callLevelEnd();
+        if (index >= 0) {
+            undoHistory.push(index);
+        }
+        if (onMap + 1 + notEnabled >= static_cast<int>(map->tiles.size())) {
+            callLevelEnd();
+        }
     } else {
         undoHistory.removeAll(index);
     }
 }
 
 void TangramScene::addToResetList(TangramTile* piece) {
-    if (!piece) return;
+    if (!piece) {
+        return;
+    }
     if (std::find(resetList.begin(), resetList.end(), piece) == resetList.end()) {
         resetList.push_back(piece);
     }
@@ -392,48 +471,70 @@ void TangramScene::sendBackResetList() {
     // Copied first: sending a piece back reports to this scene.
     const std::vector<TangramTile*> pending(resetList.rbegin(), resetList.rend());
     resetList.clear();
-    for (TangramTile* piece : pending) piece->resetPosition(true);
+    for (TangramTile* piece : pending) {
+        piece->resetPosition(true);
+    }
 }
 
 void TangramScene::checkGameEnd() {
-    if (levelEnded || !map) return;
+    if (levelEnded || !map) {
+        return;
+    }
     int done = 0;
     for (const TangramTile* t : map->tiles) {
-        if (t->isPlaced() || t->isLocked() || !t->isEnabled()) ++done;
+        if (t->isPlaced() || t->isLocked() || !t->isEnabled()) {
+            ++done;
+        }
     }
-    if (done >= static_cast<int>(map->tiles.size())) callLevelEnd();
+    if (done >= static_cast<int>(map->tiles.size())) {
+        callLevelEnd();
+    }
 }
 
 void TangramScene::undoLastPiece() {
-    if (!map || undoHistory.empty()) return;
+    if (!map || undoHistory.empty()) {
+        return;
+    }
     const int index = undoHistory.popLast();
     if (index >= 0 && index < static_cast<int>(map->tiles.size())) {
         map->tiles[static_cast<std::size_t>(index)]->resetPosition(true);
     }
-    if (undoHistory.empty() && topBar) topBar->enableUndoButton(false);
+    if (undoHistory.empty() && topBar) {
+        topBar->enableUndoButton(false);
+    }
 }
 
 void TangramScene::resetAllPieces() {
     undoHistory.clear();
     if (map) {
         for (TangramTile* t : map->tiles) {
-            if (t->isEnabled() && t->isPlaced()) t->resetPosition(true);
+            if (t->isEnabled() && t->isPlaced()) {
+                t->resetPosition(true);
+            }
         }
     }
-    if (topBar) topBar->enableUndoButton(false);
+    if (topBar) {
+        topBar->enableUndoButton(false);
+    }
 }
 
 void TangramScene::useHint() {
-    if (!map || map->tiles.empty()) return;
+    if (!map || map->tiles.empty()) {
+        return;
+    }
     auto candidates = [this](bool placedOnes) {
         std::vector<int> found;
         for (std::size_t i = 0; i < map->tiles.size(); ++i) {
             const TangramTile* t = map->tiles[i];
-            if (!t->isEnabled() || t->isPlaced() != placedOnes) continue;
+            if (!t->isEnabled() || t->isPlaced() != placedOnes) {
+                continue;
+            }
             if (placedOnes) {
                 const TangramGridPoint s = t->getSolutionPos();
                 const engine::Vec2 solution(std::trunc(s.x), std::trunc(s.y));
-                if (t->getPlacedPos() == solution) continue;
+                if (t->getPlacedPos() == solution) {
+                    continue;
+                }
             }
             found.push_back(static_cast<int>(i));
         }
@@ -441,8 +542,12 @@ void TangramScene::useHint() {
     };
     const auto draw = [] { return std::rand(); };
     int index = tangram_rules::pickByDraw(candidates(false), draw);
-    if (index < 0) index = tangram_rules::pickByDraw(candidates(true), draw);
-    if (index < 0) return;
+    if (index < 0) {
+        index = tangram_rules::pickByDraw(candidates(true), draw);
+    }
+    if (index < 0) {
+        return;
+    }
 
     TangramTile* piece = map->tiles[static_cast<std::size_t>(index)];
     undoHistory.removeAll(index);
@@ -450,10 +555,14 @@ void TangramScene::useHint() {
     piece->placeTileAt(engine::Vec2(solution.x, solution.y), true);
     piece->redrawTexture();
     sendBackResetList();
-    if (topBar) topBar->enableUndoButton(!undoHistory.empty());
+    if (topBar) {
+        topBar->enableUndoButton(!undoHistory.empty());
+    }
     CollectionDB* db = CollectionDB::sharedDB();
     db->setHintNumber(db->getHintNumber() - 1);
-    if (topBar) topBar->updateHintDisplay();
+    if (topBar) {
+        topBar->updateHintDisplay();
+    }
     checkGameEnd();
 }
 
@@ -461,27 +570,33 @@ void TangramScene::useHint() {
 // ----------------------------------------------------------------------------------------
 
 void TangramScene::callLevelEnd() {
-    if (levelEnded) return;
+    if (levelEnded) {
+        return;
+    }
     levelEnded = true;
     sendLevelEndAnalytics();
     CollectionDB::sharedDB()->playSE(SE_LEVEL_SUCCESS);
     if (map && map->getBoardNode()) {
         removeChildByTag(SHINE_TAG);
-        if (engine::Node* shine = TangramSolveEffect::create(map))
+        if (engine::Node* shine = TangramSolveEffect::create(map)) {
             addChild(shine, SHINE_Z, SHINE_TAG);
+        }
     }
     scheduleOnce(
         [this](float) { CollectionTopMenu::showRatingBox([this] { showLevelEndPanel(); }); },
         LEVEL_END_DELAY, kLevelEndTimer);
-    if (topBar) topBar->setMenuEnabled(false);
+    if (topBar) {
+        topBar->setMenuEnabled(false);
+    }
     inputBlocked = true;
 }
 
 void TangramScene::sendLevelEndAnalytics() {
     engine::Settings* settings = engine::Settings::getInstance();
     const int done = settings->getIntegerForKey(kDoneLevelsKey, 0);
-    if (const char* event = tangram_rules::levelEndMilestone(done))
+    if (const char* event = tangram_rules::levelEndMilestone(done)) {
         ZelInterface::sendFBEvent(event);
+    }
     settings->setIntegerForKey(kDoneLevelsKey, done + 1);
     if (tangram_rules::reachesTotal200(done + 1,
                                        settings->getIntegerForKey(kBlocktrisDoneKey, 0)) &&
@@ -492,11 +607,17 @@ void TangramScene::sendLevelEndAnalytics() {
 }
 
 void TangramScene::showLevelEndPanel() {
-    if (!topBar) return;
-    if (map) {
-        for (TangramTile* t : map->tiles) t->removeBorders();
+    if (!topBar) {
+        return;
     }
-    if (borderLayer) borderLayer->removeAllChildren();
+    if (map) {
+        for (TangramTile* t : map->tiles) {
+            t->removeBorders();
+        }
+    }
+    if (borderLayer) {
+        borderLayer->removeAllChildren();
+    }
     TangramDB* reg = TangramDB::getInstance();
     TangramWorld* active = reg->getActiveWorld();
     const float before = solvedShare(active);
@@ -508,7 +629,9 @@ void TangramScene::showLevelEndPanel() {
     float after = solvedShare(active);
     const bool interstitial = ZelInterface::showInstertial();
     const bool worldCompleted = after >= 1.0f && before != 1.0f;
-    if (worldCompleted) after = 1.0f;
+    if (worldCompleted) {
+        after = 1.0f;
+    }
     CollectionTopMenu::DialogCallback next;
     if (worldCompleted) {
         next = [this](engine::Node* sender) { onWorldCompleted(sender); };
@@ -527,18 +650,24 @@ void TangramScene::showLevelEndPanel() {
 void TangramScene::closeLevelEnd() {
     removeChildByTag(LEVEL_END_TAG);
     inputBlocked = false;
-    if (topBar) topBar->setMenuEnabled(true);
+    if (topBar) {
+        topBar->setMenuEnabled(true);
+    }
 }
 
 void TangramScene::onNextMap(engine::Node* sender) {
     closeLevelEnd();
-    if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) item->setEnabled(false);
+    if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) {
+        item->setEnabled(false);
+    }
     goToNextMap(true);
 }
 
 void TangramScene::onWorldCompleted(engine::Node* sender) {
     closeLevelEnd();
-    if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) item->setEnabled(false);
+    if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) {
+        item->setEnabled(false);
+    }
     goToTitle(kTitlePackPages);
 }
 
@@ -553,14 +682,17 @@ void TangramScene::goToNextMap(bool countFreeButton) {
     loadMap(reg->getActiveMap(), reg->getActiveWorld());
     if (countFreeButton) {
         db->setFreeButtonCounter(db->getFreeButtonCounter() + 1);
-        if (topBar)
+        if (topBar) {
             topBar->setFreeButtonVisible(db->getFreeButtonCounter() % kFreeButtonEvery == 0);
+        }
     }
     removeChildByTag(SHINE_TAG);
 }
 
 void TangramScene::goToTitle(int mode) {
-    if (leaving) return;
+    if (leaving) {
+        return;
+    }
     leaving = true;
     inputBlocked = true;
     if (engine::Scene* next =
@@ -571,10 +703,16 @@ void TangramScene::goToTitle(int mode) {
 
 void TangramScene::deviceBackPressed() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_BACK);
-    if (leaving) return;
-    if (topBar && topBar->deviceBackPressed()) return;
+    if (leaving) {
+        return;
+    }
+    if (topBar && topBar->deviceBackPressed()) {
+        return;
+    }
     if (getChildByTag(LEVEL_UP_DIALOG_TAG)) {
-        if (topBar) topBar->closeLevelUpDialog();
+        if (topBar) {
+            topBar->closeLevelUpDialog();
+        }
         removeChildByTag(LEVEL_UP_DIALOG_TAG);
         return;
     }
@@ -584,7 +722,9 @@ void TangramScene::deviceBackPressed() {
         return;
     }
     // Solved and waiting for the panel: taking a piece back now would undo a finished map.
-    if (levelEnded && map) return;
+    if (levelEnded && map) {
+        return;
+    }
     if (map && !undoHistory.empty()) {
         undoLastPiece();
         return;
@@ -595,15 +735,21 @@ void TangramScene::deviceBackPressed() {
 // --- landing marker ----------------------------------------------------------------------------
 
 void TangramScene::attachMagnetOverlay() {
-    if (!map || !map->getBoardNode()) return;
+    if (!map || !map->getBoardNode()) {
+        return;
+    }
     engine::Node* stencil = nullptr;
     if (auto* silhouette = dynamic_cast<engine::Sprite*>(
             map->getBoardNode()->getChildByTag(TangramMap::SILHOUETTE_TAG))) {
         engine::Sprite* copy = engine::Sprite::createWithTexture(silhouette->getTexture());
-        if (copy) copy->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+        if (copy) {
+            copy->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+        }
         stencil = copy;
     }
-    if (!stencil) stencil = map->getMapStencil();
+    if (!stencil) {
+        stencil = map->getMapStencil();
+    }
     magnetOverlay = engine::ClippingNode::create(stencil);
     magnetOverlay->setAlphaThreshold(kSilhouetteAlphaThreshold);
     magnetOverlay->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
@@ -617,7 +763,9 @@ void TangramScene::attachMagnetOverlay() {
 }
 
 void TangramScene::setMagnetClipperVisible(bool visible) {
-    if (!magnetOverlay) return;
+    if (!magnetOverlay) {
+        return;
+    }
     if (visible) {
         magnetOverlay->setVisible(!TangramDB::getInstance()->isMagnetOn());
     } else {
@@ -627,7 +775,9 @@ void TangramScene::setMagnetClipperVisible(bool visible) {
 }
 
 void TangramScene::setMagnetOffItemPosition(TangramTile* piece, int gx, int gy, bool valid) {
-    if (TangramDB::getInstance()->isMagnetOn() || !piece || !markerLayer || !map) return;
+    if (TangramDB::getInstance()->isMagnetOn() || !piece || !markerLayer || !map) {
+        return;
+    }
     const float cell = static_cast<float>(TangramTile::kCellSize);
     const float w = piece->getWidthCells() * cell, h = piece->getHeightCells() * cell;
     if (piece != markerPiece) {

@@ -7,7 +7,9 @@ namespace tangram_rules {
 int pickByDraw(const std::vector<int>& candidates, const std::function<int()>& draw) {
     int remembered = -1;
     for (int index : candidates) {
-        if (draw() % 2 == 0) return index;
+        if (draw() % 2 == 0) {
+            return index;
+        }
         remembered = index;
     }
     return remembered;
@@ -27,7 +29,9 @@ constexpr Milestone MILESTONES[] = {
 
 const char* levelEndMilestone(int doneBefore) {
     for (const Milestone& m : MILESTONES) {
-        if (m.doneBefore == doneBefore) return m.event;
+        if (m.doneBefore == doneBefore) {
+            return m.event;
+        }
     }
     return nullptr;
 }

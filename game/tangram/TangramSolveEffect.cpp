@@ -35,11 +35,17 @@ ColorLayer* band(uint8_t opacity, float length, float height, float y) {
 }  // namespace
 
 Node* TangramSolveEffect::create(const TangramMap* map) {
-    if (!map) return nullptr;
+    if (!map) {
+        return nullptr;
+    }
     const Size size = map->getContentSize();
     ClippingNode* clip = ClippingNode::create(map->getMapStencil());
-    if (!clip) return nullptr;
-    if (Node* stencil = clip->getStencil()) stencil->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    if (!clip) {
+        return nullptr;
+    }
+    if (Node* stencil = clip->getStencil()) {
+        stencil->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    }
     clip->setScale(map->getScale());
     clip->setContentSize(size);
     clip->setAnchorPoint(map->getAnchorPoint());

@@ -8,7 +8,9 @@ TangramTray::TangramTray(int movable, int perRow, float visibleWidth)
     rowCount = (pieces + perLine - 1) / perLine;
     cellSize = std::trunc(ROW_WIDTH / static_cast<float>(perLine));
     trayHeight = static_cast<float>(rowCount) * cellSize + MARGIN;
-    if (rowCount >= 1) trayHeight += SLOT_GAP * static_cast<float>(rowCount - 1);
+    if (rowCount >= 1) {
+        trayHeight += SLOT_GAP * static_cast<float>(rowCount - 1);
+    }
 
     const float step = std::trunc(visibleWidth * ROW_STEP_SHARE / static_cast<float>(perLine));
     engine::Vec2 slot(FIRST_SLOT_X, trayHeight - TOP_MARGIN - cellSize);

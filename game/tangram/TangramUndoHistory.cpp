@@ -7,7 +7,9 @@ void TangramUndoHistory::removeAll(int index) {
 }
 
 int TangramUndoHistory::popLast() {
-    if (indexes.empty()) return -1;
+    if (indexes.empty()) {
+        return -1;
+    }
     const int last = indexes.back();
     removeAll(last);
     return last;

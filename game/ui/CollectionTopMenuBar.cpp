@@ -131,7 +131,9 @@ Node* raisedPicture(const Color3B& colour, const char* icon, const Color3B& tint
     face->setPosition(0, FACE_LIFT);
     Sprite* glyph = iconOn(face, icon, tint);
     shadow->addChild(face);
-    if (iconOut) *iconOut = glyph;
+    if (iconOut) {
+        *iconOut = glyph;
+    }
     return shadow;
 }
 
@@ -140,7 +142,9 @@ Node* flatPicture(const Color3B& colour, const char* icon, const Color3B& tint,
     Sprite* face = background(colour);
     face->setOpacity(plateOpacity);
     Sprite* glyph = iconOn(face, icon, tint);
-    if (iconOut) *iconOut = glyph;
+    if (iconOut) {
+        *iconOut = glyph;
+    }
     return face;
 }
 
@@ -163,7 +167,9 @@ CollectionTopMenu::~CollectionTopMenu() = default;
 
 bool CollectionTopMenu::init(DialogCallback undo, DialogCallback resetAll, DialogCallback useHint,
                              DialogCallback pause, DialogCallback resume) {
-    if (!Layer::init()) return false;
+    if (!Layer::init()) {
+        return false;
+    }
     onUndo = std::move(undo);
     onResetAll = std::move(resetAll);
     onUseHint = std::move(useHint);
@@ -182,7 +188,9 @@ bool CollectionTopMenu::init(DialogCallback undo, DialogCallback resetAll, Dialo
     Sprite* bar = Sprite::createWithSpriteFrameName(BAR_FRAME);
     bar->setAnchorPoint(Vec2(0, 1));
     bar->setPosition(0, BAR_HEIGHT);
-    if (bar->getContentSize().width > 0) bar->setScaleX(width / bar->getContentSize().width);
+    if (bar->getContentSize().width > 0) {
+        bar->setScaleX(width / bar->getContentSize().width);
+    }
     addChild(bar, BACKGROUND_Z);
 
     buildCounters(width);
@@ -248,7 +256,9 @@ void CollectionTopMenu::buildButtons(float width) {
     menuButton = makeRowButton("interfaceIconMenu.png", BUTTON_PURPLE, false,
                                [this](Node*) { onMenuButton(); });
     undoButton = makeRowButton("interfaceIconBack.png", BUTTON_PURPLE, true, [this](Node* sender) {
-        if (onUndo) onUndo(sender);
+        if (onUndo) {
+            onUndo(sender);
+        }
     });
     restartButton = makeRowButton("interfaceIconRepeat.png", BUTTON_PURPLE, true,
                                   [this](Node*) { onRestartButton(); });
@@ -315,22 +325,32 @@ void CollectionTopMenu::updateHintDisplay() {
 }
 
 void CollectionTopMenu::setStarScore(int n) {
-    if (hintLabel) hintLabel->setString(std::to_string(n));
+    if (hintLabel) {
+        hintLabel->setString(std::to_string(n));
+    }
 }
 
 void CollectionTopMenu::setPlayerLevel(int n) {
-    if (levelLabel) levelLabel->setString(std::to_string(n));
+    if (levelLabel) {
+        levelLabel->setString(std::to_string(n));
+    }
 }
 
 void CollectionTopMenu::enableUndoButton(bool on) {
-    if (undoButton) undoButton->setEnabled(on);
-    if (restartButton) restartButton->setEnabled(on);
+    if (undoButton) {
+        undoButton->setEnabled(on);
+    }
+    if (restartButton) {
+        restartButton->setEnabled(on);
+    }
 }
 
 void CollectionTopMenu::setMenuEnabled(bool on) {
     for (MenuItemSprite* button :
          {menuButton, undoButton, restartButton, hintButton, magnetButton, freeHintsButton}) {
-        if (button) button->setEnabled(on);
+        if (button) {
+            button->setEnabled(on);
+        }
     }
 }
 
@@ -338,7 +358,9 @@ void CollectionTopMenu::setMapStats(const std::string& first, const std::string&
     const float width = Director::getInstance()->getVisibleSize().width;
     for (const auto& [label, s] :
          {std::pair{mapTitleLabel, &first}, std::pair{mapSubtitleLabel, &second}}) {
-        if (!label) continue;
+        if (!label) {
+            continue;
+        }
         label->setString(*s);
         // Centred on its x: squeezing keeps the right half clear of the screen edge.
         const float room = width - label->getPositionX() - CAPTION_EDGE;
@@ -359,14 +381,18 @@ void CollectionTopMenu::onMenuButton() {
 
 void CollectionTopMenu::onRestartButton() {
     openDialog(text("Restart?"), text("Yes"), text("No"), [this](Node* sender) {
-        if (onResetAll) onResetAll(sender);
+        if (onResetAll) {
+            onResetAll(sender);
+        }
     });
 }
 
 void CollectionTopMenu::onHintButton() {
     if (CollectionDB::sharedDB()->getHintNumber() >= 1) {
         openDialog(text("Use Hint?"), text("Yes"), text("No"), [this](Node* sender) {
-            if (onUseHint) onUseHint(sender);
+            if (onUseHint) {
+                onUseHint(sender);
+            }
         });
     } else {
         openDialog(text("No Hints Left"), "", text("Back"), nullptr);
@@ -379,7 +405,9 @@ void CollectionTopMenu::onMagnetButton() {
     reg->enableMagnetFunc(!reg->isMagnetOn());
     const char* frame = reg->isMagnetOn() ? MAGNET_ON_FRAME : MAGNET_OFF_FRAME;
     for (Sprite* icon : {magnetIcon, magnetIconPressed}) {
-        if (icon) icon->setSpriteFrame(frame);
+        if (icon) {
+            icon->setSpriteFrame(frame);
+        }
     }
 }
 
@@ -392,7 +420,9 @@ void CollectionTopMenu::openDialog(const std::string& title, const std::string& 
         return;
     }
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-    if (onPause) onPause(nullptr);
+    if (onPause) {
+        onPause(nullptr);
+    }
     setMenuEnabled(false);
     Node* dialog = getDialogBox(
         title, confirm, cancel, DIALOG_SIZE, DIALOG_ENDS, DIALOG_MIDDLE,
@@ -407,9 +437,13 @@ void CollectionTopMenu::openDialog(const std::string& title, const std::string& 
 
 void CollectionTopMenu::openLuckyBox() {
     Node* parent = getParent();
-    if (!parent) return;
+    if (!parent) {
+        return;
+    }
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-    if (onPause) onPause(nullptr);
+    if (onPause) {
+        onPause(nullptr);
+    }
     setMenuEnabled(false);
 
     Node* line = Node::create();
@@ -452,18 +486,28 @@ void CollectionTopMenu::closeDialog(bool confirmed, const DialogCallback& then, 
     // Held: removing the dialog frees the callback this runs from.
     const DialogCallback action = then;
     RefPtr<CollectionTopMenu> keep(this);
-    if (Node* parent = getParent()) parent->removeChildByTag(DIALOG_TAG);
+    if (Node* parent = getParent()) {
+        parent->removeChildByTag(DIALOG_TAG);
+    }
     setMenuEnabled(true);
-    if (onResume) onResume(nullptr);
-    if (action) action(sender);
+    if (onResume) {
+        onResume(nullptr);
+    }
+    if (action) {
+        action(sender);
+    }
 }
 
 bool CollectionTopMenu::deviceBackPressed() {
     Node* parent = getParent();
-    if (!parent || !parent->getChildByTag(DIALOG_TAG)) return false;
+    if (!parent || !parent->getChildByTag(DIALOG_TAG)) {
+        return false;
+    }
     parent->removeChildByTag(DIALOG_TAG);
     setMenuEnabled(true);
-    if (onResume) onResume(nullptr);
+    if (onResume) {
+        onResume(nullptr);
+    }
     return true;
 }
 
@@ -471,7 +515,9 @@ bool CollectionTopMenu::deviceBackPressed() {
 // -------------------------------------------------------------------------------------
 
 void CollectionTopMenu::checkFreeHints() {
-    if (!freeHintsButton) return;
+    if (!freeHintsButton) {
+        return;
+    }
     if (!ZelInterface::canShowVideoAdsOnBoard()) {
         freeHintsButton->setVisible(false);
         return;
@@ -484,7 +530,9 @@ void CollectionTopMenu::checkFreeHints() {
 }
 
 void CollectionTopMenu::startGiftAnimations() {
-    if (!giftBox) return;
+    if (!giftBox) {
+        return;
+    }
     giftBox->runAction(RepeatForever::create(
         Sequence::create({JumpBy::create(0.25f, Vec2::ZERO, 80, 1), DelayTime::create(0.03f),
                           JumpBy::create(0.1f, Vec2::ZERO, 10, 1), DelayTime::create(0.025f),
@@ -503,7 +551,9 @@ void CollectionTopMenu::creditHints(int amount) {
 }
 
 void CollectionTopMenu::pollVideoRewards() {
-    if (ZelInterface::getVideoRewardOnBoard()) creditHints(ON_BOARD_REWARD);
+    if (ZelInterface::getVideoRewardOnBoard()) {
+        creditHints(ON_BOARD_REWARD);
+    }
     if (ZelInterface::getVideoReward()) {
         CollectionDB* db = CollectionDB::sharedDB();
         int amount = VIDEO_REWARD;

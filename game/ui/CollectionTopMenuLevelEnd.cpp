@@ -92,7 +92,8 @@ float progressOf(const CollectionDB* db) {
 
 // Left edge of a row of `widths` with gaps, centred on `centre` (halved as whole units).
 float rowStart(float centre, float total) {
-    return centre - static_cast<float>(static_cast<int>(total) / 2);
+    const int half = static_cast<int>(total) / 2;
+    return centre - static_cast<float>(half);
 }
 
 Node* nextPicture(const char* frame, const std::string& caption, float drop) {
@@ -181,8 +182,9 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
     middle->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     middle->setPosition(end.width, 0);
     const float middleWidth = PANEL_WIDTH - 2 * end.width;
-    if (middle->getContentSize().width > 0)
+    if (middle->getContentSize().width > 0) {
         middle->setScaleX(middleWidth / middle->getContentSize().width);
+    }
     panel->addChild(middle, BOX_Z);
     Sprite* rightEnd = Sprite::createWithSpriteFrameName("levelEndBox1.png");
     rightEnd->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
@@ -211,7 +213,9 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
         MenuItemSprite::create(nextPicture("levelEndButton.png", caption, 0),
                                nextPicture("levelEndButtonPressed.png", caption, PRESSED_DROP),
                                [next = std::move(next)](MenuItem* sender) {
-                                   if (next) next(sender);
+                                   if (next) {
+                                       next(sender);
+                                   }
                                });
     nextButton->setPosition(panelSize.width / 2, BUTTON_Y);
     menu->addChild(nextButton, 0, LEVEL_END_NEXT_TAG);
@@ -249,8 +253,12 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
                                    ribbon->setVisible(true);
                                    overlay->setVisible(false);
                                });
-    float overlayY = static_cast<float>(trayHeight / 2) - visible.height / 2 + panelSize.height / 2;
-    if (ZelInterface::canShowAds()) overlayY += static_cast<float>(ZelInterface::getBannerHeight());
+    // The tray's half height in whole units.
+    const int trayHalf = trayHeight / 2;
+    float overlayY = static_cast<float>(trayHalf) - visible.height / 2 + panelSize.height / 2;
+    if (ZelInterface::canShowAds()) {
+        overlayY += static_cast<float>(ZelInterface::getBannerHeight());
+    }
     back->setPosition(panelSize.width / 2, overlayY);
     overlay->addChild(back);
 
@@ -360,7 +368,9 @@ void CollectionTopMenu::tickCountdown() {
     std::string shown;
     const LevelEndPanelCountdown::Tick tick = countdown.tick(shown);
     Node* panel = percentLabel ? percentLabel->getParent() : nullptr;
-    if (!panel) return;
+    if (!panel) {
+        return;
+    }
     switch (tick) {
         case LevelEndPanelCountdown::Tick::NOTHING:
             break;
@@ -376,12 +386,16 @@ void CollectionTopMenu::tickCountdown() {
                     gotIt->getPositionY());
             }
             for (int tag : {COMPLETED_LABEL_TAG, GOT_CROWN_LABEL_TAG}) {
-                if (Node* n = panel->getChildByTag(tag)) n->setVisible(true);
+                if (Node* n = panel->getChildByTag(tag)) {
+                    n->setVisible(true);
+                }
             }
             percentLabel = nullptr;
             // Removed a frame later: the percentage label's own schedule is running this.
             for (int tag : {LEFT_TO_LABEL_TAG, GET_CROWN_LABEL_TAG, PERCENT_LABEL_TAG}) {
-                if (Node* n = panel->getChildByTag(tag)) n->setVisible(false);
+                if (Node* n = panel->getChildByTag(tag)) {
+                    n->setVisible(false);
+                }
             }
             panel->scheduleOnce(
                 [panel](float) {
@@ -401,7 +415,9 @@ void CollectionTopMenu::showLevelUp(Node* root, Node* bar) {
     db->playSE(SE_LEVEL_UP);
     root->setVisible(false);
     bar->setScaleX(progressOf(db));
-    if (!parent) return;
+    if (!parent) {
+        return;
+    }
     Node* dialog = getDialogBox(
         text("Level Up!"), "Okay", "", LEVEL_UP_SIZE, "pBoxLevelUp1.png", "pBoxLevelUp2.png",
         [this](Node*) {
@@ -419,12 +435,18 @@ void CollectionTopMenu::showLevelUp(Node* root, Node* bar) {
 
 void CollectionTopMenu::closeLevelUpDialog() {
     Node* root = levelEndRoot.get();
-    if (!root) return;
+    if (!root) {
+        return;
+    }
     if (Node* panel = root->getChildByTag(LEVEL_END_PANEL_TAG)) {
-        if (Node* menu = panel->getChildByTag(LEVEL_END_MENU_TAG)) menu->setVisible(true);
+        if (Node* menu = panel->getChildByTag(LEVEL_END_MENU_TAG)) {
+            menu->setVisible(true);
+        }
     }
     root->setVisible(true);
     // Held: the dialog's own button may be what runs this.
     RefPtr<Node> keep(root);
-    if (Node* parent = root->getParent()) parent->removeChildByTag(LEVEL_UP_DIALOG_TAG);
+    if (Node* parent = root->getParent()) {
+        parent->removeChildByTag(LEVEL_UP_DIALOG_TAG);
+    }
 }

@@ -24,7 +24,9 @@ LevelEndPanelCountdown::LevelEndPanelCountdown(float doneBefore, float doneAfter
       target(std::max(0.0f, 1.0f - doneAfter)),
       interstitial(interstitialShown) {
     counting = doneAfter != before && !interstitialShown;
-    if (!counting) return;
+    if (!counting) {
+        return;
+    }
     current = 1.0f - before;
     step = (doneAfter - before) / static_cast<float>(TICKS);
     const float ticks = (doneAfter - before) / step;
@@ -36,13 +38,17 @@ std::string LevelEndPanelCountdown::firstText() const {
 }
 
 LevelEndPanelCountdown::Tick LevelEndPanelCountdown::tick(std::string& text) {
-    if (current == FINISHED) return Tick::NOTHING;
+    if (current == FINISHED) {
+        return Tick::NOTHING;
+    }
     ++ticksRun;
     current -= step;
     const bool lastTick = ticksRun > repeats;
     if (target >= current || lastTick) {
         current = FINISHED;
-        if (target <= 0.0f) return Tick::COMPLETED;
+        if (target <= 0.0f) {
+            return Tick::COMPLETED;
+        }
         text = formatFinal(kPercent * target);
         return Tick::FINAL_SHARE;
     }
