@@ -25,7 +25,7 @@ std::vector<Triangle> trianglesOf(const std::vector<int>& points) {
     std::vector<Triangle> out;
     for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
         Triangle t;
-        for (int k = 0; k < 3; ++k) {
+        for (std::size_t k = 0; k < 3; ++k) {
             t.c[k] = {static_cast<float>(points[i + 2 * k]),
                       static_cast<float>(points[i + 2 * k + 1])};
         }

@@ -257,7 +257,7 @@ void TangramMap::forEachGrownTriangle(
         const engine::Vec2 origin = tile->getTileRect().origin;
         for (std::size_t i = 0; i + 5 < p.size(); i += 6) {
             engine::Vec2 c[3];
-            for (int k = 0; k < 3; ++k) {
+            for (std::size_t k = 0; k < 3; ++k) {
                 const float x = (origin.x + static_cast<float>(p[i + 2 * k])) * kCell;
                 const float y = (origin.y + static_cast<float>(p[i + 2 * k + 1])) * kCell;
                 c[k] = engine::Vec2(x, yUp ? top - y : y);

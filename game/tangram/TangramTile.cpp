@@ -182,7 +182,7 @@ engine::DrawNode* TangramTile::getDrawNodeReprensative(const engine::Vec2& offse
     const engine::Color4F white(1, 1, 1, 1);
     for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
         engine::Vec2 c[3];
-        for (int k = 0; k < 3; ++k) {
+        for (std::size_t k = 0; k < 3; ++k) {
             c[k] = engine::Vec2(static_cast<float>(points[i + 2 * k] * kCellSize),
                                 static_cast<float>(points[i + 2 * k + 1] * kCellSize));
         }

@@ -44,8 +44,12 @@ TEST(TangramDecoration, TangramPiecesDrawStripesOrDecals) {
             EXPECT_EQ(d.stripeThickness, t);
             EXPECT_TRUE(d.stripeStart == 0.0f || d.stripeStart == t);
             // Vertical stripes grow with the width (4 cells), horizontal with the height (2).
-            if (d.stripes == TangramDecoration::Stripes::HORIZONTAL) EXPECT_EQ(d.batchScale, 1.0f);
-            if (d.stripes == TangramDecoration::Stripes::VERTICAL) EXPECT_EQ(d.batchScale, 2.0f);
+            if (d.stripes == TangramDecoration::Stripes::HORIZONTAL) {
+                EXPECT_EQ(d.batchScale, 1.0f);
+            }
+            if (d.stripes == TangramDecoration::Stripes::VERTICAL) {
+                EXPECT_EQ(d.batchScale, 2.0f);
+            }
         } else {
             ASSERT_EQ(d.pattern, TangramDecoration::Pattern::DECAL);
             EXPECT_EQ(d.frame.rfind("pTangram", 0), 0u);
