@@ -12,7 +12,7 @@ import sys
 import e2e
 
 TANGRAM_CARD, ACCEPT, BASIC_TAB, BONUS_TAB, DIALOG = 1101, 1402, 1305, 1306, 60432
-DIALOG_CANCEL = 600
+DIALOG_CANCEL, DIALOG_CONFIRM = 600, 601
 MISSING_KEY = re.compile(r"language\.key|INVALID_KEY|missing key", re.I)
 
 
@@ -157,5 +157,25 @@ def first_start(lang):
         e2e.check(os.path.getsize(final.path(shot + ".png")) > 0, f"{lang}: screenshot {shot}")
 
 
+def close_app_yes_ends_the_program():
+    """Accept, back key on the game list, "Yes": the program ends before the rest of the script."""
+    p = Player("en")
+    p.then("wait 0.5")
+    p.tap(shown(p.look(), tag=ACCEPT)[0], wait=1.5)
+    p.then("key back\nwait 0.5")
+    dialog = shown(p.look(), tag=DIALOG)[0]
+    yes = [n for n in e2e.walk(dialog) if n["tag"] == DIALOG_CONFIRM and n["shown"]][0]
+    p.tap(yes, wait=1.0)
+    p.then("shot {out}/after_yes.png")
+    stale = os.path.join(e2e.out_dir("title_close_app_yes"), "after_yes.png")
+    if os.path.exists(stale):
+        os.remove(stale)
+    run = p.run("", "title_close_app_yes")
+    e2e.check(run.code == 0, "ending through \"Yes\" is a normal exit")
+    e2e.check(not os.path.exists(run.path("after_yes.png")), "the script went on after \"Yes\"")
+
+
 for language in (sys.argv[1:] or ["en", "de", "pl"]):
     first_start(language)
+if not sys.argv[1:]:
+    close_app_yes_ends_the_program()
