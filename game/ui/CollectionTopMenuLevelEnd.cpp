@@ -15,6 +15,7 @@
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
 #include "game/ui/CollectionTopMenu.h"
+#include "game/ui/LevelEndPanelExperience.h"
 
 using namespace engine;
 
@@ -32,19 +33,12 @@ constexpr int RIBBON_Z = 2;
 constexpr int MENU_Z = 3;
 constexpr int TITLE_Z = 5;
 constexpr int TEXT_Z = 10;
-constexpr int BAR_Z = 100;
 constexpr int XP_LABEL_Z = 101;
 constexpr float TITLE_Y = 555;
 constexpr float TITLE_SIZE = 75;
 constexpr Vec2 XP_LABEL_AT{118, 510};
 constexpr float XP_LABEL_SIZE = 30;
 
-constexpr Size BAR_SIZE{728, 12};
-constexpr Color4B BAR_COLOUR{255, 173, 76, 255};
-constexpr Vec2 BAR_AT{37, 476};
-constexpr float BAR_DELAY = 0.15f;
-constexpr float BAR_FILL = 0.75f;
-constexpr float BAR_FILL_TO_LEVEL = 0.4f;
 constexpr Size LEVEL_UP_SIZE{654, 300};
 
 constexpr float BUTTON_Y = 40;
@@ -85,11 +79,6 @@ Label* ttf(const std::string& s, const char* font, float size, const Color3B& co
     return label;
 }
 
-float progressOf(const CollectionDB* db) {
-    const auto need = static_cast<float>(db->getNextLevelExp());
-    return need > 0 ? std::clamp(static_cast<float>(db->getPlayerExp()) / need, 0.0f, 1.0f) : 1.0f;
-}
-
 // Left edge of a row of `widths` with gaps, centred on `centre` (halved as whole units).
 float rowStart(float centre, float total) {
     const int half = static_cast<int>(total) / 2;
@@ -106,7 +95,7 @@ Node* nextPicture(const char* frame, const std::string& caption, float drop) {
     const float x =
         rowStart(size.width / 2, arrow->getContentSize().width + labelWidth + NEXT_ARROW_GAP);
     const float y = size.height / 2;
-    label->setPosition(x, y);
+    label->setPosition(x, y - drop);
     arrow->setPosition(x + labelWidth + NEXT_ARROW_GAP, y - drop);
     plate->addChild(label, 1);
     plate->addChild(arrow, 1);
@@ -272,23 +261,13 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
     db->pendingHints = 0;
     setPlayerLevel(levelAfter + 1);
 
-    ColorLayer* bar = ColorLayer::create(BAR_COLOUR, BAR_SIZE.width, BAR_SIZE.height);
-    bar->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    bar->setPosition(BAR_AT);
-    bar->setScaleX(
-        needBefore > 0
-            ? std::clamp(static_cast<float>(expBefore) / static_cast<float>(needBefore), 0.0f, 1.0f)
-            : 0.0f);
-    panel->addChild(bar, BAR_Z, LEVEL_END_BAR_TAG);
-    if (levelAfter == levelBefore) {
-        bar->runAction(Sequence::create(
-            {DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL, progressOf(db), 1)}));
-    } else {
+    const bool levelRose = levelAfter != levelBefore;
+    if (levelRose) {
         menu->setVisible(false);
-        bar->runAction(Sequence::create(
-            {DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL_TO_LEVEL, 1, 1),
-             CallFunc::create([this, root, bar] { showLevelUp(root, bar); })}));
     }
+    LevelEndPanelExperience::addBar(
+        panel, LEVEL_END_BAR_TAG, expBefore, needBefore, levelRose,
+        [this, root, panel] { showLevelUp(root, panel->getChildByTag(LEVEL_END_BAR_TAG)); });
 
     buildProgressLines(panel, doneBefore, doneAfter, interstitialShown);
 
@@ -414,7 +393,9 @@ void CollectionTopMenu::showLevelUp(Node* root, Node* bar) {
     CollectionDB* db = CollectionDB::sharedDB();
     db->playSE(SE_LEVEL_UP);
     root->setVisible(false);
-    bar->setScaleX(progressOf(db));
+    if (bar) {
+        bar->setScaleX(LevelEndPanelExperience::progress(db));
+    }
     if (!parent) {
         return;
     }
