@@ -141,11 +141,14 @@ def solve(live, shots, after_first=None):
         fx, fy = finger_for(map_box, MAP_HEIGHT, PIECES[pid])
         if shots and n == len(movable) - 1:
             # The last piece held over its place: the marker shows the landing cells.
+            # Held a third of a cell off: the marker shows the cells it would land on.
+            off = (map_box[2] / (max(p["x"] + p["w"] for p in PIECES.values()))) / 3
             live.cmd(f"press {sx} {sy}")
             live.wait(0.3)
-            live.cmd(f"move {fx} {fy}")
+            live.cmd(f"move {fx + off} {fy + off}")
             live.wait(0.2)
             live.shot("marker.png")
+            live.cmd(f"move {fx} {fy}")
             live.cmd(f"release {fx} {fy}")
         else:
             live.cmd(f"drag {sx} {sy} {fx} {fy} 0.4")
