@@ -1,5 +1,7 @@
 #include "engine/render/BitmapFont.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -9,6 +11,12 @@
 
 namespace engine {
 namespace {
+// Glyph positions, sizes, advances and kerning beyond this many pixels cannot come from a real
+// page image; clamping them keeps every sum of two of them inside an int.
+constexpr long kMaxGlyphMetric = 1L << 16;
+// Character ids are code points, which go past the metric limit.
+constexpr long kMaxCodePoint = 0x10FFFF;
+
 // key=value pairs of one line; quoted values may hold spaces.
 std::map<std::string, std::string> lineFields(const std::string& line, std::string& tag) {
     std::map<std::string, std::string> fields;
@@ -54,9 +62,15 @@ std::map<std::string, std::string> lineFields(const std::string& line, std::stri
     return fields;
 }
 
-int intField(const std::map<std::string, std::string>& fields, const char* key) {
+// A decimal field clamped to [-limit, limit]; 0 when absent. strtol saturates where atoi
+// would overflow.
+int intField(const std::map<std::string, std::string>& fields, const char* key,
+             long limit = kMaxGlyphMetric) {
     auto it = fields.find(key);
-    return it == fields.end() ? 0 : std::atoi(it->second.c_str());
+    if (it == fields.end()) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(std::strtol(it->second.c_str(), nullptr, 10), -limit, limit));
 }
 
 std::string folderOf(const std::string& name) {
@@ -106,10 +120,10 @@ bool BitmapFontData::parse(const std::string& text, BitmapFontData& out, std::st
             g.yOffset = intField(fields, "yoffset");
             g.xAdvance = intField(fields, "xadvance");
             g.page = intField(fields, "page");
-            out.glyphs[static_cast<char32_t>(intField(fields, "id"))] = g;
+            out.glyphs[static_cast<char32_t>(intField(fields, "id", kMaxCodePoint))] = g;
         } else if (tag == "kerning") {
-            out.kernings[{static_cast<char32_t>(intField(fields, "first")),
-                          static_cast<char32_t>(intField(fields, "second"))}] =
+            out.kernings[{static_cast<char32_t>(intField(fields, "first", kMaxCodePoint)),
+                          static_cast<char32_t>(intField(fields, "second", kMaxCodePoint))}] =
                 intField(fields, "amount");
         }
     }

@@ -6,6 +6,7 @@ The module is also the bot the storage and soak tests drive: `Game` talks to the
 from `dump -`, keeps its own copy of the board and the score, and places pieces one by one."""
 import json
 import os
+import shutil
 import sqlite3
 import subprocess
 
@@ -19,11 +20,14 @@ PIECE_TAGS = (1220, 1221, 1222)
 LEVEL_END_PANEL = 44739
 PANEL_MENU_BUTTON = 1252
 REPEAT_BUTTON = 1251
+LEVEL_UP_DIALOG = 44336
+DIALOG_BUTTONS = (600, 601)  # cancel and confirm of the shared dialog box
 
 SIDE = 10
 CELL = 86.0  # board cell and piece cell in their own units
 DRAG_SECONDS = 0.75  # longer than the 0.65 s grab animation, so the piece has its board scale
 CLEAR_SECONDS = 1.0  # cleared tiles fly off and fade within this
+PANEL_SECONDS = 3.0  # the level-end panel counts its points and fills the experience bar
 SETTLE_SECONDS = 0.1
 
 # A returning player who has seen the consent screen and the tutorial: the title comes first.
@@ -31,6 +35,12 @@ RETURNING_PLAYER = {"c.kv.tangram.version": 2, "c.kv.wlbc.con.z": 1, "com.kv.tte
 BEST_SCORE_KEY = "com.kv.tten.hscore"
 
 TABLE = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
+
+
+def fresh_dir(name):
+    """An empty output folder (logs append, so a folder of an earlier run would mislead)."""
+    shutil.rmtree(os.path.join(e2e.OUT_ROOT, name), ignore_errors=True)
+    return e2e.out_dir(name)
 
 
 def remove_database(path):
@@ -154,6 +164,29 @@ class Bot:
         self.new_run()
         return self.game.dump()
 
+    def end_run(self, button):
+        """At game over: closes a level-up dialog if one is shown, then presses `button` of the
+        level-end panel (REPEAT_BUTTON or PANEL_MENU_BUTTON)."""
+        self.game.send(f"wait {PANEL_SECONDS}")
+        for _ in range(10):
+            tree = self.game.dump()
+            for dialog in shown(tree, tag=LEVEL_UP_DIALOG):
+                okay = [n for n in e2e.walk(dialog) if n["tag"] in DIALOG_BUTTONS and n["shown"]]
+                e2e.check(okay, "the level-up dialog has no button")
+                self.game.tap(okay[0], wait=1.0)
+                break
+            else:
+                panel = shown(tree, tag=LEVEL_END_PANEL)
+                e2e.check(panel, f"no level-end panel after {self.placements} placements")
+                pressed = [n for n in e2e.walk(panel[0]) if n["tag"] == button and n["shown"]]
+                if pressed:
+                    self.game.tap(pressed[0], wait=1.0 if button == REPEAT_BUTTON else 2.0)
+                    if button == REPEAT_BUTTON:
+                        self.new_run()
+                    return
+                self.game.send("wait 1")
+        raise AssertionError(f"the level-end panel never offered button {button}")
+
     def new_run(self):
         self.board, self.score, self.pending_score = set(), 0, 0
 
@@ -224,7 +257,7 @@ class Bot:
 
 
 def journey():
-    out = e2e.out_dir("reliability_blocktris_journey")
+    out = fresh_dir("reliability_blocktris_journey")
     save = os.path.join(out, "settings.db")
     seed_settings(save, RETURNING_PLAYER)
     game = Game(save, seed=7, log=os.path.join(out, "developer.log"))
@@ -232,11 +265,7 @@ def journey():
     bot.open_blocktris()
     while bot.step():
         e2e.check(bot.placements < 500, "a Blocktris run never ends")
-    game.send("wait 3")  # the panel's countdown and experience bar
-    tree = game.dump()
-    panel = shown(tree, tag=LEVEL_END_PANEL)
-    e2e.check(panel, f"no level-end panel after {bot.placements} placements")
-    game.tap(e2e.find(panel[0], tag=PANEL_MENU_BUTTON), wait=2.0)
+    bot.end_run(PANEL_MENU_BUTTON)
     tree = game.dump()
     e2e.check(tree["type"] == "CollectionTitle", f"the menu button leads to the title, got {tree['type']}")
     code, err = game.quit()

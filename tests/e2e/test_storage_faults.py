@@ -51,10 +51,8 @@ def first_screen(game):
 
 
 def check_moved_aside(case, damage):
-    out = e2e.out_dir(f"storage_faults/{case}")
+    out = bot.fresh_dir(f"storage_faults/{case}")
     save = os.path.join(out, "settings.db")
-    for old in glob.glob(save + "*"):
-        os.remove(old)
     damage(save)
     damaged = open(save, "rb").read()
     log = os.path.join(out, "developer.log")
@@ -83,10 +81,8 @@ def check_moved_aside(case, damage):
 
 def check_unwritable_folder():
     """A plain file where the save folder should be: the game runs a whole journey and logs once."""
-    out = e2e.out_dir("storage_faults/unwritable")
+    out = bot.fresh_dir("storage_faults/unwritable")
     blocker = os.path.join(out, "not-a-folder")
-    if os.path.isdir(blocker):
-        os.rmdir(blocker)
     with open(blocker, "w") as f:
         f.write("a file, not a folder\n")
     log = os.path.join(out, "developer.log")

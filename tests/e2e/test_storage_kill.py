@@ -23,7 +23,7 @@ KILL_AFTER = (0.4, 1.6)  # seconds after start; Blocktris is up after about 0.4 
 class Trial:
     def __init__(self, number):
         self.number = number
-        self.out = e2e.out_dir(f"storage_kill/{number:02d}")
+        self.out = bot.fresh_dir(f"storage_kill/{number:02d}")
         self.save = os.path.join(self.out, "settings.db")
         self.acknowledged = 0  # best score confirmed by an "ok"
         self.in_flight = 0  # best score if the placement under way is made
@@ -48,9 +48,7 @@ class Trial:
             while True:
                 if not player.step():
                     # Game over: the next run starts from 0, the stored best stays.
-                    tree = game.dump()
-                    game.tap(e2e.find(tree, tag=bot.REPEAT_BUTTON), wait=1.0)
-                    player.new_run()
+                    player.end_run(bot.REPEAT_BUTTON)
                     continue
                 self.acknowledged = max(self.acknowledged, player.score)
                 self.placements += 1
