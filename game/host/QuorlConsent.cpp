@@ -25,6 +25,7 @@ using engine::Sprite;
 using engine::Vec2;
 
 namespace {
+constexpr Color3B WHITE{255, 255, 255};
 constexpr const char* FONT = "fonts/TitilliumWeb-Bold.ttf";
 constexpr float LOADING_SIZE = 60;
 constexpr float TITLE_SIZE = 60;
@@ -126,7 +127,7 @@ bool QuorlConsent::init() {
     privacyLink = nullptr;
     const engine::Director* director = engine::Director::getInstance();
     loadingLabel = textLabel(LanguageManager::getInstance()->getStringForKey("Loading..."),
-                             LOADING_SIZE, Color3B(255, 255, 255));
+                             LOADING_SIZE, WHITE);
     loadingLabel->setPosition(
         director->getVisibleOrigin() +
         Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2));
@@ -183,7 +184,7 @@ void QuorlConsent::createConsentMenu() {
     const float bodyHeight = body->getContentSize().height;
 
     auto* box = engine::NineSliceSprite::createWithSpriteFrameName(BOX_FRAME);
-    box->setColor(Color3B(255, 255, 255));
+    box->setColor(WHITE);
     box->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     const Size boxSize(vis.width - BOX_SIDE_ROOM, bodyHeight + titleHeight + button.height +
                                                       BOX_PADDING + TITLE_BODY_GAP + BOX_PADDING +
@@ -221,7 +222,7 @@ void QuorlConsent::createConsentMenu() {
     privacyLink = linkItem;
 
     auto acceptLabel = [&texts, &button] {
-        engine::Label* label = textLabel(texts.accept, ACCEPT_SIZE, Color3B(255, 255, 255));
+        engine::Label* label = textLabel(texts.accept, ACCEPT_SIZE, WHITE);
         shrinkToWidth(label, button.width - 2 * BUTTON_TEXT_MARGIN);
         label->setPosition(button.width / 2, button.height / 2);
         return label;

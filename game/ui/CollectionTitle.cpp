@@ -33,6 +33,7 @@ using engine::Vec2;
 namespace tw = title_widgets;
 
 namespace {
+constexpr uint8_t OPAQUE = 255;
 constexpr const char* VERSION_KEY = "c.kv.tangram.version";
 constexpr int SHOWN_VERSION = 2;
 
@@ -223,7 +224,7 @@ void CollectionTitle::placeBannerBackdrop() {
         return;
     }
     auto* backdrop = engine::ColorLayer::create(
-        engine::Color4B(BOTTOM_BAR_COLOR.r, BOTTOM_BAR_COLOR.g, BOTTOM_BAR_COLOR.b, 255),
+        engine::Color4B(BOTTOM_BAR_COLOR.r, BOTTOM_BAR_COLOR.g, BOTTOM_BAR_COLOR.b, OPAQUE),
         visible().width, height);
     backdrop->setPosition(origin());
     addChild(backdrop, OVERLAY_Z, BANNER_BACKDROP_TAG);

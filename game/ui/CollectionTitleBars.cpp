@@ -21,6 +21,7 @@ using engine::Vec2;
 namespace tw = title_widgets;
 
 namespace {
+constexpr uint8_t OPAQUE = 255;
 // Top bar.
 constexpr const char* TOP_BAR_FRAME = "barTop.png";
 constexpr const char* LEVEL_BADGE_FRAME = "levelBadge.png";
@@ -193,8 +194,8 @@ void CollectionTitle::buildBottomBar() {
     bottomBar->setPosition(origin());
     addChild(bottomBar, BAR_Z);
     bottomBar->addChild(engine::ColorLayer::create(
-        engine::Color4B(BOTTOM_BAR_COLOR.r, BOTTOM_BAR_COLOR.g, BOTTOM_BAR_COLOR.b, 255), vis.width,
-        BOTTOM_BAR_HEIGHT));
+        engine::Color4B(BOTTOM_BAR_COLOR.r, BOTTOM_BAR_COLOR.g, BOTTOM_BAR_COLOR.b, OPAQUE),
+        vis.width, BOTTOM_BAR_HEIGHT));
     Sprite* shadow = Sprite::createWithSpriteFrameName(BOTTOM_SHADOW_FRAME);
     shadow->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     shadow->setPosition(0, BOTTOM_BAR_HEIGHT);

@@ -21,6 +21,8 @@ using engine::Vec2;
 namespace tw = title_widgets;
 
 namespace {
+constexpr uint8_t OPAQUE = 255;
+constexpr float QUARTER_TURN = 90.0f;
 // Game cards.
 constexpr float GAME_CARD_WIDTH = 610;
 constexpr float GAME_CARD_TOP = 466;
@@ -146,7 +148,7 @@ Node* CollectionTitle::createSuperMenuCard(const char* title, const char* slotLe
     const float plateX =
         d == -1 ? GAME_ICON_AT.x - (STARS_PLATE_WIDTH + medalWidth + COUNTER_ICON_GAP) / 2
                 : STARS_PLATE_X;
-    addPlateWithText(card, plateX, GAME_COUNTER_Y, STARS_PLATE_WIDTH, dark, 255,
+    addPlateWithText(card, plateX, GAME_COUNTER_Y, STARS_PLATE_WIDTH, dark, OPAQUE,
                      tw::label(title_rules::fraction(b, c), tw::FONT_TITILLIUM_BOLD,
                                GAME_COUNTER_SIZE, tw::CREAM),
                      1);
@@ -159,7 +161,7 @@ Node* CollectionTitle::createSuperMenuCard(const char* title, const char* slotLe
             frameSprite("iconLevels.png", Vec2(0, 0.5f), Vec2(CARD_MARGIN, GAME_COUNTER_Y));
         card->addChild(levels, 1);
         addPlateWithText(card, CARD_MARGIN + levels->getContentSize().width + COUNTER_ICON_GAP,
-                         GAME_COUNTER_Y, MAPS_PLATE_WIDTH, dark, 255,
+                         GAME_COUNTER_Y, MAPS_PLATE_WIDTH, dark, OPAQUE,
                          tw::label(title_rules::fraction(d, a), tw::FONT_TITILLIUM_BOLD,
                                    GAME_COUNTER_SIZE, tw::CREAM),
                          1);
@@ -220,7 +222,7 @@ Node* CollectionTitle::createGameMenuCard(const CollectionPackage* pack) {
     const Vec2 centre = m + Vec2(0, PREVIEW_RAISE);
     for (int quarter = 0; quarter < 4; ++quarter) {
         Sprite* box = frameSprite(PREVIEW_FRAME, Vec2(1, 1), centre);
-        box->setRotation(90.0f * static_cast<float>(quarter));
+        box->setRotation(QUARTER_TURN * static_cast<float>(quarter));
         card->addChild(box, 2);
     }
     card->addChild(frameSprite(art.icon, slotAnchorFor(pack->index), centre), 3);

@@ -24,6 +24,7 @@ using engine::Vec2;
 namespace tw = title_widgets;
 
 namespace {
+constexpr uint8_t OPAQUE = 255;
 constexpr float TAB_FONT_SIZE = 50;
 constexpr float TAB_HEIGHT_SHARE = 2.75f;
 constexpr Color3B TAB_ACTIVE{235, 231, 211};
@@ -106,10 +107,10 @@ void CollectionTitle::buildTabBar() {
     tabMenu->setPosition(0, TAB_OVERLAP - tab.height);
 
     const float stripY = TAB_OVERLAP - tab.height;
-    auto* strip = colorLayer(TAB_STRIP_COLOR, 255, vis.width, tab.height);
+    auto* strip = colorLayer(TAB_STRIP_COLOR, OPAQUE, vis.width, tab.height);
     strip->setPosition(0, stripY);
     tabBar->addChild(strip, 0);
-    pageIndicator = colorLayer(TAB_MARKER_COLOR, 255, tab.width, tab.height);
+    pageIndicator = colorLayer(TAB_MARKER_COLOR, OPAQUE, tab.width, tab.height);
     pageIndicator->setPosition(currentPage == 0 ? 0 : tab.width, stripY);
     tabBar->addChild(pageIndicator, 1);
     tabBar->addChild(tabMenu, 2);
@@ -315,7 +316,8 @@ void CollectionTitle::onLockedEntry(MenuItem*) { db()->playSE(SE_BUTTON_BACK); }
 // --- map grid ----------------------------------------------------------------------------------
 
 // Entries travel by value, as everywhere in the menus.
-void CollectionTitle::enterMapMenu(int, ColPackNameID entry) {  // NOLINT(performance-unnecessary-value-param)
+void CollectionTitle::enterMapMenu(
+    int, ColPackNameID entry) {  // NOLINT(performance-unnecessary-value-param)
     menuState = STATE_MAP_GRID;
     if (pageMenus[0] && pageMenus[1]) {
         pageMenus[0]->setVisible(false);
