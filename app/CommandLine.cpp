@@ -52,6 +52,9 @@ std::string commandLineUsage() {
         "  --test-scene NAME       an engine test scene instead of the game (drag, colors, demo)\n"
         "  --physics-overlay       draw the Tangram placement physics over the map\n"
         "  --bench SCRIPT SECONDS  play SCRIPT to reach a screen, then measure SECONDS of its frames\n"
+        "  --startup-report        run until the screen after the first one is drawn, print the\n"
+        "                          monotonic clock (ns) at the set-up's end, at the start of that\n"
+        "                          frame and once it is drawn, then quit\n"
         "  --host-script FILE      same as --fake-host-script\n"
         "  --host-log FILE         same as --fake-host-log\n";
     text += HostSetup::usage();
@@ -106,6 +109,8 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
             if (!(o.benchSeconds > 0)) return fail("--bench takes a positive number of seconds");
             o.headless = true;
             o.fixedStep = true;
+        } else if (arg == "--startup-report") {
+            o.startupReport = true;
         } else if (arg == "--host-script") {
             if (!value(o.host.fakeScriptPath)) return fail("--host-script takes a file");
         } else if (arg == "--host-log") {

@@ -21,6 +21,7 @@ struct AppOptions {
     std::string testScene;   ///< --test-scene NAME: an engine test scene instead of the game
     std::string benchScene;  ///< --bench SCENE SECONDS
     float benchSeconds = 0;
+    bool startupReport = false;  ///< --startup-report: time the way to the first drawn game screen
     bool help = false;
 };
 

@@ -80,7 +80,8 @@ bool DesktopApp::openWindow(std::string& error) {
     sceneRenderer_->setClearColor(kClearColor);
     // Headless scripts draw only for screenshots: software drawing of every frame would make
     // long scripts slow and shows nobody anything.
-    if (options_.headless) engine::Director::getInstance()->setFrameDrawer(nullptr);
+    // The start-up report draws its frames: the first frame of the title is part of the way there.
+    if (options_.headless && !options_.startupReport) engine::Director::getInstance()->setFrameDrawer(nullptr);
 
     engine::WindowCallbacks callbacks;
     callbacks.onQuit = [this] { quit_ = true; };
@@ -163,6 +164,7 @@ int DesktopApp::run() {
         std::cerr << "tangram-collection: " << error << '\n';
         return 1;
     }
+    if (options_.startupReport) return runStartupReport();
     if (!options_.benchScene.empty()) return runBench();
     if (!options_.scriptPath.empty()) return runScript();
     if (options_.headless) {
@@ -213,9 +215,48 @@ int DesktopApp::runBench() {
     // The bench script brings the screen up as a player would; then its frames are measured.
     ScriptRunner runner(*this);
     if (runner.runFile(options_.benchScene, std::cout, std::cerr) != 0) return 2;
-    const FrameBenchResult result = FrameBench::measure(options_.benchSeconds);
+    // A script that ends with the finger down measures a drag: the finger keeps moving.
+    HeldFinger finger;
+    if (touch_) {
+        finger.at = touch_->getLocation();
+        finger.moveTo = [this](const engine::Vec2& world) { touchMoved(world); };
+    }
+    const FrameBenchResult result = FrameBench::measure(options_.benchSeconds, touch_ ? &finger : nullptr);
     std::cout << FrameBench::report(std::filesystem::path(options_.benchScene).stem().string(), result) << std::endl;
     return 0;
+}
+
+int DesktopApp::runStartupReport() {
+    // Times are the monotonic clock, so the program that launched this one can subtract its
+    // own launch time; the frames before the switch are the loader's fixed wait.
+    using clock = std::chrono::steady_clock;
+    auto ns = [](clock::time_point t) {
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
+    };
+    engine::Director* director = engine::Director::getInstance();
+    const auto setUpDone = clock::now();
+    const engine::Scene* first = director->getRunningScene();
+    auto last = setUpDone;
+    while (!quitRequested()) {
+        const auto frameStart = clock::now();
+        const float elapsed = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        pumpEvents();
+        director->step(options_.headless ? kFixedStep : std::min(elapsed, 0.25f));
+        if (director->getRunningScene() != first && director->lastFrameDrawn()) {
+            if (window_) window_->swapBuffers();
+            const auto drawn = clock::now();
+            std::cout << "startup-report set_up_done_ns=" << ns(setUpDone) << " switch_frame_start_ns=" << ns(frameStart)
+                      << " drawn_ns=" << ns(drawn) << std::endl;
+            return 0;
+        }
+        if (director->lastFrameDrawn() && window_ && !options_.headless) window_->swapBuffers();
+        if (!options_.headless) {
+            const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(interval));
+        }
+    }
+    return 1;
 }
 
 void DesktopApp::advanceFrame() {

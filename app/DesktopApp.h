@@ -42,6 +42,7 @@ private:
     int runInteractive();
     int runScript();
     int runBench();
+    int runStartupReport();
     /// One frame: events, game step, present when something was drawn.
     void frame(float dt);
     void pumpEvents();

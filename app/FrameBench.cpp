@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kIdleFrames = 120;
+// The held finger circles at this radius (design units), one turn a second: about two cells
+// of an 18-piece map per frame, as a quick finger moves.
+constexpr float kFingerRadius = 180.0f;
+constexpr float kFingerTurnsPerSecond = 1.0f;
 
 double percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
@@ -26,7 +31,7 @@ double percentile(std::vector<double> values, double p) {
 // Programs without the counting allocator (tests) report no allocations.
 __attribute__((weak)) uint64_t allocationCount() { return 0; }
 
-FrameBenchResult FrameBench::measure(float seconds) {
+FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
     engine::Director* director = engine::Director::getInstance();
     engine::FrameDrawer* previousDrawer = director->getFrameDrawer();
     engine::Renderer* previousRenderer = engine::Renderer::getCurrent();
@@ -44,6 +49,12 @@ FrameBenchResult FrameBench::measure(float seconds) {
         for (int i = 0; i < frames; ++i) {
             engine::Director::markDirty();
             const auto start = std::chrono::steady_clock::now();
+            if (finger && finger->moveTo) {
+                // Part of the frame's cost: the touch handlers run the placement tests.
+                const float angle = 6.2831853f * kFingerTurnsPerSecond * kStep * static_cast<float>(i + 1);
+                finger->moveTo(finger->at + engine::Vec2(std::cos(angle) - 1.0f, std::sin(angle)) * kFingerRadius);
+                ++result.fingerMoves;
+            }
             director->step(kStep);
             const auto end = std::chrono::steady_clock::now();
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
@@ -59,7 +70,10 @@ FrameBenchResult FrameBench::measure(float seconds) {
         // Idle frames: nothing forces a redraw, as when the player looks at a still screen.
         director->step(kStep);
         const uint64_t idleBefore = allocationCount();
-        for (int i = 0; i < kIdleFrames; ++i) director->step(kStep);
+        for (int i = 0; i < kIdleFrames; ++i) {
+            director->step(kStep);
+            if (director->lastFrameDrawn()) ++result.idleFramesDrawn;
+        }
         result.allocationsIdle = static_cast<double>(allocationCount() - idleBefore) / kIdleFrames;
     }
     director->setFrameDrawer(previousDrawer);
@@ -71,8 +85,8 @@ std::string FrameBench::report(const std::string& name, const FrameBenchResult& 
     char line[512];
     std::snprintf(line, sizeof line,
                   "frame-bench %s frames=%d median_us=%.1f p90_us=%.1f max_us=%.1f draw_calls=%d "
-                  "allocs_per_drawn_frame=%.2f allocs_per_idle_frame=%.2f",
+                  "allocs_per_drawn_frame=%.2f allocs_per_idle_frame=%.2f idle_frames_drawn=%d/%d finger_moves=%d",
                   name.c_str(), r.frames, r.medianMicros, r.p90Micros, r.maxMicros, r.drawCalls,
-                  r.allocationsDrawn, r.allocationsIdle);
+                  r.allocationsDrawn, r.allocationsIdle, r.idleFramesDrawn, kIdleFrames, r.fingerMoves);
     return line;
 }
