@@ -114,6 +114,18 @@ TEST_F(TangramSceneTest, WithAnInterstitialTheShareLeftShowsAtOnce) {
     EXPECT_EQ(textOf(panelChild(Top::PERCENT_LABEL_TAG)), "66.67%");
 }
 
+TEST_F(TangramSceneTest, AReplayInACompletedPackShowsTheCrownWon) {
+    markDone("fxw", {"1", "2", "3"});
+    open(ENTRY_FXW, 0);
+    solveAndWaitForPanel();
+    engine::Label* completed = labelShowing(levelEnd(), "Level Pack Completed!");
+    ASSERT_NE(completed, nullptr);
+    EXPECT_TRUE(completed->isVisible());
+    EXPECT_NE(labelShowing(levelEnd(), "You got the crown."), nullptr);
+    EXPECT_EQ(panelChild(Top::PERCENT_LABEL_TAG), nullptr);
+    EXPECT_NE(labelShowing(nextButton(), "Next"), nullptr) << "nothing new was completed";
+}
+
 class WorldCompletingMap : public TangramSceneTest {
 protected:
     void SetUp() override {
