@@ -15,5 +15,5 @@ bool CustomContactFilter::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB
     if (!a || !b) {
         return false;
     }
-    return a->isPlaced() != b->isPlaced();
+    return a->isPlaced() || b->isPlaced();
 }

@@ -1,15 +1,14 @@
 #pragma once
-// Lets two piece bodies touch only when exactly one of them lies on the map: the dragged and
-// parked pieces never report contacts with each other, and two placed pieces need not either,
-// since only the piece being tested reads its contacts and it is never placed while tested.
-// Leaving placed neighbours out keeps a test on a full map from updating hundreds of contacts.
+// Lets two piece bodies touch only when at least one of them lies on the map, so the dragged
+// and parked pieces never report contacts with each other. (Placed pieces rest as static
+// bodies, which the physics library never pairs with each other.)
 #include <box2d/box2d.h>
 
 class TangramTile;
 
 class CustomContactFilter : public b2ContactFilter {
 public:
-    /// True only when both bodies carry a piece and exactly one of the two is placed.
+    /// True only when both bodies carry a piece and at least one of the two is placed.
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
 
     /// The piece a body carries, or null.
