@@ -262,6 +262,7 @@ class Tangram:
 
     def __init__(self, game, world, map_name):
         self.game, self.file = game, MapFile(world, map_name)
+        self.used = set()  # pieces this solver has put on the map, for a later call to go on
 
     def screen_point(self, mapnode, piece):
         """Finger position that drops `piece` at its solution: the piece rides one cell above
@@ -295,19 +296,29 @@ class Tangram:
         taken back with the undo button when it leaves a later piece without a place."""
         self.moves = 0
         self.max_moves = max_moves
-        if not self._search(set(), leave):
-            raise AssertionError(f"the map could not be solved in {self.moves} moves")
-        return self.moves
+        earlier = set(self.used)
+        if self._search(set(earlier), leave):
+            return self.moves
+        if earlier:
+            # An earlier partial solve may have put a look-alike piece in the wrong place:
+            # take this solver's pieces back and search from the start.
+            for _ in earlier:
+                self.game.tap(undo_button(self.game.dump()), wait=0.4)
+            if self._search(set(), leave):
+                return self.moves
+        raise AssertionError(f"the map could not be solved in {self.moves} moves")
 
     def _search(self, used, leave):
         tree = self.game.dump()
         if solved(tree):
+            self.used = used
             return True
         mapnode, tiles = tangram_parts(tree)
         if mapnode is None:
             raise AssertionError("no Tangram map on screen")
         waiting = [t for t in tiles if is_in_tray(t, mapnode)]
         if len(waiting) <= leave:
+            self.used = used
             return True
         tile = waiting[0]
         # The piece with the largest extent fills its slot; all tray pieces share its scale.
