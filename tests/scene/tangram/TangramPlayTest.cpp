@@ -214,6 +214,10 @@ TEST_F(TangramSceneTest, AMapThatCannotLoadGivesNoScene) {
     const std::vector<std::string> events = host->argumentsOf("sendAEvent");
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().rfind("ERROR.1/", 0), 0u) << events.back();
+    // No map at all (a selection outside the register).
+    TangramDB::getInstance()->setActiveWorldIndex(TangramDB::kNoWorld);
+    EXPECT_EQ(TangramScene::create(), nullptr);
+    EXPECT_EQ(host->argumentsOf("sendAEvent").back(), "ERROR.MAPNULL");
 }
 
 }  // namespace
