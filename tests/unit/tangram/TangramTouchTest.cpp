@@ -86,3 +86,27 @@ TEST_F(TangramTouchTest, TouchesOutsideTheTraySlotOrWhileBlockedAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the magnet on, a piece held where it would touch the outline jumps to the grid and a
+// translucent copy stays under the finger; released, it lands on the snapped cell.
+TEST_F(TangramTouchTest, MagnetSnapsTheImageAndLeavesAGhostUnderTheFinger) {
+    TangramTile* t = piece(0);
+    engine::EventDispatcher* d = engine::Director::getInstance()->getEventDispatcher();
+    engine::Touch touch(1, t->convertToWorldSpace(engine::Vec2(20, 20)));
+    d->dispatchTouchBegan(&touch);
+    // A little off the exact cell: the ghost follows the finger, the image snaps.
+    touch.moveTo(fingerFor(t, 0, 0) + engine::Vec2(20, -15));
+    d->dispatchTouchMoved(&touch);
+    EXPECT_TRUE(t->isSnapFound());
+    EXPECT_TRUE(t->getGhostSprite()->isVisible());
+    EXPECT_EQ(t->getGhostSprite()->getOpacity(), TangramTile::kGhostOpacity);
+    EXPECT_NE(t->getPieceSprite()->getActionByTag(TangramTile::SNAP_ACTION_TAG), nullptr);
+    d->dispatchTouchEnded(&touch);
+    EXPECT_TRUE(t->isPlaced());
+    EXPECT_EQ(t->getPlacedPos(), engine::Vec2(0, 0));
+    EXPECT_FALSE(t->getGhostSprite()->isVisible());
+}
+
+}  // namespace
