@@ -20,7 +20,7 @@ void HostRegistry::add(const std::string& method, HostArgKind arg, HostResultKin
     if (!handler) {
         return;
     }
-    entries_[method] = Entry{arg, result, std::move(handler)};
+    entries_[method] = Entry{arg, result, std::make_shared<const Handler>(std::move(handler))};
 }
 
 void HostRegistry::addVoid(const std::string& method, std::function<void()> fn) {
@@ -87,7 +87,7 @@ bool HostRegistry::has(const std::string& method, HostArgKind arg, HostResultKin
     return it != entries_.end() && it->second.arg == arg && it->second.result == result;
 }
 
-std::optional<HostValue> HostRegistry::call(const std::string& method, HostResultKind result,
+std::optional<HostValue> HostRegistry::call(std::string_view method, HostResultKind result,
                                             const HostArg& arg) const {
     auto it = entries_.find(method);
     if (it == entries_.end() || it->second.arg != arg.kind || it->second.result != result) {
@@ -95,8 +95,8 @@ std::optional<HostValue> HostRegistry::call(const std::string& method, HostResul
     }
     // A copy, so that a handler which changes the registry does not pull itself out from under
     // its own call.
-    Handler handler = it->second.handler;
-    HostValue value = handler(arg);
+    const std::shared_ptr<const Handler> handler = it->second.handler;
+    HostValue value = (*handler)(arg);
     if (hostResultKindOf(value) != result) {
         return std::nullopt;
     }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -57,14 +59,16 @@ public:
 
     /// Calls `method` when it is registered with this signature and its handler answers a value of
     /// the expected kind; nullopt otherwise (the caller then uses its default).
-    std::optional<HostValue> call(const std::string& method, HostResultKind result,
+    std::optional<HostValue> call(std::string_view method, HostResultKind result,
                                   const HostArg& arg = HostArg::none()) const;
 
 private:
     struct Entry {
         HostArgKind arg = HostArgKind::None;
         HostResultKind result = HostResultKind::None;
-        Handler handler;
+        // Shared, so a call can keep its handler alive without copying it (menus ask the host
+        // every frame, and a copied handler is a heap allocation each time).
+        std::shared_ptr<const Handler> handler;
     };
     std::map<std::string, Entry, std::less<>> entries_;
 };
