@@ -29,7 +29,8 @@ std::string& workFolderPath() {
 }
 
 void removeWorkFolder() {
-    for (const char* name : {"/page.png", "/fuzz.fnt"}) std::remove((workFolderPath() + name).c_str());
+    for (const char* name : {"/page.png", "/fuzz.fnt"})
+        std::remove((workFolderPath() + name).c_str());
     rmdir(workFolderPath().c_str());
 }
 
@@ -37,7 +38,8 @@ void removeWorkFolder() {
 const std::string& workFolder() {
     static const std::string folder = [] {
         const char* tmp = std::getenv("TMPDIR");
-        std::string dir = std::string(tmp ? tmp : "/tmp") + "/fuzz_bitmap_font_" + std::to_string(getpid());
+        std::string dir =
+            std::string(tmp ? tmp : "/tmp") + "/fuzz_bitmap_font_" + std::to_string(getpid());
         mkdir(dir.c_str(), 0700);
         workFolderPath() = dir;
         engine::Image page;

@@ -17,8 +17,10 @@
 #include "game/i18n/LanguageTable.h"
 
 namespace {
-constexpr const char* kPlainKeys[] = {"Score", "Best", "Game Over", "Level Up!", "quorla", "INVALID_KEY", ""};
-constexpr const char* kNumberKeys[] = {"# Pieces", "# Mania", "# to unlock", "Reach # points to get the next crown"};
+constexpr const char* kPlainKeys[] = {"Score",  "Best",        "Game Over", "Level Up!",
+                                      "quorla", "INVALID_KEY", ""};
+constexpr const char* kNumberKeys[] = {"# Pieces", "# Mania", "# to unlock",
+                                       "Reach # points to get the next crown"};
 constexpr const char* kLetterKeys[] = {"Triangles C", "Double C", "Square Board C"};
 constexpr const char* kRangeKey = "#-# Pieces";
 constexpr const char* kAngleKey = "# Dregrees C";
@@ -36,7 +38,8 @@ void removeWorkFolder() {
 const std::string& workFolder() {
     static const std::string folder = [] {
         const char* tmp = std::getenv("TMPDIR");
-        std::string dir = std::string(tmp ? tmp : "/tmp") + "/fuzz_language_manager_" + std::to_string(getpid());
+        std::string dir =
+            std::string(tmp ? tmp : "/tmp") + "/fuzz_language_manager_" + std::to_string(getpid());
         mkdir(dir.c_str(), 0700);
         workFolderPath() = dir;
         std::atexit(removeWorkFolder);

@@ -1,5 +1,5 @@
 // Rich-text markup from language files: the parser over any bytes, then the laid-out node
-// (real TrueType fonts, wrapping on and off) over what it produced.
+// (real TrueType fonts, wrapping on and off, glyphs drawn) over what it produced.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Label.h"
 #include "engine/render/RichText.h"
 #include "engine/render/RichTextMarkup.h"
 #include "engine/render/TrueTypeFont.h"
@@ -41,7 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::RichText* text = engine::RichText::create(markup, kDefaultFace, kDefaultSize,
                                                           engine::Color4B(255, 255, 255, 255),
                                                           width, engine::TextHAlignment::CENTER);
-        if (text) text->getPlainText();
+        if (!text) continue;
+        text->getPlainText();
+        // The glyphs are drawn into each piece's texture on the CPU, as the first frame would.
+        for (engine::Label* piece : text->getPieces()) piece->getTexture();
     }
     engine::AutoreleasePool::instance().drain();
     static int runs = 0;

@@ -70,7 +70,8 @@ int intField(const std::map<std::string, std::string>& fields, const char* key,
     if (it == fields.end()) {
         return 0;
     }
-    return static_cast<int>(std::clamp(std::strtol(it->second.c_str(), nullptr, 10), -limit, limit));
+    return static_cast<int>(
+        std::clamp(std::strtol(it->second.c_str(), nullptr, 10), -limit, limit));
 }
 
 std::string folderOf(const std::string& name) {

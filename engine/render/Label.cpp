@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/TrueTypeFont.h"
 
 namespace engine {
@@ -26,6 +29,31 @@ float textRenderScale() {
     const float scale =
         clampf(Director::getInstance()->getViewScale(), kMinTextScale, kMaxTextScale);
     return std::fabs(scale - 1.0f) < kScaleSnap ? 1.0f : scale;
+}
+
+// The start of `line` that `font` draws within `room` pixels, plus the next character, which
+// may show in part. Only that much of a line wider than its texture is rasterized: the whole
+// of a long line at a large size would be a picture of gigabytes.
+std::string visiblePart(const TrueTypeFont& font, const std::string& line, int room) {
+    std::vector<std::size_t> ends;  // byte length of each prefix of whole characters
+    for (std::size_t i = 0; i < line.size();) {
+        i = std::min(line.size(), i + static_cast<std::size_t>(
+                                          utf8SequenceLength(static_cast<unsigned char>(line[i]))));
+        ends.push_back(i);
+    }
+    if (ends.empty()) {
+        return line;
+    }
+    std::size_t lo = 0, hi = ends.size();  // prefixes [0, lo) fit, [hi, end) do not
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (font.measure(line.substr(0, ends[mid])) <= room) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return line.substr(0, ends[std::min(lo, ends.size() - 1)]);
 }
 
 // Straight-alpha "over" of `src` onto `dst` at (x, y) (rows top first).
@@ -282,16 +310,19 @@ void Label::buildTrueTypeTexture() {
         const int px = static_cast<int>(std::floor(x));
         const int py =
             static_cast<int>(std::floor((top + lineHeight * static_cast<float>(i)) * scale));
+        const int room = w - px;
+        const std::string line = drawnWidth > static_cast<float>(room)
+                                     ? visiblePart(outline ? *outline : *font, lines_[i], room)
+                                     : lines_[i];
         if (outline) {
-            blendOver(
-                canvas,
-                outline->renderLine(lines_[i], outlineColor_.r, outlineColor_.g, outlineColor_.b),
-                px, py);
-            blendOver(canvas, font->renderLine(lines_[i], textColor_.r, textColor_.g, textColor_.b),
+            blendOver(canvas,
+                      outline->renderLine(line, outlineColor_.r, outlineColor_.g, outlineColor_.b),
+                      px, py);
+            blendOver(canvas, font->renderLine(line, textColor_.r, textColor_.g, textColor_.b),
                       px + outlineOffset, py + outlineOffset);
         } else {
-            blendOver(canvas, font->renderLine(lines_[i], textColor_.r, textColor_.g, textColor_.b),
-                      px, py);
+            blendOver(canvas, font->renderLine(line, textColor_.r, textColor_.g, textColor_.b), px,
+                      py);
         }
     }
     texture_ = Texture::createWithImage(std::move(canvas), PixelFormat::RGBA8888);

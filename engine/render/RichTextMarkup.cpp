@@ -8,6 +8,9 @@ namespace engine {
 namespace {
 constexpr std::size_t kRgbDigits = 6;
 constexpr std::size_t kRgbaDigits = 8;
+// Larger sizes cannot be meant on a 1080 by 1920 design and would make a single line of text
+// a picture of gigabytes when drawn.
+constexpr float kMaxFontSize = 512;
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -140,7 +143,7 @@ private:
                 style.face = value;
             } else if (key == "size") {
                 const float size = std::strtof(value.c_str(), nullptr);
-                if (size > 0) {
+                if (size > 0 && size <= kMaxFontSize) {
                     style.size = size;
                 }
             } else if (key == "color" || key == "colour") {

@@ -2,8 +2,9 @@
 // The small markup that language files may carry in rich texts.
 //
 //   <font face="fonts/Quicksand_Bold.ttf" size="50" color="#FFCC00">text</font>
-//       any of the three attributes may be left out (the enclosing style is kept); fonts
-//       nest; colour is #RRGGBB or #RRGGBBAA; a face ending in ".fnt" is a bitmap font
+//       any of the three attributes may be left out (the enclosing style is kept, as it is
+//       for a size that is not a number above 0 and at most 512); fonts nest; colour is
+//       #RRGGBB or #RRGGBBAA; a face ending in ".fnt" is a bitmap font
 //   <br/>  (also <br> or <br />) a line break; a newline character breaks a line too
 //   &lt; &gt; &amp; &quot; &apos;  the characters < > & " '
 //

@@ -1,14 +1,13 @@
 // A damaged bitmap-font file with numbers past any real page (found by fuzzing): the values are
 // clamped when read, so measuring and laying out text never overflows an int.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ImageDecoder.h"
