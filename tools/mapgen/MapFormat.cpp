@@ -88,6 +88,20 @@ RawMap parseRaw(const std::string& text, bool dropRepeats) {
     return raw;
 }
 
+// Hull points are stored relative to the piece's own rectangle (its triangles' smallest x and y),
+// as the game reads them; inside the generator they are map cells like the triangles.
+Pt pieceOrigin(const std::vector<Tri>& tris) {
+    if (tris.empty()) return Pt{0, 0};
+    Pt origin = tris.front().p[0];
+    for (const Tri& t : tris) {
+        for (const Pt& p : t.p) {
+            origin.x = std::min(origin.x, p.x);
+            origin.y = std::min(origin.y, p.y);
+        }
+    }
+    return origin;
+}
+
 MapData toMapData(const RawMap& raw) {
     MapData map;
     map.outlines = raw.outlines;
@@ -99,8 +113,9 @@ MapData toMapData(const RawMap& raw) {
             const int* c = &rp.triCoords[i];
             piece.tris.push_back(Tri{{{c[0], c[1]}, {c[2], c[3]}, {c[4], c[5]}}});
         }
+        const Pt origin = pieceOrigin(piece.tris);
         for (size_t i = 0; i + 2 <= rp.hullCoords.size(); i += 2)
-            piece.hull.push_back({rp.hullCoords[i], rp.hullCoords[i + 1]});
+            piece.hull.push_back({rp.hullCoords[i] + origin.x, rp.hullCoords[i + 1] + origin.y});
         map.pieces.push_back(std::move(piece));
     }
     return map;
@@ -127,9 +142,10 @@ std::string writeMapText(const MapData& map) {
                 appendNumber(out, p.y);
             }
         out += 'u';
+        const Pt origin = pieceOrigin(piece.tris);
         for (const Pt& p : piece.hull) {
-            appendNumber(out, p.x);
-            appendNumber(out, p.y);
+            appendNumber(out, p.x - origin.x);
+            appendNumber(out, p.y - origin.y);
         }
         if (piece.fixed) out += 'w';
     }

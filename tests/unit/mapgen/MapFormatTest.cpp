@@ -22,9 +22,11 @@ MapData twoSquares() {
     return m;
 }
 
+// The second square lies at x 1; its hull is written relative to its own corner, as the game
+// reads hulls.
 const std::string TWO_SQUARES_TEXT =
-    "0 0 2 0 2 1 0 1 mi0 0 0 1 0 0 1 1 0 1 1 0 1 u0 0 1 0 1 1 0 1 wi1 1 0 2 0 1 1 2 0 2 1 1 1 u1 0 "
-    "2 0 2 1 1 1\n";
+    "0 0 2 0 2 1 0 1 mi0 0 0 1 0 0 1 1 0 1 1 0 1 u0 0 1 0 1 1 0 1 wi1 1 0 2 0 1 1 2 0 2 1 1 1 u0 0 "
+    "1 0 1 1 0 1\n";
 
 }  // namespace
 
