@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "game/shell/AppShell.h"
+#include "game/tangram/TangramPhysicsOverlay.h"
 
 #ifndef TC_DEFAULT_ASSET_DIR
 #define TC_DEFAULT_ASSET_DIR ""
@@ -131,6 +132,7 @@ bool DesktopApp::setUp(std::string& error) {
         });
     }
     if (options_.seedGiven) AppShell::setRandomSeedOverride(options_.seed);
+    TangramPhysicsOverlay::setEnabled(options_.physicsOverlay);
 
     const std::string savePath = options_.savePath.empty() ? engine::Settings::defaultPath() : options_.savePath;
     engine::Settings::getInstance()->open(savePath);
