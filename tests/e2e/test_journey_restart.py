@@ -3,7 +3,7 @@ player solves Tangram maps (hints, magnet, level ends) or plays Blocktris (tutor
 started again on the same settings file. After every kill the file is a sound database, and all
 that the screen had acknowledged before the kill is still there, on screen and in the file.
 
-Most kills land between two commands of the bot; the rest land in the middle of a running wait,
+Of the 60 kills 50 come during Tangram play and 10 during Blocktris. Most kills land between two commands of the bot; the rest land in the middle of a running wait,
 so that they can split the frames of the game at any point."""
 import os
 import random
@@ -14,7 +14,9 @@ import time
 import e2e
 import journey as j
 
-KILLS = int(sys.argv[1]) if len(sys.argv) > 1 else 56
+# 50 kills in Tangram play; every sixth run plays Blocktris, for the tutorial step (the storage
+# test kills Blocktris runs 50 times for the best score).
+KILLS = int(sys.argv[1]) if len(sys.argv) > 1 else 60
 rng = random.Random(20261231)
 out = e2e.out_dir("journey_restart")
 save = os.path.join(out, "settings.db")
@@ -72,15 +74,14 @@ def check_store(kill_no):
 
 def tangram_session(game):
     tree = j.open_map_grid(game)
-    buttons = j.map_buttons(tree)
-    e2e.check(all(j.map_solved_colour(buttons[i]) == (i in ack["solved"]) for i in buttons),
-              f"the grid shows the solved maps {sorted(ack['solved'])}")
     e2e.check((len(ack["solved"]), 2520) in j.top_bar_numbers(tree), "the title counts the solved maps")
-    todo = [i for i in sorted(buttons) if i not in ack["solved"]]
-    tree = j.start_map(game, todo[0])
-    e2e.check(j.hint_count(tree) == ack["hints"], f"hints on screen {j.hint_count(tree)}, stored {ack['hints']}")
-    index = todo[0]
     while True:
+        buttons = j.map_buttons(tree)
+        e2e.check(all(j.map_solved_colour(buttons[i]) == (i in ack["solved"]) for i in buttons),
+                  f"the grid shows the solved maps {sorted(ack['solved'])}")
+        index = ([i for i in sorted(buttons) if i not in ack["solved"]] or [0])[0]
+        tree = j.start_map(game, index)
+        e2e.check(j.hint_count(tree) == ack["hints"], f"hints on screen {j.hint_count(tree)}, stored {ack['hints']}")
         if rng.random() < 0.3:
             in_flight["magnet"] = not ack["magnet"]
             game.tap(e2e.find(game.dump(), tag=j.MAGNET_BUTTON), wait=0.1)
@@ -89,25 +90,22 @@ def tangram_session(game):
             game.tap(e2e.find(game.dump(), tag=j.HINT_BUTTON), wait=0.6)
             in_flight["hints"] = ack["hints"] - 1
             j.press_text(game, "Yes", wait=0.2)
-            tree = game.dump()
-            if j.hint_count(tree) == ack["hints"] - 1:
+            if j.hint_count(game.dump()) == ack["hints"] - 1:
                 ack["hints"] -= 1
         in_flight["solved"] = {index}
         tree = j.solve_current(game, "Beginner", index)
         ack["solved"].add(index)
         ack["level"] = int(e2e.find(tree, tag=j.LEVEL_LABEL)["text"]) - 1
-        j.press_text(game, "Next", wait=0.8)
-        index += 1
-        while index in ack["solved"]:
-            index += 1
-        if index >= 24:
-            return
-        # "Next" opens the following map; skip any already solved by going through the grid.
-        if index != int(j.texts(j.wait_for(game, lambda t: j.tangram_parts(t)[0] is not None, "next map"))
-                        [3].rsplit(" ", 1)[1]) - 1:
-            game.back(wait=1.2)
-            j.wait_for(game, lambda t: j.map_buttons(t), "grid")
-            j.start_map(game, index)
+        if j.has_text(tree, "Title"):
+            # The world is complete: the title opens on the pack's entries.
+            j.press_text(game, "Title", wait=2.5)
+            tree = game.dump()
+            cards = [n for n in j.shown(tree, type="MenuItemSprite") if n["tag"] == 0 and n["box"][0] >= 0]
+            game.tap(cards[0], wait=1.0)
+        else:
+            j.press_text(game, "Next", wait=0.8)
+            game.back(wait=1.5)  # nothing placed on the next map: back to the grid
+        tree = j.wait_for(game, lambda t: j.map_buttons(t), "the map grid")
 
 
 def blocktris_session(game):
@@ -146,7 +144,7 @@ for kill in range(1, KILLS + 1):
         mid_wait_kills += 1
     else:
         game.budget = rng.randint(4, 90)
-    session = blocktris_session if kill % 3 == 2 else tangram_session
+    session = blocktris_session if kill % 6 == 2 else tangram_session
     try:
         j.through_consent(game)
         session(game)
