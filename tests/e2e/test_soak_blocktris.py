@@ -1,10 +1,13 @@
 """Soak: one process plays 2,000 Blocktris placements (runs to game over and again). After the
 warm-up its resident memory grows by less than 5 MB, and a placement (a drag of 45 drawn
-frames) costs no more at the end than at the start.
+frames) costs no more at the end than at the start. In a sanitizer build the run is played the
+same (so leaks and faults of a long session show up) but memory and cost are not judged: the
+address sanitizer holds freed memory back on purpose and slows every frame.
 
 Memory is read from /proc/PID/status (VmRSS); the cost of a placement is the wall time of its
 drag command, compared as medians over a window at the start and at the end."""
 import os
+import shutil
 import statistics
 import time
 
@@ -19,6 +22,11 @@ MAX_GROWTH_KB = 5 * 1024
 # floor for timer and pipe jitter.
 MAX_COST_RATIO = 1.5
 COST_FLOOR_S = 0.002
+
+
+def sanitizer_build(program):
+    with open(shutil.which(program) or program, "rb") as f:
+        return b"__asan_init" in f.read()
 
 
 def resident_kb(pid):
@@ -71,8 +79,11 @@ late = statistics.median(game.drag_seconds[-WINDOW:])
 print(f"{player.placements} placements in {runs} runs, best {best}; resident memory (KB) every "
       f"{WINDOW} placements: {[kb for _, kb in samples]}; growth after warm-up {growth} KB; "
       f"drag median {early * 1000:.2f} ms early, {late * 1000:.2f} ms late")
+_, rows = bot.read_settings(save)
+e2e.check(rows.get(bot.BEST_SCORE_KEY) == best, f"stored best {rows.get(bot.BEST_SCORE_KEY)}, played {best}")
+if sanitizer_build(e2e.PROGRAM):
+    print("sanitizer build: memory growth and frame cost are not judged")
+    raise SystemExit(0)
 e2e.check(growth < MAX_GROWTH_KB, f"resident memory grew by {growth} KB after the warm-up")
 e2e.check(late <= early * MAX_COST_RATIO + COST_FLOOR_S,
           f"a placement costs {late * 1000:.2f} ms at the end, {early * 1000:.2f} ms at the start")
-_, rows = bot.read_settings(save)
-e2e.check(rows.get(bot.BEST_SCORE_KEY) == best, f"stored best {rows.get(bot.BEST_SCORE_KEY)}, played {best}")
