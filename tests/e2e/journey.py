@@ -41,7 +41,7 @@ class Game:
 
     def __init__(self, name, save=None, lang="en", window="1080x1920", seed=1, host_script=None,
                  args=(), fresh=True):
-        self.name = name
+        self.name, self.lang = name, lang
         self.out = e2e.out_dir(name)
         self.save = save or os.path.join(self.out, "settings.db")
         if fresh and save is None and os.path.exists(self.save):
@@ -379,7 +379,7 @@ def close_promo(game):
     tree = game.dump()
     promos = shown(tree, type="ZelCrossPromo")
     if promos:
-        labels = [n for n in e2e.walk(promos[0]) if n["shown"] and n.get("text") == "No, Thanks"]
+        labels = [n for n in e2e.walk(promos[0]) if n["shown"] and n.get("text") in words(game, "No, Thanks")]
         game.tap(item_around(tree, labels[0]), wait=0.6)
         tree = game.dump()
     return tree
@@ -434,23 +434,47 @@ def start_map(game, index):
                     "Tangram scene")
 
 
+_languages = {}
+
+
+def words(game, text):
+    """The texts a button named by its English wording may show in the game's language: the
+    translation and the English wording (some texts are shown untranslated)."""
+    lang = getattr(game, "lang", "en")
+    if lang not in _languages:
+        try:
+            with open(data_path(f"{lang}.json"), encoding="utf-8") as f:
+                _languages[lang] = json.load(f)
+        except OSError:
+            _languages[lang] = {}
+    return [t for t in (_languages[lang].get(text), text) if t]
+
+
+def has_word(game, tree, text):
+    return any(has_text(tree, t) for t in words(game, text))
+
+
 def press_text(game, text, wait=0.6):
-    """Taps the button that carries the label `text`."""
+    """Taps the button that carries the label `text` (its English wording)."""
     tree = game.dump()
-    game.tap(item_around(tree, node_with_text(tree, text)), wait=wait)
+    for t in words(game, text):
+        if has_text(tree, t):
+            game.tap(item_around(tree, node_with_text(tree, t)), wait=wait)
+            return
+    node_with_text(tree, text)  # reports what is on screen
 
 
 def level_end(game):
     """Waits for the level-end panel; closes a level-up dialog first. Returns the dump."""
     # While the bar fills towards a level-up the panel's buttons are hidden.
     tree = wait_for(game, lambda t: shown(t, tag=LEVEL_UP_DIALOG) or (
-        shown(t, tag=LEVEL_END_TAG) and (has_text(t, "Next") or has_text(t, "Title"))),
+        shown(t, tag=LEVEL_END_TAG) and (has_word(game, t, "Next") or has_word(game, t, "Title"))),
         "level-end panel", seconds=8)
     if shown(tree, tag=LEVEL_UP_DIALOG):
         game.wait(0.3)
         press_text(game, "Okay")
         tree = wait_for(game, lambda t: shown(t, tag=LEVEL_END_TAG) and (
-            has_text(t, "Next") or has_text(t, "Title")), "panel after the level-up dialog")
+            has_word(game, t, "Next") or has_word(game, t, "Title")), "panel after the level-up dialog")
     return tree
 
 
