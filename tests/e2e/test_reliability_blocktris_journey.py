@@ -34,6 +34,13 @@ SETTLE_SECONDS = 0.1
 RETURNING_PLAYER = {"c.kv.tangram.version": 2, "c.kv.wlbc.con.z": 1, "com.kv.tten.tutorial": 0}
 BEST_SCORE_KEY = "com.kv.tten.hscore"
 
+# Soak limits: memory after the warm-up grows by less than this, and a drift of the cost of a
+# move is a trend, not noise: the late median may not exceed the early one by half, plus a
+# floor for timer and pipe jitter.
+SOAK_MAX_GROWTH_KB = 5 * 1024
+SOAK_MAX_COST_RATIO = 1.5
+SOAK_COST_FLOOR_S = 0.002
+
 TABLE = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
 
 
@@ -56,6 +63,21 @@ def seed_settings(path, values):
         db.execute(TABLE)
         db.executemany("INSERT INTO settings VALUES (?, ?)", values.items())
     db.close()
+
+
+def resident_kb(pid):
+    """Resident memory of a running process (VmRSS)."""
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise AssertionError("no VmRSS")
+
+
+def sanitizer_build(program):
+    """True when the program was built with the address sanitizer (which keeps freed memory)."""
+    with open(shutil.which(program) or program, "rb") as f:
+        return b"__asan_init" in f.read()
 
 
 def read_settings(path):

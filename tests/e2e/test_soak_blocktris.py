@@ -7,7 +7,6 @@ address sanitizer holds freed memory back on purpose and slows every frame.
 Memory is read from /proc/PID/status (VmRSS); the cost of a placement is the wall time of its
 drag command, compared as medians over a window at the start and at the end."""
 import os
-import shutil
 import statistics
 import time
 
@@ -17,24 +16,6 @@ import test_reliability_blocktris_journey as bot
 PLACEMENTS = int(os.environ.get("TC_SOAK_PLACEMENTS", "2000"))
 WARM_UP = PLACEMENTS // 10  # caches, pools and the allocator settle
 WINDOW = PLACEMENTS // 10  # placements per cost sample
-MAX_GROWTH_KB = 5 * 1024
-# A drift is a trend, not noise: the late median may not exceed the early one by half, plus a
-# floor for timer and pipe jitter.
-MAX_COST_RATIO = 1.5
-COST_FLOOR_S = 0.002
-
-
-def sanitizer_build(program):
-    with open(shutil.which(program) or program, "rb") as f:
-        return b"__asan_init" in f.read()
-
-
-def resident_kb(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    raise AssertionError("no VmRSS")
 
 
 class TimedGame(bot.Game):
@@ -67,7 +48,7 @@ while player.placements < PLACEMENTS:
         runs += 1
         continue
     if player.placements % WINDOW == 0:
-        samples.append((player.placements, resident_kb(game.proc.pid)))
+        samples.append((player.placements, bot.resident_kb(game.proc.pid)))
 best = max(best, player.score)
 code, err = game.quit()
 e2e.check(code == 0, f"exit code {code}:\n{err[-3000:]}")
@@ -81,9 +62,9 @@ print(f"{player.placements} placements in {runs} runs, best {best}; resident mem
       f"drag median {early * 1000:.2f} ms early, {late * 1000:.2f} ms late")
 _, rows = bot.read_settings(save)
 e2e.check(rows.get(bot.BEST_SCORE_KEY) == best, f"stored best {rows.get(bot.BEST_SCORE_KEY)}, played {best}")
-if sanitizer_build(e2e.PROGRAM):
+if bot.sanitizer_build(e2e.PROGRAM):
     print("sanitizer build: memory growth and frame cost are not judged")
     raise SystemExit(0)
-e2e.check(growth < MAX_GROWTH_KB, f"resident memory grew by {growth} KB after the warm-up")
-e2e.check(late <= early * MAX_COST_RATIO + COST_FLOOR_S,
+e2e.check(growth < bot.SOAK_MAX_GROWTH_KB, f"resident memory grew by {growth} KB after the warm-up")
+e2e.check(late <= early * bot.SOAK_MAX_COST_RATIO + bot.SOAK_COST_FLOOR_S,
           f"a placement costs {late * 1000:.2f} ms at the end, {early * 1000:.2f} ms at the start")
