@@ -1,11 +1,13 @@
 """SIGKILL at random moments while the game writes progress never corrupts the settings file and
 never loses a value the game acknowledged.
 
-Each trial starts a returning player with a fresh store, lets the bot place Blocktris pieces as
+Each Blocktris trial starts a returning player with a fresh store, lets the bot place pieces as
 fast as the game answers (every placement raises the score past the stored best, so every one
 is a write), and kills the program after a random fraction of a second. The best score the bot
-saw acknowledged (the "ok" of its drag) must be in the file, which must pass SQLite's integrity
-check and open as a returning player's store in the next start."""
+saw acknowledged (the "ok" of its drag) must be in the file. Each Tangram trial solves maps of
+the first world one after another until the kill; every map whose level-end panel was shown
+must be stored as solved, and the world's solved count must cover them. Every file must pass
+SQLite's integrity check and open as a returning player's store in the next start."""
 import concurrent.futures
 import os
 import random
@@ -13,11 +15,15 @@ import threading
 import time
 
 import e2e
+import journey as j
 import test_reliability_blocktris_journey as bot
 
 TRIALS = 50
+TANGRAM_TRIALS = 16
 PARALLEL = 8
 KILL_AFTER = (0.4, 1.6)  # seconds after start; Blocktris is up after about 0.4 s
+TANGRAM_KILL_AFTER = (1.5, 4.0)  # the first map is on screen after about 1.2 s
+TANGRAM_WORLD = 2  # the first entry's world in register order
 
 
 class Trial:
@@ -84,6 +90,59 @@ class Trial:
         e2e.check("moved aside" not in text, f"trial {self.number}: the killed file was moved aside:\n{text}")
 
 
+class TangramTrial:
+    def __init__(self, number):
+        self.number = number
+        self.name = f"storage_kill/tangram_{number:02d}"
+        self.out = bot.fresh_dir(self.name)
+        self.save = os.path.join(self.out, "settings.db")
+        self.world, self.maps = j.register_worlds()[TANGRAM_WORLD]
+        self.acknowledged = []  # map names whose level-end panel was shown
+
+    def play_until_killed(self):
+        bot.seed_settings(self.save, bot.RETURNING_PLAYER)
+        game = j.Game(self.name, save=self.save, seed=self.number)
+        killed = threading.Event()
+
+        def kill():
+            killed.set()
+            game.proc.kill()
+
+        timer = threading.Timer(random.Random(1000 + self.number).uniform(*TANGRAM_KILL_AFTER), kill)
+        timer.start()
+        try:
+            tree = j.wait_for(game, lambda t: t["type"] == "CollectionTitle", "the title")
+            game.tap(j.shown(tree, tag=j.TANGRAM_CARD)[0], wait=0.8)
+            game.tap([n for n in j.shown(game.dump(), type="MenuItemSprite") if n["tag"] == 0][0], wait=1.5)
+            entry = [n for n in j.shown(game.dump(), type="MenuItemSprite") if n["tag"] == 0 and n["box"][0] >= 0]
+            game.tap(entry[0], wait=1.0)
+            j.wait_for(game, lambda t: j.map_buttons(t), "the map grid")
+            j.start_map(game, 0)
+            for index, name in enumerate(self.maps):
+                j.wait_for(game, lambda t: j.has_text(t, f"{self.world} - {index + 1}"), f"map {name}")
+                j.solve_current(game, self.world, index)
+                self.acknowledged.append(name)
+                j.press_text(game, "Next", wait=0.8)
+        except (AssertionError, ValueError, OSError, j.GameGone):
+            if not killed.is_set():
+                timer.cancel()
+                game.kill()
+                raise
+        timer.join()
+        code = game.proc.wait()
+        e2e.check(code == -9, f"tangram trial {self.number}: the program ended by itself ({code})")
+
+    def check_file(self):
+        verdict, rows = bot.read_settings(self.save)
+        e2e.check(verdict == "ok", f"tangram trial {self.number}: integrity check says {verdict}")
+        for name in self.acknowledged:
+            key = f"tangram.{self.world}.m.d.{name}"
+            e2e.check(rows.get(key) == 1, f"tangram trial {self.number}: map {name} was solved, {key} is {rows.get(key)}")
+        count = rows.get(f"tangram.w.c.{self.world}", 0)
+        e2e.check(len(self.acknowledged) <= count <= len(self.acknowledged) + 1,
+                  f"tangram trial {self.number}: solved count {count} for {len(self.acknowledged)} maps")
+
+
 def run(number):
     trial = Trial(number)
     trial.play_until_killed()
@@ -92,12 +151,24 @@ def run(number):
     return trial
 
 
+def run_tangram(number):
+    trial = TangramTrial(number)
+    trial.play_until_killed()
+    trial.check_file()
+    return trial
+
+
 started = time.monotonic()
 with concurrent.futures.ThreadPoolExecutor(PARALLEL) as pool:
     trials = list(pool.map(run, range(TRIALS)))
+    tangram = list(pool.map(run_tangram, range(TANGRAM_TRIALS)))
 placements = sum(t.placements for t in trials)
 written = sum(1 for t in trials if t.acknowledged > 0)
 mid = sum(1 for t in trials if t.mid_placement)
-print(f"{TRIALS} kills in {time.monotonic() - started:.1f} s; {placements} acknowledged placements; "
-      f"{written} trials had written a best score before the kill; {mid} kills during a placement")
-e2e.check(written >= TRIALS // 2, "most kills should land after some progress was written")
+solved = sum(len(t.acknowledged) for t in tangram)
+print(f"{TRIALS + TANGRAM_TRIALS} kills in {time.monotonic() - started:.1f} s; Blocktris: {placements} "
+      f"acknowledged placements, {written} trials had written a best score before the kill, {mid} kills "
+      f"during a placement; Tangram: {solved} acknowledged solved maps")
+e2e.check(written >= TRIALS // 2, "most Blocktris kills should land after some progress was written")
+e2e.check(sum(1 for t in tangram if t.acknowledged) >= TANGRAM_TRIALS // 2,
+          "most Tangram kills should land after a solved map")
