@@ -82,6 +82,8 @@ struct Settings::Impl {
         bool clearAll = false;
         std::string key;
         int value = 0;
+        /// Further keys committed in the same transaction as `key`.
+        std::vector<std::pair<std::string, int>> together;
     };
 
     std::string path;  // empty: memory only
@@ -263,7 +265,7 @@ struct Settings::Impl {
             // The new file is empty: everything the run knows has to be written again.
             pending.clear();
             for (const auto& [key, value] : values) {
-                pending.push_back({false, key, value});
+                pending.push_back({false, key, value, {}});
             }
             return true;
         }
@@ -286,18 +288,32 @@ struct Settings::Impl {
             "); keeping values in memory and retrying on later writes");
     }
 
+    bool upsertOne(const std::string& key, int value) {
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(upsert, 2, value);
+        const int rc = sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+        sqlite3_clear_bindings(upsert);
+        return rc == SQLITE_DONE;
+    }
+
+    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
     bool commit(const Write& w) {
-        sqlite3_stmt* statement = w.clearAll ? deleteAll : upsert;
-        if (!w.clearAll) {
-            sqlite3_bind_text(statement, 1, w.key.data(), static_cast<int>(w.key.size()),
-                              SQLITE_TRANSIENT);
-            sqlite3_bind_int64(statement, 2, w.value);
+        bool ok = false;
+        if (w.clearAll) {
+            ok = sqlite3_step(deleteAll) == SQLITE_DONE;
+            sqlite3_reset(deleteAll);
+        } else if (w.together.empty()) {
+            ok = upsertOne(w.key, w.value);
+        } else {
+            ok = exec("BEGIN IMMEDIATE") && upsertOne(w.key, w.value);
+            for (const auto& [key, value] : w.together) ok = ok && upsertOne(key, value);
+            ok = ok && exec("COMMIT");
+            if (!ok) exec("ROLLBACK");
         }
-        const int rc = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        if (rc == SQLITE_DONE) {
-            ++writes;
+        if (ok) {
+            writes += 1 + static_cast<int64_t>(w.together.size());
             return true;
         }
         noteFailure(sqlite3_errmsg(db));
@@ -331,6 +347,7 @@ struct Settings::Impl {
             values.clear();
         } else {
             values[w.key] = w.value;
+            for (const auto& [key, value] : w.together) values[key] = value;
         }
         if (path.empty()) {
             return;
@@ -400,7 +417,7 @@ int Settings::getIntegerForKey(const std::string& key, int defaultValue) {
 }
 
 void Settings::setIntegerForKey(const std::string& key, int value) {
-    impl_->record({false, key, value});
+    impl_->record({false, key, value, {}});
 }
 
 bool Settings::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -409,12 +426,19 @@ bool Settings::getBoolForKey(const std::string& key, bool defaultValue) {
 }
 
 void Settings::setBoolForKey(const std::string& key, bool value) {
-    impl_->record({false, key, value ? 1 : 0});
+    impl_->record({false, key, value ? 1 : 0, {}});
+}
+
+void Settings::setValuesTogether(const std::vector<std::pair<std::string, int>>& keyValues) {
+    if (keyValues.empty()) return;
+    Impl::Write w{false, keyValues.front().first, keyValues.front().second, {}};
+    w.together.assign(keyValues.begin() + 1, keyValues.end());
+    impl_->record(std::move(w));
 }
 
 bool Settings::hasKey(const std::string& key) { return impl_->values.count(key) != 0; }
 
-void Settings::clear() { impl_->record({true, {}, 0}); }
+void Settings::clear() { impl_->record({true, {}, 0, {}}); }
 
 int64_t Settings::writeCount() const { return impl_->writes; }
 

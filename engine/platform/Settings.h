@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +36,9 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     void setBoolForKey(const std::string& key, bool value);
+    /// Writes several keys (bools as 0/1) in one transaction: after a crash either all of them
+    /// are stored or none is.
+    void setValuesTogether(const std::vector<std::pair<std::string, int>>& keyValues);
     /// True when the key has a stored value.
     bool hasKey(const std::string& key);
     /// Removes every key (tests).

@@ -443,10 +443,14 @@ void TangramMap::setDone(const std::string& worldName) {
             return;
         }
     }
-    // The solved count belongs to the world being played, which is this map's world.
-    if (TangramWorld* world = TangramDB::getInstance()->getActiveWorld()) {
-        world->addDoneMap();
-    }
     doneState = DONE_YES;
-    engine::Settings::getInstance()->setBoolForKey(doneKey(worldName, getName()), true);
+    // The solved count belongs to the world being played, which is this map's world. The flag
+    // and the count are saved in one transaction: a crash between two writes would leave the
+    // count ahead, and replaying the map would then count it twice.
+    const std::pair<std::string, int> flag{doneKey(worldName, getName()), 1};
+    if (TangramWorld* world = TangramDB::getInstance()->getActiveWorld()) {
+        world->addDoneMap(flag);
+    } else {
+        engine::Settings::getInstance()->setBoolForKey(flag.first, true);
+    }
 }

@@ -51,3 +51,8 @@ void TangramWorld::addDoneMap() {
     doneCount = getDoneCount() + 1;
     engine::Settings::getInstance()->setIntegerForKey(doneCountKey(name), doneCount);
 }
+
+void TangramWorld::addDoneMap(const std::pair<std::string, int>& alsoWritten) {
+    doneCount = getDoneCount() + 1;
+    engine::Settings::getInstance()->setValuesTogether({alsoWritten, {doneCountKey(name), doneCount}});
+}

@@ -3,6 +3,7 @@
 // which is kept as a persisted counter of its own.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -30,6 +31,9 @@ public:
     bool isDone() const;
     /// One more map solved; saved at once.
     void addDoneMap();
+    /// Counts one more solved map and saves the count in one transaction with `alsoWritten`
+    /// (the map's own solved flag), so a crash cannot keep one without the other.
+    void addDoneMap(const std::pair<std::string, int>& alsoWritten);
 
     /// Settings key of the solved count of world `worldName`.
     static std::string doneCountKey(const std::string& worldName);

@@ -86,6 +86,17 @@ TEST_F(SettingsTest, ValuesSurviveAReopenAndAreOnDiskAtOnce) {
     EXPECT_TRUE(settings_->hasKey("negative"));
 }
 
+TEST_F(SettingsTest, ValuesWrittenTogetherAreCommittedInOneTransaction) {
+    ASSERT_TRUE(settings_->open(dbPath()));
+    settings_->setValuesTogether({{"tangram.w.m.d.1", 1}, {"tangram.w.c.w", 3}});
+    EXPECT_TRUE(settings_->getBoolForKey("tangram.w.m.d.1"));
+    EXPECT_EQ(rowCount(dbPath()), 2);
+    settings_->close();
+    ASSERT_TRUE(settings_->open(dbPath()));
+    EXPECT_TRUE(settings_->getBoolForKey("tangram.w.m.d.1"));
+    EXPECT_EQ(settings_->getIntegerForKey("tangram.w.c.w"), 3);
+}
+
 TEST_F(SettingsTest, MissingKeysGiveDefaultsAndClearRemovesEverything) {
     ASSERT_TRUE(settings_->open(dbPath()));
     EXPECT_EQ(settings_->getIntegerForKey("com.kv.tten.tutorial", 1), 1);
