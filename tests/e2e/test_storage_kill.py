@@ -21,8 +21,10 @@ import test_reliability_blocktris_journey as bot
 TRIALS = 50
 TANGRAM_TRIALS = 16
 PARALLEL = 8
-KILL_AFTER = (0.4, 1.6)  # seconds after start; Blocktris is up after about 0.4 s
-TANGRAM_KILL_AFTER = (1.5, 4.0)  # the first map is on screen after about 1.2 s
+# Seconds of play before the kill, counted from the moment the game's screen is up (start-up
+# takes longer in a sanitizer build).
+KILL_AFTER = (0.0, 1.2)
+TANGRAM_KILL_AFTER = (0.0, 2.5)
 TANGRAM_WORLD = 2  # the first entry's world in register order
 
 
@@ -47,10 +49,10 @@ class Trial:
             game.proc.kill()
 
         timer = threading.Timer(delay, kill)
-        timer.start()
         player = bot.Bot(game)
         try:
             player.open_blocktris()
+            timer.start()
             while True:
                 if not player.step():
                     # Game over: the next run starts from 0, the stored best stays.
@@ -109,7 +111,6 @@ class TangramTrial:
             game.proc.kill()
 
         timer = threading.Timer(random.Random(1000 + self.number).uniform(*TANGRAM_KILL_AFTER), kill)
-        timer.start()
         try:
             tree = j.wait_for(game, lambda t: t["type"] == "CollectionTitle", "the title")
             game.tap(j.shown(tree, tag=j.TANGRAM_CARD)[0], wait=0.8)
@@ -118,11 +119,15 @@ class TangramTrial:
             game.tap(entry[0], wait=1.0)
             j.wait_for(game, lambda t: j.map_buttons(t), "the map grid")
             j.start_map(game, 0)
-            for index, name in enumerate(self.maps):
+            timer.start()
+            # Every map but the world's last, which would leave the game for the title.
+            for index, name in enumerate(self.maps[:-1]):
                 j.wait_for(game, lambda t: j.has_text(t, f"{self.world} - {index + 1}"), f"map {name}")
                 j.solve_current(game, self.world, index)
                 self.acknowledged.append(name)
                 j.press_text(game, "Next", wait=0.8)
+            while True:
+                game.wait(0.5)
         except (AssertionError, ValueError, OSError, j.GameGone):
             if not killed.is_set():
                 timer.cancel()
