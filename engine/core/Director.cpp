@@ -1,5 +1,7 @@
 #include "engine/core/Director.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionScene.h"
 
@@ -28,24 +30,33 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 }
 
 void Director::updateVisibleArea() {
-    viewScale_ = policy_ == ResolutionPolicy::FIXED_HEIGHT ? frameSize_.height / designSize_.height
-                                                          : frameSize_.width / designSize_.width;
-    visibleSize_ = Size(frameSize_.width / viewScale_, frameSize_.height / viewScale_);
+    const float byWidth = frameSize_.width / designSize_.width;
+    const float byHeight = frameSize_.height / designSize_.height;
+    switch (policy_) {
+        case ResolutionPolicy::FIXED_HEIGHT: viewScale_ = byHeight; break;
+        case ResolutionPolicy::FIXED_WIDTH: viewScale_ = byWidth; break;
+        case ResolutionPolicy::SHOW_ALL: viewScale_ = std::min(byWidth, byHeight); break;
+    }
+    const Size frameInUnits(frameSize_.width / viewScale_, frameSize_.height / viewScale_);
+    visibleSize_ = policy_ == ResolutionPolicy::SHOW_ALL ? designSize_ : frameInUnits;
     // The visible area is centred on the design area, so a point at the design centre is
     // always the screen centre.
     visibleOrigin_ = Vec2((designSize_.width - visibleSize_.width) * 0.5f,
                           (designSize_.height - visibleSize_.height) * 0.5f);
+    frameWorld_ = Rect(Vec2((designSize_.width - frameInUnits.width) * 0.5f,
+                            (designSize_.height - frameInUnits.height) * 0.5f),
+                       frameInUnits);
     markDirty();
 }
 
 Vec2 Director::convertToGL(const Vec2& pixel) const {
-    return {visibleOrigin_.x + pixel.x / viewScale_,
-            visibleOrigin_.y + (frameSize_.height - pixel.y) / viewScale_};
+    return {frameWorld_.origin.x + pixel.x / viewScale_,
+            frameWorld_.origin.y + (frameSize_.height - pixel.y) / viewScale_};
 }
 
 Vec2 Director::convertToUI(const Vec2& world) const {
-    return {(world.x - visibleOrigin_.x) * viewScale_,
-            frameSize_.height - (world.y - visibleOrigin_.y) * viewScale_};
+    return {(world.x - frameWorld_.origin.x) * viewScale_,
+            frameSize_.height - (world.y - frameWorld_.origin.y) * viewScale_};
 }
 
 void Director::runWithScene(Scene* scene) {

@@ -26,6 +26,9 @@ enum class ResolutionPolicy {
     FIXED_HEIGHT,
     /// The whole design width fills the screen width; the visible height follows the aspect.
     FIXED_WIDTH,
+    /// The whole design area is shown as large as fits, centred; the rest of the surface is
+    /// margin that no layout uses (a portrait game in a landscape window).
+    SHOW_ALL,
 };
 
 class Director {
@@ -45,6 +48,9 @@ public:
     const Vec2& getVisibleOrigin() const { return visibleOrigin_; }
     /// Pixels per design unit.
     float getViewScale() const { return viewScale_; }
+    /// The world rectangle that fills the whole surface: the visible area, plus the margins
+    /// of SHOW_ALL.
+    const Rect& getFrameWorldRect() const { return frameWorld_; }
     /// Window pixel (origin top-left, y down) to world point (design units, y up).
     Vec2 convertToGL(const Vec2& pixel) const;
     /// World point to window pixel.
@@ -105,6 +111,7 @@ private:
     Size designSize_{1080, 1920};
     Size visibleSize_{1080, 1920};
     Vec2 visibleOrigin_;
+    Rect frameWorld_{0, 0, 1080, 1920};
     float viewScale_ = 1.0f;
     ResolutionPolicy policy_ = ResolutionPolicy::FIXED_WIDTH;
     double animationInterval_ = 1.0 / 60.0;

@@ -22,7 +22,7 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::drawScene(Scene* scene) {
     Director* director = Director::getInstance();
     const Size& frame = director->getFrameSize();
-    const Rect visible(director->getVisibleOrigin(), director->getVisibleSize());
+    const Rect visible = director->getFrameWorldRect();
     renderer_.beginFrame(static_cast<int>(frame.width), static_cast<int>(frame.height), visible,
                          clearColor_);
     if (scene) {

@@ -47,7 +47,7 @@ void TransitionCrossFade::visit(Renderer& renderer, const AffineTransform& paren
     // Draw the incoming scene into the target with world units mapped to target pixels.
     Director* director = Director::getInstance();
     const float scale = director->getViewScale();
-    const Vec2 origin = director->getVisibleOrigin();
+    const Vec2 origin = director->getFrameWorldRect().origin;
     const AffineTransform toTarget = AffineTransform::scaling(scale, scale) *
                                      AffineTransform::translation(-origin.x, -origin.y) *
                                      parentTransform;

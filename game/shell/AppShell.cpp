@@ -42,6 +42,9 @@ engine::ResolutionPolicy AppShell::resolutionPolicyFor(const engine::Size& pixel
     const float longer = std::max(pixels.width, pixels.height);
     const float shorter = std::min(pixels.width, pixels.height);
     if (shorter <= 0.0f) return engine::ResolutionPolicy::FIXED_WIDTH;
+    // The screens are portrait: a landscape window (a desktop) shows the whole design area with
+    // margins at the sides, instead of a thin strip of it or a layout stretched sideways.
+    if (pixels.width > pixels.height) return engine::ResolutionPolicy::SHOW_ALL;
     return longer / shorter <= ASPECT_RATIO_THRESHOLD ? engine::ResolutionPolicy::FIXED_HEIGHT
                                                       : engine::ResolutionPolicy::FIXED_WIDTH;
 }

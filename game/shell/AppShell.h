@@ -23,7 +23,8 @@ public:
 
     /// Drawing-surface attributes the game needs (asked for before launch).
     static engine::SurfaceAttributes surfaceAttributes();
-    /// The layout rule for a surface of `pixels`: by height on tablet-like screens.
+    /// The layout rule for a surface of `pixels`: by height on tablet-like screens, the whole
+    /// design area on landscape ones.
     static engine::ResolutionPolicy resolutionPolicyFor(const engine::Size& pixels);
     /// Sets the frame size and the design resolution for a surface of `pixels`.
     static void applyDesignResolution(const engine::Size& pixels);

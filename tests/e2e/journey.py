@@ -194,8 +194,11 @@ def top_bar_numbers(tree):
 
 
 def visible_size(window):
-    """Visible area in design units for a window of pixels (fixed height up to ratio 1.4)."""
+    """Visible area in design units for a window of pixels (fixed height up to ratio 1.4; a
+    landscape window shows the whole design area with margins)."""
     w, h = (int(v) for v in window.split("x"))
+    if w > h:
+        return 1080.0, 1920.0
     longer, shorter = max(w, h), min(w, h)
     if longer / shorter <= 1.4:
         return 1920 * w / h, 1920.0

@@ -2,11 +2,8 @@
 window (1920x1080): no button, card, piece or map lies outside it, and each list's view does not
 reach past it (the items of a list may scroll out of view, the list itself may not).
 
-Usage: test_journey_surfaces.py [WxH ...]. The default run (CI) takes the tablet and the phone;
-the wide window is left to an explicit `test_journey_surfaces.py 1920x1080`: the portrait layout
-there keeps only 607 design units of height, so the title's lists show a sliver and the consent
-box runs over the top edge; until the window rule for landscape windows is settled that run
-reports those faults."""
+Usage: test_journey_surfaces.py [WxH ...]; the default run takes all three. A landscape window
+shows the whole portrait design area with margins at the sides."""
 import sys
 
 import e2e
@@ -138,6 +135,6 @@ def visit_all(game, window, faults):
 
 
 found = []
-for surface in sys.argv[1:] or ["1080x1920", "1536x2048"]:
+for surface in sys.argv[1:] or ["1080x1920", "1536x2048", "1920x1080"]:
     found += [f"{surface} {f}" for f in tour(surface)]
 e2e.check(not found, "interactive nodes outside the visible area:\n" + "\n".join(found))

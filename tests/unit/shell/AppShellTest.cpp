@@ -58,7 +58,7 @@ TEST(AppShellRules, AspectRatioPicksTheLayoutRule) {
         {1536, 2048, engine::ResolutionPolicy::FIXED_HEIGHT},  // 4:3
         {1080, 1920, engine::ResolutionPolicy::FIXED_WIDTH},   // 16:9
         {1000, 1400, engine::ResolutionPolicy::FIXED_HEIGHT},  // exactly 1.4
-        {1920, 1080, engine::ResolutionPolicy::FIXED_WIDTH},   // landscape window
+        {1920, 1080, engine::ResolutionPolicy::SHOW_ALL},      // landscape window: whole design
     };
     for (const Case& c : cases) EXPECT_EQ(AppShell::resolutionPolicyFor({c.w, c.h}), c.policy) << c.w << "x" << c.h;
 }

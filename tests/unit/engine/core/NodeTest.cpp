@@ -96,3 +96,17 @@ TEST_F(NodeTest, DesignResolutionRulesGiveVisibleArea) {
     EXPECT_NEAR(topLeft.x, -180.0f, 1e-3f);
     EXPECT_NEAR(topLeft.y, 1920.0f, 1e-3f);
 }
+
+TEST_F(NodeTest, ShowAllKeepsTheDesignAreaVisibleWithMargins) {
+    director->setFrameSize({1920, 1080});
+    director->setDesignResolutionSize(1080, 1920, engine::ResolutionPolicy::SHOW_ALL);
+    EXPECT_NEAR(director->getVisibleSize().width, 1080.0f, 1e-3f);
+    EXPECT_NEAR(director->getVisibleSize().height, 1920.0f, 1e-3f);
+    EXPECT_NEAR(director->getVisibleOrigin().x, 0.0f, 1e-3f);
+    const engine::Rect frame = director->getFrameWorldRect();
+    EXPECT_NEAR(frame.size.width, 1920.0f * 1920.0f / 1080.0f, 0.5f);
+    // The middle of the window is the middle of the design area.
+    const Vec2 centre = director->convertToGL({960, 540});
+    EXPECT_NEAR(centre.x, 540.0f, 1e-2f);
+    EXPECT_NEAR(centre.y, 960.0f, 1e-2f);
+}
