@@ -6,7 +6,7 @@ fast as the game answers (every placement raises the score past the stored best,
 is a write), and kills the program after a random fraction of a second. The best score the bot
 saw acknowledged (the "ok" of its drag) must be in the file. Each Tangram trial solves maps of
 the first world one after another until the kill; every map whose level-end panel was shown
-must be stored as solved, and the world's solved count must cover them. Every file must pass
+must be stored as solved, and the world's solved count must match the maps stored as solved. Every file must pass
 SQLite's integrity check and open as a returning player's store in the next start."""
 import concurrent.futures
 import os
@@ -143,9 +143,12 @@ class TangramTrial:
         for name in self.acknowledged:
             key = f"tangram.{self.world}.m.d.{name}"
             e2e.check(rows.get(key) == 1, f"tangram trial {self.number}: map {name} was solved, {key} is {rows.get(key)}")
+        # A map's flag and its world's count are written together: they always agree.
         count = rows.get(f"tangram.w.c.{self.world}", 0)
-        e2e.check(len(self.acknowledged) <= count <= len(self.acknowledged) + 1,
-                  f"tangram trial {self.number}: solved count {count} for {len(self.acknowledged)} maps")
+        flags = sum(1 for name in self.maps if rows.get(f"tangram.{self.world}.m.d.{name}") == 1)
+        e2e.check(count == flags and len(self.acknowledged) <= count <= len(self.acknowledged) + 1,
+                  f"tangram trial {self.number}: solved count {count}, {flags} maps stored as solved, "
+                  f"{len(self.acknowledged)} acknowledged")
 
 
 def run(number):
