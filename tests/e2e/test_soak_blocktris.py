@@ -1,7 +1,7 @@
 """Soak: one process plays 2,000 Blocktris placements (runs to game over and again). After the
 warm-up its resident memory grows by less than 5 MB, and a placement (a drag of 45 drawn
-frames) costs no more at the end than at the start. In a sanitizer build the run is played the
-same (so leaks and faults of a long session show up) but memory and cost are not judged: the
+frames) costs no more at the end than at the start. In a sanitizer build a quarter of the run is
+played (so leaks and faults of a long session show up) and memory and cost are not judged: the
 address sanitizer holds freed memory back on purpose and slows every frame.
 
 Memory is read from /proc/PID/status (VmRSS); the cost of a placement is the wall time of its
@@ -13,7 +13,9 @@ import time
 import e2e
 import test_reliability_blocktris_journey as bot
 
-PLACEMENTS = int(os.environ.get("TC_SOAK_PLACEMENTS", "2000"))
+# A sanitizer build plays a quarter of the session (each frame costs several times more there).
+SANITIZED = bot.sanitizer_build(e2e.PROGRAM)
+PLACEMENTS = int(os.environ.get("TC_SOAK_PLACEMENTS", "500" if SANITIZED else "2000"))
 WARM_UP = PLACEMENTS // 10  # caches, pools and the allocator settle
 WINDOW = PLACEMENTS // 10  # placements per cost sample
 
@@ -62,7 +64,7 @@ print(f"{player.placements} placements in {runs} runs, best {best}; resident mem
       f"drag median {early * 1000:.2f} ms early, {late * 1000:.2f} ms late")
 _, rows = bot.read_settings(save)
 e2e.check(rows.get(bot.BEST_SCORE_KEY) == best, f"stored best {rows.get(bot.BEST_SCORE_KEY)}, played {best}")
-if bot.sanitizer_build(e2e.PROGRAM):
+if SANITIZED:
     print("sanitizer build: memory growth and frame cost are not judged")
     raise SystemExit(0)
 e2e.check(growth < bot.SOAK_MAX_GROWTH_KB, f"resident memory grew by {growth} KB after the warm-up")

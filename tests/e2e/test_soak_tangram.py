@@ -2,8 +2,8 @@
 again from its map grid). After the first world its resident memory grows by less than 5 MB,
 and a piece's drag costs no more at the end than at the start.
 
-Memory is read from /proc/PID/status (VmRSS). In a sanitizer build the maps are solved the same
-(leaks and faults of a long session show up) but memory and cost are not judged."""
+Memory is read from /proc/PID/status (VmRSS). In a sanitizer build a quarter of the maps are
+solved (leaks and faults of a long session show up) and memory and cost are not judged."""
 import os
 import statistics
 import time
@@ -12,7 +12,8 @@ import e2e
 import journey as j
 import test_reliability_blocktris_journey as bot
 
-MAPS = int(os.environ.get("TC_SOAK_MAPS", "200"))
+SANITIZED = bot.sanitizer_build(e2e.PROGRAM)
+MAPS = int(os.environ.get("TC_SOAK_MAPS", "50" if SANITIZED else "200"))  # a quarter when sanitized
 WORLD_INDEX = 2  # the first entry's world ("Beginner") in register order
 
 
@@ -78,7 +79,7 @@ late = statistics.median(game.drag_seconds[-window:])
 print(f"{solved} maps; resident memory (KB) after each world: {samples[len(maps) - 1::len(maps)]} "
       f"and at the end {samples[-1]}; growth after the first world {growth} KB; "
       f"drag median {early * 1000:.2f} ms early, {late * 1000:.2f} ms late")
-if bot.sanitizer_build(e2e.PROGRAM):
+if SANITIZED:
     print("sanitizer build: memory growth and frame cost are not judged")
     raise SystemExit(0)
 e2e.check(growth < bot.SOAK_MAX_GROWTH_KB, f"resident memory grew by {growth} KB after the first world")
