@@ -29,8 +29,9 @@ std::string& workFolderPath() {
 }
 
 void removeWorkFolder() {
-    for (const char* name : {"/page.png", "/fuzz.fnt"})
+    for (const char* name : {"/page.png", "/fuzz.fnt"}) {
         std::remove((workFolderPath() + name).c_str());
+    }
     rmdir(workFolderPath().c_str());
 }
 
@@ -44,7 +45,7 @@ const std::string& workFolder() {
         workFolderPath() = dir;
         engine::Image page;
         page.width = page.height = kPageSide;
-        page.rgba.assign(static_cast<std::size_t>(kPageSide * kPageSide * 4), 255);
+        page.rgba.assign(static_cast<std::size_t>(kPageSide) * kPageSide * 4, 255);
         engine::ImageDecoder::writePng(page, dir + "/page.png");
         engine::FileUtils::getInstance()->setSearchPaths({dir});
         engine::setLogFile("/dev/null");  // every damaged font is reported; nobody reads it here
@@ -56,7 +57,9 @@ const std::string& workFolder() {
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
+    if (!f) {
+        return;
+    }
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 }
@@ -66,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     engine::BitmapFontData parsed;
     std::string error;
-    if (!engine::BitmapFontData::parse(text, parsed, error) && error.empty()) __builtin_trap();
+    if (!engine::BitmapFontData::parse(text, parsed, error) && error.empty()) {
+        __builtin_trap();
+    }
     parsed.kerning('A', 'V');
 
     writeFile(workFolder() + "/" + kFontName, text);
@@ -76,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const float width : {0.0f, kWrapWidth}) {
             engine::Label* label = engine::Label::createWithBMFont(
                 kFontName, kSample, engine::TextHAlignment::CENTER, width);
-            if (label) label->setString(std::string(kSample) + kSample);
+            if (label) {
+                label->setString(std::string(kSample) + kSample);
+            }
         }
     }
     engine::AutoreleasePool::instance().drain();

@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     const std::optional<FakeHostScript> script = FakeHostScript::parse(text, &error);
     if (!script) {
-        if (error.empty()) __builtin_trap();  // a refusal always says why
+        if (error.empty()) {
+            __builtin_trap();  // a refusal always says why
+        }
         return 0;
     }
     FakeHost fake(*script);
@@ -42,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::optional<HostValue> answer =
                 registry.call(name, method.result, argumentFor(method.arg));
             if (script->missing.count(name) != 0) {
-                if (answer) __builtin_trap();  // a missing method must fall back to its default
+                if (answer) {
+                    __builtin_trap();  // a missing method must fall back to its default
+                }
             } else if (answer && hostResultKindOf(*answer) != method.result) {
                 __builtin_trap();
             }

@@ -52,7 +52,9 @@ const std::string& workFolder() {
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
+    if (!f) {
+        return;
+    }
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 }
@@ -72,14 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LanguageManager manager;
     manager.loadForLanguage("en");
 
-    for (const char* key : kPlainKeys) manager.getStringForKey(key);
-    for (const char* key : kNumberKeys) manager.getStringForKeys(key, 7);
-    for (const char* key : kLetterKeys) manager.getStringForKeys(key, 'A');
+    for (const char* key : kPlainKeys) {
+        manager.getStringForKey(key);
+    }
+    for (const char* key : kNumberKeys) {
+        manager.getStringForKeys(key, 7);
+    }
+    for (const char* key : kLetterKeys) {
+        manager.getStringForKeys(key, 'A');
+    }
     manager.getStringForKeys(kRangeKey, 15, 18);
     manager.getStringForKeys(kAngleKey, 45, 'A');
 
     // The same file read as a table gives the keys it holds.
     const LanguageTable table = LanguageTable::fromText(text);
-    for (const LanguageTable::Entry& entry : table.entries()) askEverything(manager, entry.key);
+    for (const LanguageTable::Entry& entry : table.entries()) {
+        askEverything(manager, entry.key);
+    }
     return 0;
 }

@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     map->setImagesEnabled(false);
     const int code = map->loadFromText(text, &world);
     if (code == 0) {
-        if (map->getMapWidth() < 1 || map->getMapHeight() < 1) __builtin_trap();
+        if (map->getMapWidth() < 1 || map->getMapHeight() < 1) {
+            __builtin_trap();
+        }
         map->tilesPerLine();
     }
     map->cleanUpMap();

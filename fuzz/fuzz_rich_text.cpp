@@ -36,19 +36,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     defaults.face = kDefaultFace;
     defaults.size = kDefaultSize;
     for (const engine::RichTextRun& run : engine::parseRichTextMarkup(markup, defaults)) {
-        if (!run.lineBreak && run.text.empty()) __builtin_trap();  // runs carry text or a break
+        if (!run.lineBreak && run.text.empty()) {
+            __builtin_trap();  // runs carry text or a break
+        }
     }
     for (const float width : {0.0f, kWrapWidth}) {
         engine::RichText* text = engine::RichText::create(markup, kDefaultFace, kDefaultSize,
                                                           engine::Color4B(255, 255, 255, 255),
                                                           width, engine::TextHAlignment::CENTER);
-        if (!text) continue;
+        if (!text) {
+            continue;
+        }
         text->getPlainText();
         // The glyphs are drawn into each piece's texture on the CPU, as the first frame would.
-        for (engine::Label* piece : text->getPieces()) piece->getTexture();
+        for (engine::Label* piece : text->getPieces()) {
+            piece->getTexture();
+        }
     }
     engine::AutoreleasePool::instance().drain();
     static int runs = 0;
-    if (++runs % kRunsPerFontCache == 0) engine::TrueTypeFont::clearCache();
+    if (++runs % kRunsPerFontCache == 0) {
+        engine::TrueTypeFont::clearCache();
+    }
     return 0;
 }

@@ -18,6 +18,7 @@ using namespace engine;
 
 namespace {
 constexpr int kLimit = 1 << 16;  // the largest metric the reader keeps
+constexpr int kPageSide = 16;
 
 const char* const kOverflowingFont =
     "info size=-2147483648\n"
@@ -35,8 +36,8 @@ protected:
         dir_ = ::testing::TempDir() + "damaged_font_" + std::to_string(getpid());
         ASSERT_EQ(::mkdir(dir_.c_str(), 0700) == 0 || errno == EEXIST, true);
         Image page;
-        page.width = page.height = 16;
-        page.rgba.assign(16 * 16 * 4, 255);
+        page.width = page.height = kPageSide;
+        page.rgba.assign(static_cast<std::size_t>(kPageSide) * kPageSide * 4, 255);
         ASSERT_TRUE(ImageDecoder::writePng(page, dir_ + "/page.png"));
         std::FILE* f = std::fopen((dir_ + "/overflow.fnt").c_str(), "wb");
         ASSERT_NE(f, nullptr);
