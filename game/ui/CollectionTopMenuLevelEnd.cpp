@@ -141,6 +141,14 @@ void popIn(Node* node, float delay, float grownScale, float settledScale) {
                           EaseExponentialIn::create(ScaleTo::create(POP_SETTLE, settledScale))}));
 }
 
+// Gap between the percentage and the text after it. A counting percentage pulses about its
+// centre up to PULSE_BIG, so the gap also takes half of that growth: at the peak of a pulse the
+// two stay PERCENT_GAP apart. The first text is the widest the count shows (the digits share one
+// width and the count only goes down).
+float percentGap(float percentWidth, bool pulsing) {
+    return pulsing ? PERCENT_GAP + (PULSE_BIG - 1) * percentWidth / 2 : PERCENT_GAP;
+}
+
 constexpr int UNTAGGED = -1;
 constexpr const char* COUNTDOWN_DONE_TIMER = "LVLECD_DONE";
 
@@ -293,10 +301,12 @@ Node* CollectionTopMenu::buildProgressLines(Node* panel, float doneBefore, float
     Label* leftTo = ttf(text("# left to"), FONT_REGULAR, LINE_SIZE, PALE_TEXT, Vec2(0, 0.5f));
     const Size percentSize = percent->getContentSize();
     const Size leftToSize = leftTo->getContentSize();
-    const float left = rowStart(centreX, percentSize.width + PERCENT_GAP + leftToSize.width);
+    const float gap =
+        percentGap(percentSize.width, countdown.counts() && countdown.pulseCount() > 0);
+    const float left = rowStart(centreX, percentSize.width + gap + leftToSize.width);
     const float y = PERCENT_LINE_Y - leftToSize.height / 2 + percentSize.height / 2;
     percent->setPosition(left + percentSize.width / 2, y);
-    leftTo->setPosition(left + percentSize.width + PERCENT_GAP, y);
+    leftTo->setPosition(left + percentSize.width + gap, y);
     panel->addChild(percent, TEXT_Z, PERCENT_LABEL_TAG);
     panel->addChild(leftTo, TEXT_Z, LEFT_TO_LABEL_TAG);
     addCrownLine(panel,

@@ -70,6 +70,25 @@ TEST_F(TangramSceneTest, SolvingShowsTheSweepThenThePanelWithTheReward) {
               db()->getPackage(0)->entries[ENTRY_FXW].name + " - 2");
 }
 
+TEST_F(TangramSceneTest, ThePulsingPercentageNeverRunsIntoTheTextBesideIt) {
+    open(ENTRY_FXW, 0);
+    solveAndWaitForPanel();
+    engine::Node* percent = panelChild(Top::PERCENT_LABEL_TAG);
+    engine::Node* leftTo = panelChild(Top::LEFT_TO_LABEL_TAG);
+    ASSERT_NE(percent, nullptr);
+    ASSERT_NE(leftTo, nullptr);
+    ASSERT_TRUE(bar->getCountdown().counts());
+    float peak = 1;
+    while (!bar->getCountdown().isFinished()) {
+        const float gap = leftTo->getBoundingBox().getMinX() - percent->getBoundingBox().getMaxX();
+        EXPECT_GE(gap, 12 - 0.01f)
+            << "at " << textOf(percent) << ", scale " << percent->getScaleX();
+        peak = std::max(peak, percent->getScaleX());
+        frames(1);
+    }
+    EXPECT_GT(peak, 1.1f) << "the pulse was seen at its peak";
+}
+
 TEST_F(TangramSceneTest, TheTenthLevelEndSendsItsEventOnce) {
     settings()->setIntegerForKey("kv.p.tan.donelevelsfb", 9);
     open(ENTRY_FXW, 0);
