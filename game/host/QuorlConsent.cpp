@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/render/SceneRenderer.h"
@@ -59,6 +60,7 @@ constexpr Size RULE_DASH{26, 5};
 constexpr float RULE_DROP = 16;
 constexpr float BUTTON_TEXT_MARGIN = 24;
 constexpr float TITLE_PICTURE_GAP = 8;
+constexpr int CLEAR_Z = -1;
 constexpr int BOX_Z = 10;
 constexpr int TEXT_Z = 3;
 
@@ -126,6 +128,12 @@ bool QuorlConsent::init() {
     acceptButton = nullptr;
     privacyLink = nullptr;
     const engine::Director* director = engine::Director::getInstance();
+    // The scene's own colour from the start, under everything: the white waiting text would
+    // not read on the front end's pale beige.
+    auto* clear = engine::ColorLayer::create(CLEAR_COLOR, director->getVisibleSize().width,
+                                             director->getVisibleSize().height);
+    clear->setPosition(director->getVisibleOrigin());
+    addChild(clear, CLEAR_Z);
     loadingLabel = textLabel(LanguageManager::getInstance()->getStringForKey("Loading..."),
                              LOADING_SIZE, WHITE);
     loadingLabel->setPosition(
