@@ -198,13 +198,15 @@ void CollectionTitle::enterPackageMenu(int, int pack) {
     pageMenus[0]->setPositionX(origin().x - static_cast<float>(currentPage) * width);
     pageMenus[1]->setPositionX(origin().x + static_cast<float>(1 - currentPage) * width);
 
+    // Both pages show their top; a restored selection then scrolls its own page to the card.
+    // The other page would otherwise keep a new scroll view's offset, its bottom.
+    for (CollectionScrollMenu* page : pageMenus) {
+        page->setContentOffset(page->minContainerOffset(), false);
+    }
     if (restoreSelection) {
         restoreSelection = false;
         restoreEntrySelection();
     } else {
-        for (CollectionScrollMenu* page : pageMenus) {
-            page->setContentOffset(page->minContainerOffset(), false);
-        }
         slideInCurrentPage();
     }
     pageMenus[0]->unblock();

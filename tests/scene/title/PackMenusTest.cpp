@@ -135,6 +135,9 @@ TEST_F(PackMenusTest, ReturningAfterACompletedWorldRestoresTheEntryWithoutSlideI
                                     card->getContentSize().height, page->getContentSize().height);
     EXPECT_FLOAT_EQ(page->getContentOffset().y, expected);
     EXPECT_NE(page->getContentOffset(), page->minContainerOffset()) << "scrolled away from the top";
+    CollectionScrollMenu* bonus = title->getPageMenu(1);
+    EXPECT_EQ(bonus->getContentOffset(), bonus->minContainerOffset())
+        << "the other page shows its top";
     // The card is on screen, between the tabs and the bottom bar.
     const float y = centreOf(card).y;
     EXPECT_GT(y, 248.0f);
