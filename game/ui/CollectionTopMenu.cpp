@@ -34,6 +34,7 @@ constexpr float SLOT_Y = 211;
 constexpr float BUTTON_Y = 49;
 constexpr float BUTTON_GAP = 7;  // each button keeps this distance from the centre line
 constexpr float ICON_LABEL_GAP = 4;
+constexpr float BUTTON_SIDE_ROOM = 28;  // kept free at each end of a button, past the round corner
 
 // Button colours by mode.
 struct ButtonColors {
@@ -95,6 +96,14 @@ Node* iconOrNull(const std::string& frame) {
     return Sprite::createWithSpriteFrameName(frame);
 }
 
+// Shrinks `label` to `room` when it is wider, so a long text never fills its button.
+void fitLabel(Node* label, float room) {
+    const float width = label->getContentSize().width * label->getScaleX();
+    if (room > 0 && width > room) {
+        label->setScale(label->getScaleX() * room / width);
+    }
+}
+
 // One picture of a button: the tinted plate with its label (and icon) laid out on it; a
 // dropped picture sits `drop` lower inside a frame of the plate's size.
 Node* buttonPicture(const Color3B& color, Node* label, Node* icon, float drop) {
@@ -108,6 +117,11 @@ Node* buttonPicture(const Color3B& color, Node* label, Node* icon, float drop) {
         plate->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
         plate->setPosition(0, -drop);
         picture->addChild(plate);
+    }
+    if (label) {
+        const float iconRoom =
+            icon ? icon->getContentSize().width * icon->getScaleX() + ICON_LABEL_GAP : 0;
+        fitLabel(label, size.width - 2 * BUTTON_SIDE_ROOM - iconRoom);
     }
     if (label && icon) {
         const float iconWidth = icon->getContentSize().width * icon->getScaleX();

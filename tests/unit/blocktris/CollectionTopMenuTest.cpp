@@ -91,6 +91,27 @@ TEST_F(DialogTest, ModeOneColoursAndPressedLabelsKeepTheirColour) {
     EXPECT_EQ(pressedPlate->getChildren().front()->getColor(), Color3B(222, 222, 222));
 }
 
+TEST_F(DialogTest, ALongButtonTextShrinksToLeaveTheButtonEndsFreeAShortOneKeepsItsSize) {
+    Node* box = Dialogs::getDialogBox(
+        "Lucky Box", nullptr, "Get Free Hints", "No, thanks", "ContinueButtonVideoIcon.png", "", 46,
+        46, Size(654, 0), "pBoxUseHint1.png", "pBoxUseHint2.png", [](Node*) {}, [](Node*) {});
+    for (int tag : {Dialogs::DIALOG_CONFIRM_TAG, Dialogs::DIALOG_CANCEL_TAG}) {
+        auto* item = dynamic_cast<MenuItemSprite*>(button(box, tag));
+        ASSERT_NE(item, nullptr);
+        Node* plate = item->getNormalImage();
+        float left = plate->getContentSize().width, right = 0;
+        for (Node* child : plate->getChildren()) {
+            left = std::min(left, child->getBoundingBox().getMinX());
+            right = std::max(right, child->getBoundingBox().getMaxX());
+        }
+        SCOPED_TRACE(tag);
+        EXPECT_GE(left, 20.0f);
+        EXPECT_LE(right, plate->getContentSize().width - 20.0f);
+        const bool isShort = tag == Dialogs::DIALOG_CANCEL_TAG;
+        EXPECT_EQ(plate->getChildren().back()->getScale() == 1.0f, isShort);
+    }
+}
+
 TEST_F(DialogTest, ButtonsRunTheCallerCallbackWithTheSenderAndTheDialogStays) {
     Node* sender = nullptr;
     Node* box = Dialogs::getDialogBox(
