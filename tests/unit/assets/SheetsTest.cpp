@@ -103,7 +103,7 @@ TEST(Sheets, FramesHaveTheSizesTheLayoutsNeed) {
         {"levelEndBox1.png", 1, 100, 640, 800},  // taller than the title line at 555 plus the title
         {"pBoxUseHint1.png", 1, 100, 420,
          520},  // title 69 below the top, content 170 below it, buttons at 49
-        {"pBoxLevelUp1.png", 1, 100, 520, 700},  // holds a content slot 300 high at 211
+        {"pBoxLevelUp1.png", 1, 100, 420, 520},  // as "pBoxUseHint1.png": title and Okay only
         {"pButton.png", 300, 380, 90, 130},      // two fit side by side in a 654-wide dialog
         {"lvlEndRaute.png", 32, 128, 32, 128},
     };

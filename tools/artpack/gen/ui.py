@@ -49,7 +49,8 @@ def dialog_box():
 
 
 def level_up_box():
-    return cap_and_middle(box_profile(PLUM_TOP, PLUM_BOTTOM, PLUM_EDGE, (255, 206, 120), band=(118, (255, 190, 92), (236, 138, 52))), 60, 16, 540)
+    # as tall as the other dialogs: the box holds only its title band and the Okay button
+    return cap_and_middle(box_profile(PLUM_TOP, PLUM_BOTTOM, PLUM_EDGE, (255, 206, 120), band=(118, (255, 190, 92), (236, 138, 52))), 60, 16, 440)
 
 
 def level_end_box():
