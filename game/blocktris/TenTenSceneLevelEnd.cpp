@@ -45,7 +45,6 @@ constexpr Vec2 XP_LABEL_AT{118, 510};
 constexpr float XP_LABEL_SIZE = 30;
 constexpr float BUTTON_Y = 40;
 constexpr float SIDE_BUTTON_GAP = 15;
-constexpr float CONTINUE_FROM_RIGHT = 60;
 
 constexpr float REPEAT_FONT_SIZE = 60;
 constexpr float REPEAT_ROOM = 100;  // kept free beside label and icon
@@ -57,7 +56,7 @@ constexpr float PRESSED_DROP = 5;
 constexpr Vec2 EYE_ICON_AT{99, 110};
 constexpr Vec2 EYE_ICON_PRESSED_AT{99, 100};
 constexpr float CONTINUE_ICON_SCALE = 0.9f;
-constexpr float CONTINUE_FONT_SIZE = 30;
+constexpr float CONTINUE_FONT_SIZE = 36;  // 30 read too small on the button art
 constexpr float CONTINUE_ICON_Y = 0.62f;  // of the button height
 constexpr float CONTINUE_LABEL_Y = 0.26f;
 constexpr float PULSE_UP = 1.15f, PULSE_DOWN = 0.9f, PULSE_REST = 1.0f;
@@ -230,7 +229,11 @@ Node* TenTenScene::showLevelEnd(int xp) {
         MenuItemSprite* cont = MenuItemSprite::create(continuePicture("ContinueButton.png"),
                                                       continuePicture("ContinueButtonPressed.png"),
                                                       [this](MenuItem*) { onContinue(); });
-        cont->setPosition(boxSize.width - CONTINUE_FROM_RIGHT, BUTTON_Y);
+        // Beside Repeat as the menu button is on its other side: a place fixed from the box's
+        // right edge would push this button's art past that edge.
+        cont->setPosition(boxSize.width / 2 + repeat->getContentSize().width / 2 + SIDE_BUTTON_GAP +
+                              cont->getContentSize().width / 2,
+                          BUTTON_Y);
         if (ZelInterface::canShowAds()) {
             cont->runAction(RepeatForever::create(
                 Sequence::create({ScaleTo::create(PULSE_UP_TIME, PULSE_UP),

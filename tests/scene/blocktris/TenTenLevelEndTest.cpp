@@ -112,6 +112,24 @@ TEST_F(TenTenSceneTest, ContinueSpendsAHintClearsFourLinesAndIsOfferedOncePerRun
     EXPECT_NE(panelButton(TenTenScene::CONTINUE_BUTTON_TAG), nullptr);
 }
 
+TEST_F(TenTenSceneTest, TheButtonRowStaysInsideTheBoxWithRoomBetweenTheButtons) {
+    open();
+    game->gameOver();
+    frames(60);
+    engine::Node* cont = panelButton(TenTenScene::CONTINUE_BUTTON_TAG);
+    engine::Node* repeat = panelButton(TenTenScene::REPEAT_BUTTON_TAG);
+    engine::Node* toMenu = panelButton(TenTenScene::PANEL_MENU_BUTTON_TAG);
+    ASSERT_NE(cont, nullptr);
+    cont->stopAllActions();
+    cont->setScale(1);
+    const engine::Rect c = cont->getBoundingBox();
+    EXPECT_LE(c.getMaxX(),
+              panelChild(TenTenScene::PANEL_MENU_TAG)->getParent()->getContentSize().width);
+    EXPECT_FLOAT_EQ(c.getMinX() - repeat->getBoundingBox().getMaxX(),
+                    repeat->getBoundingBox().getMinX() - toMenu->getBoundingBox().getMaxX())
+        << "Continue sits beside Repeat as the menu button does on its other side";
+}
+
 TEST_F(TenTenSceneTest, NoHintsMeansNoContinue) {
     db()->setHintNumber(0);
     open();
