@@ -20,24 +20,39 @@ uint32_t readBigEndian32(const std::string& bytes, std::size_t at) {
     return (b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3);
 }
 
+// Writes the pixels of `surface` as RGBA32 rows into `out`.
+bool convertInto(SDL_Surface* surface, Image& out) {
+    const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * kBytesPerPixel;
+    std::vector<uint8_t> rgba(rowBytes * surface->h);
+    SDL_LockSurface(surface);
+    const int converted =
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                          static_cast<int>(rowBytes));
+    SDL_UnlockSurface(surface);
+    if (converted != 0) {
+        return false;
+    }
+    out.width = surface->w;
+    out.height = surface->h;
+    out.rgba = std::move(rgba);
+    return true;
+}
+
 bool copySurface(SDL_Surface* surface, Image& out) {
+    // Converted straight into the image where possible: a sheet of 2048x1024 is 8 MB, and an
+    // intermediate RGBA surface would hold a third copy of it while decoding.
+    if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && !SDL_HasColorKey(surface)) {
+        return convertInto(surface, out);
+    }
+    // Pixel conversion reads neither a palette nor a colour key: expand the surface first.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) {
         return false;
     }
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * kBytesPerPixel);
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-    const std::size_t rowBytes = static_cast<std::size_t>(out.width) * kBytesPerPixel;
-    for (int y = 0; y < out.height; ++y) {
-        std::memcpy(out.rgba.data() + y * rowBytes, src + static_cast<std::size_t>(y) * rgba->pitch,
-                    rowBytes);
-    }
-    SDL_UnlockSurface(rgba);
+    const bool ok = convertInto(rgba, out);
     SDL_FreeSurface(rgba);
-    return true;
+    return ok;
 }
 }  // namespace
 
