@@ -1,5 +1,7 @@
 #include "game/tangram/TangramMapFile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -33,6 +35,53 @@ std::optional<int> parseNumber(std::string_view token) {
         }
     }
     return static_cast<int>(negative ? -value : value);
+}
+
+// Twice the signed area of triangle abc (integer cells, so exact).
+int64_t doubleArea(const int* t) {
+    return (static_cast<int64_t>(t[2]) - t[0]) * (static_cast<int64_t>(t[5]) - t[1]) -
+           (static_cast<int64_t>(t[4]) - t[0]) * (static_cast<int64_t>(t[3]) - t[1]);
+}
+
+// True when some edge of `a` separates the two triangles (they touch at most along it).
+bool edgeOfSeparates(const int* a, const int* b) {
+    for (int e = 0; e < 3; ++e) {
+        const int64_t ax = a[2 * e], ay = a[2 * e + 1];
+        const int64_t nx = a[(2 * e + 3) % 6] - ay, ny = ax - a[(2 * e + 2) % 6];
+        int64_t minA = INT64_MAX, maxA = INT64_MIN, minB = INT64_MAX, maxB = INT64_MIN;
+        for (int k = 0; k < 3; ++k) {
+            const int64_t pa = nx * a[2 * k] + ny * a[2 * k + 1];
+            const int64_t pb = nx * b[2 * k] + ny * b[2 * k + 1];
+            minA = std::min(minA, pa);
+            maxA = std::max(maxA, pa);
+            minB = std::min(minB, pb);
+            maxB = std::max(maxB, pb);
+        }
+        if (maxA <= minB || maxB <= minA) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A piece's triangles tile its shape: none is flat and no two share inner points. Flat or
+// stacked triangles (only a damaged file has them) would also give the physics body a number
+// of fixtures that grows with the square of the triangles, which stalls the physics world.
+bool trianglesTile(const std::vector<int>& points) {
+    const std::size_t count = points.size() / 6;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int* a = &points[6 * i];
+        if (doubleArea(a) == 0) {
+            return false;
+        }
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const int* b = &points[6 * j];
+            if (!edgeOfSeparates(a, b) && !edgeOfSeparates(b, a)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Reads the file front to back; every rule breach ends the parse with a failure.
@@ -164,6 +213,9 @@ private:
             return false;
         }
         if (piece_->hull.size() % 2 != 0) {
+            return false;
+        }
+        if (!trianglesTile(pts)) {
             return false;
         }
         out_.pieces.push_back(std::move(*piece_));

@@ -32,7 +32,8 @@ struct TangramMapFile {
 
     /// Parses a whole map file. On any breach of the format (a number before the piece
     /// section's first "i", a triangle list not a multiple of six, an odd hull, stray
-    /// characters, no pieces) the result holds code MALFORMED and no data; empty text gives EMPTY.
+    /// characters, no pieces, a flat triangle or two overlapping triangles in one piece) the
+    /// result holds code MALFORMED and no data; empty text gives EMPTY.
     static TangramMapFile parse(std::string_view text);
 
     /// Appends (x, y) to `polygon` unless an equal point is already there.
