@@ -1,10 +1,10 @@
 // Fake host script format, one host method per line:
 //
 //   # comment (also blank lines are ignored)
-//   isConInitDone: false false true    answers used call by call; the last one repeats
+//   finishedInit: false false true     answers used call by call; the last one repeats
 //   getEContUState: 0 0 1
 //   getBannerRatio: 49.9
-//   finishedInit: missing              the host lacks this method: the bridge uses its default
+//   isBannerShowing: missing           the host lacks this method: the bridge uses its default
 //   sendAEvent:                        a method without result takes no answers
 //
 // Method names are the host's exact method names (finishedInit, getEContUState, ...); answers

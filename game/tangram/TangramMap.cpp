@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/DrawNode.h"
@@ -84,11 +85,17 @@ int TangramMap::loadData(const std::string& worldName, b2World* world, int, int)
     colourPool.reset();
     cleanUpMap();
     std::string text;
-    if (!engine::FileUtils::getInstance()->getDataFromFile(mapFileName(worldName, getName()),
-                                                           text)) {
+    const std::string fileName = mapFileName(worldName, getName());
+    if (!engine::FileUtils::getInstance()->getDataFromFile(fileName, text)) {
+        engine::logOnce("tangram-map-unreadable:" + fileName, "map file " + fileName + " cannot be read");
         return LOAD_UNREADABLE;
     }
-    return loadFromText(text, world);
+    const int code = loadFromText(text, world);
+    if (code != LOAD_OK) {
+        engine::logOnce("tangram-map-code:" + fileName,
+                        "map file " + fileName + " cannot be loaded (code " + std::to_string(code) + ")");
+    }
+    return code;
 }
 
 int TangramMap::loadFromText(const std::string& text, b2World* world) {

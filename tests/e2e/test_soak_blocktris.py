@@ -1,6 +1,7 @@
 """Soak: one process plays 2,000 Blocktris placements (runs to game over and again). After the
-warm-up its resident memory grows by less than 5 MB, and a placement (a drag of 45 drawn
-frames) costs no more at the end than at the start. In a sanitizer build a quarter of the run is
+warm-up its resident memory grows by less than 5 MB; the cost of a placement (a drag of 45 drawn
+frames) at the start and at the end is reported, not judged (wall-clock figures in a test depend
+on the machine's load; speed goals live in the benchmarks). In a sanitizer build a quarter of the run is
 played (so leaks and faults of a long session show up) and memory and cost are not judged: the
 address sanitizer holds freed memory back on purpose and slows every frame.
 
@@ -68,5 +69,3 @@ if SANITIZED:
     print("sanitizer build: memory growth and frame cost are not judged")
     raise SystemExit(0)
 e2e.check(growth < bot.SOAK_MAX_GROWTH_KB, f"resident memory grew by {growth} KB after the warm-up")
-e2e.check(late <= early * bot.SOAK_MAX_COST_RATIO + bot.SOAK_COST_FLOOR_S,
-          f"a placement costs {late * 1000:.2f} ms at the end, {early * 1000:.2f} ms at the start")

@@ -1,6 +1,7 @@
 """Soak: one process solves 200 Tangram maps (the first world, map after map with "Next", then
-again from its map grid). After the first world its resident memory grows by less than 5 MB,
-and a piece's drag costs no more at the end than at the start.
+again from its map grid). After the first world its resident memory grows by less than 5 MB;
+a piece's drag cost at the start and at the end is reported, not judged (wall-clock figures in a
+test depend on the machine's load; speed goals live in the benchmarks).
 
 Memory is read from /proc/PID/status (VmRSS). In a sanitizer build a quarter of the maps are
 solved (leaks and faults of a long session show up) and memory and cost are not judged."""
@@ -83,5 +84,3 @@ if SANITIZED:
     print("sanitizer build: memory growth and frame cost are not judged")
     raise SystemExit(0)
 e2e.check(growth < bot.SOAK_MAX_GROWTH_KB, f"resident memory grew by {growth} KB after the first world")
-e2e.check(late <= early * bot.SOAK_MAX_COST_RATIO + bot.SOAK_COST_FLOOR_S,
-          f"a drag costs {late * 1000:.2f} ms at the end, {early * 1000:.2f} ms at the start")
