@@ -46,8 +46,11 @@ def play(script, args=(), name=None, save=None, seed=1, window="540x960", expect
         save = os.path.join(out, "settings.db")
         if os.path.exists(save):
             os.remove(save)
+    log = os.path.join(out, "developer.log")
+    if os.path.exists(log):
+        os.remove(log)  # the program appends: a log of an earlier run would mislead the checks
     cmd = [PROGRAM, "--headless", "--window", window, "--script", script_path, "--save", save,
-           "--seed", str(seed), "--data", ASSETS, "--log", os.path.join(out, "developer.log")] + list(args)
+           "--seed", str(seed), "--data", ASSETS, "--log", log] + list(args)
     proc = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
     if expect_code is not None and proc.returncode != expect_code:
         raise AssertionError(f"exit code {proc.returncode}, expected {expect_code}\n"
