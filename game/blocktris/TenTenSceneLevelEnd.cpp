@@ -21,6 +21,7 @@
 #include "game/progress/CollectionDB.h"
 #include "game/ui/CollectionTitle.h"
 #include "game/ui/CollectionTopMenu.h"
+#include "game/ui/LevelEndPanelExperience.h"
 
 using namespace engine;
 
@@ -37,7 +38,6 @@ constexpr int RIBBON_Z = 2;
 constexpr int MENU_Z = 3;
 constexpr int TITLE_Z = 5;
 constexpr int TEXT_Z = 10;
-constexpr int BAR_Z = 100;
 constexpr int XP_LABEL_Z = 101;
 constexpr float TITLE_Y = 555;
 constexpr float TITLE_SIZE = 75;
@@ -62,12 +62,6 @@ constexpr float CONTINUE_LABEL_Y = 0.26f;
 constexpr float PULSE_UP = 1.15f, PULSE_DOWN = 0.9f, PULSE_REST = 1.0f;
 constexpr float PULSE_UP_TIME = 0.75f, PULSE_DOWN_TIME = 1.5f, PULSE_REST_TIME = 0.75f;
 
-constexpr Size BAR_SIZE{728, 12};
-constexpr Color4B BAR_COLOR{255, 173, 76, 255};
-constexpr Vec2 BAR_AT{37, 476};
-constexpr float BAR_DELAY = 0.15f;
-constexpr float BAR_FILL = 0.75f;
-constexpr float BAR_FILL_TO_LEVEL = 0.4f;
 
 constexpr float YOUR_SCORE_Y = 405;
 constexpr float YOUR_SCORE_SIZE = 60;
@@ -154,12 +148,6 @@ void popIn(Node* node, float delay, float fittedScale) {
         {DelayTime::create(delay),
          EaseExponentialOut::create(ScaleTo::create(POP_GROW, POP_SCALE * fittedScale)),
          EaseExponentialIn::create(ScaleTo::create(POP_SETTLE, fittedScale))}));
-}
-
-float fillOf(const CollectionDB* db) {
-    return std::clamp(safeRatio(static_cast<float>(db->getPlayerExp()),
-                                static_cast<float>(db->getNextLevelExp())),
-                      0.0f, 1.0f);
 }
 
 }  // namespace
@@ -252,21 +240,11 @@ Node* TenTenScene::showLevelEnd(int xp) {
     sendGameOverAnalytics();
     db->pendingHints = hintsGranted;
 
-    ColorLayer* bar = ColorLayer::create(BAR_COLOR, BAR_SIZE.width, BAR_SIZE.height);
-    bar->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    bar->setPosition(BAR_AT);
-    bar->setScaleX(std::clamp(
-        safeRatio(static_cast<float>(expBefore), static_cast<float>(needBefore)), 0.0f, 1.0f));
-    box->addChild(bar, BAR_Z, XP_BAR_TAG);
-    if (levelAfter == levelBefore) {
-        bar->runAction(Sequence::create(
-            {DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL, fillOf(db), 1)}));
-    } else {
-        menu->setVisible(false);
-        bar->runAction(Sequence::create(
-            {DelayTime::create(BAR_DELAY), ScaleTo::create(BAR_FILL_TO_LEVEL, 1, 1),
-             CallFunc::create([this, panel, bar] { showLevelUp(panel, bar); })}));
-    }
+    const bool levelRose = levelAfter != levelBefore;
+    if (levelRose) menu->setVisible(false);
+    LevelEndPanelExperience::addBar(box, XP_BAR_TAG, expBefore, needBefore, levelRose, [this, panel, box] {
+        showLevelUp(panel, box->getChildByTag(XP_BAR_TAG));
+    });
 
     Label* yourScore = panelLabel(text("Your Score"), FONT_Q, YOUR_SCORE_SIZE, PALE_TEXT);
     yourScore->setPosition(boxSize.width / 2, YOUR_SCORE_Y);
@@ -309,7 +287,7 @@ void TenTenScene::showLevelUp(Node* panel, Node* bar) {
     CollectionDB* db = CollectionDB::sharedDB();
     db->playSE(SE_LEVEL_UP);
     panel->setVisible(false);
-    bar->setScaleX(fillOf(db));
+    bar->setScaleX(LevelEndPanelExperience::progress(db));
     constexpr Size LEVEL_UP_SIZE{654, 300};
     Node* dialog = CollectionTopMenu::getDialogBox(
         text("Level Up!"), text("Okay"), "", LEVEL_UP_SIZE, "pBoxLevelUp1.png", "pBoxLevelUp2.png",
