@@ -67,14 +67,17 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
         result.maxMicros = percentile(micros, 1.0);
         result.drawCalls = static_cast<int>(percentile(calls, 0.5));
 
-        // Idle frames: nothing forces a redraw, as when the player looks at a still screen.
+        // Idle frames: nothing forces a redraw, as when the player looks at a still screen. No
+        // longer than the measured stretch, so a screen measured only until its next step (a solve
+        // sweep before its panel opens) is not judged on building that step.
         director->step(kStep);
+        result.idleFrames = std::min(kIdleFrames, frames);
         const uint64_t idleBefore = allocationCount();
-        for (int i = 0; i < kIdleFrames; ++i) {
+        for (int i = 0; i < result.idleFrames; ++i) {
             director->step(kStep);
             if (director->lastFrameDrawn()) ++result.idleFramesDrawn;
         }
-        result.allocationsIdle = static_cast<double>(allocationCount() - idleBefore) / kIdleFrames;
+        result.allocationsIdle = static_cast<double>(allocationCount() - idleBefore) / result.idleFrames;
     }
     director->setFrameDrawer(previousDrawer);
     engine::Renderer::setCurrent(previousRenderer);
@@ -87,6 +90,6 @@ std::string FrameBench::report(const std::string& name, const FrameBenchResult& 
                   "frame-bench %s frames=%d median_us=%.1f p90_us=%.1f max_us=%.1f draw_calls=%d "
                   "allocs_per_drawn_frame=%.2f allocs_per_idle_frame=%.2f idle_frames_drawn=%d/%d finger_moves=%d",
                   name.c_str(), r.frames, r.medianMicros, r.p90Micros, r.maxMicros, r.drawCalls,
-                  r.allocationsDrawn, r.allocationsIdle, r.idleFramesDrawn, kIdleFrames, r.fingerMoves);
+                  r.allocationsDrawn, r.allocationsIdle, r.idleFramesDrawn, r.idleFrames, r.fingerMoves);
     return line;
 }

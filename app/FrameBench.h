@@ -16,6 +16,7 @@ struct FrameBenchResult {
     int drawCalls = 0;            ///< median over the drawn frames
     double allocationsDrawn = 0;  ///< heap allocations per drawn frame
     double allocationsIdle = 0;   ///< heap allocations per idle frame
+    int idleFrames = 0;           ///< idle frames run after the drawn ones
     int idleFramesDrawn = 0;      ///< idle frames that drew anyway (something kept changing)
     int fingerMoves = 0;          ///< finger moves made during the drawn frames
 };
