@@ -1,5 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/render/GlRenderBackend.h"
 
@@ -8,6 +12,7 @@ namespace {
 // 16-bit indices address at most this many vertices per call.
 constexpr std::size_t kMaxBatchVertices = 65532;
 constexpr std::size_t kInitialBatchVertices = 4096;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr int kHeadlessStencilLevels = 8;
 constexpr float kNoAlphaTest = 1.0f;
 Renderer* g_current = nullptr;
@@ -34,13 +39,21 @@ std::unique_ptr<Renderer> Renderer::createWithGl() {
     return std::unique_ptr<Renderer>(new Renderer(std::move(backend)));
 }
 
+std::unique_ptr<Renderer> Renderer::createWithBackend(std::unique_ptr<RenderBackend> backend) {
+    if (!backend) {
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(backend)));
+}
+
 std::unique_ptr<Renderer> Renderer::createHeadless() {
     return std::unique_ptr<Renderer>(new Renderer(nullptr));
 }
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
-    vertices_.reserve(kInitialBatchVertices);
-    indices_.reserve(kInitialBatchVertices * 3 / 2);
+    // Most frames fill one big batch (the first slot) and a few small ones.
+    batches_[0].vertices.reserve(kInitialBatchVertices);
+    batches_[0].indices.reserve(kInitialBatchVertices * 3 / 2);
     targets_.push_back(Target{});
     if (backend_) {
         targets_.back().framebuffer = backend_->defaultFramebuffer();
@@ -80,10 +93,10 @@ void Renderer::beginFrame(int pixelWidth, int pixelHeight, const Rect& visibleWo
     screen.pixelWidth = pixelWidth;
     screen.pixelHeight = pixelHeight;
     screen.world = visibleWorld;
-    screen.clipDepth = 0;
-    screen.maskOpen = false;
+    resetVisible(screen);
     inFrame_ = true;
     frameDrawCalls_ = 0;
+    culledDraws_ = 0;
     bindTarget(screen);
     clear(clearColor, true);
 }
@@ -101,25 +114,118 @@ void Renderer::endFrame() {
     ++frameCount_;
 }
 
-void Renderer::beginBatch(const DrawState& state, std::size_t vertexCount) {
-    if (state != batchState_ || vertices_.size() + vertexCount > kMaxBatchVertices) {
-        flush();
-        batchState_ = state;
+namespace {
+template <typename Box>
+Box boundsOf(const Vertex* v, std::size_t count) {
+    Box b{v[0].x, v[0].y, v[0].x, v[0].y};
+    for (std::size_t i = 1; i < count; ++i) {
+        b.minX = std::min(b.minX, v[i].x);
+        b.maxX = std::max(b.maxX, v[i].x);
+        b.minY = std::min(b.minY, v[i].y);
+        b.maxY = std::max(b.maxY, v[i].y);
+    }
+    // std::min/max may drop a NaN; such geometry must never be moved past anything.
+    if (!std::isfinite(b.minX + b.maxX + b.minY + b.maxY)) {
+        return Box{-kInfinity, -kInfinity, kInfinity, kInfinity};
+    }
+    return b;
+}
+
+// True unless the boxes are apart by more than `margin`; a NaN anywhere counts as overlap.
+template <typename Box>
+bool mayOverlap(const Box& a, const Box& b, float margin) {
+    return !(a.maxX + margin < b.minX || b.maxX + margin < a.minX || a.maxY + margin < b.minY ||
+             b.maxY + margin < a.minY);
+}
+}  // namespace
+
+void Renderer::resetVisible(Target& t) {
+    t.clipDepth = 0;
+    t.maskOpen = false;
+    // Without a usable size the target's extent is unknown: nothing is culled.
+    if (t.world.size.width > 0 && t.world.size.height > 0) {
+        t.visible[0] =
+            Bounds{t.world.getMinX(), t.world.getMinY(), t.world.getMaxX(), t.world.getMaxY()};
+    } else {
+        t.visible[0] = Bounds{-kInfinity, -kInfinity, kInfinity, kInfinity};
     }
 }
 
+bool Renderer::admit(const Bounds& box) {
+    Target& t = target();
+    const int depth = std::clamp(t.maskOpen ? t.clipDepth - 1 : t.clipDepth, 0, kMaxClipLevels);
+    const Bounds& visible = t.visible[depth];
+    // Geometry that only touches the edge covers no pixel centre or sample inside; the mask
+    // part of `visible` already carries a pixel of slack. A NaN box is never dropped.
+    if (box.maxX <= visible.minX || box.minX >= visible.maxX || box.maxY <= visible.minY ||
+        box.minY >= visible.maxY) {
+        ++culledDraws_;
+        return false;
+    }
+    if (t.maskOpen) {
+        t.maskBounds =
+            Bounds{std::min(t.maskBounds.minX, box.minX), std::min(t.maskBounds.minY, box.minY),
+                   std::max(t.maskBounds.maxX, box.maxX), std::max(t.maskBounds.maxY, box.maxY)};
+    }
+    return true;
+}
+
+float Renderer::overlapMargin() const {
+    // One pixel of the target in world units: rounding on the GPU or multisampling can never
+    // make geometry this far apart touch the same pixel.
+    const Target& t = target();
+    if (t.pixelWidth <= 0 || t.pixelHeight <= 0 || !(t.world.size.width > 0) ||
+        !(t.world.size.height > 0)) {
+        return 1.0f;
+    }
+    return std::max(t.world.size.width / static_cast<float>(t.pixelWidth),
+                    t.world.size.height / static_cast<float>(t.pixelHeight));
+}
+
+Renderer::Batch& Renderer::batchFor(const DrawState& state, const Bounds& box,
+                                    std::size_t vertexCount) {
+    // Walk back from the newest batch: the draw may join a batch of its state when no batch
+    // after that one overlaps it; a batch of another state in the way stops the walk.
+    const float margin = overlapMargin();
+    for (std::size_t i = pendingCount_; i-- > 0;) {
+        Batch& b = pending(i);
+        if (b.state == state) {
+            if (b.vertices.size() + vertexCount > kMaxBatchVertices) {
+                break;
+            }
+            b.bounds = Bounds{std::min(b.bounds.minX, box.minX), std::min(b.bounds.minY, box.minY),
+                              std::max(b.bounds.maxX, box.maxX), std::max(b.bounds.maxY, box.maxY)};
+            return b;
+        }
+        if (mayOverlap(b.bounds, box, margin)) {
+            break;
+        }
+    }
+    if (pendingCount_ >= lookBack_) {
+        sendOldest();
+    }
+    Batch& b = pending(pendingCount_++);
+    b.state = state;
+    b.bounds = box;
+    return b;
+}
+
 void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc& blend) {
+    const Bounds box = boundsOf<Bounds>(quad, 4);
+    if (!admit(box)) {
+        return;
+    }
     DrawState state{texture, blend, target().maskOpen ? maskAlphaThreshold_ : kNoAlphaTest};
-    beginBatch(state, 4);
-    const auto base = static_cast<uint16_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), quad, quad + 4);
+    Batch& batch = batchFor(state, box, 4);
+    const auto base = static_cast<uint16_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), quad, quad + 4);
     const uint16_t quadIndices[6] = {base,
                                      static_cast<uint16_t>(base + 1),
                                      static_cast<uint16_t>(base + 2),
                                      static_cast<uint16_t>(base + 2),
                                      static_cast<uint16_t>(base + 1),
                                      static_cast<uint16_t>(base + 3)};
-    indices_.insert(indices_.end(), quadIndices, quadIndices + 6);
+    batch.indices.insert(batch.indices.end(), quadIndices, quadIndices + 6);
 }
 
 void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t vertexCount,
@@ -129,28 +235,49 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size
     for (std::size_t start = 0; start < vertexCount;) {
         const std::size_t chunk =
             std::min(vertexCount - start, kMaxBatchVertices - kMaxBatchVertices % 3);
-        beginBatch(state, chunk);
-        auto base = static_cast<uint16_t>(vertices_.size());
-        vertices_.insert(vertices_.end(), vertices + start, vertices + start + chunk);
+        const Bounds box = boundsOf<Bounds>(vertices + start, chunk);
+        if (!admit(box)) {
+            start += chunk;
+            continue;
+        }
+        Batch& batch = batchFor(state, box, chunk);
+        auto base = static_cast<uint16_t>(batch.vertices.size());
+        batch.vertices.insert(batch.vertices.end(), vertices + start, vertices + start + chunk);
         for (std::size_t i = 0; i < chunk; ++i) {
-            indices_.push_back(static_cast<uint16_t>(base + i));
+            batch.indices.push_back(static_cast<uint16_t>(base + i));
         }
         start += chunk;
     }
 }
 
+void Renderer::sendOldest() {
+    Batch& b = pending(0);
+    if (!b.indices.empty()) {
+        if (backend_) {
+            backend_->draw(b.state, b.vertices.data(), b.vertices.size(), b.indices.data(),
+                           b.indices.size());
+        }
+        ++frameDrawCalls_;
+        ++totalDrawCalls_;
+    }
+    b.vertices.clear();
+    b.indices.clear();
+    b.state.texture = nullptr;
+    firstPending_ = (firstPending_ + 1) % kMaxBatchLookBack;
+    --pendingCount_;
+}
+
 void Renderer::flush() {
-    if (indices_.empty()) {
-        return;
+    while (pendingCount_ > 0) {
+        sendOldest();
     }
-    if (backend_) {
-        backend_->draw(batchState_, vertices_.data(), vertices_.size(), indices_.data(),
-                       indices_.size());
-    }
-    ++frameDrawCalls_;
-    ++totalDrawCalls_;
-    vertices_.clear();
-    indices_.clear();
+    // Start again at the first slot so the big batch of a frame keeps reusing one buffer.
+    firstPending_ = 0;
+}
+
+void Renderer::setBatchLookBack(std::size_t batches) {
+    flush();
+    lookBack_ = std::clamp<std::size_t>(batches, 1, kMaxBatchLookBack);
 }
 
 bool Renderer::beginClipMask(bool inverted, float alphaThreshold) {
@@ -167,6 +294,8 @@ bool Renderer::beginClipMask(bool inverted, float alphaThreshold) {
     }
     ++t.clipDepth;
     t.maskOpen = true;
+    t.maskInverted = inverted;
+    t.maskBounds = Bounds{kInfinity, kInfinity, -kInfinity, -kInfinity};
     maskAlphaThreshold_ = alphaThreshold;
     return true;
 }
@@ -174,6 +303,19 @@ bool Renderer::beginClipMask(bool inverted, float alphaThreshold) {
 void Renderer::beginClipContent() {
     flush();
     Target& t = target();
+    if (t.maskOpen && t.clipDepth > 0) {
+        // Stencil bits are only set where the mask drew (or everywhere but there, inverted).
+        const Bounds& outer = t.visible[t.clipDepth - 1];
+        Bounds& inner = t.visible[t.clipDepth];
+        inner = outer;
+        if (!t.maskInverted) {
+            const float m = overlapMargin();
+            inner = Bounds{std::max(outer.minX, t.maskBounds.minX - m),
+                           std::max(outer.minY, t.maskBounds.minY - m),
+                           std::min(outer.maxX, t.maskBounds.maxX + m),
+                           std::min(outer.maxY, t.maskBounds.maxY + m)};
+        }
+    }
     t.maskOpen = false;
     if (backend_) {
         backend_->useStencilForContent(t.clipDepth - 1);
@@ -201,6 +343,7 @@ void Renderer::pushTarget(uint32_t framebuffer, int pixelWidth, int pixelHeight,
     t.pixelWidth = pixelWidth;
     t.pixelHeight = pixelHeight;
     t.world = world;
+    resetVisible(t);
     targets_.push_back(t);
     bindTarget(t);
 }

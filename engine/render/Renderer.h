@@ -1,8 +1,11 @@
 #pragma once
-// Collects what nodes draw into batches: consecutive draws that share texture, blend function
-// and shader become one GPU call. Also owns the target stack (window, render textures), the
-// stencil clipping levels and the per-frame draw-call count. Without a GPU back end it counts
-// the calls it would make and draws nothing, for logic tests and benchmarks.
+// Collects what nodes draw into batches: draws that share texture, blend function and shader
+// become one GPU call, also when other draws came between them, as long as none of those
+// overlaps the later draw (draws that share no pixel give the same picture in either order).
+// Also owns the target stack (window, render textures), the stencil clipping levels and the
+// per-frame draw-call count. Without a GPU back end it counts the calls it would make and
+// draws nothing, for logic tests and benchmarks.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,6 +25,8 @@ public:
     static std::unique_ptr<Renderer> createWithGl();
     /// Renderer that only counts (no GL context needed).
     static std::unique_ptr<Renderer> createHeadless();
+    /// Renderer over any back end (tests record what reaches the GPU); null without one.
+    static std::unique_ptr<Renderer> createWithBackend(std::unique_ptr<RenderBackend> backend);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -55,8 +60,14 @@ public:
     /// A list of triangles (3 vertices each); null texture draws plain colour.
     void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t vertexCount,
                        const BlendFunc& blend);
-    /// Sends the pending batch to the GPU.
+    /// Sends every pending batch to the GPU, in order; later draws never join them.
     void flush();
+    /// Most batches kept open for later draws to join (default kDefaultBatchLookBack); 1 joins
+    /// only consecutive draws. Flushes first. Clamped to 1..kMaxBatchLookBack.
+    void setBatchLookBack(std::size_t batches);
+    std::size_t getBatchLookBack() const { return lookBack_; }
+    static constexpr std::size_t kDefaultBatchLookBack = 48;
+    static constexpr std::size_t kMaxBatchLookBack = 64;
 
     // --- clipping
     // ---------------------------------------------------------------------------------
@@ -68,6 +79,9 @@ public:
     /// Closes the innermost level.
     void endClip();
     int getClipDepth() const { return target().clipDepth; }
+    /// Draws since beginFrame that were dropped because nothing of them could show (outside
+    /// the target or outside every open clip mask).
+    int getCulledDraws() const { return culledDraws_; }
 
     // --- targets
     // ------------------------------------------------------------------------------------
@@ -84,6 +98,11 @@ public:
     int getTargetPixelHeight() const { return target().pixelHeight; }
 
 private:
+    static constexpr int kMaxClipLevels = 8;
+    // Axis-aligned box of world coordinates; a non-finite vertex makes it cover everything.
+    struct Bounds {
+        float minX, minY, maxX, maxY;
+    };
     struct Target {
         uint32_t framebuffer = 0;
         int pixelWidth = 0;
@@ -91,21 +110,44 @@ private:
         Rect world;
         int clipDepth = 0;
         bool maskOpen = false;
+        bool maskInverted = false;
+        Bounds maskBounds{};  ///< around what the open mask drew so far
+        /// visible[d]: outside it nothing drawn at clip depth d can show (target, then masks).
+        std::array<Bounds, kMaxClipLevels + 1> visible{};
+    };
+    // One pending GPU call: its state, geometry in drawing order, and the box around it.
+    struct Batch {
+        DrawState state;
+        Bounds bounds{};
+        std::vector<Vertex> vertices;
+        std::vector<uint16_t> indices;
     };
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
     const Target& target() const { return targets_.back(); }
     Target& target() { return targets_.back(); }
     void bindTarget(const Target& t);
-    void beginBatch(const DrawState& state, std::size_t vertexCount);
+    /// The pending batch that `vertexCount` vertices inside `box` with `state` may join without
+    /// changing the picture; opens a new one (sending the oldest when all are in use).
+    Batch& batchFor(const DrawState& state, const Bounds& box, std::size_t vertexCount);
+    Batch& pending(std::size_t i) { return batches_[(firstPending_ + i) % kMaxBatchLookBack]; }
+    /// False for geometry that cannot reach a pixel of the target through the open clips;
+    /// masks being drawn grow by it.
+    bool admit(const Bounds& box);
+    static void resetVisible(Target& t);
+    void sendOldest();
+    float overlapMargin() const;
 
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Target> targets_;
-    std::vector<Vertex> vertices_;
-    std::vector<uint16_t> indices_;
-    DrawState batchState_;
+    // Ring of pending batches, oldest at firstPending_; slots keep their storage across frames.
+    std::array<Batch, kMaxBatchLookBack> batches_;
+    std::size_t firstPending_ = 0;
+    std::size_t pendingCount_ = 0;
+    std::size_t lookBack_ = kDefaultBatchLookBack;
     float maskAlphaThreshold_ = 1.0f;
     bool inFrame_ = false;
     int frameDrawCalls_ = 0;
+    int culledDraws_ = 0;
     int lastFrameDrawCalls_ = 0;
     uint64_t totalDrawCalls_ = 0;
     uint64_t frameCount_ = 0;
