@@ -1,5 +1,8 @@
 #include "app/TestScenes.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
@@ -7,6 +10,10 @@
 #include "engine/input/Touch.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/DemoScene.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+#include "game/blocktris/TenTenScene.h"
+#include "game/progress/CollectionDB.h"
 
 namespace {
 
@@ -59,13 +66,78 @@ engine::Scene* createColorsScene() {
     return scene;
 }
 
+// The game's sounds and sheets as the start-up loads them (same order: later sheets may reuse
+// frame names of earlier ones), for the scenes below that open a real game screen.
+void loadGameAssets() {
+    CollectionDB::sharedDB();
+    engine::Texture::setDefaultPixelFormat(engine::PixelFormat::RGBA8888);
+    CollectionDB::preloadSounds();
+    constexpr const char* kSheets[][2] = {
+        {"col_title-0001-default.plist", "col_title-0001-default.png"},
+        {"interface-0001-default.plist", "interface-0001-default.png"},
+        {"mtangram-0001-default.plist", "mtangram-0001-default.png"},
+    };
+    for (const auto& sheet : kSheets) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet[0], sheet[1]);
+    }
+}
+
+// A fixed mix of the seven colours and eight textures, so a full board looks played.
+int boardLook(int column, int row) {
+    return (column + 2 * row) % 8 + ((3 * column + row) % 7) * 256;
+}
+
+bool isHole(const std::vector<std::pair<int, int>>& holes, int column, int row) {
+    for (const auto& [c, r] : holes) {
+        if (c == column && r == row) return true;
+    }
+    return false;
+}
+
+TenTenScene::PreparedBoard boardExcept(const std::vector<std::pair<int, int>>& holes) {
+    TenTenScene::PreparedBoard prepared;
+    for (int c = 0; c < 10; ++c) {
+        for (int r = 0; r < 10; ++r) {
+            if (!isHole(holes, c, r)) prepared.tiles.push_back({boardLook(c, r), c, r});
+        }
+    }
+    return prepared;
+}
+
+// A full board waiting for the upright four-bar in slot 0: dropped with its foot on cell (0, 0)
+// it completes rows 0..3 (four lines, nothing else); every other row and column keeps a hole.
+engine::Scene* createBlocktrisClearScene() {
+    loadGameAssets();
+    std::vector<std::pair<int, int>> holes = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 9}};
+    for (int c = 1; c < 10; ++c) holes.emplace_back(c, 4 + c % 6);
+    TenTenScene::PreparedBoard prepared = boardExcept(holes);
+    prepared.pieces = {{4, 0}, {10, 0}, {3, 1}};
+    return TenTenScene::createPreparedScene(prepared);
+}
+
+// Two lone holes in every row and column: the single tile in slot 0 fits (on cell (0, 0) among
+// others) and completes nothing, then neither the two-bar nor the square fits: game over.
+engine::Scene* createBlocktrisLevelEndScene() {
+    loadGameAssets();
+    std::vector<std::pair<int, int>> holes;
+    for (int i = 0; i < 10; ++i) {
+        holes.emplace_back(i, i);
+        holes.emplace_back(i, (i + 5) % 10);
+    }
+    TenTenScene::PreparedBoard prepared = boardExcept(holes);
+    prepared.pieces = {{1, 0}, {2, 0}, {11, 0}};
+    return TenTenScene::createPreparedScene(prepared);
+}
+
 }  // namespace
 
 engine::Scene* createTestScene(const std::string& name) {
     if (name == "drag") return createDragScene();
     if (name == "colors") return createColorsScene();
     if (name == "demo") return engine::createRenderDemoScene();
+    if (name == "blocktris_clear") return createBlocktrisClearScene();
+    if (name == "blocktris_levelend") return createBlocktrisLevelEndScene();
     return nullptr;
 }
 
-const char* testSceneNames() { return "drag, colors, demo"; }
+const char* testSceneNames() { return "drag, colors, demo, blocktris_clear, blocktris_levelend"; }

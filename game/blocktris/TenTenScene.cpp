@@ -19,6 +19,7 @@
 #include "game/blocktris/TenTenPraise.h"
 #include "game/blocktris/TenTenRunRules.h"
 #include "game/blocktris/TenTenTile.h"
+#include "game/blocktris/TenTenTileClearAction.h"
 #include "game/blocktris/TenTenTileSeq.h"
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
@@ -137,6 +138,21 @@ Scene* TenTenScene::createScene() {
 
 TenTenScene* TenTenScene::create() { return createAndInit<TenTenScene>(); }
 
+Scene* TenTenScene::createPreparedScene(const PreparedBoard& prepared) {
+    Scene* scene = Scene::create();
+    auto* layer = new TenTenScene();
+    layer->prepared_ = &prepared;
+    const bool built = layer->init();
+    layer->prepared_ = nullptr;
+    if (!built) {
+        delete layer;
+        return scene;
+    }
+    layer->autorelease();
+    scene->addChild(layer);
+    return scene;
+}
+
 bool TenTenScene::init() {
     if (!Layer::init()) {
         return false;
@@ -146,13 +162,17 @@ bool TenTenScene::init() {
     setPosition(director->getVisibleOrigin());
     setContentSize(visibleSize);
 
-    tutorialStep = getTutorialIdx();
+    tutorialStep = prepared_ ? 0 : getTutorialIdx();
     restrictLarge = highscoreBeaten = continued = false;
     score = 0;
     buildLayout();
     if (tutorialStep != 0) {
         ZelInterface::sendEvent(EVENT_TUTORIAL);
         makeTutorial(tutorialStep);
+    } else if (prepared_) {
+        layOutBoard(*prepared_);
+        checkMapForSteps();
+        ZelInterface::sendEvent(EVENT_ON_MAP);
     } else {
         addTileSequences();
         ZelInterface::sendEvent(EVENT_ON_MAP);
@@ -512,25 +532,15 @@ void TenTenScene::removeClearedTiles(const tenten::CompleteLines& complete) {
             }
             tile->stopAllActions();
             tile->getParent()->reorderChild(tile, tile->getLocalZOrder() + 1);
-            tile->runAction(Sequence::create(
-                {DelayTime::create(delay + CLEAR_DURATION), CallFunc::create([pop] {
-                     if (pop) {
-                         CollectionDB::sharedDB()->playSE(SE_1010_STONE_POP);
-                     }
-                 }),
-                 RemoveSelf::create()}));
-            tile->fadePictures(delay, CLEAR_DURATION, 0);
-            FiniteTimeAction* away = nullptr;
-            if (rowsAndColumns) {
-                away = ScaleTo::create(CLEAR_DURATION, CLEAR_SHRINK);
-            } else {
+            Vec2 away;
+            if (!rowsAndColumns) {
                 const float sign = std::rand() % 2 == 0 ? -1.0f : 1.0f;
                 const bool onRow = !complete.rows.empty();
-                away =
-                    MoveBy::create(CLEAR_DURATION, onRow ? Vec2(0, sign * TenTenTile::CELL_SIZE)
-                                                         : Vec2(sign * TenTenTile::CELL_SIZE, 0));
+                away = onRow ? Vec2(0, sign * TenTenTile::CELL_SIZE)
+                             : Vec2(sign * TenTenTile::CELL_SIZE, 0);
             }
-            tile->runAction(Sequence::create({DelayTime::create(delay), away}));
+            tile->runAction(TenTenTileClearAction::create(
+                delay, CLEAR_DURATION, away, rowsAndColumns ? CLEAR_SHRINK : 0.0f, pop));
             board->clearCell(c, r);
             delay += CLEAR_STAGGER / static_cast<float>(lines);
         }

@@ -7,6 +7,7 @@
 // TenTenSceneTopButtons.cpp; the tutorial in TenTenSceneTutorial.cpp; the level end in
 // TenTenSceneLevelEnd.cpp.)
 #include <array>
+#include <vector>
 
 #include "engine/core/Layer.h"
 #include "engine/core/Math.h"
@@ -54,8 +55,28 @@ public:
     static constexpr int PANEL_SCORE_TAG = 1257;
     static constexpr int BOARD_TAG = 1260;
 
+    /// One opaque tile of a prepared board; look = texture + colour x 256.
+    struct PreparedTile {
+        int look = 0;
+        int column = 0;
+        int row = 0;
+    };
+    /// One piece of a prepared deal: type 1..20 and quarter turns.
+    struct PreparedPiece {
+        int type = 1;
+        int rotation = 0;
+    };
+    /// A board laid out in advance and the pieces dealt on it, slot 0 first.
+    struct PreparedBoard {
+        std::vector<PreparedTile> tiles;
+        std::vector<PreparedPiece> pieces;
+    };
+
     /// A new scene holding one TenTenScene layer.
     static engine::Scene* createScene();
+    /// A free run on `prepared` instead of an empty board and a random deal, whatever tutorial
+    /// step is stored (the store is not touched): screens that play would take long to reach.
+    static engine::Scene* createPreparedScene(const PreparedBoard& prepared);
     static TenTenScene* create();
     /// Builds the screen; starts the tutorial or a run.
     bool init() override;
@@ -93,6 +114,9 @@ public:
     void showGoodJobMessage();
     /// The stored tutorial step with "done" read as 0.
     static int getTutorialIdx();
+    /// Empties the board and the slots, places `prepared`'s tiles and deals its pieces (at
+    /// most three); the tutorial's boards are laid out this way.
+    void layOutBoard(const PreparedBoard& prepared);
 
     // --- state, for scripts and tests ------------------------------------------------------
     int getScore() const { return score; }
@@ -156,6 +180,8 @@ private:
     void runHand(const engine::Vec2& start, const engine::Vec2& boardTarget);
     void removeGhostTiles();
 
+    /// Set only while init builds a prepared scene.
+    const PreparedBoard* prepared_ = nullptr;
     int tutorialStep = 0;
     std::array<engine::Sprite*, SLOT_COUNT> slotFrames{};
     std::array<TenTenTileSeq*, SLOT_COUNT> offered{};

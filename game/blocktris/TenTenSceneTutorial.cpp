@@ -5,6 +5,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -72,6 +73,22 @@ void TenTenScene::addPreparedTile(int look, int column, int row) {
     }
 }
 
+void TenTenScene::layOutBoard(const PreparedBoard& prepared) {
+    board->clearMap();
+    removeOfferedPieces();
+    for (const PreparedTile& tile : prepared.tiles) {
+        addPreparedTile(tile.look, tile.column, tile.row);
+    }
+    int slot = 0;
+    for (const PreparedPiece& piece : prepared.pieces) {
+        if (slot == SLOT_COUNT) {
+            logOnce("layOutBoard-pieces", "layOutBoard: more than three pieces, the rest ignored");
+            break;
+        }
+        addSeq(piece.type, piece.rotation, slot++);
+    }
+}
+
 void TenTenScene::addGhost(int look, int column, int row) {
     if (TenTenTile* tile = TenTenTile::create(look, TenTenTile::FADE_GHOST)) {
         board->addTileBoardOnly(tile, column, row);
@@ -105,35 +122,49 @@ void TenTenScene::makeTutorial(int step) {
         stepTutorial();
         return;
     }
-    board->clearMap();
-    removeOfferedPieces();
     showTutorialHand();
+    PreparedBoard prepared;
+    auto addTiles = [&prepared](std::initializer_list<BoardCell> cells, auto lookFor) {
+        for (const BoardCell cell : cells) {
+            prepared.tiles.push_back({lookFor(), cell.column, cell.row});
+        }
+    };
+    // The looks are drawn in the order the tiles are listed, before the pieces draw theirs.
     if (step == 1) {
-        for (int c : {0, 1, 2, 3}) {
-            addPreparedTile(LOOK_LEFT, c, 5);
-        }
-        for (int c : {6, 7, 8}) {
-            addPreparedTile(LOOK_RIGHT, c, 5);
-        }
-        addPreparedTile(LOOK_EDGE, 9, 5);
-        addSeq(2, 1, 0);
-        const int look = offered[0] ? offered[0]->look : 0;
-        for (const BoardCell cell : {BoardCell{4, 5}, BoardCell{5, 5}}) {
-            addGhost(look, cell.column, cell.row);
-        }
+        addTiles({{0, 5}, {1, 5}, {2, 5}, {3, 5}}, [] { return LOOK_LEFT; });
+        addTiles({{6, 5}, {7, 5}, {8, 5}}, [] { return LOOK_RIGHT; });
+        addTiles({{9, 5}}, [] { return LOOK_EDGE; });
+        prepared.pieces = {{2, 1}};
     } else if (step == 2) {
         for (int c : {4, 5}) {
             for (int r : {0, 1, 2, 6, 7, 8, 9}) {
-                addPreparedTile(randomLook(), c, r);
+                addTiles({{c, r}}, randomLook);
             }
         }
-        addSeq(6, 1, 0);
-        addSeq(6, 3, 1);
+        prepared.pieces = {{6, 1}, {6, 3}};
+    } else {
+        for (int r : {4, 5}) {
+            for (int c : {0, 1, 2, 6, 7, 8, 9}) {
+                addTiles({{c, r}}, randomLook);
+            }
+        }
+        for (int r : {0, 1, 2, 7, 8, 9}) {
+            addTiles({{3, r}}, randomLook);
+        }
+        prepared.pieces = {{11, 0}, {4, 0}};
+    }
+    layOutBoard(prepared);
+    // Ghost shapes in the looks of the dealt pieces show where each belongs.
+    const int first = offered[0] ? offered[0]->look : 0;
+    const int second = offered[1] ? offered[1]->look : 0;
+    if (step == 1) {
+        for (const BoardCell cell : {BoardCell{4, 5}, BoardCell{5, 5}}) {
+            addGhost(first, cell.column, cell.row);
+        }
+    } else if (step == 2) {
         if (offered[1]) {
             offered[1]->dragEnabled = false;
         }
-        const int first = offered[0] ? offered[0]->look : 0;
-        const int second = offered[1] ? offered[1]->look : 0;
         for (const BoardCell cell : {BoardCell{4, 3}, BoardCell{5, 3}, BoardCell{5, 4}}) {
             addGhost(second, cell.column, cell.row);
         }
@@ -141,21 +172,9 @@ void TenTenScene::makeTutorial(int step) {
             addGhost(first, cell.column, cell.row);
         }
     } else {
-        for (int r : {4, 5}) {
-            for (int c : {0, 1, 2, 6, 7, 8, 9}) {
-                addPreparedTile(randomLook(), c, r);
-            }
-        }
-        for (int r : {0, 1, 2, 7, 8, 9}) {
-            addPreparedTile(randomLook(), 3, r);
-        }
-        addSeq(11, 0, 0);
-        addSeq(4, 0, 1);
         if (offered[1]) {
             offered[1]->dragEnabled = false;
         }
-        const int first = offered[0] ? offered[0]->look : 0;
-        const int second = offered[1] ? offered[1]->look : 0;
         for (const BoardCell cell :
              {BoardCell{4, 4}, BoardCell{4, 5}, BoardCell{5, 4}, BoardCell{5, 5}}) {
             addGhost(first, cell.column, cell.row);
