@@ -291,6 +291,22 @@ bool GlRenderBackend::prepareTexture(Texture& texture) {
     return true;
 }
 
+bool GlRenderBackend::updateTextureRegion(Texture& texture, int x, int y, int width, int height,
+                                          const uint8_t* pixels) {
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > texture.getPixelsWide() ||
+        y + height > texture.getPixelsHigh() || texture.getPixelFormat() != PixelFormat::RGBA8888 ||
+        !prepareTexture(texture)) {
+        return false;
+    }
+    if (boundTexture_ != texture.gpuName()) {
+        GL_CHECK(glBindTexture(GL_TEXTURE_2D, texture.gpuName()));
+        boundTexture_ = texture.gpuName();
+    }
+    GL_CHECK(
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels));
+    return true;
+}
+
 void GlRenderBackend::bindTexture(Texture* texture) {
     GLuint name = whiteTexture_;
     if (texture) {

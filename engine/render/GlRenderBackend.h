@@ -27,6 +27,8 @@ public:
     void releaseTexture(uint32_t name) override;
     Image readPixels(int x, int y, int width, int height) override;
     bool prepareTexture(Texture& texture) override;
+    bool updateTextureRegion(Texture& texture, int x, int y, int width, int height,
+                             const uint8_t* pixels) override;
 
 private:
     struct Program {

@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/BitmapFont.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TrueTypeFont.h"
@@ -24,6 +25,19 @@ constexpr float kByteMax = 255.0f;
 constexpr float kMinTextScale = 0.25f;
 constexpr float kMaxTextScale = 3.0f;
 constexpr float kScaleSnap = 0.05f;
+
+// The same premultiplication textures apply to the images they are made from.
+void premultiply(std::vector<uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += kBytesPerPixel) {
+        const unsigned a = rgba[i + 3];
+        if (a == 255) {
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) {
+            rgba[i + c] = a == 0 ? 0 : static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+        }
+    }
+}
 
 float textRenderScale() {
     const float scale =
@@ -143,7 +157,13 @@ bool Label::initWithBMFont(const std::string& fntFile) {
     return true;
 }
 
-Label::~Label() = default;
+Label::~Label() { releaseAtlasSlot(); }
+
+void Label::releaseAtlasSlot() {
+    LabelAtlas::shared().release(atlasSlot_);
+    std::vector<uint8_t>().swap(atlasPixels_);
+    atlasGeneration_ = 0;
+}
 
 void Label::setString(const std::string& text) {
     if (text == text_ && !lines_.empty()) {
@@ -272,6 +292,7 @@ float Label::lineTopOffset() const {
 void Label::buildTrueTypeTexture() {
     textureDirty_ = false;
     texture_.reset();
+    releaseAtlasSlot();
     const float scale = textRenderScale();
     const int w =
         std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.width * scale)));
@@ -325,18 +346,55 @@ void Label::buildTrueTypeTexture() {
                       py);
         }
     }
-    texture_ = Texture::createWithImage(std::move(canvas), PixelFormat::RGBA8888);
     texturePixelsPerUnit_ = scale;
+    // Small texts share atlas pages, so labels between sprites of one sheet batch together.
+    if (!atlasRefused_) {
+        atlasSlot_ = LabelAtlas::shared().place(w, h);
+    }
+    if (atlasSlot_.valid()) {
+        premultiply(canvas.rgba);
+        atlasPixels_ = LabelAtlas::withBorder(canvas.rgba.data(), w, h);
+        return;
+    }
+    texture_ = Texture::createWithImage(std::move(canvas), PixelFormat::RGBA8888);
 }
 
 Texture* Label::getTexture() {
     if (bitmapFont_) {
         return bitmapFont_->page(0);
     }
-    if (textureDirty_ || (texture_ && texturePixelsPerUnit_ != textRenderScale())) {
+    if (textureDirty_ ||
+        ((texture_ || atlasSlot_.valid()) && texturePixelsPerUnit_ != textRenderScale())) {
         buildTrueTypeTexture();
     }
+    if (atlasSlot_.valid()) {
+        return LabelAtlas::shared().pageTexture(atlasSlot_.page);
+    }
     return texture_.get();
+}
+
+void Label::uploadToAtlas(RenderBackend& backend) {
+    LabelAtlas& atlas = LabelAtlas::shared();
+    const uint32_t generation = atlas.preparePage(backend, atlasSlot_.page);
+    if (atlasPixels_.empty() && generation != atlasGeneration_) {
+        // The page's storage was made again (the GPU context went away): draw the text anew.
+        buildTrueTypeTexture();
+        if (!atlasSlot_.valid()) {
+            return;
+        }
+    }
+    if (atlasPixels_.empty()) {
+        return;
+    }
+    if (atlas.upload(backend, atlasSlot_, atlasPixels_)) {
+        atlasGeneration_ = atlas.preparePage(backend, atlasSlot_.page);
+        std::vector<uint8_t>().swap(atlasPixels_);
+        return;
+    }
+    // A page that cannot take the text would show whatever its storage holds there.
+    logOnce("label-atlas-upload", "Label: the label atlas refused an upload; using own textures");
+    atlasRefused_ = true;
+    buildTrueTypeTexture();
 }
 
 // Glyph quads in node space: pen from the left of each aligned line, rows down from the top.
@@ -413,16 +471,31 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
         return;
     }
     Texture* texture = getTexture();
+    if (texture && atlasSlot_.valid() && renderer.backend()) {
+        uploadToAtlas(*renderer.backend());
+        texture = getTexture();
+    }
     if (!texture) {
         return;
     }
     // The texture covers the content at its drawing scale (clipped at the maximum size).
-    const float w = static_cast<float>(texture->getPixelsWide()) / texturePixelsPerUnit_;
-    const float h = static_cast<float>(texture->getPixelsHigh()) / texturePixelsPerUnit_;
+    int pixelsWide = texture->getPixelsWide(), pixelsHigh = texture->getPixelsHigh();
+    float u1 = 0, v1 = 0, u2 = 1, v2 = 1;
+    if (atlasSlot_.valid()) {
+        constexpr float page = LabelAtlas::kPageSize;
+        pixelsWide = atlasSlot_.width;
+        pixelsHigh = atlasSlot_.height;
+        u1 = static_cast<float>(atlasSlot_.x) / page;
+        v1 = static_cast<float>(atlasSlot_.y) / page;
+        u2 = static_cast<float>(atlasSlot_.x + pixelsWide) / page;
+        v2 = static_cast<float>(atlasSlot_.y + pixelsHigh) / page;
+    }
+    const float w = static_cast<float>(pixelsWide) / texturePixelsPerUnit_;
+    const float h = static_cast<float>(pixelsHigh) / texturePixelsPerUnit_;
     const float bottom = contentSize_.height - h;
     const Color4B color = premultiplied(displayedColor_, opacity);
     const Vec2 corners[4] = {{0, bottom}, {w, bottom}, {0, bottom + h}, {w, bottom + h}};
-    const float uv[4][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    const float uv[4][2] = {{u1, v2}, {u2, v2}, {u1, v1}, {u2, v1}};
     Vertex quad[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = t.apply(corners[i]);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/render/LabelAtlas.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
@@ -65,8 +66,11 @@ public:
     void setBlendFunc(const BlendFunc& blend);
 
     /// TrueType only: the texture holding the drawn text at the screen's pixels per design
-    /// unit (made on demand, remade when that scale changes); null when empty.
+    /// unit (made on demand, remade when that scale changes); null when empty. Small texts
+    /// share a page of the label atlas (see getAtlasSlot()).
     Texture* getTexture();
+    /// Where the text lies on its atlas page; invalid when the label has a texture of its own.
+    const LabelAtlas::Slot& getAtlasSlot() const { return atlasSlot_; }
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
     ~Label() override;
 
@@ -79,6 +83,9 @@ private:
     void relayout();
     float measureLine(const std::string& line) const;
     void buildTrueTypeTexture();
+    void releaseAtlasSlot();
+    /// Puts the text on its atlas page on the GPU (drawing it again if the page lost it).
+    void uploadToAtlas(RenderBackend& backend);
     void buildGlyphQuads();
     float lineTopOffset() const;
 
@@ -100,6 +107,10 @@ private:
     int outlineSize_ = 0;
     BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
     RefPtr<Texture> texture_;
+    LabelAtlas::Slot atlasSlot_;
+    std::vector<uint8_t> atlasPixels_;  // waiting for upload, with the atlas border
+    uint32_t atlasGeneration_ = 0;      // of the page storage the text was uploaded into
+    bool atlasRefused_ = false;         // the back end could not upload into a page
     float texturePixelsPerUnit_ = 1.0f;
     bool textureDirty_ = true;
     struct GlyphQuad {

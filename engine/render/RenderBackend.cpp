@@ -13,4 +13,8 @@ RenderBackend::~RenderBackend() {
 }
 RenderBackend* RenderBackend::active() { return g_active; }
 
+bool RenderBackend::updateTextureRegion(Texture&, int, int, int, int, const uint8_t*) {
+    return false;
+}
+
 }  // namespace engine

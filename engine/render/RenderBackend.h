@@ -58,6 +58,11 @@ public:
     virtual Image readPixels(int x, int y, int width, int height) = 0;
     /// Makes sure a texture has GPU storage (uploading its pixels); false when impossible.
     virtual bool prepareTexture(Texture& texture) = 0;
+    /// Replaces a `width` x `height` rectangle at (`x`, `y`) (rows top first) of a texture's
+    /// GPU storage, made first if needed, with premultiplied RGBA8888 `pixels`; false when
+    /// the back end cannot (the default).
+    virtual bool updateTextureRegion(Texture& texture, int x, int y, int width, int height,
+                                     const uint8_t* pixels);
 
 protected:
     RenderBackend();

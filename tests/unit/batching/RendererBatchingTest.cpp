@@ -1,6 +1,7 @@
 // The renderer joins a draw to an earlier batch of its state only when nothing drawn in between
 // overlaps it, and drops geometry that cannot show. A recording back end paints every call on
 // a grid (each draw leaves its own id) so the picture can be compared with plain drawing order.
+// Also: a label whose atlas page the back end cannot write to draws from a texture of its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Label.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -53,6 +56,10 @@ public:
     void releaseTexture(uint32_t) override {}
     Image readPixels(int, int, int, int) override { return {}; }
     bool prepareTexture(Texture&) override { return true; }
+    bool acceptsRegions = true;
+    bool updateTextureRegion(Texture&, int, int, int, int, const uint8_t*) override {
+        return acceptsRegions;
+    }
 
 private:
     static float edge(const Vertex& a, const Vertex& b, float x, float y) {
@@ -367,4 +374,22 @@ TEST(RendererCulling, ContentOutsideEveryOpenMaskIsDropped) {
     drawBox(*rig.renderer, t, {'a', 40, 40, 8, 8}, 12);  // unclipped again
     EXPECT_EQ(rig.renderer->getCulledDraws(), 4);
     rig.end();
+}
+
+TEST(LabelAtlasUpload, ALabelTheAtlasCannotTakeGetsItsOwnTexture) {
+    FileUtils::getInstance()->addSearchPath("/usr/share/fonts/truetype/dejavu");
+    for (const bool accepts : {true, false}) {
+        SCOPED_TRACE(accepts);
+        Rig rig;
+        rig.grid->acceptsRegions = accepts;
+        RefPtr<Label> label(Label::createWithTTF("Score 120", "DejaVuSans.ttf", 10));
+        ASSERT_TRUE(label);
+        label->setPosition(30, 30);
+        label->visit(*rig.renderer, AffineTransform::IDENTITY, 0);
+        rig.end();
+        ASSERT_EQ(rig.grid->calls.size(), 1u);
+        EXPECT_EQ(label->getAtlasSlot().valid(), accepts);
+        EXPECT_EQ(rig.grid->calls[0].texture, label->getTexture());
+        EXPECT_EQ(label->getTexture() == LabelAtlas::shared().pageTexture(0), accepts);
+    }
 }

@@ -1,0 +1,177 @@
+#include "engine/render/LabelAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+constexpr int kBorder = 1;
+constexpr int kBytesPerPixel = 4;
+// Shelf heights come in steps so that labels of one font size share shelves.
+constexpr int kShelfStep = 8;
+
+int shelfHeightFor(int paddedHeight) {
+    return (paddedHeight + kShelfStep - 1) / kShelfStep * kShelfStep;
+}
+}  // namespace
+
+LabelAtlas& LabelAtlas::shared() {
+    // Never destroyed: its textures must not outlive the texture registry at exit.
+    static auto* atlas = new LabelAtlas();
+    return *atlas;
+}
+
+bool LabelAtlas::placeOn(Page& page, int w, int h, int& x, int& y) {
+    const int height = shelfHeightFor(h);
+    for (Shelf& shelf : page.shelves) {
+        // A much taller shelf would waste most of its height on this image.
+        if (shelf.height >= height && shelf.height <= height + height / 2 &&
+            shelf.end + w <= kPageSize) {
+            x = shelf.end;
+            y = shelf.y;
+            shelf.end += w;
+            ++shelf.live;
+            return true;
+        }
+    }
+    if (page.usedHeight + height > kPageSize) {
+        return false;
+    }
+    page.shelves.push_back(Shelf{page.usedHeight, height, w, 1});
+    x = 0;
+    y = page.usedHeight;
+    page.usedHeight += height;
+    return true;
+}
+
+LabelAtlas::Slot LabelAtlas::place(int width, int height) {
+    Slot slot;
+    const int w = width + 2 * kBorder, h = height + 2 * kBorder;
+    if (!enabled_ || width <= 0 || height <= 0 || w > kPageSize || h > kMaxImageHeight) {
+        return slot;
+    }
+    dropEmptyPages();
+    for (std::size_t i = 0;; ++i) {
+        if (i == pages_.size()) {
+            if (pages_.size() >= static_cast<std::size_t>(kMaxPages)) {
+                return slot;
+            }
+            RefPtr<Texture> texture(
+                Texture::createEmpty(kPageSize, kPageSize, PixelFormat::RGBA8888));
+            if (!texture) {
+                return slot;
+            }
+            pages_.push_back(Page{texture, {}, 0, 0, 0});
+        }
+        int x = 0, y = 0;
+        if (placeOn(pages_[i], w, h, x, y)) {
+            ++pages_[i].live;
+            slot.page = static_cast<int>(i);
+            slot.x = x + kBorder;
+            slot.y = y + kBorder;
+            slot.width = width;
+            slot.height = height;
+            return slot;
+        }
+    }
+}
+
+void LabelAtlas::release(Slot& slot) {
+    if (!slot.valid() || slot.page >= pageCount()) {
+        slot = Slot{};
+        return;
+    }
+    Page& page = pages_[static_cast<std::size_t>(slot.page)];
+    const int left = slot.x - kBorder, top = slot.y - kBorder;
+    for (Shelf& shelf : page.shelves) {
+        if (shelf.y != top || left >= shelf.end) {
+            continue;
+        }
+        --shelf.live;
+        if (shelf.live == 0) {
+            shelf.end = 0;
+        } else if (left + slot.width + 2 * kBorder == shelf.end) {
+            shelf.end = left;  // the last image of the shelf: its room is free again
+        }
+        break;
+    }
+    if (--page.live == 0) {
+        page.shelves.clear();
+        page.usedHeight = 0;
+    }
+    slot = Slot{};
+    dropEmptyPages();
+}
+
+void LabelAtlas::dropEmptyPages() {
+    // Not while a frame is drawn: its pending batches may still name a page.
+    const Renderer* renderer = Renderer::getCurrent();
+    if (renderer && renderer->isInFrame()) {
+        return;
+    }
+    // Empty pages at the end give their storage back; the first stays for the next screen.
+    while (pages_.size() > 1 && pages_.back().live == 0) {
+        pages_.pop_back();
+    }
+}
+
+Texture* LabelAtlas::pageTexture(int page) const {
+    if (page < 0 || page >= pageCount()) {
+        return nullptr;
+    }
+    return pages_[static_cast<std::size_t>(page)].texture.get();
+}
+
+uint32_t LabelAtlas::preparePage(RenderBackend& backend, int page) {
+    if (page < 0 || page >= pageCount()) {
+        return 0;
+    }
+    Page& p = pages_[static_cast<std::size_t>(page)];
+    if (!p.texture->isOnGpu()) {
+        if (!backend.prepareTexture(*p.texture)) {
+            return 0;
+        }
+        ++p.generation;
+    }
+    return p.generation;
+}
+
+std::vector<uint8_t> LabelAtlas::withBorder(const uint8_t* rgba, int width, int height) {
+    const int w = width + 2 * kBorder, h = height + 2 * kBorder;
+    std::vector<uint8_t> out(static_cast<std::size_t>(w) * h * kBytesPerPixel);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
+    for (int y = 0; y < h; ++y) {
+        const int sy = std::clamp(y - kBorder, 0, height - 1);
+        const uint8_t* src = rgba + static_cast<std::size_t>(sy) * rowBytes;
+        uint8_t* dst = out.data() + static_cast<std::size_t>(y) * w * kBytesPerPixel;
+        std::memcpy(dst, src, kBytesPerPixel);
+        std::memcpy(dst + kBytesPerPixel, src, rowBytes);
+        std::memcpy(dst + kBytesPerPixel + rowBytes, src + rowBytes - kBytesPerPixel,
+                    kBytesPerPixel);
+    }
+    return out;
+}
+
+bool LabelAtlas::upload(RenderBackend& backend, const Slot& slot,
+                        const std::vector<uint8_t>& bordered) {
+    const int w = slot.width + 2 * kBorder, h = slot.height + 2 * kBorder;
+    if (!slot.valid() || bordered.size() != static_cast<std::size_t>(w) * h * kBytesPerPixel ||
+        preparePage(backend, slot.page) == 0) {
+        return false;
+    }
+    return backend.updateTextureRegion(*pageTexture(slot.page), slot.x - kBorder, slot.y - kBorder,
+                                       w, h, bordered.data());
+}
+
+int LabelAtlas::liveSlots() const {
+    int live = 0;
+    for (const Page& page : pages_) {
+        live += page.live;
+    }
+    return live;
+}
+
+}  // namespace engine
