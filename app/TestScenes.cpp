@@ -89,7 +89,9 @@ int boardLook(int column, int row) {
 
 bool isHole(const std::vector<std::pair<int, int>>& holes, int column, int row) {
     for (const auto& [c, r] : holes) {
-        if (c == column && r == row) return true;
+        if (c == column && r == row) {
+            return true;
+        }
     }
     return false;
 }
@@ -98,7 +100,9 @@ TenTenScene::PreparedBoard boardExcept(const std::vector<std::pair<int, int>>& h
     TenTenScene::PreparedBoard prepared;
     for (int c = 0; c < 10; ++c) {
         for (int r = 0; r < 10; ++r) {
-            if (!isHole(holes, c, r)) prepared.tiles.push_back({boardLook(c, r), c, r});
+            if (!isHole(holes, c, r)) {
+                prepared.tiles.push_back({boardLook(c, r), c, r});
+            }
         }
     }
     return prepared;
@@ -109,7 +113,9 @@ TenTenScene::PreparedBoard boardExcept(const std::vector<std::pair<int, int>>& h
 engine::Scene* createBlocktrisClearScene() {
     loadGameAssets();
     std::vector<std::pair<int, int>> holes = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 9}};
-    for (int c = 1; c < 10; ++c) holes.emplace_back(c, 4 + c % 6);
+    for (int c = 1; c < 10; ++c) {
+        holes.emplace_back(c, 4 + c % 6);
+    }
     TenTenScene::PreparedBoard prepared = boardExcept(holes);
     prepared.pieces = {{4, 0}, {10, 0}, {3, 1}};
     return TenTenScene::createPreparedScene(prepared);
@@ -132,11 +138,21 @@ engine::Scene* createBlocktrisLevelEndScene() {
 }  // namespace
 
 engine::Scene* createTestScene(const std::string& name) {
-    if (name == "drag") return createDragScene();
-    if (name == "colors") return createColorsScene();
-    if (name == "demo") return engine::createRenderDemoScene();
-    if (name == "blocktris_clear") return createBlocktrisClearScene();
-    if (name == "blocktris_levelend") return createBlocktrisLevelEndScene();
+    if (name == "drag") {
+        return createDragScene();
+    }
+    if (name == "colors") {
+        return createColorsScene();
+    }
+    if (name == "demo") {
+        return engine::createRenderDemoScene();
+    }
+    if (name == "blocktris_clear") {
+        return createBlocktrisClearScene();
+    }
+    if (name == "blocktris_levelend") {
+        return createBlocktrisLevelEndScene();
+    }
     return nullptr;
 }
 
