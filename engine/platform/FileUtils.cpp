@@ -147,4 +147,35 @@ bool FileUtils::readWholeFile(const std::string& path, std::string& out) {
     return ok;
 }
 
+bool FileUtils::readFileHead(const std::string& path, std::size_t maxBytes, std::string& out) {
+    out.clear();
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    std::string data(maxBytes, '\0');
+    std::size_t got = 0;
+    bool ok = true;
+    while (got < maxBytes) {
+        const ssize_t n = ::read(fd, data.data() + got, maxBytes - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(fd);
+    if (ok) {
+        data.resize(got);
+        out.swap(data);
+    }
+    return ok;
+}
+
 }  // namespace engine

@@ -30,7 +30,10 @@ public:
     bool getDataFromFile(const std::string& name, std::string& out) const;
 
     /// Reads a file by real filesystem path (not an asset name). False on failure.
+    /// Safe on any thread.
     static bool readWholeFile(const std::string& path, std::string& out);
+    /// Up to `maxBytes` from the start of a file by real path (a header); false when unreadable.
+    static bool readFileHead(const std::string& path, std::size_t maxBytes, std::string& out);
 
 private:
     std::vector<std::string> searchPaths_;

@@ -1,6 +1,6 @@
 #pragma once
-// Image files to and from plain pixels (SDL_image underneath), so the render layer can know an
-// image's size and pixels without a GL context and upload them later.
+// Image files to and from plain pixels (PNG decoded here, other kinds by SDL_image), so the
+// render layer can know an image's size and pixels without a GL context and upload them later.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@ struct Image {
 class ImageDecoder {
 public:
     /// Decodes a whole image file held in memory (PNG, JPEG, ...). False on malformed data.
+    /// PNG data may be decoded on any thread.
     static bool decode(const std::string& bytes, Image& out);
     /// Width and height from a PNG header alone; false when `bytes` is not a PNG.
     static bool readPngSize(const std::string& bytes, int& width, int& height);

@@ -1,5 +1,11 @@
 #include "engine/render/Texture.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <exception>
+#include <system_error>
 #include <unordered_set>
 
 #include "engine/core/Director.h"
@@ -10,6 +16,7 @@
 namespace engine {
 namespace {
 constexpr int kBytesPerPixel = 4;
+constexpr std::size_t kPngHeadBytes = 24;  // signature and the IHDR chunk's size fields
 PixelFormat g_defaultFormat = PixelFormat::RGBA8888;
 
 std::unordered_set<Texture*>& liveTextures() {
@@ -18,18 +25,39 @@ std::unordered_set<Texture*>& liveTextures() {
 }
 
 // Blending assumes premultiplied colour everywhere, so it is applied once here.
+// round(c * a / 255) for one channel; equal to (c * a + 127) / 255 for every c and a.
+inline uint8_t scaleByAlpha(unsigned c, unsigned a) {
+    const unsigned t = c * a + 128;
+    return static_cast<uint8_t>((t + (t >> 8)) >> 8);
+}
+
 void premultiplyAlpha(std::vector<uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += kBytesPerPixel) {
+    std::size_t i = 0;
+    const std::size_t size = rgba.size() - rgba.size() % kBytesPerPixel;
+#if defined(__SSE2__)
+    // Four pixels at a time: a sheet is 8 MB and this runs for every one at start-up.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alphaKeep = _mm_and_si128(alphaLanes, _mm_set1_epi16(255));
+    const __m128i bias = _mm_set1_epi16(128);
+    auto scale = [&](__m128i pixels) {  // two pixels in 16-bit lanes
+        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)),
+                                            _MM_SHUFFLE(3, 3, 3, 3));
+        alpha = _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), alphaKeep);  // alpha * 255
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(pixels, alpha), bias);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; i + 16 <= size; i += 16) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba.data() + i));
+        const __m128i result = _mm_packus_epi16(scale(_mm_unpacklo_epi8(pixels, zero)),
+                                                scale(_mm_unpackhi_epi8(pixels, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(rgba.data() + i), result);
+    }
+#endif
+    for (; i < size; i += kBytesPerPixel) {
         const unsigned a = rgba[i + 3];
-        if (a == 255) {
-            continue;
-        }
-        if (a == 0) {
-            rgba[i] = rgba[i + 1] = rgba[i + 2] = 0;
-            continue;
-        }
         for (int c = 0; c < 3; ++c) {
-            rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+            rgba[i + c] = scaleByAlpha(rgba[i + c], a);
         }
     }
 }
@@ -38,20 +66,27 @@ bool isPowerOfTwoValue(int v) { return v > 0 && (v & (v - 1)) == 0; }
 }  // namespace
 
 Texture* Texture::createWithImageFile(const std::string& assetName) {
-    std::string bytes;
-    if (!FileUtils::getInstance()->getDataFromFile(assetName, bytes)) {
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(assetName);
+    std::string head;
+    if (path.empty() || !FileUtils::readFileHead(path, kPngHeadBytes, head)) {
         logOnce("texture-missing:" + assetName, "Texture: image not found: " + assetName);
         return nullptr;
     }
     int width = 0, height = 0;
-    if (ImageDecoder::readPngSize(bytes, width, height)) {
-        // Sizes now, pixels when first drawn: logic tests and start-up need no decoding.
+    if (ImageDecoder::readPngSize(head, width, height)) {
+        // Sizes now, pixels when first drawn: logic tests and start-up need no decoding, and
+        // only the header is read until then.
         auto* texture = new Texture();
         texture->initEmpty(width, height, g_defaultFormat);
         texture->path_ = assetName;
         texture->pixelsInFile_ = true;
         texture->autorelease();
         return texture;
+    }
+    std::string bytes;
+    if (!FileUtils::readWholeFile(path, bytes)) {
+        logOnce("texture-missing:" + assetName, "Texture: image not found: " + assetName);
+        return nullptr;
     }
     Image image;
     if (!ImageDecoder::decode(bytes, image)) {
@@ -161,11 +196,63 @@ void Texture::setDefaultPixelFormat(PixelFormat format) { g_defaultFormat = form
 PixelFormat Texture::getDefaultPixelFormat() { return g_defaultFormat; }
 
 const std::vector<uint8_t>& Texture::pendingPixels() {
-    if (pixelsInFile_) {
+    if (decoding_.valid()) {
+        pixelsInFile_ = false;
+        collectPrefetch();
+    } else if (pixelsInFile_) {
         pixelsInFile_ = false;
         loadPixelsFromFile();
     }
     return pixels_;
+}
+
+void Texture::prefetchPixels() {
+    if (!pixelsInFile_ || decoding_.valid()) {
+        return;
+    }
+    // The path is resolved here: only plain reading and decoding happen on the worker.
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(path_);
+    if (path.empty()) {
+        return;  // the upload reads it the usual way and logs what is wrong
+    }
+    try {
+        decoding_ = std::async(std::launch::async, [path] {
+            DecodedPixels decoded;
+            std::string bytes;
+            Image image;
+            if (FileUtils::readWholeFile(path, bytes) && ImageDecoder::decode(bytes, image)) {
+                premultiplyAlpha(image.rgba);
+                decoded.width = image.width;
+                decoded.height = image.height;
+                decoded.rgba = std::move(image.rgba);
+            }
+            return decoded;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the pixels are decoded on first upload, as without a prefetch.
+    }
+}
+
+bool Texture::uploadNow() {
+    RenderBackend* backend = RenderBackend::active();
+    return backend && backend->prepareTexture(*this);
+}
+
+bool Texture::canUpload() { return RenderBackend::active() != nullptr; }
+
+bool Texture::collectPrefetch() {
+    DecodedPixels decoded;
+    try {
+        decoded = decoding_.get();
+    } catch (const std::exception&) {
+        decoded = DecodedPixels{};  // out of memory on the worker: reported below
+    }
+    if (decoded.rgba.empty() || decoded.width != width_ || decoded.height != height_) {
+        logOnce("texture-bad:" + path_, "Texture: image cannot be decoded: " + path_);
+        return false;
+    }
+    pixels_ = std::move(decoded.rgba);
+    return true;
 }
 
 bool Texture::loadPixelsFromFile() {

@@ -3,6 +3,7 @@
 // and layout work without GL); the GL back end uploads it the first time it is drawn.
 // Pixels are kept premultiplied by alpha.
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,16 @@ public:
     const std::vector<uint8_t>& pendingPixels();
     /// Frees the CPU copy after upload.
     void dropPendingPixels();
+    /// Starts decoding the file's pixels on a worker thread, so that the upload (which waits
+    /// for them in pendingPixels) finds them ready. No effect unless they still wait in a file.
+    void prefetchPixels();
+    /// True while pixels decoded by prefetchPixels() have not been collected.
+    bool isPrefetching() const { return decoding_.valid(); }
+    /// Uploads now instead of at the first draw (waiting for a prefetch, then freeing the CPU
+    /// copy); false when there is no GPU back end or the upload failed.
+    bool uploadNow();
+    /// True when a GPU back end is live, so uploads can happen.
+    static bool canUpload();
     uint32_t gpuName() const { return gpuName_; }
     void setGpuName(uint32_t name) { gpuName_ = name; }
     /// True when filter or wrap changed since the back end last applied them.
@@ -72,6 +83,15 @@ private:
     bool initEmpty(int w, int h, PixelFormat format);
     /// Decodes the file it came from; false (logged once) when the file no longer decodes.
     bool loadPixelsFromFile();
+    /// Takes the result of prefetchPixels(); false (logged once) when it did not decode.
+    bool collectPrefetch();
+
+    /// Premultiplied pixels made on a worker thread.
+    struct DecodedPixels {
+        std::vector<uint8_t> rgba;
+        int width = 0;
+        int height = 0;
+    };
 
     std::string path_;
     std::vector<uint8_t> pixels_;
@@ -84,6 +104,7 @@ private:
     uint32_t gpuName_ = 0;
     bool parametersDirty_ = true;
     bool pixelsInFile_ = false;  // pixels not read yet (or dropped) and readable from path_
+    std::future<DecodedPixels> decoding_;  // a prefetch in flight; waited for when destroyed
 };
 
 }  // namespace engine

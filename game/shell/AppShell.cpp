@@ -11,6 +11,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "game/host/QuorlConsent.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
@@ -74,9 +75,14 @@ bool AppShell::applicationDidFinishLaunching() {
 
     if (version == 0) {
         loadSoundsAndSheets();
-        director->runWithScene(QuorlConsent::createScene());
+        engine::Scene* consent = QuorlConsent::createScene();
+        uploadSheetsAfterFirstFrame(consent);
+        director->runWithScene(consent);
         return true;
     }
+    // The loader waits at least a second for the host: the sheets' pixels decode meanwhile, so
+    // the title needs only their upload. Their frames are still loaded by the loader tick.
+    prefetchSheetPixels();
     engine::Scene* loaderScene = engine::Scene::create();
     engine::Layer* loaderLayer = engine::Layer::create();
     loaderScene->addChild(loaderLayer);
@@ -91,15 +97,47 @@ void AppShell::onLoaderTick(float) {
     if (!ZelInterface::isConInitDone()) return;  // the host is polled again a second later
     loadSoundsAndSheets();
     loaderDone = true;
-    engine::Director::getInstance()->replaceScene(CollectionTitle::createScene(0));
+    engine::Scene* title = CollectionTitle::createScene(0);
+    uploadSheetsAfterFirstFrame(title);
+    engine::Director::getInstance()->replaceScene(title);
+}
+
+void AppShell::prefetchSheetPixels() {
+    // Only where frames are drawn: headless scripts and logic tests never need the pixels.
+    if (!engine::Director::getInstance()->getFrameDrawer() || !engine::Texture::canUpload()) {
+        return;
+    }
+    for (const auto& sheet : kSpriteSheets) {
+        if (engine::Texture* texture = engine::TextureCache::getInstance()->addImage(sheet[1])) {
+            texture->prefetchPixels();  // one worker thread per sheet
+        }
+    }
 }
 
 void AppShell::loadSoundsAndSheets() {
+    prefetchSheetPixels();  // no effect when already decoding
     CollectionDB::preloadSounds();
     for (const auto& sheet : kSpriteSheets) {
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet[0], sheet[1]);
     }
     ++assetLoads_;
+}
+
+void AppShell::uploadSheetsAfterFirstFrame(engine::Node* scene) {
+    // The first frame uploads the sheets it draws. One it does not draw (the game screens'
+    // interface sheet) goes up on the next frame: left to its first use it would wait in CPU
+    // memory until a scene transition, beside that transition's full-screen targets.
+    scene->scheduleOnce(
+        [](float) {
+            for (const auto& sheet : kSpriteSheets) {
+                engine::Texture* texture =
+                    engine::TextureCache::getInstance()->getTextureForKey(sheet[1]);
+                if (texture && texture->isPrefetching()) {
+                    texture->uploadNow();  // frees its CPU copy
+                }
+            }
+        },
+        0.0f, SHEET_UPLOAD_KEY);
 }
 
 void AppShell::applicationDidEnterBackground() {

@@ -20,6 +20,8 @@ public:
     static constexpr const char* VERSION_KEY = "c.kv.tangram.version";
     static constexpr const char* LOADER_KEY = "quorlloader";
     static constexpr float LOADER_INTERVAL = 1.0f;
+    /// One-shot timer on the first scene that uploads the sheets it did not draw.
+    static constexpr const char* SHEET_UPLOAD_KEY = "sheetupload";
 
     /// Drawing-surface attributes the game needs (asked for before launch).
     static engine::SurfaceAttributes surfaceAttributes();
@@ -46,6 +48,10 @@ public:
 
 private:
     void loadSoundsAndSheets();
+    /// Starts decoding the sheets' pixels on worker threads where frames are drawn.
+    static void prefetchSheetPixels();
+    /// Uploads, one frame after `scene` first shows, the prefetched sheets it did not draw.
+    static void uploadSheetsAfterFirstFrame(engine::Node* scene);
     void onLoaderTick(float dt);
 
     bool loaderDone = false;

@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "game/host/FakeHost.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
@@ -92,6 +93,24 @@ TEST_F(AppShellTest, ReturningStartWaitsForTheHostAndLoadsOnce) {
     EXPECT_EQ(shell.assetLoadCount(), 1);
     EXPECT_EQ(host.callCount("finishedInit"), 4);
     EXPECT_EQ(CollectionDB::sharedDB()->storedVersion, 2);
+}
+
+TEST_F(AppShellTest, WithoutDrawingNoSheetPixelsAreDecoded) {
+    // Logic tests and headless scripts draw nothing: the sheets keep their pixels in the files.
+    engine::Settings::getInstance()->setIntegerForKey(AppShell::VERSION_KEY, 2);
+    FakeHost host;
+    host.setAnswers("finishedInit", {true});
+    host.install(ZelInterface::hostRegistry());
+    AppShell shell;
+    shell.applicationDidFinishLaunching();
+    seconds(1.2f);
+    ASSERT_TRUE(shell.isLoaderDone());
+    for (const char* sheet : {"col_title-0001-default.png", "interface-0001-default.png", "mtangram-0001-default.png"}) {
+        engine::Texture* texture = engine::TextureCache::getInstance()->getTextureForKey(sheet);
+        ASSERT_NE(texture, nullptr) << sheet;
+        EXPECT_FALSE(texture->isPrefetching()) << sheet;
+        EXPECT_FALSE(texture->isOnGpu()) << sheet;
+    }
 }
 
 TEST_F(AppShellTest, BackgroundStopsFramesAndPausesAudio) {

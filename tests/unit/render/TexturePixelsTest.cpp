@@ -1,0 +1,107 @@
+// Texture pixels: premultiplication, and pixels decoded ahead on a worker thread.
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+using namespace engine;
+
+TEST(TexturePixels, PremultipliedValuesAreRoundedForEveryColourAndAlpha) {
+    Image image;
+    image.width = 256;
+    image.height = 256;
+    image.rgba.resize(256 * 256 * 4);
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            uint8_t* p = image.rgba.data() + (a * 256 + c) * 4;
+            p[0] = static_cast<uint8_t>(c);
+            p[1] = static_cast<uint8_t>(255 - c);
+            p[2] = static_cast<uint8_t>(c);
+            p[3] = static_cast<uint8_t>(a);
+        }
+    }
+    RefPtr<Texture> texture = Texture::createWithImage(image, PixelFormat::RGBA8888);
+    ASSERT_TRUE(texture);
+    const std::vector<uint8_t>& pixels = texture->pendingPixels();
+    int wrong = 0;
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            const uint8_t* p = pixels.data() + (a * 256 + c) * 4;
+            wrong += p[0] != (c * a + 127) / 255;
+            wrong += p[1] != ((255 - c) * a + 127) / 255;
+            wrong += p[3] != a;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(TexturePixels, PrefetchedPixelsAreTheOnesADrawWouldDecode) {
+    rendertest::fixtureDir();
+    Image image = rendertest::solidImage(40, 30, 200, 100, 50, 160);
+    rendertest::fillRect(image, 3, 4, 10, 5, 0, 250, 0, 255);
+    rendertest::writeFixturePng("prefetch-40x30.png", image);
+    RefPtr<Texture> lazy = Texture::createWithImageFile("prefetch-40x30.png");
+    RefPtr<Texture> ahead = Texture::createWithImageFile("prefetch-40x30.png");
+    ASSERT_TRUE(lazy && ahead);
+    EXPECT_FALSE(ahead->isPrefetching());
+    ahead->prefetchPixels();
+    ahead->prefetchPixels();  // a second call starts nothing new
+    EXPECT_TRUE(ahead->isPrefetching());
+    EXPECT_EQ(ahead->pendingPixels(), lazy->pendingPixels());
+    EXPECT_FALSE(ahead->isPrefetching());
+    EXPECT_EQ(ahead->pendingPixels().size(), 40u * 30u * 4u);
+
+    // Textures that do not wait for a file have nothing to prefetch.
+    RefPtr<Texture> generated = Texture::createWithImage(image, PixelFormat::RGBA8888);
+    generated->prefetchPixels();
+    EXPECT_FALSE(generated->isPrefetching());
+}
+
+TEST(TexturePixels, APrefetchOfABrokenFileIsReportedOnceAndLeavesNoPixels) {
+    rendertest::fixtureDir();
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x14\0\0\0\x0c", 24);
+    bytes += std::string(64, '\x5a');
+    rendertest::writeFixtureText("broken-prefetch.png", bytes);
+    RefPtr<Texture> texture = Texture::createWithImageFile("broken-prefetch.png");
+    ASSERT_TRUE(texture);
+    const int before = logLineCount();
+    texture->prefetchPixels();
+    EXPECT_TRUE(texture->pendingPixels().empty());
+    EXPECT_TRUE(texture->pendingPixels().empty());
+    EXPECT_EQ(logLineCount(), before + 1);
+}
+
+TEST(TexturePixels, ATextureMayGoWhileItsPixelsAreStillDecoding) {
+    rendertest::fixtureDir();
+    rendertest::writeFixturePng("prefetch-gone.png", rendertest::solidImage(512, 512, 1, 2, 3));
+    for (int i = 0; i < 4; ++i) {
+        RefPtr<Texture> texture = Texture::createWithImageFile("prefetch-gone.png");
+        ASSERT_TRUE(texture);
+        texture->prefetchPixels();
+        texture = nullptr;
+        AutoreleasePool::instance().drain();  // the last reference goes with the decode in flight
+    }
+}
+
+TEST(TexturePixels, UploadNowTakesThePrefetchAndFreesTheCpuCopy) {
+    REQUIRE_GL();
+    rendertest::fixtureDir();
+    rendertest::writeFixturePng("prefetch-blue.png", rendertest::solidImage(32, 32, 0, 0, 255));
+    Sprite* sprite = Sprite::create("prefetch-blue.png");
+    ASSERT_NE(sprite, nullptr);
+    RefPtr<Node> keep(sprite);
+    Texture* texture = sprite->getTexture();
+    texture->prefetchPixels();
+    ASSERT_TRUE(texture->uploadNow());
+    EXPECT_TRUE(texture->isOnGpu());
+    EXPECT_FALSE(texture->isPrefetching());
+    EXPECT_TRUE(texture->pendingPixels().empty());
+    sprite->setPosition(128, 128);
+    const Image frame = rendertest::drawFrame(sprite);
+    const uint8_t* p = rendertest::worldPixel(frame, 128, 128);
+    EXPECT_EQ(p[2], 255);
+    EXPECT_EQ(p[0], 0);
+}
