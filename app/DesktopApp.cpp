@@ -72,11 +72,13 @@ bool DesktopApp::openWindow(std::string& error) {
         error = "cannot open a window with an OpenGL ES 2 context";
         return false;
     }
+    marks_.windowOpen = std::chrono::steady_clock::now();
     renderer_ = engine::Renderer::createWithGl();
     if (!renderer_) {
         error = "cannot draw with this OpenGL ES context";
         return false;
     }
+    marks_.rendererReady = std::chrono::steady_clock::now();
     sceneRenderer_ = std::make_unique<engine::SceneRenderer>(*renderer_);
     sceneRenderer_->setClearColor(kClearColor);
     // Headless scripts draw only for screenshots: software drawing of every frame would make
@@ -136,6 +138,7 @@ bool DesktopApp::setUp(std::string& error) {
 
     const std::string savePath = options_.savePath.empty() ? engine::Settings::defaultPath() : options_.savePath;
     engine::Settings::getInstance()->open(savePath);
+    marks_.settingsOpen = std::chrono::steady_clock::now();
 
     std::string hostError;
     if (!HostSetup::install(options_.host, &hostError)) {
@@ -144,6 +147,7 @@ bool DesktopApp::setUp(std::string& error) {
     }
     if (!openWindow(error)) return false;
     engine::Audio::getInstance()->setBackend(engine::createMixerAudioBackend());
+    marks_.audioSet = std::chrono::steady_clock::now();
 
     if (!options_.testScene.empty()) {
         AppShell::applyDesignResolution(engine::Director::getInstance()->getFrameSize());
@@ -191,17 +195,45 @@ void DesktopApp::frame(float dt) {
 
 int DesktopApp::runInteractive() {
     using clock = std::chrono::steady_clock;
+    engine::Director* director = engine::Director::getInstance();
     auto last = clock::now();
     while (!quitRequested()) {
+        if (options_.fixedStep) {
+            pacedFixedFrame();
+            continue;
+        }
         const auto frameStart = clock::now();
         const float elapsed = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
-        frame(options_.fixedStep ? kFixedStep : std::min(elapsed, 0.25f));
-        const auto interval = std::chrono::duration<double>(engine::Director::getInstance()->getAnimationInterval());
-        const auto next = frameStart + std::chrono::duration_cast<clock::duration>(interval);
-        std::this_thread::sleep_until(next);
+        frame(std::min(elapsed, 0.25f));
+        waitFor(FramePacer::afterVariableFrame(frameStart, director->getAnimationInterval(),
+                                               director->lastFrameDrawn(), director->secondsUntilFrameNeeded()));
     }
     return 0;
+}
+
+void DesktopApp::waitFor(const FrameWake& wake) {
+    using clock = std::chrono::steady_clock;
+    if (wake.onInput && window_) {
+        for (auto now = clock::now(); now < wake.at; now = clock::now()) {
+            // Whole milliseconds, rounded up: waking a little late only lengthens the next step.
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake.at - now).count();
+            if (window_->waitEvents(static_cast<int>(left))) break;
+        }
+        std::this_thread::sleep_until(wake.earliest);
+        return;
+    }
+    std::this_thread::sleep_until(wake.at);
+}
+
+void DesktopApp::pacedFixedFrame() {
+    engine::Director* director = engine::Director::getInstance();
+    // Asked now, not after the last frame: input handled since then may need a frame at once.
+    const double needed = director->secondsUntilFrameNeeded();
+    const bool idle = !director->lastFrameDrawn() && needed > 0.0;
+    waitFor(fixedPacer_.beforeFixedFrame(std::chrono::steady_clock::now(), idle, needed));
+    fixedPacer_.fixedFrameStarted(std::chrono::steady_clock::now());
+    frame(kFixedStep);
 }
 
 int DesktopApp::runScript() {
@@ -235,10 +267,23 @@ int DesktopApp::runStartupReport() {
     auto ns = [](clock::time_point t) {
         return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
     };
+    // Notes when each frame's drawing starts, so the switch frame splits into the loader's
+    // work and the drawing of the title.
+    struct TimedDrawer : engine::FrameDrawer {
+        engine::FrameDrawer* inner = nullptr;
+        clock::time_point started;
+        void drawScene(engine::Scene* scene) override {
+            started = clock::now();
+            if (inner) inner->drawScene(scene);
+        }
+    } timed;
     engine::Director* director = engine::Director::getInstance();
+    timed.inner = director->getFrameDrawer();
+    if (timed.inner) director->setFrameDrawer(&timed);
     const auto setUpDone = clock::now();
     const engine::Scene* first = director->getRunningScene();
     auto last = setUpDone;
+    int result = 1;
     while (!quitRequested()) {
         const auto frameStart = clock::now();
         const float elapsed = std::chrono::duration<float>(frameStart - last).count();
@@ -246,11 +291,17 @@ int DesktopApp::runStartupReport() {
         pumpEvents();
         director->step(options_.headless ? kFixedStep : std::min(elapsed, 0.25f));
         if (director->getRunningScene() != first && director->lastFrameDrawn()) {
+            const auto swapStart = clock::now();
             if (window_) window_->swapBuffers();
             const auto drawn = clock::now();
-            std::cout << "startup-report set_up_done_ns=" << ns(setUpDone) << " switch_frame_start_ns=" << ns(frameStart)
+            std::cout << "startup-report entered_main_ns=" << ns(marks_.enteredMain)
+                      << " settings_open_ns=" << ns(marks_.settingsOpen) << " window_open_ns=" << ns(marks_.windowOpen)
+                      << " renderer_ready_ns=" << ns(marks_.rendererReady) << " audio_set_ns=" << ns(marks_.audioSet)
+                      << " set_up_done_ns=" << ns(setUpDone) << " switch_frame_start_ns=" << ns(frameStart)
+                      << " draw_start_ns=" << ns(timed.started) << " swap_start_ns=" << ns(swapStart)
                       << " drawn_ns=" << ns(drawn) << std::endl;
-            return 0;
+            result = 0;
+            break;
         }
         if (director->lastFrameDrawn() && window_ && !options_.headless) window_->swapBuffers();
         if (!options_.headless) {
@@ -258,16 +309,17 @@ int DesktopApp::runStartupReport() {
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(interval));
         }
     }
-    return 1;
+    if (timed.inner) director->setFrameDrawer(timed.inner);
+    return result;
 }
 
 void DesktopApp::advanceFrame() {
-    const auto start = std::chrono::steady_clock::now();
-    frame(kFixedStep);
-    if (!options_.headless) {
-        // Watching a script in a real window: play it at normal speed.
-        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+    if (options_.headless) {
+        frame(kFixedStep);
+        return;
     }
+    // Watching a script in a real window: play it at normal speed.
+    pacedFixedFrame();
 }
 
 void DesktopApp::touchBegan(const engine::Vec2& world) {

@@ -1,10 +1,12 @@
 #pragma once
 // The desktop front end: opens the window (or an offscreen one), sets up files, settings,
 // audio and the host, launches the game and runs the frame loop, interactively or from a script.
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FramePacer.h"
 #include "app/ScriptRunner.h"
 #include "engine/input/Touch.h"
 
@@ -21,6 +23,8 @@ public:
     ~DesktopApp() override;
     /// Runs the program; returns its exit code.
     int run();
+    /// When main() was entered, for the start-up report's breakdown.
+    void setEnteredMain(std::chrono::steady_clock::time_point at) { marks_.enteredMain = at; }
 
     // ScriptTarget
     void advanceFrame() override;
@@ -47,6 +51,10 @@ private:
     void frame(float dt);
     void pumpEvents();
     void drawNow();
+    /// Sleeps until `wake`, or until input when it allows; never past `wake.at`.
+    void waitFor(const FrameWake& wake);
+    /// Runs one fixed-step frame at normal speed in a real window.
+    void pacedFixedFrame();
 
     AppOptions options_;
     std::unique_ptr<engine::Window> window_;
@@ -54,6 +62,11 @@ private:
     std::unique_ptr<engine::SceneRenderer> sceneRenderer_;
     std::unique_ptr<AppShell> shell_;
     std::unique_ptr<engine::Touch> touch_;
+    FramePacer fixedPacer_{1.0 / 60.0};
+    /// Clock readings on the way to the first screen (--startup-report).
+    struct StartupMarks {
+        std::chrono::steady_clock::time_point enteredMain, settingsOpen, windowOpen, rendererReady, audioSet;
+    } marks_;
     int nextTouchId_ = 1;
     bool quit_ = false;
     bool inBackground_ = false;

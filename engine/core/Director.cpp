@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionScene.h"
@@ -114,6 +115,18 @@ void Director::reset() {
     endRequested_ = false;
     animating_ = true;
     markDirty();
+}
+
+double Director::secondsUntilFrameNeeded() const {
+    if (!animating_) {
+        return std::numeric_limits<double>::infinity();  // step() does nothing until restarted
+    }
+    // Actions of nodes that are off the scene or paused count too: cheap to be safe.
+    if (nextScene_ || (s_needsRedraw && drawer_ && runningScene_) || actionManager_.actionCount() > 0 ||
+        scheduler_.hasPerFrameUpdates()) {
+        return 0.0;
+    }
+    return static_cast<double>(scheduler_.secondsUntilNextTimer());
 }
 
 void Director::step(float dt) {

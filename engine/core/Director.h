@@ -76,6 +76,11 @@ public:
     bool isDisplayStats() const { return displayStats_; }
     /// Runs one frame of `dt` seconds; does nothing while the animation is stopped.
     void step(float dt);
+    /// Seconds of game time before a frame must run so the screen stays right: 0 while
+    /// anything moves (actions, per-frame updates, a scene switch, a redraw not yet made),
+    /// else until the next timer is due; infinity when only input can change anything.
+    /// Timers that poll every frame do not count: the loop may run them at a slower idle rate.
+    double secondsUntilFrameNeeded() const;
     uint64_t getFrameCount() const { return frameCount_; }
     double getTotalTime() const { return totalTime_; }
     /// Asks the program to end after this frame ("Close App?" answered yes).

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Node.h"
 
@@ -135,6 +136,42 @@ void Scheduler::sweep() {
 std::size_t Scheduler::timerCount() const {
     return static_cast<std::size_t>(
         std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.removed; }));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+float Scheduler::secondsUntilNextTimer() const {
+    float soonest = std::numeric_limits<float>::infinity();
+    if (timeScale_ <= 0.0f) {
+        return soonest;  // the game clock stands still
+    }
+    for (const Timer& t : timers_) {
+        if (t.removed || !canRun(t.target)) {
+            continue;  // a node that starts running again does so inside a frame
+        }
+        float remaining = 0.0f;
+        if (!t.delayDone) {
+            remaining = t.delay - t.elapsed;
+        } else if (t.interval > 0.0f) {
+            remaining = t.interval - t.elapsed;
+        } else if (t.repeat == Node::REPEAT_FOREVER) {
+            continue;  // an every-frame poll: it decides nothing by the clock
+        }
+        // Fires in the frame whose step brings it within the firing tolerance.
+        remaining = std::max(0.0f, remaining - kTimerEpsilon);
+        soonest = std::min(soonest, remaining / timeScale_);
+    }
+    return soonest;
+}
+
+bool Scheduler::hasPerFrameUpdates() const {
+    if (!systemUpdates_.empty()) {
+        return true;
+    }
+    return std::any_of(updates_.begin(), updates_.end(),
+                       [this](const UpdateEntry& u) { return !u.removed && canRun(u.target); });
 }
 
 }  // namespace engine

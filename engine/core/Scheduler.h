@@ -30,6 +30,13 @@ public:
     void update(float dt);
     /// Number of live timers (tests, leak checks).
     std::size_t timerCount() const;
+    /// Seconds of game time until the next timer with a set time (a delay, an interval, a
+    /// frame-counted repeat) fires: 0 when one fires in the next frame, infinity when none
+    /// waits. Timers repeating forever every frame are polls and are left out.
+    float secondsUntilNextTimer() const;
+    /// True when something must run every frame: a per-frame update() of a running node, or a
+    /// system update.
+    bool hasPerFrameUpdates() const;
     void setTimeScale(float scale) { timeScale_ = scale; }
 
 private:

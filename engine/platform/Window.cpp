@@ -188,6 +188,11 @@ void Window::handleWindowEvent(const void* raw) {
     }
 }
 
+bool Window::waitEvents(int timeoutMs) {
+    // Null: look without taking the event, so pollEvents() handles it as usual.
+    return SDL_WaitEventTimeout(nullptr, timeoutMs > 0 ? timeoutMs : 0) == 1;
+}
+
 bool Window::pollEvents() {
     SDL_Event event;
     const float density = pixelDensity();

@@ -59,6 +59,9 @@ public:
     void setCallbacks(WindowCallbacks callbacks) { callbacks_ = std::move(callbacks); }
     /// Handles every pending event through the callbacks; returns false once the window was closed.
     bool pollEvents();
+    /// Sleeps until an event is pending or `timeoutMs` milliseconds have passed; the event is
+    /// left for pollEvents(). Returns true when one is pending.
+    bool waitEvents(int timeoutMs);
     /// Shows the frame just drawn.
     void swapBuffers();
     bool makeCurrent();
