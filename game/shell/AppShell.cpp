@@ -137,7 +137,7 @@ void AppShell::uploadSheetsAfterFirstFrame(engine::Node* scene) {
                 }
             }
         },
-        0.0f, SHEET_UPLOAD_KEY);
+        SHEET_UPLOAD_DELAY, SHEET_UPLOAD_KEY);
 }
 
 void AppShell::applicationDidEnterBackground() {

@@ -22,6 +22,8 @@ public:
     static constexpr float LOADER_INTERVAL = 1.0f;
     /// One-shot timer on the first scene that uploads the sheets it did not draw.
     static constexpr const char* SHEET_UPLOAD_KEY = "sheetupload";
+    /// Seconds after the first scene is shown (a zero delay would run before its first frame).
+    static constexpr float SHEET_UPLOAD_DELAY = 0.1f;
 
     /// Drawing-surface attributes the game needs (asked for before launch).
     static engine::SurfaceAttributes surfaceAttributes();
