@@ -216,18 +216,22 @@ DelayTime* DelayTime::create(float duration) {
 
 // --- Sequence -------------------------------------------------------------------------------------
 
+// Both forms read the caller's list in place: composed animations are built often (a cleared
+// row makes one per tile), so no temporary copy and one allocation per member vector.
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+    return createFromList(std::span<FiniteTimeAction* const>(actions.begin(), actions.size()));
 }
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return createFromList(std::span<FiniteTimeAction* const>(actions));
+}
+Sequence* Sequence::createFromList(std::span<FiniteTimeAction* const> actions) {
     auto* a = new Sequence();
-    if (!a->initWithActions(actions)) {
-        delete a;
-        return nullptr;
-    }
+    a->initWithActions(actions);
     return autoreleased(a);
 }
-bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
+void Sequence::initWithActions(std::span<FiniteTimeAction* const> actions) {
+    actions_.reserve(actions.size());
+    startTimes_.reserve(actions.size());
     float total = 0.0f;
     for (FiniteTimeAction* action : actions) {
         if (!action) continue;  // a failed create() upstream must not crash the sequence
@@ -237,7 +241,6 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
         total += action->getDuration();
     }
     initWithDuration(total);
-    return true;
 }
 Sequence::~Sequence() {
     for (FiniteTimeAction* a : actions_) a->release();
@@ -279,19 +282,26 @@ void Sequence::stop() {
 // --- Spawn ----------------------------------------------------------------------------------------
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+    return createFromList(std::span<FiniteTimeAction* const>(actions.begin(), actions.size()));
 }
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return createFromList(std::span<FiniteTimeAction* const>(actions));
+}
+Spawn* Spawn::createFromList(std::span<FiniteTimeAction* const> actions) {
     auto* a = new Spawn();
+    a->initWithActions(actions);
+    return autoreleased(a);
+}
+void Spawn::initWithActions(std::span<FiniteTimeAction* const> actions) {
+    actions_.reserve(actions.size());
     float longest = 0.0f;
     for (FiniteTimeAction* action : actions) {
         if (!action) continue;
         action->retain();
-        a->actions_.push_back(action);
+        actions_.push_back(action);
         longest = std::max(longest, action->getDuration());
     }
-    a->initWithDuration(longest);
-    return autoreleased(a);
+    initWithDuration(longest);
 }
 Spawn::~Spawn() {
     for (FiniteTimeAction* a : actions_) a->release();

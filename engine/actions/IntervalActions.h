@@ -4,6 +4,7 @@
 // action, or null for invalid arguments.
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -141,7 +142,8 @@ public:
     void stop() override;
 
 private:
-    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* createFromList(std::span<FiniteTimeAction* const> actions);
+    void initWithActions(std::span<FiniteTimeAction* const> actions);
     std::vector<FiniteTimeAction*> actions_;
     std::vector<float> startTimes_;
     std::size_t current_ = 0;
@@ -159,6 +161,8 @@ public:
     void stop() override;
 
 private:
+    static Spawn* createFromList(std::span<FiniteTimeAction* const> actions);
+    void initWithActions(std::span<FiniteTimeAction* const> actions);
     std::vector<FiniteTimeAction*> actions_;
 };
 

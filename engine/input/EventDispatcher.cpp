@@ -234,12 +234,16 @@ std::size_t EventDispatcher::listenerCount() const {
 
 void EventDispatcher::sweep() {
     // Removed listeners are released only here, so no pointer in the list is ever dangling.
-    std::vector<EventListener*> kept;
-    kept.reserve(listeners_.size());
-    std::vector<EventListener*> dropped;
-    for (EventListener* l : listeners_) (l->removed_ ? dropped : kept).push_back(l);
-    listeners_.swap(kept);
-    for (EventListener* l : dropped) l->release();
+    // Filtered in place: destroying a node without listeners must not allocate.
+    std::size_t kept = 0;
+    for (EventListener* l : listeners_) {
+        if (l->removed_) {
+            l->release();
+        } else {
+            listeners_[kept++] = l;
+        }
+    }
+    listeners_.resize(kept);
 }
 
 }  // namespace engine
