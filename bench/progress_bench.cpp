@@ -70,6 +70,19 @@ void BM_ProgressStoreLaunch(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgressStoreLaunch)->Unit(benchmark::kMillisecond);
 
+// The same with the shipped register (107 worlds, 2,568 maps) and language file.
+void BM_ProgressStoreLaunchShippedData(benchmark::State& state) {
+    BenchStore store;
+    engine::FileUtils::getInstance()->setSearchPaths({TC_ASSET_DIR});
+    for (auto _ : state) {
+        CollectionDB::destroyInstance();
+        TangramDB::destroyInstance();
+        engine::AutoreleasePool::instance().drain();
+        benchmark::DoNotOptimize(CollectionDB::sharedDB());
+    }
+}
+BENCHMARK(BM_ProgressStoreLaunchShippedData)->Unit(benchmark::kMillisecond);
+
 void BM_MenuStarAndMapTotals(benchmark::State& state) {
     BenchStore store;
     CollectionDB* db = CollectionDB::sharedDB();
