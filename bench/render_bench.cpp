@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/platform/FileUtils.h"
@@ -87,6 +89,69 @@ static void BM_BuildThousandMovingSpritesFrame(benchmark::State& state) {
     state.counters["draw_calls"] = renderer->getLastFrameDrawCalls();
 }
 BENCHMARK(BM_BuildThousandMovingSpritesFrame)->Unit(benchmark::kMicrosecond);
+
+// A list screen: 40 cards, each a sheet background, a title label, a sheet icon over the card
+// and a count label, so sheet and text alternate all the way down. Drawn calls stay at two
+// (the sheet, the label atlas page) because draws that do not overlap join earlier batches.
+static void BM_BuildCardListFrame(benchmark::State& state) {
+    engine::FileUtils::getInstance()->addSearchPath("/usr/share/fonts/truetype/dejavu");
+    auto renderer = engine::Renderer::createHeadless();
+    engine::RefPtr<engine::Node> root = engine::Node::create();
+    engine::Texture* sheet = sheetTexture();
+    engine::SpriteFrame* back =
+        engine::SpriteFrame::create(sheet, engine::Rect(0, 0, kFramePixels, kFramePixels));
+    engine::SpriteFrame* icon = engine::SpriteFrame::create(
+        sheet, engine::Rect(kFramePixels, 0, kFramePixels, kFramePixels));
+    for (int i = 0; i < 40; ++i) {
+        engine::Node* card = engine::Node::create();
+        card->setPosition(static_cast<float>(40 + (i % 2) * 520),
+                          static_cast<float>(20 + i / 2 * 95));
+        engine::Sprite* background = engine::Sprite::createWithSpriteFrame(back);
+        background->setAnchorPoint(engine::Vec2(0, 0));
+        background->setScale(15.0f, 2.6f);
+        card->addChild(background);
+        engine::Label* title =
+            engine::Label::createWithTTF("Pack " + std::to_string(i), "DejaVuSans.ttf", 30);
+        title->setPosition(150, 42);
+        card->addChild(title);
+        engine::Sprite* badge = engine::Sprite::createWithSpriteFrame(icon);
+        badge->setPosition(330, 42);
+        card->addChild(badge);
+        engine::Label* count =
+            engine::Label::createWithTTF(std::to_string(i * 3) + "/40", "DejaVuSans.ttf", 24);
+        count->setPosition(420, 42);
+        card->addChild(count);
+        root->addChild(card);
+    }
+    if (static_cast<engine::Label*>(root->getChildren()[0]->getChildren()[1])
+            ->getContentSize()
+            .width <= 0) {
+        state.SkipWithError("no font");
+        return;
+    }
+    drawFrames(state, *renderer, root.get());
+}
+BENCHMARK(BM_BuildCardListFrame)->Unit(benchmark::kMicrosecond);
+
+// The dearest case for joining: 1,000 small sprites side by side, every other one from one of
+// 40 textures of their own, so each draw looks back through many pending batches.
+static void BM_BuildInterleavedTexturesFrame(benchmark::State& state) {
+    auto renderer = engine::Renderer::createHeadless();
+    engine::RefPtr<engine::Node> root = engine::Node::create();
+    engine::Texture* sheet = sheetTexture();
+    std::vector<engine::Texture*> singles;
+    for (int i = 0; i < 40; ++i) singles.push_back(sheetTexture());
+    for (int i = 0; i < kSprites; ++i) {
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(engine::SpriteFrame::create(
+            i % 2 ? singles[static_cast<std::size_t>(i / 2 % 40)] : sheet,
+            engine::Rect(0, 0, 24, 24)));
+        sprite->setPosition(static_cast<float>(16 + i % 40 * 26),
+                            static_cast<float>(16 + i / 40 * 60));
+        root->addChild(sprite);
+    }
+    drawFrames(state, *renderer, root.get());
+}
+BENCHMARK(BM_BuildInterleavedTexturesFrame)->Unit(benchmark::kMicrosecond);
 
 // End to end through GLES2 on the offscreen driver (Mesa's software rasterizer draws the
 // pixels on the CPU too, so this measures far more than building the calls).

@@ -55,6 +55,7 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(
     batches_[0].vertices.reserve(kInitialBatchVertices);
     batches_[0].indices.reserve(kInitialBatchVertices * 3 / 2);
     targets_.push_back(Target{});
+    resetVisible(targets_.back());  // before the first frame nothing is known to be hidden
     if (backend_) {
         targets_.back().framebuffer = backend_->defaultFramebuffer();
     }
@@ -193,11 +194,10 @@ Renderer::Batch& Renderer::batchFor(const DrawState& state, const Bounds& box,
             if (b.vertices.size() + vertexCount > kMaxBatchVertices) {
                 break;
             }
-            b.bounds = Bounds{std::min(b.bounds.minX, box.minX), std::min(b.bounds.minY, box.minY),
-                              std::max(b.bounds.maxX, box.maxX), std::max(b.bounds.maxY, box.maxY)};
+            addToBatch(b, box);
             return b;
         }
-        if (mayOverlap(b.bounds, box, margin)) {
+        if (batchMayOverlap(b, box, margin)) {
             break;
         }
     }
@@ -207,7 +207,40 @@ Renderer::Batch& Renderer::batchFor(const DrawState& state, const Bounds& box,
     Batch& b = pending(pendingCount_++);
     b.state = state;
     b.bounds = box;
+    b.parts.clear();
+    b.parts.push_back(box);
     return b;
+}
+
+namespace {
+template <typename Box>
+Box unite(const Box& a, const Box& b) {
+    return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
+            std::max(a.maxY, b.maxY)};
+}
+}  // namespace
+
+void Renderer::addToBatch(Batch& batch, const Bounds& box) {
+    batch.bounds = unite(batch.bounds, box);
+    if (batch.parts.size() < kMaxBatchParts) {
+        batch.parts.push_back(box);
+        return;
+    }
+    // Full: the box joins the newest part (draws in a row are usually near each other), so the
+    // parts still cover every draw.
+    batch.parts.back() = unite(batch.parts.back(), box);
+}
+
+bool Renderer::batchMayOverlap(const Batch& batch, const Bounds& box, float margin) {
+    if (!mayOverlap(batch.bounds, box, margin)) {
+        return false;
+    }
+    for (const Bounds& part : batch.parts) {
+        if (mayOverlap(part, box, margin)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc& blend) {

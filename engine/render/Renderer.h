@@ -115,10 +115,14 @@ private:
         /// visible[d]: outside it nothing drawn at clip depth d can show (target, then masks).
         std::array<Bounds, kMaxClipLevels + 1> visible{};
     };
-    // One pending GPU call: its state, geometry in drawing order, and the box around it.
+    // One pending GPU call: its state, geometry in drawing order, the box around it and up to
+    // kMaxBatchParts boxes that together cover every draw in it (a list screen's labels lie in
+    // a column: one box around them all would cover the icons between them).
+    static constexpr std::size_t kMaxBatchParts = 32;
     struct Batch {
         DrawState state;
         Bounds bounds{};
+        std::vector<Bounds> parts;
         std::vector<Vertex> vertices;
         std::vector<uint16_t> indices;
     };
@@ -135,6 +139,8 @@ private:
     bool admit(const Bounds& box);
     static void resetVisible(Target& t);
     void sendOldest();
+    static void addToBatch(Batch& batch, const Bounds& box);
+    static bool batchMayOverlap(const Batch& batch, const Bounds& box, float margin);
     float overlapMargin() const;
 
     std::unique_ptr<RenderBackend> backend_;

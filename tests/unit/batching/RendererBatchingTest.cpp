@@ -186,6 +186,9 @@ TEST(RendererBatching, JoinsOnlyWhatNothingInBetweenOverlaps) {
         {"plain colour joins plain colour",
          {{'x', 0, 0, 8, 8}, {'a', 20, 0, 8, 8}, {'x', 40, 0, 8, 8}},
          2},
+        {"the box around two draws apart is no wall",
+         {{'a', 40, 40, 4, 4}, {'b', 0, 0, 10, 4}, {'b', 20, 20, 10, 4}, {'a', 20, 0, 6, 4}},
+         2},
         {"an overlapping sandwich keeps all three",
          {{'a', 0, 0, 30, 30}, {'b', 10, 10, 10, 10}, {'a', 12, 12, 4, 4}},
          3},
@@ -341,6 +344,17 @@ TEST(RendererCulling, DropsWhatCannotReachAPixel) {
         rig.end();
         EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), c.drawn ? 1 : 0);
     }
+}
+
+TEST(RendererCulling, NothingIsDroppedBeforeTheFirstFrame) {
+    Textures t;
+    auto backend = std::make_unique<GridBackend>();
+    GridBackend* grid = backend.get();
+    auto renderer = Renderer::createWithBackend(std::move(backend));
+    drawBox(*renderer, t, {'a', 10, 10, 8, 8}, 1);
+    renderer->flush();
+    EXPECT_EQ(grid->calls.size(), 1u);
+    EXPECT_EQ(renderer->getCulledDraws(), 0);
 }
 
 TEST(RendererCulling, ContentOutsideEveryOpenMaskIsDropped) {
