@@ -220,7 +220,10 @@ void Texture::prefetchPixels() {
             DecodedPixels decoded;
             std::string bytes;
             Image image;
-            if (FileUtils::readWholeFile(path, bytes) && ImageDecoder::decode(bytes, image)) {
+            int width = 0, height = 0;
+            // PNG only: other kinds go through SDL_image, which is not for worker threads.
+            if (FileUtils::readWholeFile(path, bytes) && ImageDecoder::readPngSize(bytes, width, height) &&
+                ImageDecoder::decode(bytes, image)) {
                 premultiplyAlpha(image.rgba);
                 decoded.width = image.width;
                 decoded.height = image.height;
