@@ -143,6 +143,7 @@ bool mayOverlap(const Box& a, const Box& b, float margin) {
 void Renderer::resetVisible(Target& t) {
     t.clipDepth = 0;
     t.maskOpen = false;
+    t.margin = overlapMargin(t);
     // Without a usable size the target's extent is unknown: nothing is culled.
     if (t.world.size.width > 0 && t.world.size.height > 0) {
         t.visible[0] =
@@ -171,10 +172,9 @@ bool Renderer::admit(const Bounds& box) {
     return true;
 }
 
-float Renderer::overlapMargin() const {
+float Renderer::overlapMargin(const Target& t) {
     // One pixel of the target in world units: rounding on the GPU or multisampling can never
     // make geometry this far apart touch the same pixel.
-    const Target& t = target();
     if (t.pixelWidth <= 0 || t.pixelHeight <= 0 || !(t.world.size.width > 0) ||
         !(t.world.size.height > 0)) {
         return 1.0f;
@@ -187,7 +187,7 @@ Renderer::Batch& Renderer::batchFor(const DrawState& state, const Bounds& box,
                                     std::size_t vertexCount) {
     // Walk back from the newest batch: the draw may join a batch of its state when no batch
     // after that one overlaps it; a batch of another state in the way stops the walk.
-    const float margin = overlapMargin();
+    const float margin = target().margin;
     for (std::size_t i = pendingCount_; i-- > 0;) {
         Batch& b = pending(i);
         if (b.state == state) {
@@ -342,7 +342,7 @@ void Renderer::beginClipContent() {
         Bounds& inner = t.visible[t.clipDepth];
         inner = outer;
         if (!t.maskInverted) {
-            const float m = overlapMargin();
+            const float m = t.margin;
             inner = Bounds{std::max(outer.minX, t.maskBounds.minX - m),
                            std::max(outer.minY, t.maskBounds.minY - m),
                            std::min(outer.maxX, t.maskBounds.maxX + m),

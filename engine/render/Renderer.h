@@ -111,6 +111,7 @@ private:
         int clipDepth = 0;
         bool maskOpen = false;
         bool maskInverted = false;
+        float margin = 1.0f;  ///< world units within which two boxes count as overlapping
         Bounds maskBounds{};  ///< around what the open mask drew so far
         /// visible[d]: outside it nothing drawn at clip depth d can show (target, then masks).
         std::array<Bounds, kMaxClipLevels + 1> visible{};
@@ -141,7 +142,7 @@ private:
     void sendOldest();
     static void addToBatch(Batch& batch, const Bounds& box);
     static bool batchMayOverlap(const Batch& batch, const Bounds& box, float margin);
-    float overlapMargin() const;
+    static float overlapMargin(const Target& t);
 
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Target> targets_;
