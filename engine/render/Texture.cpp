@@ -4,6 +4,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <chrono>
 #include <exception>
 #include <system_error>
 #include <unordered_set>
@@ -234,6 +235,11 @@ void Texture::prefetchPixels() {
     } catch (const std::system_error&) {
         // No thread to be had: the pixels are decoded on first upload, as without a prefetch.
     }
+}
+
+bool Texture::isPrefetchReady() const {
+    return decoding_.valid() &&
+           decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool Texture::uploadNow() {

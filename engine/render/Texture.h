@@ -61,6 +61,8 @@ public:
     void prefetchPixels();
     /// True while pixels decoded by prefetchPixels() have not been collected.
     bool isPrefetching() const { return decoding_.valid(); }
+    /// True when a prefetch has finished decoding (collecting it will not wait).
+    bool isPrefetchReady() const;
     /// Uploads now instead of at the first draw (waiting for a prefetch, then freeing the CPU
     /// copy); false when there is no GPU back end or the upload failed.
     bool uploadNow();

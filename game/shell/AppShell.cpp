@@ -89,6 +89,7 @@ bool AppShell::applicationDidFinishLaunching() {
     director->runWithScene(loaderScene);
     loaderDone = false;
     loaderLayer->schedule([this](float dt) { onLoaderTick(dt); }, LOADER_INTERVAL, LOADER_KEY);
+    uploadSheetsWhenDecoded(loaderLayer);
     return true;
 }
 
@@ -121,6 +122,27 @@ void AppShell::loadSoundsAndSheets() {
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet[0], sheet[1]);
     }
     ++assetLoads_;
+}
+
+void AppShell::uploadSheetsWhenDecoded(engine::Node* loaderLayer) {
+    // The main thread has nothing else to do while the loader waits: each sheet goes up as
+    // soon as its decode is done, which leaves the loader tick less to do.
+    loaderLayer->schedule(
+        [loaderLayer](float) {
+            bool waiting = false;
+            for (const auto& sheet : kSpriteSheets) {
+                engine::Texture* texture =
+                    engine::TextureCache::getInstance()->getTextureForKey(sheet[1]);
+                if (texture && texture->isPrefetchReady()) {
+                    texture->uploadNow();
+                }
+                waiting = waiting || (texture && texture->isPrefetching());
+            }
+            if (!waiting) {
+                loaderLayer->unschedule(SHEET_UPLOAD_KEY);
+            }
+        },
+        SHEET_UPLOAD_KEY);
 }
 
 void AppShell::uploadSheetsAfterFirstFrame(engine::Node* scene) {

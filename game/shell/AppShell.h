@@ -20,7 +20,8 @@ public:
     static constexpr const char* VERSION_KEY = "c.kv.tangram.version";
     static constexpr const char* LOADER_KEY = "quorlloader";
     static constexpr float LOADER_INTERVAL = 1.0f;
-    /// One-shot timer on the first scene that uploads the sheets it did not draw.
+    /// Timer that uploads prefetched sheets: every frame on the loader's layer until all are
+    /// up, once on the first scene for those it did not draw.
     static constexpr const char* SHEET_UPLOAD_KEY = "sheetupload";
     /// Seconds after the first scene is shown (a zero delay would run before its first frame).
     static constexpr float SHEET_UPLOAD_DELAY = 0.1f;
@@ -52,7 +53,9 @@ private:
     void loadSoundsAndSheets();
     /// Starts decoding the sheets' pixels on worker threads where frames are drawn.
     static void prefetchSheetPixels();
-    /// Uploads, one frame after `scene` first shows, the prefetched sheets it did not draw.
+    /// Every frame on the loader's layer: uploads the sheets whose decode is done, then stops.
+    static void uploadSheetsWhenDecoded(engine::Node* loaderLayer);
+    /// Uploads, shortly after `scene` first shows, the prefetched sheets it did not draw.
     static void uploadSheetsAfterFirstFrame(engine::Node* scene);
     void onLoaderTick(float dt);
 
