@@ -25,6 +25,8 @@ constexpr float kByteMax = 255.0f;
 constexpr float kMinTextScale = 0.25f;
 constexpr float kMaxTextScale = 3.0f;
 constexpr float kScaleSnap = 0.05f;
+// Texts drawn this many times over leave the label atlas.
+constexpr int kAtlasRebuildLimit = 3;
 
 // The same premultiplication textures apply to the images they are made from.
 void premultiply(std::vector<uint8_t>& rgba) {
@@ -163,6 +165,7 @@ void Label::releaseAtlasSlot() {
     LabelAtlas::shared().release(atlasSlot_);
     std::vector<uint8_t>().swap(atlasPixels_);
     atlasGeneration_ = 0;
+    atlasQueued_ = false;
 }
 
 void Label::setString(const std::string& text) {
@@ -291,6 +294,11 @@ float Label::lineTopOffset() const {
 
 void Label::buildTrueTypeTexture() {
     textureDirty_ = false;
+    // A text that keeps changing (a counter) would write into a page the GPU is drawing from
+    // every frame; it keeps a texture of its own, as a new text always had.
+    if ((texture_ || atlasSlot_.valid()) && ++textRebuilds_ >= kAtlasRebuildLimit) {
+        atlasRefused_ = true;
+    }
     texture_.reset();
     releaseAtlasSlot();
     const float scale = textRenderScale();
@@ -367,13 +375,14 @@ Texture* Label::getTexture() {
         ((texture_ || atlasSlot_.valid()) && texturePixelsPerUnit_ != textRenderScale())) {
         buildTrueTypeTexture();
     }
-    if (atlasSlot_.valid()) {
-        return LabelAtlas::shared().pageTexture(atlasSlot_.page);
+    // While its text waits for the page, a label draws from a texture of its own.
+    if (texture_) {
+        return texture_.get();
     }
-    return texture_.get();
+    return atlasSlot_.valid() ? LabelAtlas::shared().pageTexture(atlasSlot_.page) : nullptr;
 }
 
-void Label::uploadToAtlas(RenderBackend& backend) {
+void Label::uploadToAtlas(Renderer& renderer, RenderBackend& backend) {
     LabelAtlas& atlas = LabelAtlas::shared();
     const uint32_t generation = atlas.preparePage(backend, atlasSlot_.page);
     if (atlasPixels_.empty() && generation != atlasGeneration_) {
@@ -384,12 +393,36 @@ void Label::uploadToAtlas(RenderBackend& backend) {
         }
     }
     if (atlasPixels_.empty()) {
+        atlasQueued_ = false;
+        texture_.reset();  // on the page now
         return;
     }
-    if (atlas.upload(backend, atlasSlot_, atlasPixels_)) {
-        atlasGeneration_ = atlas.preparePage(backend, atlasSlot_.page);
-        std::vector<uint8_t>().swap(atlasPixels_);
+    if (atlasQueued_) {
         return;
+    }
+    Texture* page = atlas.pageTexture(atlasSlot_.page);
+    if (!renderer.hasSentThisFrame(page)) {
+        if (atlas.upload(backend, atlasSlot_, atlasPixels_)) {
+            atlasGeneration_ = atlas.preparePage(backend, atlasSlot_.page);
+            std::vector<uint8_t>().swap(atlasPixels_);
+            return;
+        }
+    } else {
+        // Writing into the page now would make the GPU finish this frame's earlier draws first.
+        const int w = atlasSlot_.width, h = atlasSlot_.height;
+        std::vector<uint8_t> inner(static_cast<std::size_t>(w) * h * kBytesPerPixel);
+        const std::size_t row = static_cast<std::size_t>(w) * kBytesPerPixel;
+        for (int y = 0; y < h; ++y) {
+            std::memcpy(inner.data() + y * row,
+                        atlasPixels_.data() + ((y + 1) * (w + 2) + 1) * kBytesPerPixel, row);
+        }
+        RefPtr<Texture> own(Texture::createEmpty(w, h, PixelFormat::RGBA8888));
+        if (own && backend.updateTextureRegion(*own, 0, 0, w, h, inner.data())) {
+            texture_ = own;
+            atlas.queueUpload(atlasSlot_, &atlasPixels_, &atlasGeneration_);
+            atlasQueued_ = true;
+            return;
+        }
     }
     // A page that cannot take the text would show whatever its storage holds there.
     logOnce("label-atlas-upload", "Label: the label atlas refused an upload; using own textures");
@@ -472,7 +505,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
     }
     Texture* texture = getTexture();
     if (texture && atlasSlot_.valid() && renderer.backend()) {
-        uploadToAtlas(*renderer.backend());
+        uploadToAtlas(renderer, *renderer.backend());
         texture = getTexture();
     }
     if (!texture) {
@@ -481,7 +514,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
     // The texture covers the content at its drawing scale (clipped at the maximum size).
     int pixelsWide = texture->getPixelsWide(), pixelsHigh = texture->getPixelsHigh();
     float u1 = 0, v1 = 0, u2 = 1, v2 = 1;
-    if (atlasSlot_.valid()) {
+    if (atlasSlot_.valid() && !texture_) {
         constexpr float page = LabelAtlas::kPageSize;
         pixelsWide = atlasSlot_.width;
         pixelsHigh = atlasSlot_.height;

@@ -84,8 +84,10 @@ private:
     float measureLine(const std::string& line) const;
     void buildTrueTypeTexture();
     void releaseAtlasSlot();
-    /// Puts the text on its atlas page on the GPU (drawing it again if the page lost it).
-    void uploadToAtlas(RenderBackend& backend);
+    /// Puts the text on its atlas page on the GPU (drawing it again if the page lost it), or,
+    /// when the page already has draws on their way this frame, into a texture of its own for
+    /// this frame and onto the page before the next.
+    void uploadToAtlas(Renderer& renderer, RenderBackend& backend);
     void buildGlyphQuads();
     float lineTopOffset() const;
 
@@ -111,6 +113,8 @@ private:
     std::vector<uint8_t> atlasPixels_;  // waiting for upload, with the atlas border
     uint32_t atlasGeneration_ = 0;      // of the page storage the text was uploaded into
     bool atlasRefused_ = false;         // the back end could not upload into a page
+    bool atlasQueued_ = false;          // atlasPixels_ go onto the page before the next frame
+    int textRebuilds_ = 0;              // texts drawn after the first
     float texturePixelsPerUnit_ = 1.0f;
     bool textureDirty_ = true;
     struct GlyphQuad {

@@ -84,6 +84,12 @@ void LabelAtlas::release(Slot& slot) {
         slot = Slot{};
         return;
     }
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                                [&slot](const Queued& q) {
+                                    return q.slot.page == slot.page && q.slot.x == slot.x &&
+                                           q.slot.y == slot.y;
+                                }),
+                 queue_.end());
     Page& page = pages_[static_cast<std::size_t>(slot.page)];
     const int left = slot.x - kBorder, top = slot.y - kBorder;
     for (Shelf& shelf : page.shelves) {
@@ -164,6 +170,24 @@ bool LabelAtlas::upload(RenderBackend& backend, const Slot& slot,
     }
     return backend.updateTextureRegion(*pageTexture(slot.page), slot.x - kBorder, slot.y - kBorder,
                                        w, h, bordered.data());
+}
+
+void LabelAtlas::queueUpload(const Slot& slot, std::vector<uint8_t>* bordered,
+                             uint32_t* generation) {
+    if (slot.valid() && bordered && generation) {
+        queue_.push_back(Queued{slot, bordered, generation});
+    }
+}
+
+void LabelAtlas::uploadQueued(RenderBackend& backend) {
+    for (const Queued& q : queue_) {
+        // A failed upload leaves the pixels: the label keeps drawing from its own texture.
+        if (upload(backend, q.slot, *q.bordered)) {
+            *q.generation = preparePage(backend, q.slot.page);
+            std::vector<uint8_t>().swap(*q.bordered);
+        }
+    }
+    queue_.clear();
 }
 
 int LabelAtlas::liveSlots() const {

@@ -57,6 +57,14 @@ public:
     /// cannot.
     bool upload(RenderBackend& backend, const Slot& slot, const std::vector<uint8_t>& bordered);
 
+    /// Uploads `*bordered` into the slot at the next uploadQueued(), then empties it and sets
+    /// `*generation` to the page's; both must stay valid until then or until release(slot).
+    void queueUpload(const Slot& slot, std::vector<uint8_t>* bordered, uint32_t* generation);
+    /// Does the queued uploads; the renderer calls it before a frame draws anything, when no
+    /// draw with a page can still be waiting on the GPU.
+    void uploadQueued(RenderBackend& backend);
+    std::size_t queuedUploads() const { return queue_.size(); }
+
     int pageCount() const { return static_cast<int>(pages_.size()); }
     /// Images placed and not released.
     int liveSlots() const;
@@ -78,7 +86,13 @@ private:
     bool placeOn(Page& page, int w, int h, int& x, int& y);
     void dropEmptyPages();
 
+    struct Queued {
+        Slot slot;
+        std::vector<uint8_t>* bordered;
+        uint32_t* generation;
+    };
     std::vector<Page> pages_;
+    std::vector<Queued> queue_;
     bool enabled_ = true;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlRenderBackend.h"
+#include "engine/render/LabelAtlas.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,11 @@ void Renderer::beginFrame(int pixelWidth, int pixelHeight, const Rect& visibleWo
     inFrame_ = true;
     frameDrawCalls_ = 0;
     culledDraws_ = 0;
+    sentTextures_.clear();
+    if (backend_) {
+        // Texts that came too late for the atlas last frame: nothing draws with its pages now.
+        LabelAtlas::shared().uploadQueued(*backend_);
+    }
     bindTarget(screen);
     clear(clearColor, true);
 }
@@ -292,6 +298,9 @@ void Renderer::sendOldest() {
         }
         ++frameDrawCalls_;
         ++totalDrawCalls_;
+        if (b.state.texture && !hasSentThisFrame(b.state.texture)) {
+            sentTextures_.push_back(b.state.texture);
+        }
     }
     b.vertices.clear();
     b.indices.clear();
@@ -306,6 +315,10 @@ void Renderer::flush() {
     }
     // Start again at the first slot so the big batch of a frame keeps reusing one buffer.
     firstPending_ = 0;
+}
+
+bool Renderer::hasSentThisFrame(const Texture* texture) const {
+    return std::find(sentTextures_.begin(), sentTextures_.end(), texture) != sentTextures_.end();
 }
 
 void Renderer::setBatchLookBack(std::size_t batches) {

@@ -62,6 +62,9 @@ public:
                        const BlendFunc& blend);
     /// Sends every pending batch to the GPU, in order; later draws never join them.
     void flush();
+    /// True when a call drawing with `texture` has gone to the GPU since beginFrame (writing
+    /// into it now would make the GPU wait for that call).
+    bool hasSentThisFrame(const Texture* texture) const;
     /// Most batches kept open for later draws to join (default kDefaultBatchLookBack); 1 joins
     /// only consecutive draws. Flushes first. Clamped to 1..kMaxBatchLookBack.
     void setBatchLookBack(std::size_t batches);
@@ -151,6 +154,7 @@ private:
     std::size_t firstPending_ = 0;
     std::size_t pendingCount_ = 0;
     std::size_t lookBack_ = kDefaultBatchLookBack;
+    std::vector<const Texture*> sentTextures_;  // since beginFrame, each once
     float maskAlphaThreshold_ = 1.0f;
     bool inFrame_ = false;
     int frameDrawCalls_ = 0;

@@ -10,6 +10,8 @@
 #include "PixelCheck.h"
 #include "TestSheet.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/Sprite.h"
@@ -206,4 +208,49 @@ TEST(LabelAtlas, LabelsBetweenSpritesJoinOneBatch) {
     }
     rendertest::drawFrame(root.get());
     EXPECT_EQ(rendertest::glRenderer()->getLastFrameDrawCalls(), 2);  // the sheet, the page
+}
+
+TEST(LabelAtlas, ATextComingAfterItsPageWasDrawnWaitsForTheNextFrame) {
+    REQUIRE_GL();
+    useSystemFonts();
+    LabelAtlas& atlas = LabelAtlas::shared();
+    RefPtr<Node> root(Node::create());
+    Label* first = Label::createWithTTF("First", "DejaVuSans.ttf", 16);
+    first->setPosition(60, 200);
+    root->addChild(first);
+    // The clip sends the batch holding the first text before the late one is drawn.
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawSolidRect(Vec2(0, 0), Vec2(256, 120), Color4F(1, 1, 1, 1));
+    ClippingNode* clip = ClippingNode::create(stencil);
+    root->addChild(clip);
+    Label* late = Label::createWithTTF("Late text", "DejaVuSans.ttf", 16);
+    late->setPosition(80, 60);
+    clip->addChild(late);
+
+    const Image one = rendertest::drawFrame(root.get());
+    ASSERT_TRUE(late->getAtlasSlot().valid());
+    Texture* page = atlas.pageTexture(late->getAtlasSlot().page);
+    EXPECT_EQ(first->getTexture(), page);
+    EXPECT_NE(late->getTexture(), page);  // its own texture for this frame
+    EXPECT_EQ(atlas.queuedUploads(), 1u);
+
+    const Image two = rendertest::drawFrame(root.get());
+    EXPECT_EQ(atlas.queuedUploads(), 0u);
+    EXPECT_EQ(late->getTexture(), page);
+    EXPECT_GT(litPixels(two), 300);
+    EXPECT_LE(difference(one, two).first, 1);
+}
+
+TEST(LabelAtlas, ATextThatKeepsChangingLeavesTheAtlas) {
+    REQUIRE_GL();
+    useSystemFonts();
+    RefPtr<Label> counter(Label::createWithTTF("0", "DejaVuSans.ttf", 16));
+    counter->setPosition(100, 100);
+    for (int i = 1; i <= 4; ++i) {
+        rendertest::drawFrame(counter.get());
+        counter->setString(std::to_string(i * 10));
+    }
+    rendertest::drawFrame(counter.get());
+    EXPECT_FALSE(counter->getAtlasSlot().valid());
+    EXPECT_GT(litPixels(rendertest::drawFrame(counter.get())), 50);
 }
