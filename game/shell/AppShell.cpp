@@ -126,19 +126,20 @@ void AppShell::loadSoundsAndSheets() {
 
 void AppShell::uploadSheetsWhenDecoded(engine::Node* loaderLayer) {
     // The main thread has nothing else to do while the loader waits: each sheet goes up as
-    // soon as its decode is done, which leaves the loader tick less to do.
+    // soon as its decode is done, which leaves the loader tick less to do. Once the tick has
+    // run, the title's first frame and uploadSheetsAfterFirstFrame take over.
     loaderLayer->schedule(
-        [loaderLayer](float) {
+        [this, loaderLayer](float) {
             bool waiting = false;
             for (const auto& sheet : kSpriteSheets) {
                 engine::Texture* texture =
                     engine::TextureCache::getInstance()->getTextureForKey(sheet[1]);
-                if (texture && texture->isPrefetchReady()) {
+                if (!loaderDone && texture && texture->isPrefetchReady()) {
                     texture->uploadNow();
                 }
                 waiting = waiting || (texture && texture->isPrefetching());
             }
-            if (!waiting) {
+            if (!waiting || loaderDone) {
                 loaderLayer->unschedule(SHEET_UPLOAD_KEY);
             }
         },

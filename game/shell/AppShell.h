@@ -54,7 +54,7 @@ private:
     /// Starts decoding the sheets' pixels on worker threads where frames are drawn.
     static void prefetchSheetPixels();
     /// Every frame on the loader's layer: uploads the sheets whose decode is done, then stops.
-    static void uploadSheetsWhenDecoded(engine::Node* loaderLayer);
+    void uploadSheetsWhenDecoded(engine::Node* loaderLayer);
     /// Uploads, shortly after `scene` first shows, the prefetched sheets it did not draw.
     static void uploadSheetsAfterFirstFrame(engine::Node* scene);
     void onLoaderTick(float dt);
