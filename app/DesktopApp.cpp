@@ -145,9 +145,10 @@ bool DesktopApp::setUp(std::string& error) {
         error = hostError.empty() ? "cannot set up the host" : hostError;
         return false;
     }
-    if (!openWindow(error)) return false;
+    // Before the window: the mixer library loads on a helper thread while the window comes up.
     engine::Audio::getInstance()->setBackend(engine::createMixerAudioBackend());
     marks_.audioSet = std::chrono::steady_clock::now();
+    if (!openWindow(error)) return false;
 
     if (!options_.testScene.empty()) {
         AppShell::applyDesignResolution(engine::Director::getInstance()->getFrameSize());

@@ -45,7 +45,11 @@ private:
 
 /// Real back end over SDL_mixer; files are resolved through FileUtils. The device opens on the
 /// first preload or play; a missing or unreadable file is logged once by name and plays nothing.
+/// SDL_mixer itself is loaded at run time, on a helper thread that starts here; without it the
+/// back end is silent and says so once.
 std::unique_ptr<AudioBackend> createMixerAudioBackend();
+/// The same, loading SDL_mixer from `library` (a soname or path).
+std::unique_ptr<AudioBackend> createMixerAudioBackend(const std::string& library);
 
 class Audio {
 public:

@@ -1,9 +1,13 @@
 // Sound effects through SDL_mixer: the device opens on first use, chunks are decoded once and
-// kept, and every effect plays on a free channel with its own volume.
+// kept, and every effect plays on a free channel with its own volume. SDL_mixer and the dozens
+// of codec and synthesizer libraries it pulls in are loaded at run time, on a helper thread
+// started with the back end: linked in, they would add their loading time to every launch.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
+#include <future>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -30,9 +34,71 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * kMixerMaxVolume));
 }
 
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+/// The SDL_mixer functions this back end calls, resolved from the loaded library.
+struct MixerApi {
+    void* library = nullptr;
+    std::string error;  ///< why the library is unusable; empty when it loaded
+    int (*Init)(int) = nullptr;
+    void (*Quit)() = nullptr;
+    int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+    void (*CloseAudio)() = nullptr;
+    int (*AllocateChannels)(int) = nullptr;
+    Mix_Chunk* (*LoadWAV)(const char*) = nullptr;
+    void (*FreeChunk)(Mix_Chunk*) = nullptr;
+    int (*GroupAvailable)(int) = nullptr;
+    int (*GroupOldest)(int) = nullptr;
+    int (*HaltChannel)(int) = nullptr;
+    int (*Volume)(int, int) = nullptr;
+    int (*PlayChannel)(int, Mix_Chunk*, int) = nullptr;
+    void (*Pause)(int) = nullptr;
+    void (*Resume)(int) = nullptr;
+};
+
+template <typename F>
+bool resolve(MixerApi& api, F& slot, const char* name) {
+    slot = reinterpret_cast<F>(dlsym(api.library, name));
+    if (!slot && api.error.empty()) {
+        api.error = std::string("no ") + name + " in the library";
+    }
+    return slot != nullptr;
+}
+
+/// Loads SDL_mixer; safe on any thread (it touches nothing but the dynamic loader).
+MixerApi loadMixerApi(const std::string& library) {
+    MixerApi api;
+    api.library = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!api.library) {
+        const char* why = dlerror();
+        api.error = why ? why : library;
+        return api;
+    }
+    const bool all = resolve(api, api.Init, "Mix_Init") && resolve(api, api.Quit, "Mix_Quit") &&
+                     resolve(api, api.OpenAudio, "Mix_OpenAudio") && resolve(api, api.CloseAudio, "Mix_CloseAudio") &&
+                     resolve(api, api.AllocateChannels, "Mix_AllocateChannels") &&
+                     resolve(api, api.LoadWAV, "Mix_LoadWAV") && resolve(api, api.FreeChunk, "Mix_FreeChunk") &&
+                     resolve(api, api.GroupAvailable, "Mix_GroupAvailable") &&
+                     resolve(api, api.GroupOldest, "Mix_GroupOldest") && resolve(api, api.HaltChannel, "Mix_HaltChannel") &&
+                     resolve(api, api.Volume, "Mix_Volume") && resolve(api, api.PlayChannel, "Mix_PlayChannel") &&
+                     resolve(api, api.Pause, "Mix_Pause") && resolve(api, api.Resume, "Mix_Resume");
+    if (!all) {
+        dlclose(api.library);
+        api.library = nullptr;
+    }
+    return api;
+}
+
 class MixerAudioBackend : public AudioBackend {
 public:
-    ~MixerAudioBackend() override { shutdown(); }
+    explicit MixerAudioBackend(const std::string& library)
+        : library_(library), loading_(std::async(std::launch::async, loadMixerApi, library)) {}
+    ~MixerAudioBackend() override {
+        shutdown();
+        if (loading_.valid()) {
+            loading_.wait();  // the helper thread ends before the back end does
+        }
+    }
 
     void preload(const std::string& file) override { chunkFor(file); }
 
@@ -41,20 +107,20 @@ public:
         if (!chunk) {
             return -1;
         }
-        int channel = Mix_GroupAvailable(-1);
+        int channel = mix().GroupAvailable(-1);
         if (channel < 0) {
             // Every channel busy: the oldest effect gives way to the new one.
-            channel = Mix_GroupOldest(-1);
+            channel = mix().GroupOldest(-1);
             if (channel >= 0) {
-                Mix_HaltChannel(channel);
+                mix().HaltChannel(channel);
             }
         }
         if (channel < 0) {
             return -1;
         }
         // The volume is set before the start so the first samples already have it.
-        Mix_Volume(channel, mixerVolume(volume));
-        const int playing = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+        mix().Volume(channel, mixerVolume(volume));
+        const int playing = mix().PlayChannel(channel, chunk, loop ? -1 : 0);
         if (playing < 0) {
             logOnce("audio-play:" + file, "Audio: cannot play " + file + ": " + Mix_GetError());
         }
@@ -63,13 +129,13 @@ public:
 
     void pauseAll() override {
         if (open_) {
-            Mix_Pause(-1);
+            mix().Pause(-1);
         }
     }
 
     void resumeAll() override {
         if (open_) {
-            Mix_Resume(-1);
+            mix().Resume(-1);
         }
     }
 
@@ -77,15 +143,15 @@ public:
         if (!open_) {
             return;
         }
-        Mix_HaltChannel(-1);
+        mix().HaltChannel(-1);
         for (auto& entry : chunks_) {
             if (entry.second) {
-                Mix_FreeChunk(entry.second);
+                mix().FreeChunk(entry.second);
             }
         }
         chunks_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix().CloseAudio();
+        mix().Quit();
         if (ownsAudioSubsystem_) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
@@ -95,11 +161,26 @@ public:
     }
 
 private:
+    /// The loaded functions; waits for the helper thread the first time.
+    const MixerApi& mix() {
+        if (loading_.valid()) {
+            api_ = loading_.get();
+            if (!api_.library) {
+                logOnce("audio-library:" + library_, "Audio: cannot load " + library_ + ": " + api_.error);
+            }
+        }
+        return api_;
+    }
+
     bool ensureOpen() {
         if (open_) {
             return true;
         }
         if (openFailed_) {
+            return false;
+        }
+        if (!mix().library) {
+            openFailed_ = true;  // silent from here on, as when the device cannot open
             return false;
         }
         if (!SDL_WasInit(SDL_INIT_AUDIO)) {
@@ -110,14 +191,14 @@ private:
         }
         // MP3 decoding comes from a loadable decoder; without it MP3 files fail to load, each
         // logged by name, and other formats still play.
-        if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        if ((mix().Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
             logOnce("audio-mp3", std::string("Audio: no MP3 decoder: ") + Mix_GetError());
         }
-        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-            Mix_Quit();
+        if (mix().OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+            mix().Quit();
             return failOpen("SDL_mixer");
         }
-        Mix_AllocateChannels(kMixingChannels);
+        mix().AllocateChannels(kMixingChannels);
         open_ = true;
         return true;
     }
@@ -149,7 +230,7 @@ private:
             if (FileUtils::isSafeAssetName(file)) {
                 logOnce("audio-missing:" + file, "Audio: sound file not found: " + file);
             }
-        } else if (!(chunk = Mix_LoadWAV(path.c_str()))) {
+        } else if (!(chunk = mix().LoadWAV(path.c_str()))) {
             logOnce("audio-load:" + file,
                     "Audio: cannot load sound " + file + ": " + Mix_GetError());
         }
@@ -158,6 +239,9 @@ private:
         return chunk;
     }
 
+    std::string library_;
+    std::future<MixerApi> loading_;
+    MixerApi api_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     bool open_ = false;
     bool openFailed_ = false;
@@ -166,8 +250,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> createMixerAudioBackend() {
-    return std::make_unique<MixerAudioBackend>();
+std::unique_ptr<AudioBackend> createMixerAudioBackend() { return createMixerAudioBackend(kMixerLibrary); }
+
+std::unique_ptr<AudioBackend> createMixerAudioBackend(const std::string& library) {
+    return std::make_unique<MixerAudioBackend>(library);
 }
 
 }  // namespace engine

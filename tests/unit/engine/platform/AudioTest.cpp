@@ -84,3 +84,17 @@ TEST_F(MixerAudioTest, MissingOrBrokenFilesAreLoggedOnceAndPlayNothing) {
     EXPECT_EQ(mixer_->play("../fixtures/tone.mp3", false, 1.0f), -1);  // refused by FileUtils
     EXPECT_EQ(engine::logLineCount() - before, 3);
 }
+
+TEST_F(MixerAudioTest, WithoutTheMixerLibraryEffectsAreSilentAndSaidOnce) {
+    auto missing = engine::createMixerAudioBackend("libno-such-mixer.so.0");
+    const int before = engine::logLineCount();
+    missing->preload("tone.mp3");
+    EXPECT_EQ(missing->play("tone.mp3", false, 1.0f), -1);
+    missing->pauseAll();
+    missing->resumeAll();
+    missing->shutdown();
+    EXPECT_EQ(missing->play("tone.wav", false, 1.0f), -1);
+    EXPECT_EQ(engine::logLineCount() - before, 1);
+    // Dropped while the library may still be loading: the helper thread is waited for.
+    engine::createMixerAudioBackend().reset();
+}
