@@ -29,6 +29,26 @@ bool ensureTtf() {
 }
 
 TTF_Font* ttf(void* f) { return static_cast<TTF_Font*>(f); }
+
+// Each size of a font is its own SDL_ttf face, but they can all read one copy of the file.
+std::map<std::string, std::shared_ptr<const std::string>>& fileCache() {
+    static std::map<std::string, std::shared_ptr<const std::string>> files;
+    return files;
+}
+
+std::shared_ptr<const std::string> fontFileBytes(const std::string& fontFile) {
+    auto it = fileCache().find(fontFile);
+    if (it != fileCache().end()) {
+        return it->second;
+    }
+    std::string bytes;
+    if (!FileUtils::getInstance()->getDataFromFile(fontFile, bytes)) {
+        return nullptr;
+    }
+    auto shared = std::make_shared<const std::string>(std::move(bytes));
+    fileCache().emplace(fontFile, shared);
+    return shared;
+}
 }  // namespace
 
 std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const std::string& fontFile, int size,
@@ -42,11 +62,12 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const std::string& fontFile, int
         return it->second;
     }
     std::shared_ptr<TrueTypeFont> font(new TrueTypeFont());
-    if (!FileUtils::getInstance()->getDataFromFile(fontFile, font->bytes_)) {
+    font->bytes_ = fontFileBytes(fontFile);
+    if (!font->bytes_) {
         logOnce("font-missing:" + fontFile, "TrueTypeFont: font not found: " + fontFile);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(font->bytes_.data(), static_cast<int>(font->bytes_.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(font->bytes_->data(), static_cast<int>(font->bytes_->size()));
     font->font_ = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!font->font_) {
         logOnce("font-bad:" + fontFile, "TrueTypeFont: not a usable font: " + fontFile);
@@ -62,7 +83,10 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const std::string& fontFile, int
     return font;
 }
 
-void TrueTypeFont::clearCache() { cache().clear(); }
+void TrueTypeFont::clearCache() {
+    cache().clear();
+    fileCache().clear();  // faces still held elsewhere keep their own reference to the bytes
+}
 
 TrueTypeFont::~TrueTypeFont() {
     if (font_ && TTF_WasInit()) {

@@ -32,7 +32,7 @@ public:
 
 private:
     TrueTypeFont() = default;
-    std::string bytes_;     // SDL_ttf reads from this for the font's whole life
+    std::shared_ptr<const std::string> bytes_;  // SDL_ttf reads from this for the face's whole life
     void* font_ = nullptr;  // TTF_Font*, kept opaque so this header stays free of SDL
     int outline_ = 0;
 };
