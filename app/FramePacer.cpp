@@ -25,7 +25,8 @@ FrameWake FramePacer::afterVariableFrame(Clock::time_point frameStart, double in
     return {frameStart + seconds(wait), true, frameStart + seconds(interval)};
 }
 
-FrameWake FramePacer::beforeFixedFrame(Clock::time_point now, bool idle, double secondsUntilNeeded) {
+FrameWake FramePacer::beforeFixedFrame(Clock::time_point now, bool idle,
+                                       double secondsUntilNeeded) {
     // Far behind means the caller was away (a script waiting for its next command) or frames
     // are slower than the rate: start counting afresh instead of racing to catch up.
     const auto lagLimit = seconds(IDLE_POLL_SECONDS + 2 * step_);

@@ -18,7 +18,8 @@ double since(Clock::time_point from, Clock::time_point to) {
 }
 
 Clock::time_point at(double seconds) {
-    return Clock::time_point() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    return Clock::time_point() +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace
@@ -31,10 +32,10 @@ TEST(FramePacer, VariableFramesWaitForTheNextTimerOrTheIdlePollAndWakeOnInput) {
         bool onInput;
     };
     const Case cases[] = {
-        {true, kNever, kStep, false},   // drew: maybe moving by a poll, keep the rate
-        {false, 0.0, kStep, false},     // something moves
-        {false, 0.005, kStep, false},   // due before the next frame anyway
-        {false, 0.05, 0.05, true},      // a timer soon: wake for it
+        {true, kNever, kStep, false},  // drew: maybe moving by a poll, keep the rate
+        {false, 0.0, kStep, false},    // something moves
+        {false, 0.005, kStep, false},  // due before the next frame anyway
+        {false, 0.05, 0.05, true},     // a timer soon: wake for it
         {false, kNever, FramePacer::IDLE_POLL_SECONDS, true},
         {false, 30.0, FramePacer::IDLE_POLL_SECONDS, true},
     };

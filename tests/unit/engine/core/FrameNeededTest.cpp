@@ -34,7 +34,8 @@ TEST_F(FrameNeededTest, StillSceneWaitsForItsNextTimerAndOneStepOfThatLengthFire
     director->step(static_cast<float>(director->secondsUntilFrameNeeded()));
     EXPECT_EQ(ticks, 1);
     EXPECT_NEAR(director->secondsUntilFrameNeeded(), 1.0, 0.02);
-    for (int i = 0; i < 4 && once == 0; ++i) director->step(static_cast<float>(director->secondsUntilFrameNeeded()));
+    for (int i = 0; i < 4 && once == 0; ++i)
+        director->step(static_cast<float>(director->secondsUntilFrameNeeded()));
     EXPECT_EQ(once, 1);
     EXPECT_EQ(ticks, 2);  // at 2 s, on the way to 2.5 s
     EXPECT_GT(polls, 30);
@@ -45,7 +46,8 @@ TEST_F(FrameNeededTest, WithFixedStepsTheAnswerNamesTheFrameThatFiresTheTimer) {
     std::vector<uint64_t> firedAt;  // frames completed before the one that fired
     node->schedule([&](float) { firedAt.push_back(director->getFrameCount()); }, 0.5f, "half");
     frames(1);
-    const uint64_t framesToGo = static_cast<uint64_t>(std::ceil(director->secondsUntilFrameNeeded() * 60.0));
+    const uint64_t framesToGo =
+        static_cast<uint64_t>(std::ceil(director->secondsUntilFrameNeeded() * 60.0));
     const uint64_t asked = director->getFrameCount();
     frames(40);
     ASSERT_FALSE(firedAt.empty());
@@ -61,8 +63,10 @@ TEST_F(FrameNeededTest, AnythingThatMovesNeedsTheNextFrame) {
         {"an action", [](Node* n) { n->runAction(MoveBy::create(2.0f, Vec2(10, 0))); }},
         {"an action that only waits", [](Node* n) { n->runAction(DelayTime::create(5.0f)); }},
         {"a per-frame update", [](Node* n) { n->scheduleUpdate(); }},
-        {"a one-shot for the next frame", [](Node* n) { n->scheduleOnce([](float) {}, 0.0f, "next"); }},
-        {"a timer counting frames", [](Node* n) { n->schedule([](float) {}, 0.0f, 3, 0.0f, "three"); }},
+        {"a one-shot for the next frame",
+         [](Node* n) { n->scheduleOnce([](float) {}, 0.0f, "next"); }},
+        {"a timer counting frames",
+         [](Node* n) { n->schedule([](float) {}, 0.0f, 3, 0.0f, "three"); }},
         {"a scene switch", [](Node*) { Director::getInstance()->replaceScene(Scene::create()); }},
     };
     for (const Case& c : cases) {
