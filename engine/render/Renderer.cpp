@@ -165,7 +165,9 @@ bool Renderer::admit(const Bounds& box) {
     const Bounds& visible = t.visible[depth];
     // Geometry that only touches the edge covers no pixel centre or sample inside; the mask
     // part of `visible` already carries a pixel of slack. A NaN box is never dropped.
-    if (box.maxX <= visible.minX || box.minX >= visible.maxX || box.maxY <= visible.minY ||
+    // Nor does geometry without area (a progress bar at zero width).
+    const bool flat = box.maxX <= box.minX || box.maxY <= box.minY;
+    if (flat || box.maxX <= visible.minX || box.minX >= visible.maxX || box.maxY <= visible.minY ||
         box.minY >= visible.maxY) {
         ++culledDraws_;
         return false;

@@ -334,6 +334,8 @@ TEST(RendererCulling, DropsWhatCannotReachAPixel) {
         {"touching the left edge", {'a', -8, 10, 8, 8}, false},
         {"covering everything", {'a', -100, -100, 300, 300}, true},
         {"not a number", {'a', std::numeric_limits<float>::quiet_NaN(), 10, 8, 8}, true},
+        {"no width", {'a', 10, 10, 0, 8}, false},
+        {"no height", {'a', 10, 10, 8, 0}, false},
     };
     Textures t;
     for (const Case& c : cases) {
