@@ -145,10 +145,12 @@ bool DesktopApp::setUp(std::string& error) {
         error = hostError.empty() ? "cannot set up the host" : hostError;
         return false;
     }
-    // Before the window: the mixer library loads on a helper thread while the window comes up.
+    if (!openWindow(error)) return false;
+    // After the window: its GL driver loads through the same dynamic loader as the mixer
+    // library, which would only make each wait for the other. The mixer loads while the launch
+    // sequence runs and the loader waits.
     engine::Audio::getInstance()->setBackend(engine::createMixerAudioBackend());
     marks_.audioSet = std::chrono::steady_clock::now();
-    if (!openWindow(error)) return false;
 
     if (!options_.testScene.empty()) {
         AppShell::applyDesignResolution(engine::Director::getInstance()->getFrameSize());
