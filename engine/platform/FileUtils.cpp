@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -111,35 +113,54 @@ bool FileUtils::getDataFromFile(const std::string& name, std::string& out) const
     return readWholeFile(path, out);
 }
 
-bool FileUtils::readWholeFile(const std::string& path, std::string& out) {
-    out.clear();
+namespace {
+
+// A regular file opened for reading, or -1 (never a directory or a device, which could block).
+int openRegularFile(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos) {
-        return false;
+        return -1;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return false;
+        return -1;
     }
-    std::string data;
-    data.reserve(static_cast<size_t>(info.st_size));
+    return fd;
+}
+
+// Appends to `data` until the end of the file or `limit` bytes in all; false on a read error.
+bool readUpTo(int fd, std::size_t limit, std::string& data) {
     char buffer[kReadChunk];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (data.size() < limit) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - data.size()));
         if (n > 0) {
             data.append(buffer, static_cast<size_t>(n));
         } else if (n == 0) {
-            break;
+            return true;
         } else if (errno != EINTR) {
-            ok = false;
-            break;
+            return false;
         }
     }
+    return true;
+}
+
+// Reads at most `limit` bytes of the file at `path` into `out` (left empty on failure).
+bool readFile(const std::string& path, std::size_t limit, std::string& out) {
+    out.clear();
+    const int fd = openRegularFile(path);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    std::string data;
+    if (::fstat(fd, &info) == 0) {
+        data.reserve(std::min(limit, static_cast<std::size_t>(info.st_size)));
+    }
+    const bool ok = readUpTo(fd, limit, data);
     ::close(fd);
     if (ok) {
         out.swap(data);
@@ -147,35 +168,14 @@ bool FileUtils::readWholeFile(const std::string& path, std::string& out) {
     return ok;
 }
 
+}  // namespace
+
+bool FileUtils::readWholeFile(const std::string& path, std::string& out) {
+    return readFile(path, std::numeric_limits<std::size_t>::max(), out);
+}
+
 bool FileUtils::readFileHead(const std::string& path, std::size_t maxBytes, std::string& out) {
-    out.clear();
-    if (path.empty() || path.find('\0') != std::string::npos) {
-        return false;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    std::string data(maxBytes, '\0');
-    std::size_t got = 0;
-    bool ok = true;
-    while (got < maxBytes) {
-        const ssize_t n = ::read(fd, data.data() + got, maxBytes - got);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            ok = false;
-            break;
-        }
-    }
-    ::close(fd);
-    if (ok) {
-        data.resize(got);
-        out.swap(data);
-    }
-    return ok;
+    return readFile(path, maxBytes, out);
 }
 
 }  // namespace engine
