@@ -32,6 +32,12 @@ RenderTexture* TransitionCrossFade::target() {
     return target_.get();
 }
 
+void TransitionCrossFade::onExit() {
+    target_.reset();
+    targetFailed_ = false;
+    TransitionScene::onExit();
+}
+
 void TransitionCrossFade::visit(Renderer& renderer, const AffineTransform& parentTransform,
                                 uint32_t parentFlags) {
     const float progress = getProgress();

@@ -13,6 +13,10 @@ public:
     static TransitionCrossFade* create(float duration, Scene* next);
     void visit(Renderer& renderer, const AffineTransform& parentTransform,
                uint32_t parentFlags) override;
+    /// Frees the offscreen target: a screen of pixels (and its stencil) is not kept past the fade.
+    void onExit() override;
+    /// Whether the offscreen target is held (made on the first drawn frame of the fade).
+    bool hasTarget() const { return target_ != nullptr; }
 
 protected:
     TransitionCrossFade() = default;

@@ -72,6 +72,17 @@ TEST_F(TransitionTest, CrossFadeBlendsBothScenes) {
     EXPECT_EQ(Director::getInstance()->getRunningScene(), blue);
 }
 
+TEST_F(TransitionTest, CrossFadeFreesItsTargetWhenItEnds) {
+    RefPtr<TransitionCrossFade> fade(TransitionCrossFade::create(0.5f, coloured(Color4B(0, 0, 255, 255))));
+    Director::getInstance()->replaceScene(fade.get());
+    Director::getInstance()->step(0);
+    centreAfterStep(kStep);
+    EXPECT_TRUE(fade->hasTarget()) << "mid-fade";
+    centreAfterStep(kStep);
+    centreAfterStep(0);
+    EXPECT_FALSE(fade->hasTarget()) << "the new scene runs alone";
+}
+
 TEST_F(TransitionTest, NothingChangedMeansNoNewFrame) {
     const uint64_t drawn = Director::getInstance()->getDrawnFrameCount();
     Director::getInstance()->step(1.0f / 60);
