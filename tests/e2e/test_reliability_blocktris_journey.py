@@ -7,6 +7,7 @@ from `dump -`, keeps its own copy of the board and the score, and places pieces 
 import json
 import os
 import shutil
+import statistics
 import sqlite3
 import subprocess
 
@@ -72,6 +73,14 @@ def resident_kb(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     raise AssertionError("no VmRSS")
+
+
+def growth_kb(samples):
+    """Growth of resident memory over a run of samples: the median of the last quarter minus the
+    median of the first. A leak is a trend; one sample can land beside a passing allocation or
+    memory the allocator has just handed back, several megabytes either way."""
+    quarter = max(1, len(samples) // 4)
+    return statistics.median(samples[-quarter:]) - statistics.median(samples[:quarter])
 
 
 def sanitizer_build(program):

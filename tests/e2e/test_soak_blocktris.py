@@ -57,11 +57,11 @@ code, err = game.quit()
 e2e.check(code == 0, f"exit code {code}:\n{err[-3000:]}")
 
 after_warm_up = [kb for placements, kb in samples if placements >= WARM_UP]
-growth = after_warm_up[-1] - after_warm_up[0]
+growth = bot.growth_kb(after_warm_up)
 early = statistics.median(game.drag_seconds[WARM_UP:WARM_UP + WINDOW])
 late = statistics.median(game.drag_seconds[-WINDOW:])
 print(f"{player.placements} placements in {runs} runs, best {best}; resident memory (KB) every "
-      f"{WINDOW} placements: {[kb for _, kb in samples]}; growth after warm-up {growth} KB; "
+      f"{WINDOW} placements: {[kb for _, kb in samples]}; growth after warm-up {growth:.0f} KB (median of the last quarter of samples minus the first); "
       f"drag median {early * 1000:.2f} ms early, {late * 1000:.2f} ms late")
 _, rows = bot.read_settings(save)
 e2e.check(rows.get(bot.BEST_SCORE_KEY) == best, f"stored best {rows.get(bot.BEST_SCORE_KEY)}, played {best}")

@@ -73,12 +73,12 @@ code = game.quit()
 e2e.check(code == 0, f"exit code {code} after {solved} maps")
 
 first_world = min(len(maps), len(samples)) - 1
-growth = samples[-1] - samples[first_world]
+growth = bot.growth_kb(samples[first_world:])
 window = max(1, warm_up or 1)
 early = statistics.median(game.drag_seconds[:window])
 late = statistics.median(game.drag_seconds[-window:])
 print(f"{solved} maps; resident memory (KB) after each world: {samples[len(maps) - 1::len(maps)]} "
-      f"and at the end {samples[-1]}; growth after the first world {growth} KB; "
+      f"and at the end {samples[-1]}; growth after the first world {growth:.0f} KB (median of the last quarter of samples minus the first); "
       f"drag median {early * 1000:.2f} ms early, {late * 1000:.2f} ms late")
 if SANITIZED:
     print("sanitizer build: memory growth and frame cost are not judged")
