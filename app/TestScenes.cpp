@@ -10,10 +10,10 @@
 #include "engine/input/Touch.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/DemoScene.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "game/blocktris/TenTenScene.h"
 #include "game/progress/CollectionDB.h"
+#include "game/shell/AppShell.h"
 
 namespace {
 
@@ -66,20 +66,12 @@ engine::Scene* createColorsScene() {
     return scene;
 }
 
-// The game's sounds and sheets as the start-up loads them (same order: later sheets may reuse
-// frame names of earlier ones), for the scenes below that open a real game screen.
+// The game's store, sounds and sheets as the start-up loads them, for the scenes below that
+// open a real game screen.
 void loadGameAssets() {
     CollectionDB::sharedDB();
     engine::Texture::setDefaultPixelFormat(engine::PixelFormat::RGBA8888);
-    CollectionDB::preloadSounds();
-    constexpr const char* kSheets[][2] = {
-        {"col_title-0001-default.plist", "col_title-0001-default.png"},
-        {"interface-0001-default.plist", "interface-0001-default.png"},
-        {"mtangram-0001-default.plist", "mtangram-0001-default.png"},
-    };
-    for (const auto& sheet : kSheets) {
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet[0], sheet[1]);
-    }
+    AppShell::loadSoundsAndSheetFrames();
 }
 
 // A fixed mix of the seven colours and eight textures, so a full board looks played.

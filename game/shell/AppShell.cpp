@@ -117,11 +117,15 @@ void AppShell::prefetchSheetPixels() {
 
 void AppShell::loadSoundsAndSheets() {
     prefetchSheetPixels();  // no effect when already decoding
+    loadSoundsAndSheetFrames();
+    ++assetLoads_;
+}
+
+void AppShell::loadSoundsAndSheetFrames() {
     CollectionDB::preloadSounds();
     for (const auto& sheet : kSpriteSheets) {
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet[0], sheet[1]);
     }
-    ++assetLoads_;
 }
 
 void AppShell::uploadSheetsWhenDecoded(engine::Node* loaderLayer) {

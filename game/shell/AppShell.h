@@ -45,6 +45,10 @@ public:
     /// Shuts the audio down.
     ~AppShell();
 
+    /// Preloads the sound effects and the sheets' frames in the start-up's order (later sheets
+    /// may reuse frame names of earlier ones); also for screens opened without the start-up.
+    static void loadSoundsAndSheetFrames();
+
     bool isLoaderDone() const { return loaderDone; }
     /// Number of times sheets and sounds were loaded (tests check it is exactly once).
     int assetLoadCount() const { return assetLoads_; }
