@@ -138,6 +138,12 @@ Box boundsOf(const Vertex* v, std::size_t count) {
     return b;
 }
 
+template <typename Box>
+Box unite(const Box& a, const Box& b) {
+    return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
+            std::max(a.maxY, b.maxY)};
+}
+
 // True unless the boxes are apart by more than `margin`; a NaN anywhere counts as overlap.
 template <typename Box>
 bool mayOverlap(const Box& a, const Box& b, float margin) {
@@ -173,9 +179,7 @@ bool Renderer::admit(const Bounds& box) {
         return false;
     }
     if (t.maskOpen) {
-        t.maskBounds =
-            Bounds{std::min(t.maskBounds.minX, box.minX), std::min(t.maskBounds.minY, box.minY),
-                   std::max(t.maskBounds.maxX, box.maxX), std::max(t.maskBounds.maxY, box.maxY)};
+        t.maskBounds = unite(t.maskBounds, box);
     }
     return true;
 }
@@ -219,14 +223,6 @@ Renderer::Batch& Renderer::batchFor(const DrawState& state, const Bounds& box,
     b.parts.push_back(box);
     return b;
 }
-
-namespace {
-template <typename Box>
-Box unite(const Box& a, const Box& b) {
-    return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
-            std::max(a.maxY, b.maxY)};
-}
-}  // namespace
 
 void Renderer::addToBatch(Batch& batch, const Bounds& box) {
     batch.bounds = unite(batch.bounds, box);
