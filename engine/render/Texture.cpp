@@ -63,6 +63,22 @@ void premultiplyAlpha(std::vector<uint8_t>& rgba) {
     }
 }
 
+// The premultiplied pixels of the image file at `path` (a real path); empty when it cannot be
+// read or decoded, or, with `pngOnly`, is not a PNG (other kinds go through SDL_image, which is
+// not for worker threads).
+Image readPremultiplied(const std::string& path, bool pngOnly) {
+    std::string bytes;
+    Image image;
+    int width = 0, height = 0;
+    if (path.empty() || !FileUtils::readWholeFile(path, bytes) ||
+        (pngOnly && !ImageDecoder::readPngSize(bytes, width, height)) ||
+        !ImageDecoder::decode(bytes, image)) {
+        return Image{};
+    }
+    premultiplyAlpha(image.rgba);
+    return image;
+}
+
 bool isPowerOfTwoValue(int v) { return v > 0 && (v & (v - 1)) == 0; }
 }  // namespace
 
@@ -217,21 +233,7 @@ void Texture::prefetchPixels() {
         return;  // the upload reads it the usual way and logs what is wrong
     }
     try {
-        decoding_ = std::async(std::launch::async, [path] {
-            DecodedPixels decoded;
-            std::string bytes;
-            Image image;
-            int width = 0, height = 0;
-            // PNG only: other kinds go through SDL_image, which is not for worker threads.
-            if (FileUtils::readWholeFile(path, bytes) && ImageDecoder::readPngSize(bytes, width, height) &&
-                ImageDecoder::decode(bytes, image)) {
-                premultiplyAlpha(image.rgba);
-                decoded.width = image.width;
-                decoded.height = image.height;
-                decoded.rgba = std::move(image.rgba);
-            }
-            return decoded;
-        });
+        decoding_ = std::async(std::launch::async, [path] { return readPremultiplied(path, true); });
     } catch (const std::system_error&) {
         // No thread to be had: the pixels are decoded on first upload, as without a prefetch.
     }
@@ -250,31 +252,26 @@ bool Texture::uploadNow() {
 bool Texture::canUpload() { return RenderBackend::active() != nullptr; }
 
 bool Texture::collectPrefetch() {
-    DecodedPixels decoded;
+    Image decoded;
     try {
         decoded = decoding_.get();
     } catch (const std::exception&) {
-        decoded = DecodedPixels{};  // out of memory on the worker: reported below
+        decoded = Image{};  // out of memory on the worker: reported below
     }
-    if (decoded.rgba.empty() || decoded.width != width_ || decoded.height != height_) {
-        logOnce("texture-bad:" + path_, "Texture: image cannot be decoded: " + path_);
-        return false;
-    }
-    pixels_ = std::move(decoded.rgba);
-    return true;
+    return takePixels(std::move(decoded));
 }
 
-bool Texture::loadPixelsFromFile() {
-    std::string bytes;
-    Image image;
-    if (!FileUtils::getInstance()->getDataFromFile(path_, bytes) ||
-        !ImageDecoder::decode(bytes, image) || image.width != width_ || image.height != height_) {
+bool Texture::takePixels(Image&& image) {
+    if (image.rgba.empty() || image.width != width_ || image.height != height_) {
         logOnce("texture-bad:" + path_, "Texture: image cannot be decoded: " + path_);
         return false;
     }
     pixels_ = std::move(image.rgba);
-    premultiplyAlpha(pixels_);
     return true;
+}
+
+bool Texture::loadPixelsFromFile() {
+    return takePixels(readPremultiplied(FileUtils::getInstance()->fullPathForFilename(path_), false));
 }
 
 void Texture::dropPendingPixels() { std::vector<uint8_t>().swap(pixels_); }

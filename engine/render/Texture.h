@@ -87,13 +87,8 @@ private:
     bool loadPixelsFromFile();
     /// Takes the result of prefetchPixels(); false (logged once) when it did not decode.
     bool collectPrefetch();
-
-    /// Premultiplied pixels made on a worker thread.
-    struct DecodedPixels {
-        std::vector<uint8_t> rgba;
-        int width = 0;
-        int height = 0;
-    };
+    /// Keeps `image`'s pixels when they match this texture's size; logs the file once otherwise.
+    bool takePixels(Image&& image);
 
     std::string path_;
     std::vector<uint8_t> pixels_;
@@ -106,7 +101,7 @@ private:
     uint32_t gpuName_ = 0;
     bool parametersDirty_ = true;
     bool pixelsInFile_ = false;  // pixels not read yet (or dropped) and readable from path_
-    std::future<DecodedPixels> decoding_;  // a prefetch in flight; waited for when destroyed
+    std::future<Image> decoding_;  // premultiplied pixels of a prefetch in flight; waited for when destroyed
 };
 
 }  // namespace engine
