@@ -138,10 +138,6 @@ std::size_t Scheduler::timerCount() const {
         std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.removed; }));
 }
 
-}  // namespace engine
-
-namespace engine {
-
 float Scheduler::secondsUntilNextTimer() const {
     float soonest = std::numeric_limits<float>::infinity();
     if (timeScale_ <= 0.0f) {
