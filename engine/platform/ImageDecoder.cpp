@@ -282,13 +282,6 @@ bool decodePng(const std::string& bytes, Image& out) {
     return true;
 }
 
-uint32_t readBigEndian32(const std::string& bytes, std::size_t at) {
-    auto b = [&](std::size_t i) {
-        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i]));
-    };
-    return (b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3);
-}
-
 // Writes the pixels of `surface` as RGBA32 rows into `out`.
 bool convertInto(SDL_Surface* surface, Image& out) {
     const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * kBytesPerPixel;
@@ -357,8 +350,9 @@ bool ImageDecoder::readPngSize(const std::string& bytes, int& width, int& height
         std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0) {
         return false;
     }
-    width = static_cast<int>(readBigEndian32(bytes, kPngWidthOffset));
-    height = static_cast<int>(readBigEndian32(bytes, kPngWidthOffset + 4));
+    const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
+    width = static_cast<int>(chunkWord(header + kPngWidthOffset));
+    height = static_cast<int>(chunkWord(header + kPngWidthOffset + 4));
     return width > 0 && height > 0;
 }
 
