@@ -1,41 +1,19 @@
 // Renders the Blocktris screens in an offscreen GL window and writes them to
 // <build>/blocktris-screens/ so a person can look at them. Skipped without a GL context.
 #include <filesystem>
-#include <memory>
 
 #include "TenTenSceneFixture.h"
 #include "engine/platform/Screenshot.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SceneRenderer.h"
 #include "game/host/HostMethods.h"
+#include "support/GlTestWindow.h"
 
 namespace {
 
 constexpr int WINDOW_WIDTH = 540;
 constexpr int WINDOW_HEIGHT = 960;
 
-struct GlWindow {
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<engine::SceneRenderer> sceneRenderer;
-};
-
-GlWindow& glWindow() {
-    static GlWindow* gl = [] {
-        auto* g = new GlWindow();
-        engine::WindowConfig config;
-        config.title = "blocktris screens";
-        config.width = WINDOW_WIDTH;
-        config.height = WINDOW_HEIGHT;
-        config.headless = true;
-        config.resizable = false;
-        g->window = engine::Window::create(config);
-        if (g->window) g->renderer = engine::Renderer::createWithGl();
-        if (g->renderer) g->sceneRenderer = std::make_unique<engine::SceneRenderer>(*g->renderer);
-        return g;
-    }();
-    return *gl;
+testsupport::GlTestWindow& glWindow() {
+    return testsupport::glTestWindow("blocktris screens", WINDOW_WIDTH, WINDOW_HEIGHT);
 }
 
 }  // namespace

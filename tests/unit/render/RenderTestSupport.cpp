@@ -10,35 +10,20 @@
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Window.h"
-#include "engine/render/SceneRenderer.h"
+#include "support/GlTestWindow.h"
 
 namespace rendertest {
 namespace {
-struct GlWorld {
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<engine::SceneRenderer> sceneRenderer;
-};
-
-GlWorld& world() {
-    static GlWorld* w = [] {
-        auto* g = new GlWorld();
-        engine::WindowConfig config;
-        config.title = "render tests";
-        config.width = kFramePixels;
-        config.height = kFramePixels;
-        config.headless = true;
-        config.resizable = false;
-        g->window = engine::Window::create(config);
-        if (g->window) g->renderer = engine::Renderer::createWithGl();
-        if (g->renderer) g->sceneRenderer = std::make_unique<engine::SceneRenderer>(*g->renderer);
+testsupport::GlTestWindow& world() {
+    static testsupport::GlTestWindow& gl = []() -> testsupport::GlTestWindow& {
+        auto& opened = testsupport::glTestWindow("render tests", kFramePixels, kFramePixels);
         auto* director = engine::Director::getInstance();
         director->setFrameSize(engine::Size(kFramePixels, kFramePixels));
         director->setDesignResolutionSize(kFramePixels, kFramePixels,
                                           engine::ResolutionPolicy::FIXED_WIDTH);
-        return g;
+        return opened;
     }();
-    return *w;
+    return gl;
 }
 }  // namespace
 

@@ -2,11 +2,10 @@
 // as a PNG for a person to look at, and checked at a few pixels.
 #include <filesystem>
 
-#include "engine/platform/Window.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/tangram/TangramPhysicsOverlay.h"
+#include "support/GlTestWindow.h"
 #include "tests/unit/tangram/TangramTestSupport.h"
 
 namespace {
@@ -14,26 +13,8 @@ namespace {
 constexpr int kPicture = 900;
 const engine::Color4F kBackdrop(183 / 255.0f, 171 / 255.0f, 161 / 255.0f, 1.0f);
 
-struct GlContext {
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<engine::SceneRenderer> sceneRenderer;
-};
-
 engine::Renderer* glRenderer() {
-    static GlContext* gl = [] {
-        auto* g = new GlContext();
-        engine::WindowConfig config;
-        config.title = "tangram look";
-        config.width = config.height = kPicture;
-        config.headless = true;
-        config.resizable = false;
-        g->window = engine::Window::create(config);
-        if (g->window) g->renderer = engine::Renderer::createWithGl();
-        if (g->renderer) g->sceneRenderer = std::make_unique<engine::SceneRenderer>(*g->renderer);
-        return g;
-    }();
-    return gl->renderer.get();
+    return testsupport::glTestWindow("tangram look", kPicture, kPicture).renderer.get();
 }
 
 class TangramLookTest : public tangramtest::TangramTest {
