@@ -377,7 +377,31 @@ void GlRenderBackend::useStencilForContent(int level) {
     GL_CHECK(glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP));
 }
 
-bool GlRenderBackend::createRenderTarget(Texture& colour, bool depthStencil, RenderTargetIds& out) {
+// Gives the bound framebuffer a new stencil renderbuffer of `format` (replacing one it had) and
+// returns the framebuffer's status.
+uint32_t GlRenderBackend::attachStencil(const Texture& colour, uint32_t format,
+                                        RenderTargetIds& out) {
+    const bool packed = format == GL_DEPTH24_STENCIL8_OES;
+    if (out.depthStencil) {
+        GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0));
+        GL_CHECK(glDeleteRenderbuffers(1, &out.depthStencil));
+        out.depthStencil = 0;
+    }
+    GL_CHECK(glGenRenderbuffers(1, &out.depthStencil));
+    GL_CHECK(glBindRenderbuffer(GL_RENDERBUFFER, out.depthStencil));
+    GL_CHECK(glRenderbufferStorage(GL_RENDERBUFFER, format, colour.getPixelsWide(),
+                                   colour.getPixelsHigh()));
+    if (packed) {
+        GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                           out.depthStencil));
+    }
+    GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                       out.depthStencil));
+    return GL_CHECK_VALUE(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+}
+
+bool GlRenderBackend::createRenderTarget(Texture& colour, DepthStencil depthStencil,
+                                         RenderTargetIds& out) {
     GLint previous = 0;
     GL_CHECK(glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous));
     if (!prepareTexture(colour)) {
@@ -388,17 +412,14 @@ bool GlRenderBackend::createRenderTarget(Texture& colour, bool depthStencil, Ren
     GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, out.framebuffer));
     GL_CHECK(glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                     colour.gpuName(), 0));
-    if (depthStencil) {
-        GL_CHECK(glGenRenderbuffers(1, &out.depthStencil));
-        GL_CHECK(glBindRenderbuffer(GL_RENDERBUFFER, out.depthStencil));
-        GL_CHECK(glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES,
-                                       colour.getPixelsWide(), colour.getPixelsHigh()));
-        GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                           out.depthStencil));
-        GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                           out.depthStencil));
+    GLenum status = GL_CHECK_VALUE(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    if (depthStencil == DepthStencil::STENCIL) {
+        status = attachStencil(colour, GL_STENCIL_INDEX8, out);
     }
-    const GLenum status = GL_CHECK_VALUE(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    if (depthStencil == DepthStencil::DEPTH24_STENCIL8 ||
+        (depthStencil == DepthStencil::STENCIL && status != GL_FRAMEBUFFER_COMPLETE)) {
+        status = attachStencil(colour, GL_DEPTH24_STENCIL8_OES, out);
+    }
     GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous)));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         log("GlRenderBackend: render target incomplete (status " + std::to_string(status) + ")");

@@ -22,7 +22,8 @@ public:
     void beginStencilMask(int level, bool inverted) override;
     void useStencilForContent(int level) override;
     int stencilBits() const override { return stencilBits_; }
-    bool createRenderTarget(Texture& colour, bool depthStencil, RenderTargetIds& out) override;
+    bool createRenderTarget(Texture& colour, DepthStencil depthStencil,
+                            RenderTargetIds& out) override;
     void destroyRenderTarget(const RenderTargetIds& ids) override;
     void releaseTexture(uint32_t name) override;
     Image readPixels(int x, int y, int width, int height) override;
@@ -44,6 +45,7 @@ private:
     void applyBlend(const BlendFunc& blend);
     void bindTexture(Texture* texture);
     void applyTextureParameters(Texture& texture);
+    static uint32_t attachStencil(const Texture& colour, uint32_t format, RenderTargetIds& out);
 
     Program plain_;
     Program alphaTested_;

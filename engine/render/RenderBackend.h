@@ -24,6 +24,14 @@ struct DrawState {
     bool operator!=(const DrawState& o) const { return !(*this == o); }
 };
 
+/// The buffer an offscreen target has beside its colour. Clipping needs only the stencil; depth
+/// testing is never on.
+enum class DepthStencil {
+    NONE,
+    STENCIL,           ///< 8-bit stencil; drivers that refuse a stencil alone get DEPTH24_STENCIL8
+    DEPTH24_STENCIL8,  ///< 24-bit depth and 8-bit stencil in one buffer
+};
+
 /// GPU names of an offscreen target.
 struct RenderTargetIds {
     uint32_t framebuffer = 0;
@@ -51,7 +59,8 @@ public:
     virtual void useStencilForContent(int level) = 0;
     virtual int stencilBits() const = 0;
 
-    virtual bool createRenderTarget(Texture& colour, bool depthStencil, RenderTargetIds& out) = 0;
+    virtual bool createRenderTarget(Texture& colour, DepthStencil depthStencil,
+                                    RenderTargetIds& out) = 0;
     virtual void destroyRenderTarget(const RenderTargetIds& ids) = 0;
     virtual void releaseTexture(uint32_t name) = 0;
     /// Rectangle of the bound framebuffer, rows top first.

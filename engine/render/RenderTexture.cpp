@@ -10,7 +10,8 @@ bool g_failCreation = false;
 
 void RenderTexture::setFailCreationForTesting(bool fail) { g_failCreation = fail; }
 
-RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, bool depthStencil) {
+RenderTexture* RenderTexture::create(int width, int height, PixelFormat format,
+                                     DepthStencil depthStencil) {
     auto* target = new RenderTexture();
     if (!target->initWithSize(width, height, format, depthStencil)) {
         delete target;
@@ -20,7 +21,8 @@ RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, 
     return target;
 }
 
-bool RenderTexture::initWithSize(int width, int height, PixelFormat format, bool depthStencil) {
+bool RenderTexture::initWithSize(int width, int height, PixelFormat format,
+                                 DepthStencil depthStencil) {
     if (g_failCreation || width <= 0 || height <= 0 || !Node::init()) {
         return false;
     }
@@ -79,7 +81,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
         return;
     }
     if (isOnGpu() && renderer_ == Renderer::getCurrent()) {
-        renderer_->clear(Color4F(r, g, b, a), depthStencil_);
+        renderer_->clear(Color4F(r, g, b, a), hasDepthStencil());
     }
 }
 

@@ -20,7 +20,7 @@ class RenderTexture : public Node {
 public:
     /// Null when the target cannot be made (zero size, no GPU storage, incomplete framebuffer).
     static RenderTexture* create(int width, int height, PixelFormat format = PixelFormat::RGBA8888,
-                                 bool depthStencil = false);
+                                 DepthStencil depthStencil = DepthStencil::NONE);
     ~RenderTexture() override;
 
     /// Starts drawing into the texture (nests; ends with end()).
@@ -36,7 +36,7 @@ public:
 
     Texture* getTexture() const { return texture_.get(); }
     Sprite* getSprite() const { return sprite_; }
-    bool hasDepthStencil() const { return depthStencil_; }
+    bool hasDepthStencil() const { return depthStencil_ != DepthStencil::NONE; }
     /// True when drawing really reaches a GPU target (false for the CPU stand-in, and once the
     /// GL context that made it is gone).
     bool isOnGpu() const { return ids_.framebuffer != 0 && texture_ && texture_->isOnGpu(); }
@@ -50,7 +50,7 @@ public:
 
 protected:
     RenderTexture() = default;
-    bool initWithSize(int width, int height, PixelFormat format, bool depthStencil);
+    bool initWithSize(int width, int height, PixelFormat format, DepthStencil depthStencil);
 
 private:
     RefPtr<Texture> texture_;
@@ -59,7 +59,7 @@ private:
     Renderer* renderer_ = nullptr;  // the one that made the target
     int width_ = 0;
     int height_ = 0;
-    bool depthStencil_ = false;
+    DepthStencil depthStencil_ = DepthStencil::NONE;
     bool drawing_ = false;
 };
 

@@ -27,7 +27,7 @@ RenderTexture* TransitionCrossFade::target() {
     const Size& frame = Director::getInstance()->getFrameSize();
     target_ = RenderTexture::create(static_cast<int>(std::lround(frame.width)),
                                     static_cast<int>(std::lround(frame.height)),
-                                    PixelFormat::RGBA8888, true);
+                                    PixelFormat::RGBA8888, DepthStencil::STENCIL);
     targetFailed_ = !target_;
     return target_.get();
 }

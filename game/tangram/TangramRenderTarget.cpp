@@ -19,7 +19,9 @@ engine::RefPtr<engine::Texture> TangramRenderTarget::render(
         return {};
     }
     engine::RenderTexture* target =
-        engine::RenderTexture::create(width, height, engine::PixelFormat::RGBA5551, depthStencil);
+        engine::RenderTexture::create(width, height, engine::PixelFormat::RGBA5551,
+                                      depthStencil ? engine::DepthStencil::DEPTH24_STENCIL8
+                                                   : engine::DepthStencil::NONE);
     if (!target) {
         return {};
     }

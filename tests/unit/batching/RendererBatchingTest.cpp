@@ -51,7 +51,7 @@ public:
         log.push_back("content " + std::to_string(level));
     }
     int stencilBits() const override { return 8; }
-    bool createRenderTarget(Texture&, bool, RenderTargetIds&) override { return false; }
+    bool createRenderTarget(Texture&, DepthStencil, RenderTargetIds&) override { return false; }
     void destroyRenderTarget(const RenderTargetIds&) override {}
     void releaseTexture(uint32_t) override {}
     Image readPixels(int, int, int, int) override { return {}; }

@@ -1,8 +1,10 @@
 // Offscreen targets: what is drawn lands in the texture, in both pixel formats, and creation
 // failures reach the caller.
 #include <gtest/gtest.h>
+#include <string>
 
 #include "PixelCheck.h"
+#include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/RenderTexture.h"
@@ -13,7 +15,7 @@ using namespace engine;
 
 namespace {
 // Left half red, right half half-transparent green, in a 64x32 target.
-RenderTexture* paintedTarget(PixelFormat format, bool depthStencil) {
+RenderTexture* paintedTarget(PixelFormat format, DepthStencil depthStencil) {
     RenderTexture* target = RenderTexture::create(64, 32, format, depthStencil);
     if (!target) return nullptr;
     DrawNode* shapes = DrawNode::create();
@@ -29,7 +31,8 @@ RenderTexture* paintedTarget(PixelFormat format, bool depthStencil) {
 TEST(RenderTexture, HoldsWhatWasDrawnInBothFormats) {
     REQUIRE_GL();
     for (PixelFormat format : {PixelFormat::RGBA8888, PixelFormat::RGBA5551}) {
-        RefPtr<RenderTexture> target = paintedTarget(format, format == PixelFormat::RGBA5551);
+        RefPtr<RenderTexture> target = paintedTarget(
+            format, format == PixelFormat::RGBA5551 ? DepthStencil::DEPTH24_STENCIL8 : DepthStencil::NONE);
         ASSERT_TRUE(target);
         EXPECT_TRUE(target->isOnGpu());
         Image pixels = target->readPixels();
@@ -49,7 +52,7 @@ TEST(RenderTexture, HoldsWhatWasDrawnInBothFormats) {
 
 TEST(RenderTexture, SpriteOfItsTextureShowsItUpsideDownAndGetSpriteUpright) {
     REQUIRE_GL();
-    RefPtr<RenderTexture> target = paintedTarget(PixelFormat::RGBA5551, false);
+    RefPtr<RenderTexture> target = paintedTarget(PixelFormat::RGBA5551, DepthStencil::NONE);
     ASSERT_TRUE(target);
     Node* root = Node::create();
     Sprite* raw = Sprite::createWithTexture(target->getTexture());
@@ -69,6 +72,32 @@ TEST(RenderTexture, SpriteOfItsTextureShowsItUpsideDownAndGetSpriteUpright) {
     target->removeFromParent();
 }
 
+TEST(RenderTexture, WithAStencilBufferClipsWhatIsDrawnIntoIt) {
+    REQUIRE_GL();
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawSolidRect(Vec2(16, 0), Vec2(48, 32), Color4F(1, 1, 1, 1));
+    RefPtr<ClippingNode> clip = ClippingNode::create(stencil);
+    clip->addChild(ColorLayer::create(Color4B(255, 0, 0, 255), 64, 32));
+    for (DepthStencil kind : {DepthStencil::STENCIL, DepthStencil::DEPTH24_STENCIL8}) {
+        RefPtr<RenderTexture> target = RenderTexture::create(64, 32, PixelFormat::RGBA8888, kind);
+        ASSERT_TRUE(target);
+        ASSERT_TRUE(target->isOnGpu());
+        // Twice: the second pass must start from a cleared stencil.
+        for (int pass = 0; pass < 2; ++pass) {
+            target->beginWithClear(0, 0, 1, 1);
+            target->visitNode(clip.get());
+            target->end();
+            Image pixels = target->readPixels();
+            ASSERT_EQ(pixels.width, 64);
+            const std::string where = "kind " + std::to_string(static_cast<int>(kind)) +
+                                      ", pass " + std::to_string(pass);
+            EXPECT_GT(pixels.pixel(32, 16)[0], 240) << "inside the stencil, " << where;
+            EXPECT_GT(pixels.pixel(4, 16)[2], 240) << "left of it, " << where;
+            EXPECT_GT(pixels.pixel(60, 16)[2], 240) << "right of it, " << where;
+        }
+    }
+}
+
 TEST(RenderTexture, CreationFailureIsReportedAndAStandInExistsWithoutGpu) {
     RenderTexture::setFailCreationForTesting(true);
     EXPECT_EQ(RenderTexture::create(32, 32), nullptr);
@@ -78,7 +107,7 @@ TEST(RenderTexture, CreationFailureIsReportedAndAStandInExistsWithoutGpu) {
     Renderer* previous = Renderer::getCurrent();
     auto headless = Renderer::createHeadless();
     Renderer::setCurrent(headless.get());
-    RefPtr<RenderTexture> standIn = RenderTexture::create(96, 48, PixelFormat::RGBA5551, true);
+    RefPtr<RenderTexture> standIn = RenderTexture::create(96, 48, PixelFormat::RGBA5551, DepthStencil::STENCIL);
     ASSERT_TRUE(standIn);
     EXPECT_FALSE(standIn->isOnGpu());
     EXPECT_EQ(standIn->getTexture()->getPixelsWide(), 96);
