@@ -141,6 +141,8 @@ bool DesktopApp::setUp(std::string& error) {
     marks_.settingsOpen = std::chrono::steady_clock::now();
 
     std::string hostError;
+    std::error_code noAbsolute;
+    options_.host.desktop.pagesFolder = std::filesystem::absolute(dataDir, noAbsolute).string();
     if (!HostSetup::install(options_.host, &hostError)) {
         error = hostError.empty() ? "cannot set up the host" : hostError;
         return false;

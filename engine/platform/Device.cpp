@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -16,6 +17,8 @@ constexpr size_t kLanguageLength = 2;
 constexpr const char* kLocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
 constexpr const char* kHeadlessDrivers[] = {"offscreen", "dummy"};
 constexpr const char* kBrowserSchemes[] = {"http://", "https://"};
+constexpr const char* kFileScheme = "file://";
+constexpr const char* kPageExtension = ".html";
 
 std::string& languageOverride() {
     static std::string code;
@@ -139,11 +142,8 @@ bool isHeadlessDisplay() {
 #endif
 }
 
-bool openURL(const std::string& url) {
-    if (!isBrowserAddress(url)) {
-        logOnce("open-url-refused:" + url, "Device: refused to open address \"" + url + "\"");
-        return false;
-    }
+namespace {
+bool showInBrowser(const std::string& url) {
     if (isHeadlessDisplay()) {
         log("Device: no display to open " + url);
         return false;
@@ -153,6 +153,50 @@ bool openURL(const std::string& url) {
         return false;
     }
     return true;
+}
+
+bool isUnreservedInPath(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+}
+}  // namespace
+
+bool openURL(const std::string& url) {
+    if (!isBrowserAddress(url)) {
+        logOnce("open-url-refused:" + url, "Device: refused to open address \"" + url + "\"");
+        return false;
+    }
+    return showInBrowser(url);
+}
+
+std::string fileUrlForPath(const std::string& absolutePath) {
+    if (absolutePath.empty() || absolutePath.front() != '/') {
+        return {};
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = kFileScheme;
+    for (unsigned char c : absolutePath) {
+        if (isUnreservedInPath(c)) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 0xF];
+        }
+    }
+    return url;
+}
+
+bool openLocalPage(const std::string& path) {
+    // The browser is handed only shipped pages: a file address of anything else could make the
+    // desktop open it with whatever program its type calls for.
+    std::error_code error;
+    const std::filesystem::path file(path);
+    if (!file.is_absolute() || file.extension() != kPageExtension ||
+        !std::filesystem::is_regular_file(file, error)) {
+        logOnce("open-page-refused:" + path, "Device: refused to open page \"" + path + "\"");
+        return false;
+    }
+    return showInBrowser(fileUrlForPath(path));
 }
 
 void messageBox(const std::string& message, const std::string& title) {

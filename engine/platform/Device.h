@@ -19,6 +19,13 @@ std::string languageFromLocaleName(const std::string& locale);
 /// (another scheme, no display, no browser).
 bool openURL(const std::string& url);
 
+/// The file:// address of an absolute path, every byte but letters, digits, "-._~" and "/"
+/// percent-encoded; empty for a relative path.
+std::string fileUrlForPath(const std::string& absolutePath);
+/// Opens a page the game ships (an existing ".html" file at an absolute path) in the browser;
+/// false for anything else, or when no display or browser can show it.
+bool openLocalPage(const std::string& path);
+
 /// Shows a message box (SDL's when there is a display, a developer-log line when headless).
 /// SDL's box waits for the user, so scripted runs install a handler instead.
 void messageBox(const std::string& message, const std::string& title);

@@ -1,5 +1,8 @@
 #include "game/host/DesktopHost.h"
 
+#include <cctype>
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "game/host/HostCallLog.h"
@@ -9,12 +12,22 @@ namespace {
 // The desktop shows no ads: a zero banner ratio reserves no room at the bottom.
 constexpr float kNoBannerRatio = 0.0f;
 
+constexpr char kPrivacyPagePrefix[] = "privacy-";
+constexpr char kPageExtension[] = ".html";
+constexpr char kFallbackLanguage[] = "en";
+
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool isLanguageCode(const std::string& code) {
+    return code.size() == 2 && std::islower(static_cast<unsigned char>(code[0])) &&
+           std::islower(static_cast<unsigned char>(code[1]));
+}
 }  // namespace
 
 struct DesktopHost::State {
     DesktopHostConfig config;
     UrlOpener opener;
+    PageOpener pageOpener;
     HostCallLog events;
 
     void open(const std::string& url) const {
@@ -25,18 +38,56 @@ struct DesktopHost::State {
             engine::logOnce("desktop.url." + url, "Could not open " + url);
         }
     }
+
+    std::string privacyPage() const {
+        if (config.pagesFolder.empty()) {
+            return {};
+        }
+        const std::string device = engine::deviceLanguage();
+        for (const std::string& code : {device, std::string(kFallbackLanguage)}) {
+            if (!isLanguageCode(code)) {
+                continue;
+            }
+            const std::filesystem::path page = std::filesystem::path(config.pagesFolder) /
+                                               (kPrivacyPagePrefix + code + kPageExtension);
+            std::error_code error;
+            if (std::filesystem::is_regular_file(page, error)) {
+                return page.string();
+            }
+        }
+        return {};
+    }
+
+    void openPrivacy() const {
+        if (!config.privacyUrl.empty()) {
+            open(config.privacyUrl);
+            return;
+        }
+        const std::string page = privacyPage();
+        if (page.empty()) {
+            engine::logOnce("desktop.privacy", "No privacy notice in '" + config.pagesFolder + "'");
+            return;
+        }
+        if (!pageOpener(page)) {
+            engine::logOnce("desktop.page." + page, "Could not open " + page);
+        }
+    }
+
+    void openRating() const {
+        if (config.rateUrl.empty()) {
+            engine::logOnce("desktop.rate",
+                            "Rating: the desktop edition has no store page (--rate-url names one)");
+            return;
+        }
+        open(config.rateUrl);
+    }
 };
 
-DesktopHost::DesktopHost(DesktopHostConfig config, UrlOpener opener)
+DesktopHost::DesktopHost(DesktopHostConfig config, UrlOpener opener, PageOpener pageOpener)
     : state_(std::make_shared<State>()) {
-    if (config.privacyUrl.empty()) {
-        config.privacyUrl = kDefaultPrivacyUrl;
-    }
-    if (config.rateUrl.empty()) {
-        config.rateUrl = kDefaultRateUrl;
-    }
     state_->config = std::move(config);
     state_->opener = opener ? std::move(opener) : UrlOpener(engine::openURL);
+    state_->pageOpener = pageOpener ? std::move(pageOpener) : PageOpener(engine::openLocalPage);
 }
 
 bool DesktopHost::isWebAddress(const std::string& url) {
@@ -56,7 +107,7 @@ bool DesktopHost::isWebAddress(const std::string& url) {
 
 bool DesktopHost::init(std::string* error) {
     for (const std::string* url : {&state_->config.privacyUrl, &state_->config.rateUrl}) {
-        if (!isWebAddress(*url)) {
+        if (!url->empty() && !isWebAddress(*url)) {
             if (error) {
                 *error = "not an http(s) address: '" + *url + "'";
             }
@@ -86,8 +137,8 @@ void DesktopHost::install(HostRegistry& registry) const {
     registry.addBool(kShowInterstitialAlways, [] { return false; });
 
     auto state = state_;
-    registry.addVoid(kVisitPrivacy, [state] { state->open(state->config.privacyUrl); });
-    registry.addVoid(kRateApp, [state] { state->open(state->config.rateUrl); });
+    registry.addVoid(kVisitPrivacy, [state] { state->openPrivacy(); });
+    registry.addVoid(kRateApp, [state] { state->openRating(); });
 
     for (const char* channel : {kSendEvent, kSendFBEvent}) {
         const std::string name = channel;
@@ -103,3 +154,5 @@ void DesktopHost::install(HostRegistry& registry) const {
 const std::string& DesktopHost::privacyUrl() const { return state_->config.privacyUrl; }
 
 const std::string& DesktopHost::rateUrl() const { return state_->config.rateUrl; }
+
+std::string DesktopHost::privacyPage() const { return state_->privacyPage(); }

@@ -52,8 +52,9 @@ const ValueOption kValueOptions[] = {
 
 const char* HostSetup::usage() {
     return "  --host desktop|none|fake   host services (default desktop)\n"
-           "  --privacy-url URL          privacy page the desktop host opens\n"
-           "  --rate-url URL             rating page the desktop host opens\n"
+           "  --privacy-url URL          privacy page the desktop host opens (default: the\n"
+           "                             notice shipped with the game)\n"
+           "  --rate-url URL             rating page the desktop host opens (default: none)\n"
            "  --events FILE              append analytics events to FILE (never sent)\n"
            "  --fake-host-script FILE    answers of the fake host (implies --host fake)\n"
            "  --fake-host-log FILE       write every host call of the fake host to FILE\n";

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "game/host/DesktopHost.h"
 #include "game/host/FakeHost.h"
 #include "game/host/HostCallLog.h"
@@ -59,7 +61,7 @@ TEST_F(HostSetupTest, DesktopHostIsReadyAtOnceAsksForConsentAndShowsNoAds) {
 
 TEST_F(HostSetupTest, DesktopHostOpensOnlyTheConfiguredAddresses) {
     std::vector<std::string> opened;
-    DesktopHost host({"https://example.org/privacy", "http://example.org/rate", ""},
+    DesktopHost host({"https://example.org/privacy", "http://example.org/rate", "", ""},
                      [&](const std::string& url) {
                          opened.push_back(url);
                          return true;
@@ -73,10 +75,48 @@ TEST_F(HostSetupTest, DesktopHostOpensOnlyTheConfiguredAddresses) {
     const std::vector<std::string> expected = {"https://example.org/privacy",
                                                "http://example.org/rate"};
     EXPECT_EQ(opened, expected);
+}
 
-    const DesktopHost defaults({}, [](const std::string&) { return true; });
-    EXPECT_EQ(defaults.privacyUrl(), DesktopHost::kDefaultPrivacyUrl);
-    EXPECT_EQ(defaults.rateUrl(), DesktopHost::kDefaultRateUrl);
+TEST_F(HostSetupTest, DesktopPrivacyIsTheShippedNoticeInTheDeviceLanguageAndRatingOpensNothing) {
+    write("privacy-en.html", "<p>en</p>");
+    write("privacy-de.html", "<p>de</p>");
+    std::vector<std::string> urls, pages;
+    DesktopHostConfig config;
+    config.pagesFolder = dir.string();
+    DesktopHost host(
+        config,
+        [&](const std::string& url) {
+            urls.push_back(url);
+            return true;
+        },
+        [&](const std::string& page) {
+            pages.push_back(page);
+            return true;
+        });
+    ASSERT_TRUE(host.init());
+    HostRegistry registry;
+    host.install(registry);
+    // (device language, page opened): a language without a notice falls back to English.
+    const std::pair<const char*, const char*> cases[] = {{"de", "privacy-de.html"},
+                                                         {"pl", "privacy-en.html"}};
+    for (const auto& [language, page] : cases) {
+        engine::setDeviceLanguageOverride(language);
+        pages.clear();
+        registry.call("visitPrivacy", HostResultKind::None);
+        EXPECT_EQ(pages, std::vector<std::string>{(dir / page).string()}) << language;
+    }
+    engine::setDeviceLanguageOverride("");
+    const int before = engine::logLineCount();
+    registry.call("callRateApp", HostResultKind::None);
+    EXPECT_TRUE(urls.empty());
+    EXPECT_EQ(engine::logLineCount() - before, 1);  // says why nothing opened
+
+    fs::remove(dir / "privacy-en.html");
+    fs::remove(dir / "privacy-de.html");
+    EXPECT_EQ(host.privacyPage(), "");
+    pages.clear();
+    registry.call("visitPrivacy", HostResultKind::None);
+    EXPECT_TRUE(pages.empty());
 }
 
 TEST_F(HostSetupTest, DesktopHostRefusesAddressesThatAreNotPlainWebAddresses) {
@@ -97,7 +137,7 @@ TEST_F(HostSetupTest, DesktopHostRefusesAddressesThatAreNotPlainWebAddresses) {
             EXPECT_FALSE(DesktopHost::isWebAddress(url)) << url;
         }
         std::vector<std::string> opened;
-        DesktopHost host({url, "", ""}, [&](const std::string& u) {
+        DesktopHost host({url, "", "", ""}, [&](const std::string& u) {
             opened.push_back(u);
             return true;
         });
@@ -114,13 +154,13 @@ TEST_F(HostSetupTest, DesktopHostRefusesAddressesThatAreNotPlainWebAddresses) {
         }
     }
     EXPECT_TRUE(DesktopHost::isWebAddress("https://example.org/privacy?lang=de#top"));
-    EXPECT_FALSE(HostSetup::installDesktopHost({"file:///x", "", ""}));
+    EXPECT_FALSE(HostSetup::installDesktopHost({"file:///x", "", "", ""}));
 }
 
 TEST_F(HostSetupTest, DesktopEventsAreAppendedToTheChosenFileOnly) {
     const fs::path events = dir / "events.log";
     write("events.log", "earlier run\n");
-    ASSERT_TRUE(HostSetup::installDesktopHost({"", "", events.string()}));
+    ASSERT_TRUE(HostSetup::installDesktopHost({"", "", events.string(), ""}));
     Z::sendEvent("Tangram.Home");
     Z::sendFBEvent("session_time_60");
     Z::sendErrorMSG(3);

@@ -1,5 +1,6 @@
 // The shipped language files: each parses strictly, holds every text the game asks for, and
-// gives every formatted text exactly the conversions its callers pass.
+// gives every formatted text exactly the conversions its callers pass. Each language also ships
+// the desktop's privacy notice.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -167,6 +168,22 @@ TEST_P(LanguageFileTest, FormattedTextsCarryExactlyTheirCallersConversions) {
             EXPECT_NE(text->find(shown), std::string::npos) << f.key << " -> " << *text;
         }
     }
+}
+
+TEST_P(LanguageFileTest, HasAPrivacyNoticeInItsLanguageNamingTheSettingsFile) {
+    const std::string code = std::string(GetParam()).substr(0, 2);
+    std::ifstream in(std::string(TC_SOURCE_DIR) + "/assets/pages/privacy-" + code + ".html",
+                     std::ios::binary);
+    ASSERT_TRUE(in) << "no privacy notice for " << code;
+    std::ostringstream page;
+    page << in.rdbuf();
+    EXPECT_NE(page.str().find("<html lang=\"" + code + "\">"), std::string::npos);
+    EXPECT_NE(page.str().find("<meta charset=\"utf-8\">"), std::string::npos);
+    // Its heading is the consent screen's link to it.
+    const LanguageTable::Entry* link = table.find("quorlbl");
+    ASSERT_NE(link, nullptr);
+    EXPECT_NE(page.str().find("<h1>" + link->value + "</h1>"), std::string::npos) << link->value;
+    EXPECT_NE(page.str().find("settings.db"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedFiles, LanguageFileTest, ::testing::ValuesIn(kLanguageFiles),

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
@@ -36,6 +38,48 @@ TEST(Device, HeadlessMessageBoxAndAddressGoToTheDeveloperLog) {
     EXPECT_FALSE(engine::openURL("file:///etc/passwd"));
     EXPECT_FALSE(engine::openURL("https://a b"));
     EXPECT_FALSE(engine::openURL("https://"));
+}
+
+TEST(Device, FileAddressesEncodeEveryByteThatCouldEndOrBendThePath) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/opt/game/assets/privacy-en.html", "file:///opt/game/assets/privacy-en.html"},
+        {"/home/a b/x~y_z.html", "file:///home/a%20b/x~y_z.html"},
+        {"/p/100%#?;&'\"$(id)`.html", "file:///p/100%25%23%3F%3B%26%27%22%24%28id%29%60.html"},
+        {"/d/\xC3\xA9\n.html", "file:///d/%C3%A9%0A.html"},
+        {"relative/page.html", ""},
+        {"", ""},
+    };
+    for (const auto& [path, url] : cases) {
+        EXPECT_EQ(engine::fileUrlForPath(path), url) << path;
+    }
+}
+
+TEST(Device, OnlyAnExistingShippedPageIsOpenedAsALocalPage) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(TC_BINARY_DIR) / "test-tmp" / "device-pages";
+    fs::create_directories(dir / "folder.html");
+    std::ofstream(dir / "page.html") << "<p>hi</p>";
+    std::ofstream(dir / "run.desktop") << "[Desktop Entry]";
+    const fs::path logFile = dir / "log.txt";
+    fs::remove(logFile);
+    engine::setLogFile(logFile.string());
+    const std::string refused[] = {(dir / "run.desktop").string(), (dir / "missing.html").string(),
+                                   (dir / "folder.html").string(), "page.html", ""};
+    for (const std::string& path : refused) {
+        EXPECT_FALSE(engine::openLocalPage(path)) << path;
+    }
+    // A real page passes the checks and then meets the missing display.
+    EXPECT_FALSE(engine::openLocalPage((dir / "page.html").string()));
+    engine::setLogFile("");
+    std::ifstream in(logFile);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), std::size(refused) + 1);
+    for (std::size_t i = 0; i < std::size(refused); ++i) {
+        EXPECT_NE(lines[i].find("refused"), std::string::npos) << lines[i];
+    }
+    EXPECT_NE(lines.back().find("no display to open file://"), std::string::npos) << lines.back();
 }
 
 TEST(Device, MessageBoxHandlerReceivesTheBox) {
