@@ -22,6 +22,7 @@
 #include "game/ui/CollectionTitle.h"
 #include "game/ui/CollectionTopMenu.h"
 #include "game/ui/LevelEndPanelExperience.h"
+#include "game/ui/LevelEndPanelFrame.h"
 
 using namespace engine;
 
@@ -29,22 +30,8 @@ namespace {
 
 constexpr const char* FONT_T = "fonts/TitilliumWeb-Bold.ttf";
 constexpr const char* FONT_Q = "fonts/Quicksand_Bold.ttf";
-constexpr Color3B PALE_TEXT{248, 243, 228};
 constexpr Color3B SCORE_TEXT{253, 169, 65};
-
-constexpr float BOX_WIDTH = 802;
-constexpr int BOX_PART_Z = 1;
-constexpr int RIBBON_Z = 2;
-constexpr int MENU_Z = 3;
-constexpr int TITLE_Z = 5;
-constexpr int TEXT_Z = 10;
-constexpr int XP_LABEL_Z = 101;
-constexpr float TITLE_Y = 555;
-constexpr float TITLE_SIZE = 75;
-constexpr Vec2 XP_LABEL_AT{118, 510};
-constexpr float XP_LABEL_SIZE = 30;
-constexpr float BUTTON_Y = 40;
-constexpr float SIDE_BUTTON_GAP = 15;
+using Frame = LevelEndPanelFrame;
 
 constexpr float REPEAT_FONT_SIZE = 60;
 constexpr float REPEAT_ROOM = 100;  // kept free beside label and icon
@@ -52,16 +39,12 @@ constexpr float REPEAT_ICON_GAP = 21;
 constexpr float REPEAT_ICON_SCALE = 0.65f;
 constexpr Color3B REPEAT_ICON_COLOR{255, 205, 140};
 constexpr Vec2 REPEAT_PAIR_ANCHOR{0, 0.4f};
-constexpr float PRESSED_DROP = 5;
-constexpr Vec2 EYE_ICON_AT{99, 110};
-constexpr Vec2 EYE_ICON_PRESSED_AT{99, 100};
 constexpr float CONTINUE_ICON_SCALE = 0.9f;
 constexpr float CONTINUE_FONT_SIZE = 36;  // 30 read too small on the button art
 constexpr float CONTINUE_ICON_Y = 0.62f;  // of the button height
 constexpr float CONTINUE_LABEL_Y = 0.26f;
 constexpr float PULSE_UP = 1.15f, PULSE_DOWN = 0.9f, PULSE_REST = 1.0f;
 constexpr float PULSE_UP_TIME = 0.75f, PULSE_DOWN_TIME = 1.5f, PULSE_REST_TIME = 0.75f;
-
 
 constexpr float YOUR_SCORE_Y = 405;
 constexpr float YOUR_SCORE_SIZE = 60;
@@ -93,8 +76,6 @@ Label* panelLabel(const std::string& s, const char* font, float size, const Colo
     label->setColor(color);
     return label;
 }
-
-float safeRatio(float a, float b) { return b > 0 ? a / b : 1.0f; }
 
 // One picture of the Repeat button: the plate with the label and icon centred on it.
 Node* repeatPicture(const char* frame, float drop) {
@@ -156,62 +137,40 @@ Node* TenTenScene::showLevelEnd(int xp) {
     setTopMenuActive(false);
     CollectionDB* db = CollectionDB::sharedDB();
 
-    Node* panel = Node::create();
-    Sprite* cap = Sprite::createWithSpriteFrameName("levelEndBox1.png");
-    const Size capSize = cap->getContentSize();
-    const Size boxSize(BOX_WIDTH, capSize.height);
-    panel->setContentSize(boxSize);
-    panel->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    const Frame frame = Frame::create(PANEL_BOX_TAG);
+    Node* panel = frame.outer;
+    Node* box = frame.box;
+    const Size boxSize = frame.size;
+    Sprite* ribbon = frame.addRibbon(PANEL_RIBBON_TAG);
+    const float ribbonScale = Frame::fittedScale(ribbon, visibleSize.width);
 
-    Node* box = Node::create();
-    box->setContentSize(boxSize);
-    box->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    box->setPosition(boxSize.width / 2, boxSize.height / 2);
-    panel->addChild(box, 0, PANEL_BOX_TAG);
-    cap->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    box->addChild(cap, BOX_PART_Z);
-    Sprite* middle = Sprite::createWithSpriteFrameName("levelEndBox2.png");
-    middle->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    middle->setPosition(capSize.width, 0);
-    middle->setScaleX(safeRatio(BOX_WIDTH - 2 * capSize.width, middle->getContentSize().width));
-    box->addChild(middle, BOX_PART_Z);
-    Sprite* rightCap = Sprite::createWithSpriteFrameName("levelEndBox1.png");
-    rightCap->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    rightCap->setFlippedX(true);
-    rightCap->setPosition(BOX_WIDTH - capSize.width, 0);
-    box->addChild(rightCap, BOX_PART_Z);
-
-    Sprite* ribbon = Sprite::createWithSpriteFrameName("levelEndSchleife.png");
-    ribbon->setAnchorPoint(Vec2(0.5f, 0.6f));
-    const float ribbonScale = safeRatio(visibleSize.width, ribbon->getContentSize().width);
-    ribbon->setPosition(boxSize.width / 2, boxSize.height);
-    panel->addChild(ribbon, RIBBON_Z, PANEL_RIBBON_TAG);
-
-    Label* title = panelLabel(text("Game Over"), FONT_Q, TITLE_SIZE, Color3B::WHITE);
-    title->setPosition(boxSize.width / 2, TITLE_Y);
-    box->addChild(title, TITLE_Z);
+    Label* title = panelLabel(text("Game Over"), FONT_Q, Frame::TITLE_SIZE, Color3B::WHITE);
+    title->setPosition(boxSize.width / 2, Frame::TITLE_Y);
+    box->addChild(title, Frame::TITLE_Z);
     if (xp > 0) {
-        Label* xpLabel = panelLabel(tenten::xpLabelText(xp), FONT_T, XP_LABEL_SIZE, PALE_TEXT);
-        xpLabel->setPosition(XP_LABEL_AT);
-        box->addChild(xpLabel, XP_LABEL_Z, XP_LABEL_TAG);
+        Label* xpLabel =
+            panelLabel(tenten::xpLabelText(xp), FONT_T, Frame::XP_LABEL_SIZE, Frame::PALE_TEXT);
+        xpLabel->setPosition(Frame::XP_LABEL_AT);
+        box->addChild(xpLabel, Frame::XP_LABEL_Z, XP_LABEL_TAG);
     }
 
     Menu* menu = Menu::create();
     menu->setPosition(0, 0);
-    box->addChild(menu, MENU_Z, PANEL_MENU_TAG);
+    box->addChild(menu, Frame::MENU_Z, PANEL_MENU_TAG);
     MenuItemSprite* repeat =
         MenuItemSprite::create(repeatPicture("levelEndButton.png", 0),
-                               repeatPicture("levelEndButtonPressed.png", PRESSED_DROP),
+                               repeatPicture("levelEndButtonPressed.png", Frame::PRESSED_DROP),
                                [this](MenuItem*) { onRepeat(); });
-    repeat->setPosition(boxSize.width / 2, BUTTON_Y);
+    repeat->setPosition(boxSize.width / 2, Frame::BUTTON_Y);
     menu->addChild(repeat, 0, REPEAT_BUTTON_TAG);
     MenuItemSprite* toMenu =
-        MenuItemSprite::create(eyePicture("EyeButton.png", EYE_ICON_AT),
-                               eyePicture("EyeButtonPressed.png", EYE_ICON_PRESSED_AT),
+        MenuItemSprite::create(eyePicture("EyeButton.png", Frame::EYE_ICON_AT),
+                               eyePicture("EyeButtonPressed.png", Frame::EYE_ICON_PRESSED_AT),
                                [this](MenuItem*) { onLevelEndMenu(); });
     toMenu->setAnchorPoint(Vec2(1, 0.5f));
-    toMenu->setPosition(boxSize.width / 2 - repeat->getContentSize().width / 2 - SIDE_BUTTON_GAP,
-                        BUTTON_Y);
+    toMenu->setPosition(
+        boxSize.width / 2 - repeat->getContentSize().width / 2 - Frame::SIDE_BUTTON_GAP,
+        Frame::BUTTON_Y);
     menu->addChild(toMenu, 0, PANEL_MENU_BUTTON_TAG);
     if (!continued && db->getHintNumber() >= 1) {
         MenuItemSprite* cont = MenuItemSprite::create(continuePicture("ContinueButton.png"),
@@ -219,9 +178,9 @@ Node* TenTenScene::showLevelEnd(int xp) {
                                                       [this](MenuItem*) { onContinue(); });
         // Beside Repeat as the menu button is on its other side: a place fixed from the box's
         // right edge would push this button's art past that edge.
-        cont->setPosition(boxSize.width / 2 + repeat->getContentSize().width / 2 + SIDE_BUTTON_GAP +
-                              cont->getContentSize().width / 2,
-                          BUTTON_Y);
+        cont->setPosition(boxSize.width / 2 + repeat->getContentSize().width / 2 +
+                              Frame::SIDE_BUTTON_GAP + cont->getContentSize().width / 2,
+                          Frame::BUTTON_Y);
         if (ZelInterface::canShowAds()) {
             cont->runAction(RepeatForever::create(
                 Sequence::create({ScaleTo::create(PULSE_UP_TIME, PULSE_UP),
@@ -242,16 +201,16 @@ Node* TenTenScene::showLevelEnd(int xp) {
 
     const bool levelRose = levelAfter != levelBefore;
     if (levelRose) menu->setVisible(false);
-    LevelEndPanelExperience::addBar(box, XP_BAR_TAG, expBefore, needBefore, levelRose, [this, panel, box] {
-        showLevelUp(panel, box->getChildByTag(XP_BAR_TAG));
-    });
+    LevelEndPanelExperience::addBar(
+        box, XP_BAR_TAG, expBefore, needBefore, levelRose,
+        [this, panel, box] { showLevelUp(panel, box->getChildByTag(XP_BAR_TAG)); });
 
-    Label* yourScore = panelLabel(text("Your Score"), FONT_Q, YOUR_SCORE_SIZE, PALE_TEXT);
+    Label* yourScore = panelLabel(text("Your Score"), FONT_Q, YOUR_SCORE_SIZE, Frame::PALE_TEXT);
     yourScore->setPosition(boxSize.width / 2, YOUR_SCORE_Y);
-    box->addChild(yourScore, TEXT_Z);
+    box->addChild(yourScore, Frame::TEXT_Z);
     Label* scoreValue = panelLabel(std::to_string(score), FONT_Q, SCORE_SIZE, SCORE_TEXT);
     scoreValue->setPosition(boxSize.width / 2, SCORE_Y);
-    box->addChild(scoreValue, TEXT_Z, PANEL_SCORE_TAG);
+    box->addChild(scoreValue, Frame::TEXT_Z, PANEL_SCORE_TAG);
 
     if (const int target = tenten::crownTarget(db->get1010Highscore()); target > 0) {
         const std::string hint = LanguageManager::getInstance()->getStringForKeys(
@@ -260,7 +219,7 @@ Node* TenTenScene::showLevelEnd(int xp) {
                                            CROWN_MAX_WIDTH, TextHAlignment::CENTER);
         crown->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
         crown->setPosition(boxSize.width / 2, CROWN_Y);
-        box->addChild(crown, TEXT_Z, CROWN_HINT_TAG);
+        box->addChild(crown, Frame::TEXT_Z, CROWN_HINT_TAG);
     }
 
     popIn(box, 0, 1.0f);

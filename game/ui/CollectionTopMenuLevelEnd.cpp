@@ -16,6 +16,7 @@
 #include "game/progress/CollectionDB.h"
 #include "game/ui/CollectionTopMenu.h"
 #include "game/ui/LevelEndPanelExperience.h"
+#include "game/ui/LevelEndPanelFrame.h"
 
 using namespace engine;
 
@@ -24,31 +25,14 @@ namespace {
 constexpr const char* FONT_REGULAR = "fonts/TitilliumWeb-Regular.ttf";
 constexpr const char* FONT_BOLD = "fonts/TitilliumWeb-Bold.ttf";
 constexpr const char* PERCENT_FONT = "till64.fnt";
-constexpr Color3B PALE_TEXT{248, 243, 228};
 constexpr Color3B PERCENT_TEXT{255, 173, 76};
-
-constexpr float PANEL_WIDTH = 802;
-constexpr int BOX_Z = 1;
-constexpr int RIBBON_Z = 2;
-constexpr int MENU_Z = 3;
-constexpr int TITLE_Z = 5;
-constexpr int TEXT_Z = 10;
-constexpr int XP_LABEL_Z = 101;
-constexpr float TITLE_Y = 555;
-constexpr float TITLE_SIZE = 75;
-constexpr Vec2 XP_LABEL_AT{118, 510};
-constexpr float XP_LABEL_SIZE = 30;
+using Frame = LevelEndPanelFrame;
 
 constexpr Size LEVEL_UP_SIZE{654, 300};
 
-constexpr float BUTTON_Y = 40;
-constexpr float EYE_GAP = 15;
 constexpr float NEXT_FONT_SIZE = 60;
 constexpr Vec2 NEXT_LABEL_ANCHOR{0, 0.4f};
 constexpr float NEXT_ARROW_GAP = 10;
-constexpr float PRESSED_DROP = 5;
-constexpr Vec2 EYE_ICON_AT{99, 110};
-constexpr Vec2 EYE_ICON_PRESSED_AT{99, 100};
 
 constexpr float COMPLETE_Y = 325;
 constexpr float COMPLETE_SIZE = 40;
@@ -129,8 +113,8 @@ void addCrownLine(Node* panel, Label* label, int labelTag, int crownTag, float y
                              labelWidth + CROWN_GAP + crown->getContentSize().width);
     label->setPosition(x, y);
     crown->setPosition(x + labelWidth + CROWN_GAP, y);
-    panel->addChild(label, TEXT_Z, labelTag);
-    panel->addChild(crown, TEXT_Z, crownTag);
+    panel->addChild(label, Frame::TEXT_Z, labelTag);
+    panel->addChild(crown, Frame::TEXT_Z, crownTag);
 }
 
 void popIn(Node* node, float delay, float grownScale, float settledScale) {
@@ -160,77 +144,49 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
     const Size visible = director->getVisibleSize();
     CollectionDB* db = CollectionDB::sharedDB();
 
-    Sprite* leftEnd = Sprite::createWithSpriteFrameName("levelEndBox1.png");
-    const Size end = leftEnd->getContentSize();
-    const Size panelSize(PANEL_WIDTH, end.height);
-
-    Node* root = Node::create();
-    root->setContentSize(panelSize);
-    root->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    Node* panel = Node::create();
-    panel->setContentSize(panelSize);
-    panel->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    panel->setPosition(panelSize.width / 2, panelSize.height / 2);
-    root->addChild(panel, 0, LEVEL_END_PANEL_TAG);
-
-    leftEnd->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    panel->addChild(leftEnd, BOX_Z);
-    Sprite* middle = Sprite::createWithSpriteFrameName("levelEndBox2.png");
-    middle->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    middle->setPosition(end.width, 0);
-    const float middleWidth = PANEL_WIDTH - 2 * end.width;
-    if (middle->getContentSize().width > 0) {
-        middle->setScaleX(middleWidth / middle->getContentSize().width);
-    }
-    panel->addChild(middle, BOX_Z);
-    Sprite* rightEnd = Sprite::createWithSpriteFrameName("levelEndBox1.png");
-    rightEnd->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    rightEnd->setFlippedX(true);
-    rightEnd->setPosition(end.width + middleWidth, 0);
-    panel->addChild(rightEnd, BOX_Z);
+    const Frame frame = Frame::create(LEVEL_END_PANEL_TAG);
+    Node* root = frame.outer;
+    Node* panel = frame.box;
+    const Size panelSize = frame.size;
 
     Label* title =
-        ttf(text("Well Done!"), FONT_BOLD, TITLE_SIZE, Color3B::WHITE, Vec2::ANCHOR_MIDDLE);
-    title->setPosition(panelSize.width / 2, TITLE_Y);
-    panel->addChild(title, TITLE_Z);
+        ttf(text("Well Done!"), FONT_BOLD, Frame::TITLE_SIZE, Color3B::WHITE, Vec2::ANCHOR_MIDDLE);
+    title->setPosition(panelSize.width / 2, Frame::TITLE_Y);
+    panel->addChild(title, Frame::TITLE_Z);
     if (expReward > 0) {
-        Label* xp = ttf(tenten::xpLabelText(expReward), FONT_BOLD, XP_LABEL_SIZE, PALE_TEXT,
-                        Vec2::ANCHOR_MIDDLE);
-        xp->setPosition(XP_LABEL_AT);
-        panel->addChild(xp, XP_LABEL_Z, LEVEL_END_XP_LABEL_TAG);
+        Label* xp = ttf(tenten::xpLabelText(expReward), FONT_BOLD, Frame::XP_LABEL_SIZE,
+                        Frame::PALE_TEXT, Vec2::ANCHOR_MIDDLE);
+        xp->setPosition(Frame::XP_LABEL_AT);
+        panel->addChild(xp, Frame::XP_LABEL_Z, LEVEL_END_XP_LABEL_TAG);
     }
 
     // Buttons.
     Menu* menu = Menu::create();
     menu->setPosition(0, 0);
-    panel->addChild(menu, MENU_Z, LEVEL_END_MENU_TAG);
+    panel->addChild(menu, Frame::MENU_Z, LEVEL_END_MENU_TAG);
     const bool packJustDone = doneBefore != doneAfter && doneAfter == 1.0f;
     const std::string caption = text(packJustDone ? "Title" : "Next");
-    MenuItemSprite* nextButton =
-        MenuItemSprite::create(nextPicture("levelEndButton.png", caption, 0),
-                               nextPicture("levelEndButtonPressed.png", caption, PRESSED_DROP),
-                               [next = std::move(next)](MenuItem* sender) {
-                                   if (next) {
-                                       next(sender);
-                                   }
-                               });
-    nextButton->setPosition(panelSize.width / 2, BUTTON_Y);
+    MenuItemSprite* nextButton = MenuItemSprite::create(
+        nextPicture("levelEndButton.png", caption, 0),
+        nextPicture("levelEndButtonPressed.png", caption, Frame::PRESSED_DROP),
+        [next = std::move(next)](MenuItem* sender) {
+            if (next) {
+                next(sender);
+            }
+        });
+    nextButton->setPosition(panelSize.width / 2, Frame::BUTTON_Y);
     menu->addChild(nextButton, 0, LEVEL_END_NEXT_TAG);
 
-    Sprite* ribbon = Sprite::createWithSpriteFrameName("levelEndSchleife.png");
-    ribbon->setAnchorPoint(Vec2(0.5f, 0.6f));
-    const float ribbonScale =
-        ribbon->getContentSize().width > 0 ? visible.width / ribbon->getContentSize().width : 1;
-    ribbon->setPosition(panelSize.width / 2, panelSize.height);
-    root->addChild(ribbon, RIBBON_Z, LEVEL_END_RIBBON_TAG);
+    Sprite* ribbon = frame.addRibbon(LEVEL_END_RIBBON_TAG);
+    const float ribbonScale = Frame::fittedScale(ribbon, visible.width);
 
     Menu* overlay = Menu::create();
     overlay->setPosition(0, 0);
     overlay->setVisible(false);
-    root->addChild(overlay, MENU_Z, EYE_OVERLAY_TAG);
+    root->addChild(overlay, Frame::MENU_Z, EYE_OVERLAY_TAG);
     MenuItemSprite* eye =
-        MenuItemSprite::create(eyePicture("EyeButton.png", EYE_ICON_AT),
-                               eyePicture("EyeButtonPressed.png", EYE_ICON_PRESSED_AT),
+        MenuItemSprite::create(eyePicture("EyeButton.png", Frame::EYE_ICON_AT),
+                               eyePicture("EyeButtonPressed.png", Frame::EYE_ICON_PRESSED_AT),
                                [panel, ribbon, overlay](MenuItem*) {
                                    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
                                    panel->setVisible(false);
@@ -238,12 +194,13 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
                                    overlay->setVisible(true);
                                });
     eye->setAnchorPoint(Vec2(1, 0.5f));
-    eye->setPosition(panelSize.width / 2 - nextButton->getContentSize().width / 2 - EYE_GAP,
-                     BUTTON_Y);
+    eye->setPosition(
+        panelSize.width / 2 - nextButton->getContentSize().width / 2 - Frame::SIDE_BUTTON_GAP,
+        Frame::BUTTON_Y);
     menu->addChild(eye, 0, LEVEL_END_EYE_TAG);
     MenuItemSprite* back =
-        MenuItemSprite::create(overlayPicture("EyeButton.png", EYE_ICON_AT),
-                               overlayPicture("EyeButtonPressed.png", EYE_ICON_PRESSED_AT),
+        MenuItemSprite::create(overlayPicture("EyeButton.png", Frame::EYE_ICON_AT),
+                               overlayPicture("EyeButtonPressed.png", Frame::EYE_ICON_PRESSED_AT),
                                [panel, ribbon, overlay](MenuItem*) {
                                    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
                                    panel->setVisible(true);
@@ -298,7 +255,8 @@ Node* CollectionTopMenu::buildProgressLines(Node* panel, float doneBefore, float
     Label* percent = Label::createWithBMFont(PERCENT_FONT, countdown.firstText());
     percent->setColor(PERCENT_TEXT);
     percent->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    Label* leftTo = ttf(text("# left to"), FONT_REGULAR, LINE_SIZE, PALE_TEXT, Vec2(0, 0.5f));
+    Label* leftTo =
+        ttf(text("# left to"), FONT_REGULAR, LINE_SIZE, Frame::PALE_TEXT, Vec2(0, 0.5f));
     const Size percentSize = percent->getContentSize();
     const Size leftToSize = leftTo->getContentSize();
     const float gap =
@@ -307,11 +265,12 @@ Node* CollectionTopMenu::buildProgressLines(Node* panel, float doneBefore, float
     const float y = PERCENT_LINE_Y - leftToSize.height / 2 + percentSize.height / 2;
     percent->setPosition(left + percentSize.width / 2, y);
     leftTo->setPosition(left + percentSize.width + gap, y);
-    panel->addChild(percent, TEXT_Z, PERCENT_LABEL_TAG);
-    panel->addChild(leftTo, TEXT_Z, LEFT_TO_LABEL_TAG);
-    addCrownLine(panel,
-                 ttf(text("get the crown."), FONT_REGULAR, LINE_SIZE, PALE_TEXT, Vec2(0, 0.5f)),
-                 GET_CROWN_LABEL_TAG, CROWN_TAG, CROWN_LINE_Y);
+    panel->addChild(percent, Frame::TEXT_Z, PERCENT_LABEL_TAG);
+    panel->addChild(leftTo, Frame::TEXT_Z, LEFT_TO_LABEL_TAG);
+    addCrownLine(
+        panel,
+        ttf(text("get the crown."), FONT_REGULAR, LINE_SIZE, Frame::PALE_TEXT, Vec2(0, 0.5f)),
+        GET_CROWN_LABEL_TAG, CROWN_TAG, CROWN_LINE_Y);
     percentLabel = percent;
 
     if (countdown.counts()) {
@@ -332,12 +291,12 @@ Node* CollectionTopMenu::buildProgressLines(Node* panel, float doneBefore, float
 }
 
 void CollectionTopMenu::addCompletedLines(Node* panel, bool hidden) {
-    Label* completed = ttf(text("Level Pack Completed!"), FONT_BOLD, COMPLETE_SIZE, PALE_TEXT,
-                           Vec2::ANCHOR_MIDDLE);
+    Label* completed = ttf(text("Level Pack Completed!"), FONT_BOLD, COMPLETE_SIZE,
+                           Frame::PALE_TEXT, Vec2::ANCHOR_MIDDLE);
     completed->setPosition(panel->getContentSize().width / 2, COMPLETE_Y);
-    panel->addChild(completed, TEXT_Z, hidden ? COMPLETED_LABEL_TAG : UNTAGGED);
+    panel->addChild(completed, Frame::TEXT_Z, hidden ? COMPLETED_LABEL_TAG : UNTAGGED);
     Label* gotIt =
-        ttf(text("You got the crown."), FONT_BOLD, COMPLETE_SIZE, PALE_TEXT, Vec2(0, 0.5f));
+        ttf(text("You got the crown."), FONT_BOLD, COMPLETE_SIZE, Frame::PALE_TEXT, Vec2(0, 0.5f));
     if (hidden) {
         // Built for the end of the count: the counting line's crown moves beside it then.
         const float crownWidth =
@@ -345,7 +304,7 @@ void CollectionTopMenu::addCompletedLines(Node* panel, bool hidden) {
         gotIt->setPosition(rowStart(panel->getContentSize().width / 2,
                                     gotIt->getContentSize().width + CROWN_GAP + crownWidth),
                            CROWN_LINE_Y);
-        panel->addChild(gotIt, TEXT_Z, GOT_CROWN_LABEL_TAG);
+        panel->addChild(gotIt, Frame::TEXT_Z, GOT_CROWN_LABEL_TAG);
         completed->setVisible(false);
         gotIt->setVisible(false);
         return;
