@@ -3,13 +3,6 @@
 #include "engine/core/Node.h"
 
 namespace engine {
-namespace {
-template <typename T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-}  // namespace
 
 CallFunc* CallFunc::create(std::function<void()> callback) {
     auto* a = new CallFunc();

@@ -71,6 +71,18 @@ private:
     T* p_ = nullptr;
 };
 
+/// Hands a newly built `object` to the autorelease pool and returns it; when its initialisation
+/// failed (`initialised` false) deletes it and returns null instead.
+template <typename T>
+T* autoreleased(T* object, bool initialised = true) {
+    if (!initialised) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 /// Builds, initialises and autoreleases a T; null (and deleted) when init fails.
 template <typename T, typename... Args>
 T* createAndInit(Args&&... args) {

@@ -17,17 +17,6 @@ Node* imageNamed(const std::string& name) {
     return sprite ? sprite : Sprite::createWithSpriteFrameName(name);
 }
 }  // namespace
-namespace {
-template <typename T>
-T* autoreleased(T* object, bool ok) {
-    if (!ok) {
-        delete object;
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
-}
-}  // namespace
 
 // --- MenuItemImage
 // ----------------------------------------------------------------------------------

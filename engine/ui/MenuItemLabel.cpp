@@ -4,17 +4,6 @@ namespace engine {
 namespace {
 constexpr float kPressedLabelScale = 1.2f;
 }  // namespace
-namespace {
-template <typename T>
-T* autoreleased(T* object, bool ok) {
-    if (!ok) {
-        delete object;
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
-}
-}  // namespace
 
 // --- MenuItemLabel
 // ----------------------------------------------------------------------------------

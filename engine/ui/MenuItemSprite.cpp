@@ -1,17 +1,6 @@
 #include "engine/ui/MenuItemSprite.h"
 
 namespace engine {
-namespace {
-template <typename T>
-T* autoreleased(T* object, bool ok) {
-    if (!ok) {
-        delete object;
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
-}
-}  // namespace
 
 // --- MenuItemSprite
 // -------------------------------------------------------------------------------

@@ -57,7 +57,9 @@ TEST_F(PieceTest, SquareAndFullBlockIgnoreRotationAndEveryTypeKeepsItsCells) {
             EXPECT_EQ(piece->tileCount(), info.cellCount)
                 << "type " << type << " rotation " << rotation;
             EXPECT_LE(std::max(piece->width, piece->height), MAX_PIECE_SIDE);
-            if (type == 1 || type == 11 || type == 12) EXPECT_EQ(piece->rotation, 0);
+            if (type == 1 || type == 11 || type == 12) {
+                EXPECT_EQ(piece->rotation, 0);
+            }
         }
     }
 }
