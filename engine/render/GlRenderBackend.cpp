@@ -113,6 +113,20 @@ GLenum glType(PixelFormat format) {
 
 uint32_t stencilBit(int level) { return 1u << level; }
 uint32_t stencilBitsUpTo(int level) { return (2u << level) - 1u; }
+
+// Renderbuffer formats for a target's stencil, best first: some drivers refuse a stencil buffer
+// without depth, and they get the packed one.
+std::vector<GLenum> stencilFormatsToTry(DepthStencil kind) {
+    switch (kind) {
+        case DepthStencil::STENCIL:
+            return {GL_STENCIL_INDEX8, GL_DEPTH24_STENCIL8_OES};
+        case DepthStencil::DEPTH24_STENCIL8:
+            return {GL_DEPTH24_STENCIL8_OES};
+        case DepthStencil::NONE:
+            break;
+    }
+    return {};
+}
 }  // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::create() {
@@ -383,7 +397,8 @@ uint32_t GlRenderBackend::attachStencil(const Texture& colour, uint32_t format,
                                         RenderTargetIds& out) {
     const bool packed = format == GL_DEPTH24_STENCIL8_OES;
     if (out.depthStencil) {
-        GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0));
+        GL_CHECK(
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0));
         GL_CHECK(glDeleteRenderbuffers(1, &out.depthStencil));
         out.depthStencil = 0;
     }
@@ -413,12 +428,11 @@ bool GlRenderBackend::createRenderTarget(Texture& colour, DepthStencil depthSten
     GL_CHECK(glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                     colour.gpuName(), 0));
     GLenum status = GL_CHECK_VALUE(glCheckFramebufferStatus(GL_FRAMEBUFFER));
-    if (depthStencil == DepthStencil::STENCIL) {
-        status = attachStencil(colour, GL_STENCIL_INDEX8, out);
-    }
-    if (depthStencil == DepthStencil::DEPTH24_STENCIL8 ||
-        (depthStencil == DepthStencil::STENCIL && status != GL_FRAMEBUFFER_COMPLETE)) {
-        status = attachStencil(colour, GL_DEPTH24_STENCIL8_OES, out);
+    for (GLenum format : stencilFormatsToTry(depthStencil)) {
+        status = attachStencil(colour, format, out);
+        if (status == GL_FRAMEBUFFER_COMPLETE) {
+            break;
+        }
     }
     GL_CHECK(glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous)));
     if (status != GL_FRAMEBUFFER_COMPLETE) {

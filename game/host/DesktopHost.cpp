@@ -1,6 +1,5 @@
 #include "game/host/DesktopHost.h"
 
-#include <cctype>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -17,11 +16,6 @@ constexpr char kPageExtension[] = ".html";
 constexpr char kFallbackLanguage[] = "en";
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-bool isLanguageCode(const std::string& code) {
-    return code.size() == 2 && std::islower(static_cast<unsigned char>(code[0])) &&
-           std::islower(static_cast<unsigned char>(code[1]));
-}
 }  // namespace
 
 struct DesktopHost::State {
@@ -43,11 +37,7 @@ struct DesktopHost::State {
         if (config.pagesFolder.empty()) {
             return {};
         }
-        const std::string device = engine::deviceLanguage();
-        for (const std::string& code : {device, std::string(kFallbackLanguage)}) {
-            if (!isLanguageCode(code)) {
-                continue;
-            }
+        for (const std::string& code : {engine::deviceLanguage(), std::string(kFallbackLanguage)}) {
             const std::filesystem::path page = std::filesystem::path(config.pagesFolder) /
                                                (kPrivacyPagePrefix + code + kPageExtension);
             std::error_code error;
