@@ -1,20 +1,14 @@
 // Bitmap-font (.fnt) files: the parser over any bytes, then a real font load and labels laid
 // out with it (wrapped and unwrapped), as a damaged font file would be used in the game.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/Label.h"
+#include "fuzz/FuzzWorkFolder.h"
 
 namespace {
 constexpr int kPageSide = 64;  // the seeds' page "page.png"
@@ -23,45 +17,18 @@ constexpr const char* kFontName = "fuzz.fnt";
 // Digits, letters with kerning pairs, a line break, a non-ASCII letter and a broken sequence.
 constexpr const char* kSample = "0123 456789 AV To\nx\xc3\xa9y \xff!";
 
-std::string& workFolderPath() {
-    static std::string path;
-    return path;
-}
-
-void removeWorkFolder() {
-    for (const char* name : {"/page.png", "/fuzz.fnt"}) {
-        std::remove((workFolderPath() + name).c_str());
-    }
-    rmdir(workFolderPath().c_str());
-}
-
-// A folder of this process holding the font under test and its page image.
-const std::string& workFolder() {
-    static const std::string folder = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string dir =
-            std::string(tmp ? tmp : "/tmp") + "/fuzz_bitmap_font_" + std::to_string(getpid());
-        mkdir(dir.c_str(), 0700);
-        workFolderPath() = dir;
+// The folder holding the font under test and its page image.
+fuzzsupport::WorkFolder& workFolder() {
+    static fuzzsupport::WorkFolder& folder = []() -> fuzzsupport::WorkFolder& {
+        fuzzsupport::WorkFolder& made = fuzzsupport::WorkFolder::get("fuzz_bitmap_font");
         engine::Image page;
         page.width = page.height = kPageSide;
         page.rgba.assign(static_cast<std::size_t>(kPageSide) * kPageSide * 4, 255);
-        engine::ImageDecoder::writePng(page, dir + "/page.png");
-        engine::FileUtils::getInstance()->setSearchPaths({dir});
-        engine::setLogFile("/dev/null");  // every damaged font is reported; nobody reads it here
-        std::atexit(removeWorkFolder);
-        return dir;
+        engine::ImageDecoder::writePng(page, made.path() + "/page.png");
+        made.adopt("page.png");
+        return made;
     }();
     return folder;
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        return;
-    }
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
 }
 }  // namespace
 
@@ -74,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     parsed.kerning('A', 'V');
 
-    writeFile(workFolder() + "/" + kFontName, text);
+    workFolder().write(kFontName, text);
     engine::BitmapFont::clearCache();
     if (const auto font = engine::BitmapFont::get(kFontName)) {
         font->measure(kSample);

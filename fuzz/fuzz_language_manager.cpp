@@ -1,18 +1,12 @@
 // The language manager over a damaged language file, loaded the way the game loads it: every
 // text the game asks for, plain and formatted with the arguments the game passes, and every
 // key the file holds through each lookup. A text from a file is never a printf format unchecked.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "engine/core/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "fuzz/FuzzWorkFolder.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/i18n/LanguageTable.h"
 
@@ -25,40 +19,6 @@ constexpr const char* kLetterKeys[] = {"Triangles C", "Double C", "Square Board 
 constexpr const char* kRangeKey = "#-# Pieces";
 constexpr const char* kAngleKey = "# Dregrees C";
 
-std::string& workFolderPath() {
-    static std::string path;
-    return path;
-}
-
-void removeWorkFolder() {
-    std::remove((workFolderPath() + "/en.json").c_str());
-    rmdir(workFolderPath().c_str());
-}
-
-const std::string& workFolder() {
-    static const std::string folder = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string dir =
-            std::string(tmp ? tmp : "/tmp") + "/fuzz_language_manager_" + std::to_string(getpid());
-        mkdir(dir.c_str(), 0700);
-        workFolderPath() = dir;
-        std::atexit(removeWorkFolder);
-        engine::FileUtils::getInstance()->setSearchPaths({dir});
-        engine::setLogFile("/dev/null");  // every damaged file is reported; nobody reads it here
-        return dir;
-    }();
-    return folder;
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        return;
-    }
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
 void askEverything(const LanguageManager& m, const std::string& key) {
     m.getStringForKey(key);
     m.getStringForKeys(key, INT_MIN);
@@ -70,7 +30,7 @@ void askEverything(const LanguageManager& m, const std::string& key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    writeFile(workFolder() + "/en.json", text);
+    fuzzsupport::WorkFolder::get("fuzz_language_manager").write("en.json", text);
     LanguageManager manager;
     manager.loadForLanguage("en");
 
