@@ -59,8 +59,8 @@ private:
     std::string path_;
 };
 
-void BM_ProgressStoreLaunch(benchmark::State& state) {
-    BenchStore store;
+// Each iteration drops the progress store and opens it again, as a launch does.
+void relaunchStoreEachIteration(benchmark::State& state) {
     for (auto _ : state) {
         CollectionDB::destroyInstance();
         TangramDB::destroyInstance();
@@ -68,18 +68,18 @@ void BM_ProgressStoreLaunch(benchmark::State& state) {
         benchmark::DoNotOptimize(CollectionDB::sharedDB());
     }
 }
+
+void BM_ProgressStoreLaunch(benchmark::State& state) {
+    BenchStore store;
+    relaunchStoreEachIteration(state);
+}
 BENCHMARK(BM_ProgressStoreLaunch)->Unit(benchmark::kMillisecond);
 
 // The same with the shipped register (107 worlds, 2,568 maps) and language file.
 void BM_ProgressStoreLaunchShippedData(benchmark::State& state) {
     BenchStore store;
     engine::FileUtils::getInstance()->setSearchPaths({TC_ASSET_DIR});
-    for (auto _ : state) {
-        CollectionDB::destroyInstance();
-        TangramDB::destroyInstance();
-        engine::AutoreleasePool::instance().drain();
-        benchmark::DoNotOptimize(CollectionDB::sharedDB());
-    }
+    relaunchStoreEachIteration(state);
 }
 BENCHMARK(BM_ProgressStoreLaunchShippedData)->Unit(benchmark::kMillisecond);
 
