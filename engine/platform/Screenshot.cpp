@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/platform/GlCheck.h"
+#include "engine/platform/internal/GlCheck.h"
 
 namespace engine {
 namespace {

@@ -3,14 +3,12 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/GlCheck.h"
+#include "engine/platform/internal/GlCheck.h"
 
 namespace engine {
 namespace {
 constexpr int kGlesMajorVersion = 2;
 constexpr int kGlesMinorVersion = 0;
-
-SDL_Window* sdlWindow(void* w) { return static_cast<SDL_Window*>(w); }
 
 void requestSurface(const SurfaceAttributes& s) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -32,6 +30,28 @@ WindowKey keyOf(SDL_Keycode key) {
 }
 }  // namespace
 
+struct Window::Handles {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool ownsSdlVideo = false;
+
+    ~Handles() {
+        if (context) {
+            SDL_GL_DeleteContext(context);
+        }
+        if (window) {
+            SDL_DestroyWindow(window);
+        }
+        if (ownsSdlVideo) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        }
+    }
+};
+
+Window::Window() : handles_(std::make_unique<Handles>()) {}
+
+Window::~Window() = default;
+
 std::unique_ptr<Window> Window::create(const WindowConfig& config) {
     std::unique_ptr<Window> window(new Window());
     if (!window->init(config)) {
@@ -52,7 +72,7 @@ bool Window::init(const WindowConfig& config) {
         log(std::string("Window: cannot start SDL video: ") + SDL_GetError());
         return false;
     }
-    ownsSdlVideo_ = true;
+    handles_->ownsSdlVideo = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::string(driver) == "offscreen") {
         headless_ = true;
@@ -66,18 +86,18 @@ bool Window::init(const WindowConfig& config) {
     if (headless_) {
         flags |= SDL_WINDOW_HIDDEN;
     }
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config.width, config.height, flags);
-    if (!window_) {
+    handles_->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+    if (!handles_->window) {
         log(std::string("Window: cannot create the window: ") + SDL_GetError());
         return false;
     }
-    context_ = SDL_GL_CreateContext(sdlWindow(window_));
-    if (!context_) {
+    handles_->context = SDL_GL_CreateContext(handles_->window);
+    if (!handles_->context) {
         log(std::string("Window: no OpenGL ES 2 context: ") + SDL_GetError());
         return false;
     }
-    SDL_GL_MakeCurrent(sdlWindow(window_), context_);
+    SDL_GL_MakeCurrent(handles_->window, handles_->context);
     // Headless frames are read back, never shown: waiting for a vertical blank would only slow CI.
     SDL_GL_SetSwapInterval(config.vsync && !headless_ ? 1 : 0);
     GLint stencil = 0;
@@ -91,21 +111,9 @@ bool Window::init(const WindowConfig& config) {
     return true;
 }
 
-Window::~Window() {
-    if (context_) {
-        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-    }
-    if (window_) {
-        SDL_DestroyWindow(sdlWindow(window_));
-    }
-    if (ownsSdlVideo_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
-}
-
 void Window::refreshSizes() {
-    SDL_GetWindowSize(sdlWindow(window_), &width_, &height_);
-    SDL_GL_GetDrawableSize(sdlWindow(window_), &pixelWidth_, &pixelHeight_);
+    SDL_GetWindowSize(handles_->window, &width_, &height_);
+    SDL_GL_GetDrawableSize(handles_->window, &pixelWidth_, &pixelHeight_);
     if (pixelWidth_ <= 0 || pixelHeight_ <= 0) {
         pixelWidth_ = width_;
         pixelHeight_ = height_;
@@ -122,13 +130,13 @@ std::string Window::glRendererName() const {
 }
 
 bool Window::makeCurrent() {
-    return SDL_GL_MakeCurrent(sdlWindow(window_), static_cast<SDL_GLContext>(context_)) == 0;
+    return SDL_GL_MakeCurrent(handles_->window, handles_->context) == 0;
 }
 
-void Window::swapBuffers() { SDL_GL_SwapWindow(sdlWindow(window_)); }
+void Window::swapBuffers() { SDL_GL_SwapWindow(handles_->window); }
 
 void Window::setSize(int width, int height) {
-    SDL_SetWindowSize(sdlWindow(window_), width, height);
+    SDL_SetWindowSize(handles_->window, width, height);
     int oldW = pixelWidth_, oldH = pixelHeight_;
     refreshSizes();
     // The offscreen driver sends no size event, so report the change here when it happened.

@@ -85,7 +85,10 @@ public:
     void setSize(int width, int height);
 
 private:
-    Window() = default;
+    /// The SDL window and GL context, kept in Window.cpp so this header stays free of SDL.
+    struct Handles;
+
+    Window();
     bool init(const WindowConfig& config);
     void refreshSizes();
     void handleWindowEvent(const void* event);
@@ -93,15 +96,13 @@ private:
     void enterForeground();
 
     WindowCallbacks callbacks_;
-    void* window_ = nullptr;   // SDL_Window*, kept opaque so this header stays free of SDL
-    void* context_ = nullptr;  // SDL_GLContext
+    std::unique_ptr<Handles> handles_;
     int width_ = 0, height_ = 0;
     int pixelWidth_ = 0, pixelHeight_ = 0;
     int stencilBits_ = 0;
     bool headless_ = false;
     bool background_ = false;
     bool closed_ = false;
-    bool ownsSdlVideo_ = false;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/render/GlRenderBackend.h"
+#include "engine/render/internal/GlRenderBackend.h"
 #include "engine/render/LabelAtlas.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/core/Log.h"
-#include "engine/platform/GlCheck.h"
+#include "engine/platform/internal/GlCheck.h"
 
 TEST(GlCheck, ReportsAFailingCallWithItsPlaceOnce) {
 #ifdef NDEBUG

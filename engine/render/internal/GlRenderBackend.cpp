@@ -1,11 +1,11 @@
-#include "engine/render/GlRenderBackend.h"
+#include "engine/render/internal/GlRenderBackend.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/GlCheck.h"
+#include "engine/platform/internal/GlCheck.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

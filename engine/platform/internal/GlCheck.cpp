@@ -1,4 +1,4 @@
-#include "engine/platform/GlCheck.h"
+#include "engine/platform/internal/GlCheck.h"
 
 #include <string>
 

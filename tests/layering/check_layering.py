@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a folder its layer may not depend on.
+
+    check_layering.py [ROOT]
+
+Every target gets the repository root as include path, so a wrong include would otherwise
+compile; this check makes the layering a build fact. It also keeps headers under an
+engine `internal/` folder to the engine's own sources, and SDL and GL headers out of the
+engine's public headers."""
+import os
+import re
+import sys
+
+ENGINE_CORE = {"engine/core", "engine/actions", "engine/input"}
+ENGINE_PLATFORM = ENGINE_CORE | {"engine/platform"}
+ENGINE = ENGINE_PLATFORM | {"engine/render", "engine/ui"}
+
+
+def game(*folders):
+    return ENGINE | {"game/" + f for f in folders}
+
+
+# Which folders each folder may include, besides itself. A folder that is not listed may
+# include nothing of engine/, game/ or app/.
+ALLOWED = {
+    "engine/core": ENGINE_CORE,
+    "engine/actions": ENGINE_CORE,
+    "engine/input": ENGINE_CORE,
+    "engine/platform": ENGINE_PLATFORM,
+    "engine/render": ENGINE,
+    "engine/ui": ENGINE,
+    "game/i18n": game(),
+    "game/progress": game("i18n", "host", "tangram"),
+    "game/host": game("i18n", "progress", "ui"),
+    "game/tangram": game("progress", "host", "ui", "blocktris"),
+    "game/blocktris": game("i18n", "progress", "host", "ui"),
+    "game/ui": game("i18n", "progress", "host", "tangram", "blocktris"),
+    "game/shell": game("i18n", "progress", "host", "ui"),
+    "app": game("i18n", "progress", "host", "tangram", "blocktris", "ui", "shell") | {"app"},
+    "tools/mapgen": set(),
+}
+
+SCANNED = ("engine", "game", "app", "tools")
+INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]', re.MULTILINE)
+LAYERED = re.compile(r"^(engine|game|tools)/[^/]+|^app(?=/)")
+# Headers that pull in the platform's C interfaces; only engine .cpp files and internal
+# headers may include them.
+PLATFORM_HEADER = re.compile(r"^(SDL[^/]*|GLES\d?|EGL|GL|KHR)(/|\.h$)|^SDL")
+
+
+def folder_of(rel):
+    """The layer folder a repository path belongs to (engine/core, game/ui, app, ...)."""
+    match = LAYERED.match(rel)
+    return match.group(0) if match else None
+
+
+def is_internal(rel):
+    """Whether a path names a header of an engine `internal/` folder."""
+    parts = rel.split("/")
+    return parts[0] == "engine" and "internal" in parts[1:-1]
+
+
+def check_file(rel, text):
+    faults = []
+    here = folder_of(rel)
+    allowed = ALLOWED.get(here, set()) | {here}
+    is_public_engine_header = (rel.startswith("engine/") and rel.endswith(".h")
+                               and not is_internal(rel))
+    for bracket, target in INCLUDE.findall(text):
+        if bracket == "<":
+            if is_public_engine_header and PLATFORM_HEADER.match(target):
+                faults.append(f"{rel}: public engine header includes <{target}>")
+            continue
+        there = folder_of(target)
+        if there is None:
+            continue
+        if there not in allowed:
+            faults.append(f"{rel}: {here} may not include {target}")
+        if is_internal(target) and not (rel.startswith("engine/") and
+                                        (rel.endswith(".cpp") or is_internal(rel))):
+            faults.append(f"{rel}: {target} is internal to the engine's sources")
+    return faults
+
+
+def source_files(root):
+    for top in SCANNED:
+        for base, _, names in os.walk(os.path.join(root, top)):
+            for name in sorted(names):
+                if name.endswith((".h", ".cpp")):
+                    path = os.path.join(base, name)
+                    yield os.path.relpath(path, root).replace(os.sep, "/"), path
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                           os.path.join(os.path.dirname(__file__), "..", ".."))
+    faults = []
+    count = 0
+    for rel, path in source_files(root):
+        count += 1
+        with open(path, encoding="utf-8", errors="replace") as f:
+            faults += check_file(rel, f.read())
+    for fault in faults:
+        print(fault)
+    print(f"{count} files checked, {len(faults)} wrong includes")
+    return 1 if faults or count == 0 else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
