@@ -547,9 +547,13 @@ void TenTenScene::removeClearedTiles(const tenten::CompleteLines& complete) {
     }
 }
 
-bool TenTenScene::addToScore(int points) {
-    score += points;
+void TenTenScene::setScore(int points) {
+    score = points;
     scoreLabel->setString(std::to_string(score));
+}
+
+bool TenTenScene::addToScore(int points) {
+    setScore(score + points);
     CollectionDB* db = CollectionDB::sharedDB();
     const int best = db->get1010Highscore();
     if (score <= best) {

@@ -160,7 +160,11 @@ private:
     void resetRun();
     void restartRun();
     void onMenuButton();
+    /// Back to the title's game list with a fade.
+    void leaveForTitle();
     void onRestartButton();
+    /// Score and its label set to `points` (the best score is not touched).
+    void setScore(int points);
     void onGiftButton();
     void closeGiftDialog(bool accepted);
     void checkGiftBox();
@@ -183,6 +187,9 @@ private:
     /// Set only while init builds a prepared scene.
     const PreparedBoard* prepared_ = nullptr;
     int tutorialStep = 0;
+    /// The score when the current tutorial step was laid out; a restart of the step returns
+    /// to it, so replaying a step cannot raise the best score.
+    int tutorialStepScore = 0;
     std::array<engine::Sprite*, SLOT_COUNT> slotFrames{};
     std::array<TenTenTileSeq*, SLOT_COUNT> offered{};
     TenTenMap* board = nullptr;

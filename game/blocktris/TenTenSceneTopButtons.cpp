@@ -66,7 +66,8 @@ void TenTenScene::onBackKey() {
         closeGiftDialog(false);
         return;
     }
-    onMenuButton();
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_BACK);
+    leaveForTitle();
 }
 
 // --- top buttons -------------------------------------------------------------------------------
@@ -79,9 +80,8 @@ void TenTenScene::setTopMenuActive(bool active) {
 void TenTenScene::resetRun() {
     removeOfferedPieces();
     restrictLarge = false;
-    score = 0;
+    setScore(0);
     highscoreBeaten = false;
-    scoreLabel->setString("0");
 }
 
 void TenTenScene::restartRun() {
@@ -93,6 +93,10 @@ void TenTenScene::restartRun() {
 
 void TenTenScene::onMenuButton() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    leaveForTitle();
+}
+
+void TenTenScene::leaveForTitle() {
     continued = false;
     if (Scene* next = TransitionFade::create(SCENE_FADE, CollectionTitle::createScene(0))) {
         Director::getInstance()->replaceScene(next);
@@ -102,7 +106,9 @@ void TenTenScene::onMenuButton() {
 void TenTenScene::onRestartButton() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
     if (tutorialStep != 0) {
-        // Random pieces could never pass the tutorial's placement rule: start the step afresh.
+        // Random pieces could never pass the tutorial's placement rule: start the step afresh,
+        // with the points it had given taken back.
+        setScore(tutorialStepScore);
         makeTutorial(tutorialStep);
         return;
     }

@@ -123,6 +123,7 @@ void TenTenScene::makeTutorial(int step) {
         return;
     }
     showTutorialHand();
+    tutorialStepScore = score;
     PreparedBoard prepared;
     auto addTiles = [&prepared](std::initializer_list<BoardCell> cells, auto lookFor) {
         for (const BoardCell cell : cells) {

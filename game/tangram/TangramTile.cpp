@@ -660,9 +660,12 @@ bool TangramTile::onTouchBegan(engine::Touch* touch) {
             return false;
         }
     }
+    // The piece may still be sliding back to the tray (a refused drop, undo, restart): that
+    // slide would later move, shrink, hide and re-tint the piece now in the finger.
     const float k = mapToPieceScale();
     for (engine::Sprite* s : {pieceSprite, ghostSprite}) {
         if (s) {
+            s->stopAllActions();
             s->runAction(engine::ScaleTo::create(kPickUpScaleTime, k));
         }
     }

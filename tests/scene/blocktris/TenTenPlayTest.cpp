@@ -226,7 +226,11 @@ TEST_F(TenTenSceneTest, BackKeyClosesTheGiftDialogFirstThenLeavesForTheTitle) {
     dispatcher()->dispatchKey(engine::KeyCode::BACK, false);
     EXPECT_EQ(blocktris->getChildByTag(TenTenScene::GIFT_DIALOG_TAG), nullptr);
     EXPECT_TRUE(game->getTopMenu()->isVisible());
+    EXPECT_EQ(soundsPlayed("buttonBack.mp3"), 1) << "closing the dialog";
+    const int presses = soundsPlayed("buttonPress.mp3");
     dispatcher()->dispatchKey(engine::KeyCode::BACK, false);
+    EXPECT_EQ(soundsPlayed("buttonBack.mp3"), 2) << "leaving is a back action too";
+    EXPECT_EQ(soundsPlayed("buttonPress.mp3"), presses);
     frames(90);
     EXPECT_NE(director->getRunningScene(), blocktris);
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "TenTenSceneFixture.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "game/host/HostMethods.h"
 
@@ -105,4 +106,20 @@ TEST_F(TenTenTutorialTest, RestartInTheTutorialLaysTheStepOutAgain) {
     EXPECT_EQ(board->filledCellCount(), 14);
     EXPECT_EQ(game->getOffered(0)->pieceType, 6);
     EXPECT_EQ(ghostCount(), 6);
+}
+
+TEST_F(TenTenTutorialTest, RestartInTheTutorialTakesBackThePointsOfTheStep) {
+    open(1);
+    ASSERT_TRUE(drag(0, 4, 5));  // the pair and its row: 2 + 10
+    frames(70);                  // on to step 2
+    ASSERT_EQ(game->getTutorialStep(), 2);
+    ASSERT_EQ(game->getScore(), 12);
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        ASSERT_TRUE(drag(0, 4, 4));
+        ASSERT_EQ(game->getScore(), 15);
+        tap(game->getTopMenu()->getChildByTag(TenTenScene::RESTART_BUTTON_TAG));
+        EXPECT_EQ(game->getScore(), 12);
+        EXPECT_EQ(game->getScoreLabel()->getString(), "12");
+    }
+    EXPECT_EQ(db()->get1010Highscore(), 15) << "replaying a step cannot farm the best score";
 }
