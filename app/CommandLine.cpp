@@ -42,7 +42,7 @@ std::string commandLineUsage() {
         "  --help                  this text\n"
         "  --window WxH            surface size in pixels (default 540x960)\n"
         "  --headless              no window on screen (offscreen drawing)\n"
-        "  --data DIR              asset folder (default: the built assets)\n"
+        "  --data DIR              data folder (default: the installed data, else the built assets)\n"
         "  --save FILE             settings database (default: in the user's data folder)\n"
         "  --lang xx               device language (cs de en es fr nl pl)\n"
         "  --seed N                fix the random seed (default: the time)\n"

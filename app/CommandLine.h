@@ -8,7 +8,7 @@ struct AppOptions {
     int windowWidth = 540;   ///< surface size in pixels
     int windowHeight = 960;
     bool headless = false;
-    std::string dataDir;     ///< asset root; empty: the built assets next to the program
+    std::string dataDir;     ///< asset root; empty: looked for (see DataFolder)
     std::string savePath;    ///< settings database; empty: the user's data folder
     std::string language;    ///< two-letter device language override
     bool seedGiven = false;

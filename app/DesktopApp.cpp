@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/DataFolder.h"
 #include "app/FrameBench.h"
 #include "app/NodeTreeDump.h"
 #include "app/TestScenes.h"
@@ -22,21 +23,11 @@
 #include "game/shell/AppShell.h"
 #include "game/tangram/TangramPhysicsOverlay.h"
 
-#ifndef TC_DEFAULT_ASSET_DIR
-#define TC_DEFAULT_ASSET_DIR ""
-#endif
-
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
 // The game's backdrop beige, shown wherever a scene leaves the screen uncovered.
 constexpr engine::Color4F kClearColor{245 / 255.0f, 233 / 255.0f, 202 / 255.0f, 1.0f};
-
-std::string executableDir() {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : self.parent_path().string();
-}
 
 }  // namespace
 
@@ -51,13 +42,6 @@ DesktopApp::~DesktopApp() {
     renderer_.reset();
     window_.reset();
     engine::Settings::getInstance()->close();
-}
-
-std::string DesktopApp::findDataDir() const {
-    if (!options_.dataDir.empty()) return options_.dataDir;
-    const std::string nextToProgram = executableDir() + "/assets";
-    if (std::filesystem::is_directory(nextToProgram)) return nextToProgram;
-    return TC_DEFAULT_ASSET_DIR;
 }
 
 bool DesktopApp::openWindow(std::string& error) {
@@ -119,12 +103,12 @@ bool DesktopApp::openWindow(std::string& error) {
 
 bool DesktopApp::setUp(std::string& error) {
     if (!options_.logPath.empty()) engine::setLogFile(options_.logPath);
-    const std::string dataDir = findDataDir();
-    if (dataDir.empty() || !std::filesystem::is_directory(dataDir)) {
-        error = "no asset folder (looked for " + (dataDir.empty() ? std::string("assets next to the program") : dataDir) +
-                "; use --data DIR)";
+    const DataFolderChoice data = DataFolder::choose(options_.dataDir, DataFolder::programFolder());
+    if (data.path.empty()) {
+        error = data.error;
         return false;
     }
+    const std::string& dataDir = data.path;
     engine::FileUtils::getInstance()->setSearchPaths({dataDir});
     if (!options_.language.empty()) engine::setDeviceLanguageOverride(options_.language);
     if (!options_.scriptPath.empty()) {

@@ -42,7 +42,6 @@ public:
 private:
     bool setUp(std::string& error);
     bool openWindow(std::string& error);
-    std::string findDataDir() const;
     int runInteractive();
     int runScript();
     int runBench();

@@ -26,9 +26,10 @@ if(tc_page_paths)
   set(tc_page_copy COMMAND ${CMAKE_COMMAND} -E copy ${tc_page_paths} ${TC_ASSET_DIR})
 endif()
 # One copy step for the whole tree (it holds many small map files); it reruns when any changes.
+# Ninja makes an output's folder itself, Make does not: both folders are made here.
 set(tc_content_stamp ${CMAKE_BINARY_DIR}/asset-work/content.stamp)
 add_custom_command(OUTPUT ${tc_content_stamp}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${TC_ASSET_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TC_ASSET_DIR} ${CMAKE_BINARY_DIR}/asset-work
   ${tc_data_copy}
   ${tc_lang_copy}
   ${tc_page_copy}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <optional>
 
 #include "engine/core/Layer.h"
@@ -57,6 +58,12 @@ void AppShell::applyDesignResolution(const engine::Size& pixels) {
 }
 
 void AppShell::setRandomSeedOverride(unsigned int seed) { g_seedOverride = seed; }
+
+std::vector<std::string> AppShell::spriteSheetFiles() {
+    std::vector<std::string> files;
+    for (const auto& sheet : kSpriteSheets) files.insert(files.end(), std::begin(sheet), std::end(sheet));
+    return files;
+}
 
 bool AppShell::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();

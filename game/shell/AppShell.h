@@ -4,6 +4,7 @@
 // loads sounds and sprite sheets and shows the first scene; it pauses and resumes the engine
 // when the application leaves and returns to the screen.
 #include <string>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/Math.h"
@@ -48,6 +49,8 @@ public:
     /// Preloads the sound effects and the sheets' frames in the start-up's order (later sheets
     /// may reuse frame names of earlier ones); also for screens opened without the start-up.
     static void loadSoundsAndSheetFrames();
+    /// The sprite sheets' files (frame index, then texture), in loading order.
+    static std::vector<std::string> spriteSheetFiles();
 
     bool isLoaderDone() const { return loaderDone; }
     /// Number of times sheets and sounds were loaded (tests check it is exactly once).

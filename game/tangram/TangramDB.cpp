@@ -33,6 +33,8 @@ void TangramDB::destroyInstance() {
     g_register = nullptr;
 }
 
+std::vector<std::string> TangramDB::registerFileNames() { return {kFirstRegisterFile, kSecondRegisterFile}; }
+
 void TangramDB::loadRegister() {
     if (registerLoaded) {
         engine::logOnce("tangramdb:reload", "the Tangram register is read once per run");

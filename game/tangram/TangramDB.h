@@ -22,6 +22,8 @@ public:
     /// Reads "tangramReg", notes the split, then reads "tangramReg2". Only the first call
     /// reads; a second one would renumber the worlds the catalogue refers to.
     void loadRegister();
+    /// The register files `loadRegister` reads, in reading order.
+    static std::vector<std::string> registerFileNames();
     /// Appends the worlds and maps of one register file; false when it is missing or
     /// malformed (whatever was read before the fault is kept).
     bool readRegisterFile(const std::string& fileName);

@@ -84,3 +84,44 @@ def centre(node):
 def check(condition, message):
     if not condition:
         raise AssertionError(message)
+
+
+# What a player's shell passes on: none of the variables the tests set for the program. The
+# sanitizers' settings stay (they are the test run's, not the game's), and so does the sound
+# driver: test machines have no sound card.
+KEPT_VARIABLES = ("PATH", "HOME", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "SDL_AUDIODRIVER")
+
+
+def bare_environment(**extra):
+    env = {k: v for k, v in os.environ.items() if k in KEPT_VARIABLES}
+    env.update(extra)
+    return env
+
+
+def first_screen_from_elsewhere(command, name, env=None):
+    """Runs `command` + the options a test needs (headless, a script, a save file) from an empty
+    folder with a bare environment and no --data; returns the node tree of the first screen."""
+    out = out_dir(name)
+    elsewhere = os.path.join(out, "elsewhere")
+    os.makedirs(elsewhere, exist_ok=True)
+    script = os.path.join(out, "script.txt")
+    first = os.path.join(out, "first.json")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(f"wait 2\ndump {first}\nquit\n")
+    save = os.path.join(out, "settings.db")
+    for stale in (save, first):
+        if os.path.exists(stale):
+            os.remove(stale)
+    cmd = list(command) + ["--headless", "--script", script, "--save", save]
+    proc = subprocess.run(cmd, cwd=elsewhere, env=env or bare_environment(), capture_output=True, text=True,
+                          timeout=600)
+    check(proc.returncode == 0, f"exit code {proc.returncode}\ncommand: {' '.join(cmd)}\n"
+                                f"stdout:\n{proc.stdout[-2000:]}\nstderr:\n{proc.stderr[-3000:]}")
+    with open(first, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def check_consent_screen(tree):
+    """A first start shows the consent box: the layer and its accept button."""
+    check(find_all(tree, type="QuorlConsent"), f"no consent screen: {json.dumps(tree)[:500]}")
+    check([n for n in find_all(tree, tag=1402) if n["shown"]], "the consent box's accept button is not shown")

@@ -1,5 +1,7 @@
 """A missing, truncated or garbage copy of any shipped file never crashes the game: it runs on,
-shows what it can, and the developer log names what was missing."""
+shows what it can, and the developer log names what was missing. When a file that no screen can
+do without is missing (a sprite sheet, the register, the fallback language), the program refuses
+the folder at once and names the file."""
 import os
 import random
 import shutil
@@ -24,6 +26,9 @@ CASES = [
     ("missing-register", "tangramReg", "delete", True),
     ("garbage-register", "tangramReg2", "garbage", True),
 ]
+
+# Files the start refuses to go without.
+REQUIRED = {"interface-0001-default.png", "en.json", "tangramReg"}
 
 SCRIPT = "wait 2.5\ntap 540 960\nwait 1\nkey back\nwait 1\nshot {out}/screen.png\ndump {out}/screen.json\n"
 
@@ -59,6 +64,11 @@ for case, target, how, read_at_start in CASES:
     for language in ("en", "de"):
         run = e2e.play(SCRIPT, ["--data", folder, "--lang", language], name=f"broken_assets/{case}-{language}",
                        expect_code=None)
+        if how == "delete" and target in REQUIRED:
+            if run.code != 1 or target not in run.stderr:
+                failures.append(f"{case} ({language}): not refused naming {target}: exit code {run.code}\n"
+                                f"{run.stderr[-2000:]}")
+            continue
         log = open(run.path("developer.log"), encoding="utf-8", errors="replace").read()
         if run.code != 0:
             failures.append(f"{case} ({language}): exit code {run.code}\n{run.stderr[-2000:]}")
