@@ -200,6 +200,19 @@ void EventDispatcher::dispatchTouchMoved(Touch* touch) {
 void EventDispatcher::dispatchTouchEnded(Touch* touch) { dispatchClaimed(touch, Phase::ENDED); }
 void EventDispatcher::dispatchTouchCancelled(Touch* touch) { dispatchClaimed(touch, Phase::CANCELLED); }
 
+void EventDispatcher::cancelAllTouches() {
+    std::vector<Touch*> inProgress;
+    for (const EventListener* l : listeners_) {
+        if (l->removed_ || l->type_ != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+        for (Touch* touch : static_cast<const EventListenerTouchOneByOne*>(l)->claimed_) {
+            if (std::find(inProgress.begin(), inProgress.end(), touch) == inProgress.end()) {
+                inProgress.push_back(touch);
+            }
+        }
+    }
+    for (Touch* touch : inProgress) dispatchClaimed(touch, Phase::CANCELLED);
+}
+
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     if (!enabled_) return;
     ++dispatching_;

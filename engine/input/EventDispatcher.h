@@ -31,6 +31,10 @@ public:
     void dispatchTouchMoved(Touch* touch);
     void dispatchTouchEnded(Touch* touch);
     void dispatchTouchCancelled(Touch* touch);
+    /// Cancels every touch a listener has claimed and not yet heard the end of (the
+    /// application left the screen). A claimed touch must stay alive until it ends or is
+    /// cancelled; its later end reaches no one.
+    void cancelAllTouches();
     void dispatchKey(KeyCode key, bool pressed);
 
     /// Listeners registered for `node` (the scene inspector and tests use it).

@@ -54,7 +54,7 @@ private:
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
     friend class EventDispatcher;
     bool swallow_ = false;
-    std::vector<const Touch*> claimed_;
+    std::vector<Touch*> claimed_;
     uint64_t claimSerial_ = 0;  ///< when it last claimed: claimers hear moves in that order
 };
 

@@ -46,7 +46,7 @@ void DragAndDropNode::onEnter() {
     };
     touchListener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t->getLocation()); };
     touchListener->onTouchEnded = [this](Touch*, Event*) { onTouchEnded(); };
-    touchListener->onTouchCancelled = [this](Touch*, Event*) { onTouchEnded(); };
+    touchListener->onTouchCancelled = [this](Touch*, Event*) { onTouchCancelled(); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         touchListener, this);
 }
@@ -100,6 +100,20 @@ void DragAndDropNode::onTouchEnded() {
     RefPtr<DragAndDropNode> keep(this);
     Callback drop = dropCallback;
     drop(this);
+}
+
+void DragAndDropNode::onTouchCancelled() {
+    if (!cancelCallback) {
+        onTouchEnded();
+        return;
+    }
+    grabbed_ = false;
+    if (!dragEnabled) {
+        return;
+    }
+    RefPtr<DragAndDropNode> keep(this);
+    Callback cancel = cancelCallback;
+    cancel(this);
 }
 
 void DragAndDropNode::placeAtFinger(const Vec2& location) {

@@ -23,8 +23,12 @@ public:
     /// Stores both callbacks (either may be empty) and the scale the node grows to when grabbed.
     bool initWithCallback(Callback drop, Callback move, float dragScale);
 
-    /// Called when the finger is lifted or the touch is cancelled.
+    /// Called when the finger is lifted, and when the touch is cancelled unless
+    /// cancelCallback is set.
     Callback dropCallback;
+    /// Called instead of dropCallback when the touch is cancelled (the application left the
+    /// screen): the owner puts the node back rather than dropping it where it hovers.
+    Callback cancelCallback;
     /// Called after each movement of the finger, once the node has moved.
     Callback moveCallback;
     /// Added to the finger position (world units) before placing the node.
@@ -56,6 +60,7 @@ private:
     bool onTouchBegan(const engine::Vec2& location);
     void onTouchMoved(const engine::Vec2& location);
     void onTouchEnded();
+    void onTouchCancelled();
     void placeAtFinger(const engine::Vec2& location);
     bool grabbed_ = false;
 };

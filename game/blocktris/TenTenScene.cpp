@@ -389,6 +389,7 @@ void TenTenScene::addSeq(int type, int rotation, int slot) {
     if (!piece) {
         return;
     }
+    piece->cancelCallback = [this](DragAndDropNode* node) { onPieceCancelled(node); };
     piece->dragOffset = Vec2(0, piece->getContentSize().height * 0.5f + TenTenTile::CELL_SIZE);
     const Vec2 target = slotTarget(slot);
     piece->setPosition(target - Vec2(0, PIECE_RISE));
@@ -470,6 +471,13 @@ void TenTenScene::onPieceDropped(DragAndDropNode* node) {
     offered[static_cast<std::size_t>(piece->slotIndex)] = nullptr;
     onSequencePlaced(placed, column, row);
     piece->removeFromParent();
+}
+
+void TenTenScene::onPieceCancelled(DragAndDropNode* node) {
+    board->clearMouseOver();
+    if (auto* piece = dynamic_cast<TenTenTileSeq*>(node)) {
+        returnToSlot(piece);
+    }
 }
 
 void TenTenScene::returnToSlot(TenTenTileSeq* piece) {

@@ -149,6 +149,8 @@ private:
     void startTimers();
     void onPieceMoved(DragAndDropNode* node);
     void onPieceDropped(DragAndDropNode* node);
+    /// A cancelled drag (the application left the screen): the piece goes back to its slot.
+    void onPieceCancelled(DragAndDropNode* node);
     void returnToSlot(TenTenTileSeq* piece);
     engine::Vec2 slotTarget(int slot) const;
     float slotScaleFor(const TenTenTileSeq* piece) const;

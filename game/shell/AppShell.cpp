@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Layer.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Settings.h"
@@ -175,6 +176,8 @@ void AppShell::uploadSheetsAfterFirstFrame(engine::Node* scene) {
 }
 
 void AppShell::applicationDidEnterBackground() {
+    // A finger down when the screen was left never lifts for us: whatever it held goes back.
+    engine::Director::getInstance()->getEventDispatcher()->cancelAllTouches();
     engine::Director::getInstance()->stopAnimation();
     engine::Audio::getInstance()->pauseAll();
 }

@@ -414,15 +414,24 @@ void TangramTile::fixClipping(int gx, int gy, const engine::Vec2& mapPoint) {
     lastTestedPos = cell;
 }
 
-void TangramTile::finishTouch(bool check) {
+void TangramTile::endDragLook() {
     if (pieceSprite) {
         pieceSprite->stopActionByTag(SNAP_ACTION_TAG);
         pieceSprite->setOpacity(255);
     }
-    TangramScene* scene = TangramScene::getExisting();
-    if (scene) {
+    if (TangramScene* scene = TangramScene::getExisting()) {
         scene->setMagnetClipperVisible(false);
     }
+}
+
+void TangramTile::cancelTouch() {
+    endDragLook();
+    resetPosition(true);
+}
+
+void TangramTile::finishTouch(bool check) {
+    endDragLook();
+    TangramScene* scene = TangramScene::getExisting();
     if (scene && scene->isInputBlocked()) {
         resetPosition(true);
         return;
@@ -628,7 +637,7 @@ void TangramTile::createListeners() {
     listener->onTouchBegan = [this](engine::Touch* t, engine::Event*) { return onTouchBegan(t); };
     listener->onTouchMoved = [this](engine::Touch* t, engine::Event*) { onTouchMoved(t); };
     listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { onTouchEnded(); };
-    listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { onTouchEnded(); };
+    listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { cancelTouch(); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener, this);
     touchListener = listener;

@@ -102,6 +102,8 @@ public:
     void fixClipping(int gx, int gy, const engine::Vec2& mapPoint);
     /// The drop at the ghost's cell; `check` runs the overlap and boundary tests first.
     void finishTouch(bool check);
+    /// A cancelled drag (the application left the screen): back to the tray, never dropped.
+    void cancelTouch();
     /// The drop at grid (gx, gy): placed when `check` is false or both tests pass, else sent
     /// back. Returns whether the piece was placed.
     bool dropAt(int gx, int gy, bool check);
@@ -165,6 +167,8 @@ private:
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded();
+    /// Ends the drag's snap movement and marker.
+    void endDragLook();
 
     /// The map's grid position of the ghost's bottom-left corner, and that corner in map space.
     void ghostCell(int& gx, int& gy, engine::Vec2& mapPoint) const;

@@ -277,6 +277,15 @@ class Tangram:
         lean = (piece["lean"] - 0.5) * 0.5 + 0.5
         return left + lean * piece["w"] * CELL * s, bottom - CELL * s
 
+    def look_alikes(self, tile, tiles):
+        """The map file's movable pieces of the tray piece `tile`'s size."""
+        # The piece with the largest extent fills its slot; all tray pieces share its scale.
+        unit = max(max(t["box"][2], t["box"][3]) for t in tiles) / max(
+            max(p["w"], p["h"]) for p in self.file.movable)
+        size = (tile["box"][2] / unit, tile["box"][3] / unit)
+        return [p for p in self.file.movable
+                if abs(size[0] - p["w"]) <= 0.2 and abs(size[1] - p["h"]) <= 0.2]
+
     def drop(self, tile, piece):
         """Drags a tray piece to the solution cell of `piece`; true when the map took it."""
         tree = self.game.dump()
@@ -324,12 +333,8 @@ class Tangram:
             self.used = used
             return True
         tile = waiting[0]
-        # The piece with the largest extent fills its slot; all tray pieces share its scale.
-        unit = max(max(t["box"][2], t["box"][3]) for t in tiles) / max(
-            max(p["w"], p["h"]) for p in self.file.movable)
-        size = (tile["box"][2] / unit, tile["box"][3] / unit)
-        for piece in self.file.movable:
-            if piece["id"] in used or abs(size[0] - piece["w"]) > 0.2 or abs(size[1] - piece["h"]) > 0.2:
+        for piece in self.look_alikes(tile, tiles):
+            if piece["id"] in used:
                 continue
             if self.moves >= self.max_moves:
                 return False

@@ -163,6 +163,28 @@ TEST_F(TenTenSceneTest, RejectedDropReturnsThePieceToItsSlot) {
     EXPECT_EQ(game->getScore(), 0);
 }
 
+TEST_F(TenTenSceneTest, LeavingTheScreenMidDragSendsThePieceBackToItsSlot) {
+    open();
+    board->clearMap();
+    game->addSeq(11, 0, 0);
+    frames(30);
+    TenTenTileSeq* square = game->getOffered(0);
+    const engine::Vec2 home = square->getPosition();
+    engine::Touch touch(99, slotCentre(0));
+    dispatcher()->dispatchTouchBegan(&touch);
+    frames(60);
+    touch.moveTo(game->dropPointFor(square, 3, 6));  // a free place
+    dispatcher()->dispatchTouchMoved(&touch);
+    dispatcher()->cancelAllTouches();
+    dispatcher()->dispatchTouchEnded(&touch);  // the finger lifts after coming back
+    frames(10);
+    EXPECT_EQ(game->getOffered(0), square);
+    EXPECT_EQ(board->filledCellCount(), 0);
+    EXPECT_EQ(board->visiblePreviewCount(), 0);
+    EXPECT_EQ(square->getPosition(), home);
+    EXPECT_EQ(game->getScore(), 0);
+}
+
 TEST_F(TenTenSceneTest, DraggingPreviewsTheLandingCells) {
     open();
     board->clearMap();

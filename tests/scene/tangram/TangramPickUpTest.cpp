@@ -46,6 +46,27 @@ protected:
     }
 };
 
+TEST_F(TangramPickUpTest, LeavingTheScreenMidDragSendsThePieceBackToTheTray) {
+    open(ENTRY_FX, 0);
+    TangramTile* t = piece(3);
+    const TangramGridPoint sol = t->getSolutionPos();
+    engine::EventDispatcher* d = director->getEventDispatcher();
+    engine::Touch touch(++touchId, traySlotCentre(t));
+    d->dispatchTouchBegan(&touch);
+    frames(30);
+    touch.moveTo(fingerFor(t, static_cast<int>(sol.x), static_cast<int>(sol.y)));
+    d->dispatchTouchMoved(&touch);
+    d->cancelAllTouches();
+    d->dispatchTouchEnded(&touch);  // the finger lifts after coming back
+    seconds(0.5f);
+    EXPECT_FALSE(t->isPlaced());
+    EXPECT_FALSE(t->getPieceSprite()->isVisible());
+    EXPECT_EQ(t->getBodyPosition().x, TangramTile::PARK_X);
+    EXPECT_TRUE(scene->getUndoHistory().empty());
+    regrab(t, 30);
+    EXPECT_TRUE(t->isPlaced()) << "it can be taken again";
+}
+
 enum class SlideBack { RefusedDrop, Undo, Restart };
 
 struct SlideCase {

@@ -65,6 +65,17 @@ TEST_F(DragTest, MovingPlacesTheNodeAtFingerPlusOffsetThenReports) {
     EXPECT_EQ(drops, 1);  // a cancelled touch drops like a lifted finger
 }
 
+TEST_F(DragTest, ACancelGoesToTheCancelCallbackWhenThereIsOne) {
+    int cancels = 0;
+    node->cancelCallback = [&cancels](DragAndDropNode*) { ++cancels; };
+    ASSERT_TRUE(press({210, 310}));
+    dispatcher()->dispatchTouchCancelled(touch.get());
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(drops, 0);
+    EXPECT_FALSE(node->isGrabbed());
+    EXPECT_TRUE(press({210, 310})) << "free to be taken again";
+}
+
 TEST_F(DragTest, AfterRemoveListenerTouchesPassThroughToWhatLiesBelow) {
     int below = 0;
     Node* under = Node::create();

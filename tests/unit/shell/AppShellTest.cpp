@@ -4,6 +4,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
@@ -124,6 +127,28 @@ TEST_F(AppShellTest, BackgroundStopsFramesAndPausesAudio) {
     ASSERT_EQ(audio->calls().size(), 2u);
     EXPECT_EQ(audio->calls()[0].op, "pauseAll");
     EXPECT_EQ(audio->calls()[1].op, "resumeAll");
+}
+
+TEST_F(AppShellTest, BackgroundCancelsTheTouchInProgress) {
+    AppShell shell;
+    shell.applicationDidFinishLaunching();
+    engine::Director* director = engine::Director::getInstance();
+    engine::Node* holder = engine::Node::create();
+    director->getRunningScene()->addChild(holder);
+    int cancels = 0;
+    int ends = 0;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchEnded = [&ends](engine::Touch*, engine::Event*) { ++ends; };
+    listener->onTouchCancelled = [&cancels](engine::Touch*, engine::Event*) { ++cancels; };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, holder);
+    engine::Touch finger(1, {10, 10});
+    director->getEventDispatcher()->dispatchTouchBegan(&finger);
+    shell.applicationDidEnterBackground();
+    shell.applicationWillEnterForeground();
+    director->getEventDispatcher()->dispatchTouchEnded(&finger);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(ends, 0) << "the release after returning is not a drop";
 }
 
 TEST_F(AppShellTest, StoreInitialisationSeesNoVersionYet) {

@@ -21,6 +21,7 @@ protected:
         };
         l->onTouchMoved = [this, name](Touch*, Event*) { log.push_back("moved:" + name); };
         l->onTouchEnded = [this, name](Touch*, Event*) { log.push_back("ended:" + name); };
+        l->onTouchCancelled = [this, name](Touch*, Event*) { log.push_back("cancelled:" + name); };
         director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, node);
         return node;
     }
@@ -89,4 +90,24 @@ TEST_F(TouchTest, ListenerRemovingItsNodeDuringDispatchIsSafe) {
     director->getEventDispatcher()->dispatchTouchEnded(&touch);
     frames(1);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(TouchTest, CancellingAllTouchesEndsEveryClaimOnceAndTheLaterReleaseReachesNoOne) {
+    addListenerNode(scene, 0, "a", true, false);
+    addListenerNode(scene, 1, "b", true, true);
+    addListenerNode(scene, 2, "c", false, false);
+    Touch first(0, {0, 0});
+    Touch second(1, {5, 5});
+    EventDispatcher* d = director->getEventDispatcher();
+    d->dispatchTouchBegan(&first);   // claimed by b, which swallows it
+    d->dispatchTouchBegan(&second);  // claimed by b as well
+    log.clear();
+    d->cancelAllTouches();
+    EXPECT_EQ(log, (std::vector<std::string>{"cancelled:b", "cancelled:b"}));
+    log.clear();
+    d->cancelAllTouches();
+    d->dispatchTouchMoved(&first);
+    d->dispatchTouchEnded(&first);
+    d->dispatchTouchEnded(&second);
+    EXPECT_TRUE(log.empty());
 }
