@@ -37,12 +37,16 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
     engine::Renderer* previousRenderer = engine::Renderer::getCurrent();
     // Counting renderer: the figures are our CPU work, not the software rasterizer's.
     auto counting = engine::Renderer::createHeadless();
+    counting->setCountShadedPixels(true);
+    const engine::Size window = director->getFrameSize();
+    const double windowPixels = std::max(1.0, static_cast<double>(window.width) * window.height);
     FrameBenchResult result;
     {
         engine::SceneRenderer drawer(*counting);
         const int frames = std::max(1, static_cast<int>(seconds / kStep));
         std::vector<double> micros;
         std::vector<double> calls;
+        std::vector<double> screens;
         micros.reserve(static_cast<std::size_t>(frames));
         calls.reserve(static_cast<std::size_t>(frames));
         const uint64_t allocationsBefore = allocationCount();
@@ -59,6 +63,7 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
             const auto end = std::chrono::steady_clock::now();
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
             calls.push_back(counting->getLastFrameDrawCalls());
+            screens.push_back(counting->getLastFrameShadedPixels() / windowPixels);
         }
         result.allocationsDrawn = static_cast<double>(allocationCount() - allocationsBefore) / frames;
         result.frames = frames;
@@ -66,6 +71,7 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
         result.p90Micros = percentile(micros, 0.9);
         result.maxMicros = percentile(micros, 1.0);
         result.drawCalls = static_cast<int>(percentile(calls, 0.5));
+        result.screensShaded = percentile(screens, 0.5);
 
         // Idle frames: nothing forces a redraw, as when the player looks at a still screen. No
         // longer than the measured stretch, so a screen measured only until its next step (a solve
@@ -87,9 +93,9 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
 std::string FrameBench::report(const std::string& name, const FrameBenchResult& r) {
     char line[512];
     std::snprintf(line, sizeof line,
-                  "frame-bench %s frames=%d median_us=%.1f p90_us=%.1f max_us=%.1f draw_calls=%d "
+                  "frame-bench %s frames=%d median_us=%.1f p90_us=%.1f max_us=%.1f draw_calls=%d screens_shaded=%.2f "
                   "allocs_per_drawn_frame=%.2f allocs_per_idle_frame=%.2f idle_frames_drawn=%d/%d finger_moves=%d",
-                  name.c_str(), r.frames, r.medianMicros, r.p90Micros, r.maxMicros, r.drawCalls,
+                  name.c_str(), r.frames, r.medianMicros, r.p90Micros, r.maxMicros, r.drawCalls, r.screensShaded,
                   r.allocationsDrawn, r.allocationsIdle, r.idleFramesDrawn, r.idleFrames, r.fingerMoves);
     return line;
 }

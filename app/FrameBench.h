@@ -14,6 +14,7 @@ struct FrameBenchResult {
     double p90Micros = 0;
     double maxMicros = 0;
     int drawCalls = 0;            ///< median over the drawn frames
+    double screensShaded = 0.0;   ///< median pixels covered by draws per frame, in whole windows
     double allocationsDrawn = 0;  ///< heap allocations per drawn frame
     double allocationsIdle = 0;   ///< heap allocations per idle frame
     int idleFrames = 0;           ///< idle frames run after the drawn ones

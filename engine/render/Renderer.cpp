@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/render/CoveredArea.h"
 #include "engine/render/internal/GlRenderBackend.h"
 #include "engine/render/LabelAtlas.h"
 
@@ -99,6 +100,7 @@ void Renderer::beginFrame(int pixelWidth, int pixelHeight, const Rect& visibleWo
     inFrame_ = true;
     frameDrawCalls_ = 0;
     culledDraws_ = 0;
+    shadedPixels_ = 0.0;
     sentTextures_.clear();
     if (backend_) {
         // Texts that came too late for the atlas last frame: nothing draws with its pages now.
@@ -118,6 +120,7 @@ void Renderer::endFrame() {
     }
     inFrame_ = false;
     lastFrameDrawCalls_ = frameDrawCalls_;
+    lastFrameShadedPixels_ = shadedPixels_;
     ++frameCount_;
 }
 
@@ -165,10 +168,27 @@ void Renderer::resetVisible(Target& t) {
     }
 }
 
+const Renderer::Bounds& Renderer::visibleBounds() const {
+    const Target& t = target();
+    const int depth = std::clamp(t.maskOpen ? t.clipDepth - 1 : t.clipDepth, 0, kMaxClipLevels);
+    return t.visible[depth];
+}
+
+void Renderer::countShaded(const Vec2* corners, std::size_t count) {
+    const Target& t = target();
+    if (t.pixelWidth <= 0 || t.pixelHeight <= 0 || !(t.world.size.width > 0) ||
+        !(t.world.size.height > 0)) {
+        return;
+    }
+    const Bounds& v = visibleBounds();
+    const double pixelsPerUnit2 = (t.pixelWidth / static_cast<double>(t.world.size.width)) *
+                                  (t.pixelHeight / static_cast<double>(t.world.size.height));
+    shadedPixels_ += clippedPolygonArea(corners, count, v.minX, v.minY, v.maxX, v.maxY) * pixelsPerUnit2;
+}
+
 bool Renderer::admit(const Bounds& box) {
     Target& t = target();
-    const int depth = std::clamp(t.maskOpen ? t.clipDepth - 1 : t.clipDepth, 0, kMaxClipLevels);
-    const Bounds& visible = t.visible[depth];
+    const Bounds& visible = visibleBounds();
     // Geometry that only touches the edge covers no pixel centre or sample inside; the mask
     // part of `visible` already carries a pixel of slack. A NaN box is never dropped.
     // Nor does geometry without area (a progress bar at zero width).
@@ -252,6 +272,11 @@ void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc&
     if (!admit(box)) {
         return;
     }
+    if (countShaded_) {
+        const Vec2 corners[4] = {{quad[0].x, quad[0].y}, {quad[1].x, quad[1].y}, {quad[3].x, quad[3].y},
+                                 {quad[2].x, quad[2].y}};
+        countShaded(corners, 4);
+    }
     DrawState state{texture, blend, target().maskOpen ? maskAlphaThreshold_ : kNoAlphaTest};
     Batch& batch = batchFor(state, box, 4);
     const auto base = static_cast<uint16_t>(batch.vertices.size());
@@ -276,6 +301,13 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size
         if (!admit(box)) {
             start += chunk;
             continue;
+        }
+        if (countShaded_) {
+            for (std::size_t i = start; i < start + chunk; i += 3) {
+                const Vertex* v = vertices + i;
+                const Vec2 corners[3] = {{v[0].x, v[0].y}, {v[1].x, v[1].y}, {v[2].x, v[2].y}};
+                countShaded(corners, 3);
+            }
         }
         Batch& batch = batchFor(state, box, chunk);
         auto base = static_cast<uint16_t>(batch.vertices.size());

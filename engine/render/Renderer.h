@@ -53,6 +53,13 @@ public:
     /// Calls made since the renderer was created.
     uint64_t getTotalDrawCalls() const { return totalDrawCalls_; }
     uint64_t getFrameCount() const { return frameCount_; }
+    /// Counts the pixels that draws cover (each one a fragment to shade, blended or not, stencil
+    /// masks included), within the target and the open clips' boxes. Off by default: it clips
+    /// every draw's polygon, which only benchmarks and tests want to pay for.
+    void setCountShadedPixels(bool on) { countShaded_ = on; }
+    /// Pixels covered since beginFrame (while counting), in pixels of the targets drawn into.
+    double getShadedPixels() const { return shadedPixels_; }
+    double getLastFrameShadedPixels() const { return lastFrameShadedPixels_; }
 
     // --- geometry (world coordinates, premultiplied colours) ------------------------------------
     /// Vertices in the order bottom-left, bottom-right, top-left, top-right.
@@ -146,6 +153,9 @@ private:
     static void addToBatch(Batch& batch, const Bounds& box);
     static bool batchMayOverlap(const Batch& batch, const Bounds& box, float margin);
     static float overlapMargin(const Target& t);
+    /// Adds the pixels of the convex polygon `corners` that can show to the frame's count.
+    void countShaded(const Vec2* corners, std::size_t count);
+    const Bounds& visibleBounds() const;
 
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Target> targets_;
@@ -160,6 +170,9 @@ private:
     int frameDrawCalls_ = 0;
     int culledDraws_ = 0;
     int lastFrameDrawCalls_ = 0;
+    bool countShaded_ = false;
+    double shadedPixels_ = 0.0;
+    double lastFrameShadedPixels_ = 0.0;
     uint64_t totalDrawCalls_ = 0;
     uint64_t frameCount_ = 0;
 };

@@ -88,17 +88,30 @@ bool AppShell::applicationDidFinishLaunching() {
         director->runWithScene(consent);
         return true;
     }
-    // The loader waits at least a second for the host: the sheets' pixels decode meanwhile, so
-    // the title needs only their upload. Their frames are still loaded by the loader tick.
+    // The sheets' pixels decode on worker threads while the loader polls the host, so the title
+    // needs only their upload. Their frames are still loaded by the loader tick.
     prefetchSheetPixels();
     engine::Scene* loaderScene = engine::Scene::create();
     engine::Layer* loaderLayer = engine::Layer::create();
     loaderScene->addChild(loaderLayer);
     director->runWithScene(loaderScene);
     loaderDone = false;
-    loaderLayer->schedule([this](float dt) { onLoaderTick(dt); }, LOADER_INTERVAL, LOADER_KEY);
+    scheduleFirstLoaderPoll(loaderLayer);
     uploadSheetsWhenDecoded(loaderLayer);
     return true;
+}
+
+void AppShell::scheduleFirstLoaderPoll(engine::Node* loaderLayer) {
+    // A host that is ready at once (the desktop's) must not leave the player a second of empty
+    // screen: the first poll runs in the first frame, later ones once a second.
+    loaderLayer->scheduleOnce(
+        [this, loaderLayer](float dt) {
+            onLoaderTick(dt);
+            if (!loaderDone) {
+                loaderLayer->schedule([this](float later) { onLoaderTick(later); }, LOADER_INTERVAL, LOADER_KEY);
+            }
+        },
+        0.0f, LOADER_KEY);
 }
 
 void AppShell::onLoaderTick(float) {

@@ -58,6 +58,8 @@ public:
 
 private:
     void loadSoundsAndSheets();
+    /// Polls the host in the loader scene's first frame, then every LOADER_INTERVAL.
+    void scheduleFirstLoaderPoll(engine::Node* loaderLayer);
     /// Starts decoding the sheets' pixels on worker threads where frames are drawn.
     static void prefetchSheetPixels();
     /// Every frame on the loader's layer: uploads the sheets whose decode is done, then stops.

@@ -85,17 +85,34 @@ TEST_F(AppShellTest, ReturningStartWaitsForTheHostAndLoadsOnce) {
     AppShell shell;
     shell.applicationDidFinishLaunching();
     engine::Scene* loader = engine::Director::getInstance()->getRunningScene();
-    seconds(3.0f);
+    seconds(2.5f);  // polls in the first frame and a second and two seconds after it
     EXPECT_FALSE(shell.isLoaderDone());
     EXPECT_EQ(shell.assetLoadCount(), 0);
+    EXPECT_EQ(host.callCount("finishedInit"), 3);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), loader);
-    seconds(1.0f);  // the fourth tick
+    seconds(1.0f);  // the fourth poll
     EXPECT_TRUE(shell.isLoaderDone());
     EXPECT_NE(engine::Director::getInstance()->getRunningScene(), loader);
     seconds(3.0f);
     EXPECT_EQ(shell.assetLoadCount(), 1);
     EXPECT_EQ(host.callCount("finishedInit"), 4);
     EXPECT_EQ(CollectionDB::sharedDB()->storedVersion, 2);
+}
+
+TEST_F(AppShellTest, AReadyHostGetsTheTitleInTheFirstFrame) {
+    engine::Settings::getInstance()->setIntegerForKey(AppShell::VERSION_KEY, 2);
+    FakeHost host;
+    host.setAnswers("finishedInit", {true});
+    host.install(ZelInterface::hostRegistry());
+    AppShell shell;
+    shell.applicationDidFinishLaunching();
+    engine::Scene* loader = engine::Director::getInstance()->getRunningScene();
+    engine::Director::getInstance()->step(AppShell::FRAME_INTERVAL);
+    EXPECT_TRUE(shell.isLoaderDone());
+    EXPECT_NE(engine::Director::getInstance()->getRunningScene(), loader);
+    seconds(2.0f);
+    EXPECT_EQ(shell.assetLoadCount(), 1);
+    EXPECT_EQ(host.callCount("finishedInit"), 1);
 }
 
 TEST_F(AppShellTest, WithoutDrawingNoSheetPixelsAreDecoded) {
