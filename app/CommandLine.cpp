@@ -1,30 +1,54 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
-constexpr int kMaxWindowSide = 8192;
+// No screen is narrower or wider than these; a window outside them is a typo, and a tall
+// sliver would make the full-height backdrop build a huge node tree.
+constexpr long kMinWindowSide = 200;
+constexpr long kMaxWindowSide = 16384;
 
-bool parseWindowSize(const std::string& text, int& w, int& h) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    char* end = nullptr;
-    const long width = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + x) return false;
-    const long height = std::strtol(text.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || width <= 0 || height <= 0 || width > kMaxWindowSide || height > kMaxWindowSide) return false;
-    w = static_cast<int>(width);
-    h = static_cast<int>(height);
+bool allDigits(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+/// A whole number in [0, limit], written as plain decimal digits only.
+bool parseBounded(const std::string& text, unsigned long long limit, unsigned long long& out) {
+    if (!allDigits(text)) return false;
+    errno = 0;
+    const unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || v > limit) return false;
+    out = v;
     return true;
 }
 
+enum class WindowParse { Ok, Malformed, OutOfRange };
+
+WindowParse parseWindowSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return WindowParse::Malformed;
+    const std::string widthText = text.substr(0, x), heightText = text.substr(x + 1);
+    if (!allDigits(widthText) || !allDigits(heightText)) return WindowParse::Malformed;
+    unsigned long long width = 0, height = 0;
+    const bool fits = parseBounded(widthText, kMaxWindowSide, width) && parseBounded(heightText, kMaxWindowSide, height);
+    if (!fits || static_cast<long>(width) < kMinWindowSide || static_cast<long>(height) < kMinWindowSide) {
+        return WindowParse::OutOfRange;
+    }
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return WindowParse::Ok;
+}
+
 bool parseUnsigned(const std::string& text, unsigned int& out) {
-    char* end = nullptr;
-    const unsigned long v = std::strtoul(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || text[0] == '-') return false;
+    unsigned long long v = 0;
+    if (!parseBounded(text, std::numeric_limits<unsigned int>::max(), v)) return false;
     out = static_cast<unsigned int>(v);
     return true;
 }
@@ -86,7 +110,13 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
         } else if (arg == "--physics-overlay") {
             o.physicsOverlay = true;
         } else if (arg == "--window") {
-            if (!value(v) || !parseWindowSize(v, o.windowWidth, o.windowHeight)) return fail("--window takes WxH, e.g. 1080x1920");
+            if (!value(v)) return fail("--window takes WxH, e.g. 1080x1920");
+            const WindowParse window = parseWindowSize(v, o.windowWidth, o.windowHeight);
+            if (window == WindowParse::Malformed) return fail("--window takes WxH, e.g. 1080x1920");
+            if (window == WindowParse::OutOfRange) {
+                return fail("--window " + v + ": each side must be from " + std::to_string(kMinWindowSide) +
+                            " to " + std::to_string(kMaxWindowSide) + " pixels");
+            }
         } else if (arg == "--data") {
             if (!value(o.dataDir)) return fail("--data takes a folder");
         } else if (arg == "--save") {
@@ -94,7 +124,7 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
         } else if (arg == "--lang") {
             if (!value(o.language) || !isLanguageCode(o.language)) return fail("--lang takes a two-letter code");
         } else if (arg == "--seed") {
-            if (!value(v) || !parseUnsigned(v, o.seed)) return fail("--seed takes a whole number");
+            if (!value(v) || !parseUnsigned(v, o.seed)) return fail("--seed takes a whole number from 0 to " + std::to_string(std::numeric_limits<unsigned int>::max()));
             o.seedGiven = true;
         } else if (arg == "--script") {
             if (!value(o.scriptPath)) return fail("--script takes a file or -");

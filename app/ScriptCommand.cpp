@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <istream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -9,6 +11,18 @@ namespace {
 
 constexpr float kMaxScriptSeconds = 3600.0f;
 constexpr float kMaxCoordinate = 100000.0f;
+// Error messages quote a word only up to this, so a huge argument is not sent back whole.
+constexpr std::size_t kMaxQuotedWord = 40;
+
+std::string quoted(const std::string& word) {
+    if (word.size() <= kMaxQuotedWord) return "'" + word + "'";
+    return "'" + word.substr(0, kMaxQuotedWord) + "...' (" + std::to_string(word.size()) + " characters)";
+}
+
+/// Plain decimal notation only: strtod alone would also take hexadecimal ("0x10") and "inf".
+bool isDecimal(const std::string& text) {
+    return text.find_first_not_of("0123456789+-.eE") == std::string::npos;
+}
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::istringstream in(line);
@@ -19,7 +33,7 @@ std::vector<std::string> splitWords(const std::string& line) {
 }
 
 bool parseNumber(const std::string& text, float limit, float& out) {
-    if (text.empty()) return false;
+    if (text.empty() || !isDecimal(text)) return false;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0' || !std::isfinite(value)) return false;
@@ -84,7 +98,7 @@ ScriptParseResult parseScriptLine(const std::string& rawLine) {
         for (int i = 0; i < shape.numbers; ++i) {
             const bool isTime = shape.verb == ScriptVerb::Wait || (shape.verb == ScriptVerb::Drag && i == 4);
             if (!parseNumber(words[static_cast<std::size_t>(i) + 1], isTime ? kMaxScriptSeconds : kMaxCoordinate, values[i])) {
-                return failure("bad number '" + words[static_cast<std::size_t>(i) + 1] + "'");
+                return failure("bad number " + quoted(words[static_cast<std::size_t>(i) + 1]));
             }
             if (isTime && values[i] < 0) return failure("time must not be negative");
         }
@@ -103,5 +117,24 @@ ScriptParseResult parseScriptLine(const std::string& rawLine) {
         if (shape.hasPath) c.path = words[1];
         return success(c);
     }
-    return failure("unknown command '" + words[0] + "'");
+    return failure("unknown command " + quoted(words[0]));
+}
+
+ScriptLineRead readScriptLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    using traits = std::char_traits<char>;
+    for (;;) {
+        const int c = buffer ? buffer->sbumpc() : traits::eof();
+        if (c == traits::eof()) {
+            in.setstate(std::ios::eofbit);
+            return line.empty() ? ScriptLineRead::End : ScriptLineRead::Line;
+        }
+        if (c == '\n') return ScriptLineRead::Line;
+        if (line.size() == kMaxScriptLineLength) {
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            return ScriptLineRead::TooLong;
+        }
+        line.push_back(static_cast<char>(c));
+    }
 }

@@ -13,6 +13,8 @@
 //   quit                           end the program
 //
 // Coordinates are design units of the visible area, origin at its bottom-left corner.
+#include <cstddef>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -31,5 +33,15 @@ struct ScriptParseResult {
     bool ok() const { return error.empty(); }
 };
 
-/// Parses one line. Numbers must be finite; times are limited to an hour so a typo cannot hang CI.
+/// Parses one line. Numbers are finite decimals; times are limited to an hour so a typo cannot
+/// hang CI. Error messages quote at most the start of an overlong word.
 ScriptParseResult parseScriptLine(const std::string& line);
+
+/// Longest script line read; no command needs more than a path's worth of characters.
+constexpr std::size_t kMaxScriptLineLength = 4096;
+
+enum class ScriptLineRead { Line, TooLong, End };
+
+/// Reads one line from `in` without holding more than kMaxScriptLineLength characters of it:
+/// the rest of a longer line is skipped and TooLong returned (`line` then holds its start).
+ScriptLineRead readScriptLine(std::istream& in, std::string& line);

@@ -1,10 +1,34 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <system_error>
 
 #include "engine/core/Director.h"
+
+namespace {
+
+/// The folder `path` would be written into when it does not exist, else empty.
+std::string missingFolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) return {};
+    return folder.string();
+}
+
+/// Checks the target folder first, so the message names what is missing.
+std::string cannotWrite(const std::string& path) {
+    const std::string folder = missingFolderOf(path);
+    return folder.empty() ? std::string() : "cannot write " + path + ": folder " + folder + " does not exist";
+}
+
+std::string tooLongMessage() {
+    return "line longer than " + std::to_string(kMaxScriptLineLength) + " characters";
+}
+
+}  // namespace
 
 int ScriptRunner::framesFor(float seconds) { return static_cast<int>(std::lround(seconds / kFrameSeconds)); }
 
@@ -58,6 +82,7 @@ std::string ScriptRunner::execute(const ScriptCommand& c, std::ostream& out) {
             target_.advanceFrame();
             return {};
         case ScriptVerb::Shot: {
+            if (std::string missing = cannotWrite(c.path); !missing.empty()) return missing;
             std::string error;
             if (!target_.screenshot(c.path, error)) return "cannot write " + c.path + ": " + error;
             return {};
@@ -68,6 +93,7 @@ std::string ScriptRunner::execute(const ScriptCommand& c, std::ostream& out) {
                 out << json << '\n';
                 return {};
             }
+            if (std::string missing = cannotWrite(c.path); !missing.empty()) return missing;
             std::ofstream file(c.path, std::ios::binary | std::ios::trunc);
             if (!file) return "cannot write " + c.path;
             file << json << '\n';
@@ -96,8 +122,13 @@ int ScriptRunner::runFile(const std::string& path, std::ostream& out, std::ostre
     }
     std::string line;
     int number = 0;
-    while (!target_.quitRequested() && std::getline(file, line)) {
+    ScriptLineRead read = ScriptLineRead::End;
+    while (!target_.quitRequested() && (read = readScriptLine(file, line)) != ScriptLineRead::End) {
         ++number;
+        if (read == ScriptLineRead::TooLong) {
+            err << path << ':' << number << ": " << tooLongMessage() << '\n';
+            return 2;
+        }
         const ScriptParseResult parsed = parseScriptLine(line);
         if (!parsed.ok()) {
             err << path << ':' << number << ": " << parsed.error << '\n';
@@ -116,8 +147,13 @@ int ScriptRunner::runFile(const std::string& path, std::ostream& out, std::ostre
 int ScriptRunner::runInteractive(std::istream& in, std::ostream& out) {
     std::string line;
     int number = 0;
-    while (!target_.quitRequested() && std::getline(in, line)) {
+    ScriptLineRead read = ScriptLineRead::End;
+    while (!target_.quitRequested() && (read = readScriptLine(in, line)) != ScriptLineRead::End) {
         ++number;
+        if (read == ScriptLineRead::TooLong) {
+            out << "error: line " << number << ": " << tooLongMessage() << std::endl;
+            continue;
+        }
         const ScriptParseResult parsed = parseScriptLine(line);
         if (!parsed.ok()) {
             out << "error: line " << number << ": " << parsed.error << std::endl;

@@ -1,7 +1,13 @@
 #pragma once
 // Runs the actions of every node once per frame. Actions of a node that is not running or is
 // paused wait; adding or removing actions from inside an action is safe.
+//
+// Each node's actions are also listed under the node, so removing or finding a node's actions
+// costs in proportion to that node's own actions: tearing down a tree of many animated nodes
+// stays linear.
 #include <cstddef>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -11,7 +17,11 @@ class Node;
 
 class ActionManager {
 public:
+    ActionManager();
     ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
     /// Starts `action` on `target` (retains it).
     void addAction(Action* action, Node* target);
     void removeAction(Action* action);
@@ -30,9 +40,18 @@ private:
         Node* target = nullptr;
         bool removed = false;
     };
+    using TargetList = std::vector<Entry*>;
+
+    const TargetList* actionsOf(const Node* target) const;
     void markRemoved(Entry& entry);
+    void unlistFromTarget(const Entry& entry);
+    void removeFromTargetIf(Node* target, int tag, bool firstOnly);
+    void sweepIfWorthIt();
     void sweep();
-    std::vector<Entry> entries_;
+
+    std::vector<std::unique_ptr<Entry>> entries_;  // in the order actions were added
+    std::unordered_map<const Node*, TargetList> byTarget_;  // live entries only
+    std::size_t removedCount_ = 0;  // removed entries still in entries_
     int updating_ = 0;
 };
 

@@ -172,8 +172,11 @@ int CollectionDB::addExp(int amount) {
 }
 
 void CollectionDB::saveExperience() const {
-    expCounter().write(playerExp);
-    levelCounter().write(playerLevel);
+    // Experience only means something for its level: both pairs go in one transaction.
+    auto rows = expCounter().rowsFor(playerExp);
+    const auto levelRows = levelCounter().rowsFor(playerLevel);
+    rows.insert(rows.end(), levelRows.begin(), levelRows.end());
+    engine::Settings::getInstance()->setValuesTogether(rows);
 }
 
 void CollectionDB::set1010Highscore(int score) {
@@ -200,14 +203,20 @@ int64_t CollectionDB::getTime() { return static_cast<int64_t>(std::time(nullptr)
 void CollectionDB::addMinutePlayTime() {
     auto* settings = engine::Settings::getInstance();
     ++playTimeMinutes;
-    settings->setIntegerForKey(kPlayTimeKey, playTimeMinutes);
     ++runMinutes;
-    if (runMinutes != kHourMinutes) {
+    const bool hourReached = runMinutes == kHourMinutes;
+    const bool firstHour = hourReached && !settings->getBoolForKey(kFirstHourSentKey, false);
+    if (firstHour) {
+        // The minute that completes the first hour and its flag belong together.
+        settings->setValuesTogether({{kPlayTimeKey, playTimeMinutes}, {kFirstHourSentKey, 1}});
+    } else {
+        settings->setIntegerForKey(kPlayTimeKey, playTimeMinutes);
+    }
+    if (!hourReached) {
         return;
     }
     ZelInterface::sendFBEvent(kHourEvent);
-    if (!settings->getBoolForKey(kFirstHourSentKey, false)) {
-        settings->setBoolForKey(kFirstHourSentKey, true);
+    if (firstHour) {
         ZelInterface::sendFBEvent(kFirstHourEvent);
     }
 }

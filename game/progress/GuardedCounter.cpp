@@ -31,8 +31,10 @@ int GuardedCounter::read() const {
     return check == checkFor(value) ? value : kTamperedValue;
 }
 
+std::vector<std::pair<std::string, int>> GuardedCounter::rowsFor(int value) const {
+    return {{valueKey_, value}, {checkKey_, checkFor(value)}};
+}
+
 void GuardedCounter::write(int value) const {
-    auto* settings = engine::Settings::getInstance();
-    settings->setIntegerForKey(valueKey_, value);
-    settings->setIntegerForKey(checkKey_, checkFor(value));
+    engine::Settings::getInstance()->setValuesTogether(rowsFor(value));
 }

@@ -3,6 +3,8 @@
 // edited by hand in the settings store is caught and does not hand out free hints or levels.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class GuardedCounter {
 public:
@@ -13,7 +15,9 @@ public:
     int32_t checkFor(int32_t value) const;
     /// The stored value when its check matches (an empty store gives the default), else 0.
     int read() const;
-    /// Stores the value and its check, each write committed at once.
+    /// The two rows that store `value`: the value key and the check key with their values.
+    std::vector<std::pair<std::string, int>> rowsFor(int value) const;
+    /// Stores the value and its check in one transaction, so a crash never leaves half a pair.
     void write(int value) const;
 
     const std::string& valueKey() const { return valueKey_; }

@@ -378,10 +378,12 @@ void CollectionTopMenu::showRatingBox(const std::function<void()>& onDone) {
     const int64_t last = settings->getIntegerForKey(RATE_TIME_KEY, 0);
     if (now - last > RATE_QUIET_SECONDS) {
         const int count = settings->getIntegerForKey(RATE_COUNT_KEY, 0) + 1;
-        settings->setIntegerForKey(RATE_COUNT_KEY, count);
         if (count % RATE_EVERY == 0) {
-            settings->setIntegerForKey(RATE_TIME_KEY, static_cast<int>(now));
+            // Together: a count stored without its time would skip this prompt for good.
+            settings->setValuesTogether({{RATE_COUNT_KEY, count}, {RATE_TIME_KEY, static_cast<int>(now)}});
             ZelInterface::rateApp();
+        } else {
+            settings->setIntegerForKey(RATE_COUNT_KEY, count);
         }
     }
     if (onDone) {

@@ -1,5 +1,6 @@
 #include "game/ui/RauteBackground.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/Actions.h"
@@ -31,8 +32,11 @@ RauteGeometry RauteGeometry::compute(const Size& visible, const Size& tile) {
     if (stepX <= 0 || stepY <= 0) {
         return g;
     }
-    g.tilesPerRow = static_cast<int>(visible.width / stepX) + SPARE_TILES;
-    g.rows = static_cast<int>(std::ceil(visible.height / stepY));
+    // Counted in double and capped before the conversion, so an absurd size stays defined.
+    const double columns = std::floor(static_cast<double>(visible.width) / stepX) + SPARE_TILES;
+    g.tilesPerRow = static_cast<int>(std::min(columns, static_cast<double>(MAX_TILES)));
+    const double rows = std::ceil(static_cast<double>(visible.height) / stepY);
+    g.rows = static_cast<int>(std::min(rows, static_cast<double>(MAX_TILES / g.tilesPerRow)));
     const int margin = static_cast<int>(stepX * static_cast<float>(g.tilesPerRow) - visible.width -
                                         g.tileWidth / 2);
     g.wrapMargin = margin > 0 ? margin : 0;

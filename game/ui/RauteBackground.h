@@ -7,11 +7,15 @@
 
 /// Where the tiles go, from the visible size and the tile frame's size alone.
 struct RauteGeometry {
+    /// Most tiles a backdrop holds, about ten times a tablet's share: a screen of an extreme
+    /// shape gets tiles along its top only instead of an endless node tree.
+    static constexpr int MAX_TILES = 4096;
+
     float tileWidth = 0;
     float tileHeight = 0;
     float gap = 0;        ///< between tiles, both ways: a third of the tile height
-    int tilesPerRow = 0;  ///< the columns that fit, plus one spare at each end
-    int rows = 0;         ///< enough to cover the height
+    int tilesPerRow = 0;  ///< the columns that fit, plus one spare at each end (MAX_TILES at most)
+    int rows = 0;         ///< enough to cover the height, as far as MAX_TILES allows
     int wrapMargin = 0;   ///< how far past the edge a tile travels before it wraps
 
     static RauteGeometry compute(const engine::Size& visible, const engine::Size& tile);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/CommandLine.h"
 #include "app/ScriptCommand.h"
 
@@ -39,9 +41,35 @@ TEST(ScriptCommand, SkipsBlankAndCommentLinesAndRejectsMalformedOnes) {
         EXPECT_TRUE(r.ok() && !r.command) << blank;
     }
     for (const char* bad : {"tap 10", "tap 10 20 30", "wait", "wait -1", "wait nan", "wait 1e9", "tap x y",
-                            "drag 1 2 3 4", "key home", "jump 1 2", "shot", "tap 1e300 2", "wait 2s"}) {
+                            "drag 1 2 3 4", "key home", "jump 1 2", "shot", "tap 1e300 2", "wait 2s",
+                            "wait 0x10", "wait inf", "tap 0x1p3 2"}) {
         EXPECT_FALSE(parseScriptLine(bad).ok()) << bad;
     }
+}
+
+TEST(ScriptCommand, ErrorsQuoteOnlyTheStartOfAHugeWord) {
+    const std::string huge(100000, 'z');
+    for (const std::string& line : {huge, "tap " + huge + " 1"}) {
+        const ScriptParseResult r = parseScriptLine(line);
+        ASSERT_FALSE(r.ok());
+        EXPECT_LT(r.error.size(), 200u) << r.error.substr(0, 200);
+        EXPECT_NE(r.error.find("100000 characters"), std::string::npos) << r.error.substr(0, 200);
+    }
+}
+
+TEST(ScriptCommand, ReadsLinesUpToTheLimitAndSkipsTheRestOfLongerOnes) {
+    const std::string atLimit(kMaxScriptLineLength, 'a');
+    const std::string beyond(kMaxScriptLineLength * 3, 'b');
+    std::istringstream in(atLimit + "\n" + beyond + "\nwait 1\nlast");
+    std::string line;
+    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::Line);
+    EXPECT_EQ(line, atLimit);
+    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::TooLong);
+    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::Line);
+    EXPECT_EQ(line, "wait 1");
+    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::Line);
+    EXPECT_EQ(line, "last");
+    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::End);
 }
 
 TEST(CommandLine, ReadsOptionsAndRefusesBadOnes) {
@@ -63,9 +91,17 @@ TEST(CommandLine, ReadsOptionsAndRefusesBadOnes) {
     const std::vector<std::vector<const char*>> bad = {
         {"prog", "--window", "12"}, {"prog", "--window", "0x10"}, {"prog", "--lang", "deu"},
         {"prog", "--seed", "-1"},   {"prog", "--frobnicate"},     {"prog", "--script"},
+        {"prog", "--window", "1x8192"}, {"prog", "--window", "199x960"}, {"prog", "--window", "540x16385"},
+        {"prog", "--window", "+540x960"}, {"prog", "--window", "99999999999999999999x960"},
+        {"prog", "--seed", "4294967296"}, {"prog", "--seed", "18446744073709551616"},
+        {"prog", "--seed", " 5"},        {"prog", "--seed", "0x10"},
     };
     for (const auto& argv : bad) {
         EXPECT_FALSE(parseCommandLine(static_cast<int>(argv.size()), const_cast<char**>(argv.data())).error.empty())
-            << argv[1];
+            << argv[1] << ' ' << (argv.size() > 2 ? argv[2] : "");
+    }
+    for (const char* edge : {"200x16384", "16384x200"}) {
+        const char* argv[] = {"prog", "--window", edge};
+        EXPECT_TRUE(parseCommandLine(3, const_cast<char**>(argv)).error.empty()) << edge;
     }
 }

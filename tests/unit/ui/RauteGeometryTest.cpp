@@ -30,3 +30,19 @@ TEST(RauteGeometry, RowsAlternateStartingRightwardsAtTheTop) {
     EXPECT_FLOAT_EQ(g.tileX(1, 0, 1080), 0);
     EXPECT_FLOAT_EQ(g.rowY(0, 1920), 1920 - g.gap / 2 - 32);
 }
+
+TEST(RauteGeometry, TileCountStaysBoundedOnExtremeScreens) {
+    struct Case { engine::Size visible; int rows, perRow; };
+    const Case cases[] = {
+        {{1080, 88473}, RauteGeometry::MAX_TILES / 15, 15},  // 200 x 16384 pixels, fixed width
+        {{157286, 1920}, 2, 1968},                             // 16384 x 200 pixels, fixed height
+        {{1e9f, 1e9f}, 1, RauteGeometry::MAX_TILES},          // absurd: one capped row
+        {{1080, 1920}, 24, 15},                               // a phone keeps the whole backdrop
+    };
+    for (const Case& c : cases) {
+        const RauteGeometry g = RauteGeometry::compute(c.visible, {60, 60});
+        EXPECT_EQ(g.rows, c.rows) << c.visible.width << "x" << c.visible.height;
+        EXPECT_EQ(g.tilesPerRow, c.perRow) << c.visible.width << "x" << c.visible.height;
+        EXPECT_LE(g.rows * g.tilesPerRow, RauteGeometry::MAX_TILES);
+    }
+}
