@@ -15,10 +15,10 @@
 #include "game/blocktris/TenTenMap.h"
 #include "game/blocktris/TenTenScene.h"
 #include "game/host/ZelInterface.h"
-#include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
 #include "game/ui/CollectionTitle.h"
 #include "game/ui/CollectionTopMenu.h"
+#include "game/ui/VideoRewardPoll.h"
 
 using namespace engine;
 
@@ -27,7 +27,6 @@ namespace {
 constexpr const char* FONT_BOLD = "fonts/TitilliumWeb-Bold.ttf";
 constexpr float SCENE_FADE = 1.0f;
 constexpr int VIDEO_PLACEMENT = 1;
-constexpr int BOARD_VIDEO_HINTS = 2;
 
 Sprite* frameSprite(const char* frame, const Vec2& anchor) {
     Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
@@ -40,8 +39,6 @@ Label* boldLabel(const std::string& text, float size, const Vec2& anchor) {
     label->setAnchorPoint(anchor);
     return label;
 }
-
-const std::string& rewardTitle() { return LanguageManager::getInstance()->getStringForKey("Your Reward!"); }
 
 }  // namespace
 
@@ -124,7 +121,7 @@ void TenTenScene::onGiftButton() {
     Node* row = Node::create();
     Label* offer = boldLabel("Watch a video to receive +", GIFT_FONT_SIZE, Vec2(0, 0.5f));
     offer->setColor(GIFT_TEXT_COLOR);
-    Label* number = boldLabel("2", GIFT_FONT_SIZE, Vec2(0, 0.5f));
+    Label* number = boldLabel(std::to_string(VideoRewardPoll::ON_BOARD_HINTS), GIFT_FONT_SIZE, Vec2(0, 0.5f));
     number->setColor(GIFT_NUMBER_COLOR);
     Sprite* hint = frameSprite("interfaceHint.png", Vec2(0, 0.5f));
     float width = 0;
@@ -192,19 +189,4 @@ void TenTenScene::startGiftAnimation() {
          DelayTime::create(0.04f), RotateTo::create(0.025f, 0), DelayTime::create(15.0f)})));
 }
 
-void TenTenScene::checkVideoRewards() {
-    CollectionDB* db = CollectionDB::sharedDB();
-    if (ZelInterface::getVideoRewardOnBoard()) {
-        db->setHintNumber(db->getHintNumber() + BOARD_VIDEO_HINTS);
-        CollectionTopMenu::showPopup(rewardTitle(), "+2");
-    }
-    if (ZelInterface::getVideoReward()) {
-        if (db->pendingHints < 1) {
-            db->setHintNumber(db->getHintNumber() + 1);
-        } else {
-            db->setHintNumber(db->getHintNumber() + db->pendingHints);
-            db->pendingHints = 0;
-        }
-        CollectionTopMenu::showPopup(rewardTitle(), "+1");
-    }
-}
+void TenTenScene::checkVideoRewards() { VideoRewardPoll::poll(VideoRewardPoll::Popups::ALL); }

@@ -19,6 +19,7 @@
 #include "game/tangram/TangramScene.h"
 #include "game/ui/CollectionScrollMenu.h"
 #include "game/ui/CollectionTopMenu.h"
+#include "game/ui/VideoRewardPoll.h"
 #include "game/ui/RauteBackground.h"
 #include "game/ui/TitleRules.h"
 #include "game/ui/TitleWidgets.h"
@@ -69,7 +70,6 @@ constexpr float SCENE_FADE = 1.0f;
 constexpr float HIDE_BANNER_DELAY = 3.0f;
 constexpr const char* HIDE_BANNER_KEY = "HIDEBAN";
 constexpr float PROMO_DELAY = 1.0f;
-constexpr int VIDEO_REWARD_HINTS = 2;
 
 const Vec2& origin() { return Director::getInstance()->getVisibleOrigin(); }
 const Size& visible() { return Director::getInstance()->getVisibleSize(); }
@@ -509,19 +509,8 @@ void CollectionTitle::checkAdvertising() {
 }
 
 void CollectionTitle::pollRewards() {
-    CollectionDB* store = db();
-    if (ZelInterface::getVideoRewardOnBoard()) {
-        store->setHintNumber(store->getHintNumber() + VIDEO_REWARD_HINTS);
-        CollectionTopMenu::showPopup(tw::text("Your Reward!"), "+2");
-    }
-    if (ZelInterface::getVideoReward()) {
-        if (store->pendingHints >= 1) {
-            store->setHintNumber(store->getHintNumber() + store->pendingHints);
-            store->pendingHints = 0;
-        } else {
-            store->setHintNumber(store->getHintNumber() + 1);
-        }
-    }
+    // The title shows no hint count; only the in-game offer's reward gets a pop-up here.
+    VideoRewardPoll::poll(VideoRewardPoll::Popups::ON_BOARD_ONLY);
 }
 
 // --- screen ------------------------------------------------------------------------------------

@@ -199,7 +199,6 @@ private:
     void checkFreeHints();
     void startGiftAnimations();
     void pollVideoRewards();
-    void creditHints(int amount);
     // level end
     engine::Node* buildProgressLines(engine::Node* panel, float doneBefore, float doneAfter,
                                      bool interstitialShown);

@@ -18,6 +18,7 @@
 #include "game/tangram/TangramDB.h"
 #include "game/ui/CollectionTitle.h"
 #include "game/ui/CollectionTopMenu.h"
+#include "game/ui/VideoRewardPoll.h"
 
 using namespace engine;
 
@@ -84,8 +85,6 @@ constexpr float LUCKY_LINE_SIZE = 52;
 constexpr Color3B LUCKY_TEXT{239, 239, 239};
 constexpr Color3B LUCKY_AMOUNT{193, 196, 45};
 constexpr int VIDEO_PLACEMENT = 1;
-constexpr int ON_BOARD_REWARD = 2;
-constexpr int VIDEO_REWARD = 1;
 
 constexpr float FREE_HINTS_INTERVAL = 1.0f;
 constexpr float MINUTE_INTERVAL = 60.0f;
@@ -449,7 +448,7 @@ void CollectionTopMenu::openLuckyBox() {
     Node* line = Node::create();
     Label* lead = makeLabel("Watch a video to receive +", FONT_BOLD, LUCKY_LINE_SIZE, LUCKY_TEXT,
                             Vec2(0, 0.5f));
-    Label* amount = makeLabel(std::to_string(ON_BOARD_REWARD), FONT_BOLD, LUCKY_LINE_SIZE,
+    Label* amount = makeLabel(std::to_string(VideoRewardPoll::ON_BOARD_HINTS), FONT_BOLD, LUCKY_LINE_SIZE,
                               LUCKY_AMOUNT, Vec2(0, 0.5f));
     Sprite* icon = Sprite::createWithSpriteFrameName(HINT_ICON_FRAME);
     icon->setAnchorPoint(Vec2(0, 0.5f));
@@ -543,24 +542,8 @@ void CollectionTopMenu::startGiftAnimations() {
          DelayTime::create(0.04f), RotateTo::create(0.025f, 0), DelayTime::create(GIFT_REST)})));
 }
 
-void CollectionTopMenu::creditHints(int amount) {
-    CollectionDB* db = CollectionDB::sharedDB();
-    db->setHintNumber(db->getHintNumber() + amount);
-    updateHintDisplay();
-    showPopup(text("Your Reward!"), "+" + std::to_string(amount));
-}
-
 void CollectionTopMenu::pollVideoRewards() {
-    if (ZelInterface::getVideoRewardOnBoard()) {
-        creditHints(ON_BOARD_REWARD);
-    }
-    if (ZelInterface::getVideoReward()) {
-        CollectionDB* db = CollectionDB::sharedDB();
-        int amount = VIDEO_REWARD;
-        if (db->pendingHints >= 1) {
-            amount = db->pendingHints;
-            db->pendingHints = 0;
-        }
-        creditHints(amount);
+    if (VideoRewardPoll::poll(VideoRewardPoll::Popups::ALL).any()) {
+        updateHintDisplay();
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "game/host/HostMethods.h"
+#include "tests/support/RewardPopups.h"
 
 using Holes = std::vector<std::pair<int, int>>;
 
@@ -236,7 +237,20 @@ TEST_F(TenTenSceneTest, BoardVideoRewardGivesTwoHintsWithAPopup) {
     host->setAnswers(host_method::kVideoRewardStatusOnBoard, {HostValue(true), HostValue(false)});
     frames(2);
     EXPECT_EQ(db()->getHintNumber(), hints + 2);
-    EXPECT_NE(director->getRunningScene()->getChildByTag(637392), nullptr);
+    EXPECT_EQ(testsupport::rewardPopupLines(director->getRunningScene(), 637392),
+              std::vector<std::string>{"+2"});
+}
+
+TEST_F(TenTenSceneTest, AVideoRewardReadsPlusOneWhateverWasWaiting) {
+    open();
+    const int hints = db()->getHintNumber();
+    db()->pendingHints = 3;
+    host->setAnswers(host_method::kVideoRewardStatus, {HostValue(true), HostValue(false)});
+    frames(2);
+    EXPECT_EQ(db()->getHintNumber(), hints + 3);
+    EXPECT_EQ(db()->pendingHints, 0);
+    EXPECT_EQ(testsupport::rewardPopupLines(director->getRunningScene(), 637392),
+              std::vector<std::string>{"+1"});
 }
 
 TEST_F(TenTenSceneTest, BackKeyClosesTheGiftDialogFirstThenLeavesForTheTitle) {

@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "tests/scene/tangram/TangramSceneFixture.h"
+#include "tests/support/RewardPopups.h"
 
 namespace {
 
@@ -81,6 +82,20 @@ TEST_F(TangramSceneTest, AVideoRewardCreditsTheHintsWaitingOrOne) {
     EXPECT_EQ(db()->getHintNumber(), 4);
     EXPECT_EQ(db()->pendingHints, 0);
     EXPECT_EQ(textOf(bar->getHintLabel()), "4");
+    // Each video reads "+1", however many waiting hints it brought.
+    EXPECT_EQ(testsupport::rewardPopupLines(scene, Top::POPUP_TAG),
+              (std::vector<std::string>{"+1", "+1"}));
+}
+
+TEST_F(TangramSceneTest, BothVideosInOneFrameShowTwoThenOne) {
+    host->setAnswers("getVideoRewardStatusOnBoard", {HostValue(true), HostValue(false)});
+    host->setAnswers("getVideoRewardStatus", {HostValue(true), HostValue(false)});
+    db()->setHintNumber(0);
+    open(ENTRY_FX, 0);
+    frames(2);
+    EXPECT_EQ(db()->getHintNumber(), 3);
+    EXPECT_EQ(testsupport::rewardPopupLines(scene, Top::POPUP_TAG),
+              (std::vector<std::string>{"+2", "+1"}));
 }
 
 TEST_F(TangramSceneTest, TheGiftBoxFollowsTheHostsVideoOfferAndAnimatesOnce) {

@@ -6,6 +6,7 @@
 #include "game/ui/CollectionScrollMenu.h"
 #include "game/ui/CollectionTopMenu.h"
 #include "game/ui/TitleRules.h"
+#include "tests/support/RewardPopups.h"
 
 namespace {
 
@@ -79,7 +80,9 @@ TEST_F(TitleTest, RewardsOfOneFrameAddTwoThenThePendingHints) {
         frames(1);
         EXPECT_EQ(db()->getHintNumber(), before + c.expectedGain) << c.pending;
         EXPECT_EQ(db()->pendingHints, 0);
-        EXPECT_NE(title->getChildByTag(CollectionTopMenu::POPUP_TAG), nullptr);
+        // Only the in-game offer's video gets a pop-up on the title.
+        EXPECT_EQ(testsupport::rewardPopupLines(title, CollectionTopMenu::POPUP_TAG),
+                  std::vector<std::string>{"+2"});
         frames(3);
         EXPECT_EQ(db()->getHintNumber(), before + c.expectedGain);
     }
