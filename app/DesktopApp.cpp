@@ -26,6 +26,9 @@
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
+// What the player reads in the title bar and task switcher; the game's own surface name is
+// an internal one.
+constexpr const char* kWindowTitle = "Tangram Collection";
 // The game's backdrop beige, shown wherever a scene leaves the screen uncovered.
 constexpr engine::Color4F kClearColor{245 / 255.0f, 233 / 255.0f, 202 / 255.0f, 1.0f};
 
@@ -46,7 +49,7 @@ DesktopApp::~DesktopApp() {
 
 bool DesktopApp::openWindow(std::string& error) {
     engine::WindowConfig config;
-    config.title = AppShell::SURFACE_NAME;
+    config.title = kWindowTitle;
     config.width = options_.windowWidth;
     config.height = options_.windowHeight;
     config.headless = options_.headless;

@@ -25,8 +25,16 @@ void requestSurface(const SurfaceAttributes& s) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+// Android's back key, and on a desktop the two keys players reach for to go back.
+constexpr SDL_Keycode kBackKeys[] = {SDLK_AC_BACK, SDLK_ESCAPE, SDLK_BACKSPACE};
+
 WindowKey keyOf(SDL_Keycode key) {
-    return (key == SDLK_ESCAPE || key == SDLK_AC_BACK) ? WindowKey::Back : WindowKey::Other;
+    for (SDL_Keycode back : kBackKeys) {
+        if (key == back) {
+            return WindowKey::Back;
+        }
+    }
+    return WindowKey::Other;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "game/host/HostCallLog.h"
 #include "game/host/HostMethods.h"
+#include "game/i18n/LanguageManager.h"
 
 namespace {
 // The desktop shows no ads: a zero banner ratio reserves no room at the bottom.
@@ -14,6 +15,18 @@ constexpr float kNoBannerRatio = 0.0f;
 constexpr char kPrivacyPagePrefix[] = "privacy-";
 constexpr char kPageExtension[] = ".html";
 constexpr char kFallbackLanguage[] = "en";
+
+// Message boxes of what the desktop cannot do, by their English wording.
+constexpr char kLeaderboardTitle[] = "Leaderboards";
+constexpr char kLeaderboardText[] = "Leaderboards are not available in the desktop edition.";
+constexpr char kPrivacyTitle[] = "Privacy";
+constexpr char kNoBrowserText[] = "No browser could be opened. The privacy notice is here:";
+
+void showTranslatedMessage(const char* title, const std::string& text, const std::string& detail = {}) {
+    const LanguageManager* texts = LanguageManager::getInstance();
+    const std::string body = texts->getStringForKey(text);
+    engine::messageBox(detail.empty() ? body : body + "\n" + detail, texts->getStringForKey(title));
+}
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 }  // namespace
@@ -24,13 +37,15 @@ struct DesktopHost::State {
     PageOpener pageOpener;
     HostCallLog events;
 
-    void open(const std::string& url) const {
+    bool open(const std::string& url) const {
         if (!isWebAddress(url)) {
-            return;  // init refused it already; never hand it on
+            return false;  // init refused it already; never hand it on
         }
         if (!opener(url)) {
             engine::logOnce("desktop.url." + url, "Could not open " + url);
+            return false;
         }
+        return true;
     }
 
     std::string privacyPage() const {
@@ -50,7 +65,9 @@ struct DesktopHost::State {
 
     void openPrivacy() const {
         if (!config.privacyUrl.empty()) {
-            open(config.privacyUrl);
+            if (!open(config.privacyUrl)) {
+                showTranslatedMessage(kPrivacyTitle, kNoBrowserText, config.privacyUrl);
+            }
             return;
         }
         const std::string page = privacyPage();
@@ -58,8 +75,9 @@ struct DesktopHost::State {
             engine::logOnce("desktop.privacy", "No privacy notice in '" + config.pagesFolder + "'");
             return;
         }
+        // Without a browser (or its opener) the player can still read the file themselves.
         if (!pageOpener(page)) {
-            engine::logOnce("desktop.page." + page, "Could not open " + page);
+            showTranslatedMessage(kPrivacyTitle, kNoBrowserText, page);
         }
     }
 
@@ -129,6 +147,7 @@ void DesktopHost::install(HostRegistry& registry) const {
     auto state = state_;
     registry.addVoid(kVisitPrivacy, [state] { state->openPrivacy(); });
     registry.addVoid(kRateApp, [state] { state->openRating(); });
+    registry.addVoid(kShowLeaderboards, [] { showTranslatedMessage(kLeaderboardTitle, kLeaderboardText); });
 
     for (const char* channel : {kSendEvent, kSendFBEvent}) {
         const std::string name = channel;

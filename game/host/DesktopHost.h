@@ -1,9 +1,10 @@
 #pragma once
 // What a desktop can honestly offer as a host: services ready at once, consent asked on the
 // first start, no ads, the privacy notice the game ships (or a configured page) opened in the
-// browser, a rating page only when one is configured (there is no store to rate the desktop
-// edition in), and analytics kept in a local file only when the player asks for one. Nothing is
-// ever sent anywhere.
+// browser (without one, a message says where it is), a rating page only when one is configured
+// (there is no store to rate the desktop edition in), a message instead of leaderboards, and
+// analytics kept in a local file only when the player asks for one. Nothing is ever sent
+// anywhere.
 #include <functional>
 #include <memory>
 #include <string>

@@ -36,6 +36,7 @@ std::vector<HostMethod> buildTable() {
         {kInitServices, A::None, R::None, {}},
         {kRequestRegion, A::None, R::None, {}},
         {kCallPromo, A::None, R::None, {}},
+        {kShowLeaderboards, A::None, R::None, {}},
     };
 }
 }  // namespace

@@ -31,6 +31,7 @@ inline constexpr char kNConsState[] = "getNConsState";
 inline constexpr char kInitServices[] = "initTheAndroidStuff";
 inline constexpr char kRequestRegion[] = "requesteu";
 inline constexpr char kCallPromo[] = "callPromo";
+inline constexpr char kShowLeaderboards[] = "callShowLeaderboards";
 }  // namespace host_method
 
 /// One host method: its exact name, signature and the bridge's default answer.

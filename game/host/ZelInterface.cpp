@@ -148,7 +148,7 @@ void ZelInterface::requesteu() { callVoid(host_method::kRequestRegion); }
 
 void ZelInterface::callPromo() { callVoid(host_method::kCallPromo); }
 
-void ZelInterface::callShowLeaderboards() {}
+void ZelInterface::callShowLeaderboards() { callVoid(host_method::kShowLeaderboards); }
 
 void ZelInterface::showNativeAd() {}
 

@@ -70,8 +70,9 @@ public:
     static void requesteu();
     /// Opens the host's cross-promotion page ("callPromo").
     static void callPromo();
-    /// Accepted and ignored.
+    /// Shows the host's leaderboards ("callShowLeaderboards"); a host without them ignores it.
     static void callShowLeaderboards();
+    /// Accepted and ignored.
     static void showNativeAd();
     static void hideNativeAd();
 

@@ -8,11 +8,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileUtils.h"
 #include "game/host/DesktopHost.h"
 #include "game/host/FakeHost.h"
 #include "game/host/HostCallLog.h"
 #include "game/host/HostSetup.h"
 #include "game/host/ZelInterface.h"
+#include "game/i18n/LanguageManager.h"
 
 namespace {
 
@@ -117,6 +119,47 @@ TEST_F(HostSetupTest, DesktopPrivacyIsTheShippedNoticeInTheDeviceLanguageAndRati
     pages.clear();
     registry.call("visitPrivacy", HostResultKind::None);
     EXPECT_TRUE(pages.empty());
+}
+
+TEST_F(HostSetupTest, DesktopSaysInAMessageWhatItCannotOpenOrShow) {
+    // Translated texts: the shipped language files.
+    const std::vector<std::string> searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
+    engine::FileUtils::getInstance()->setSearchPaths({TC_ASSET_DIR});
+    std::vector<std::string> messages;
+    engine::setMessageBoxHandler([&](const std::string& message, const std::string& title) {
+        messages.push_back(title + ": " + message);
+    });
+    write("privacy-en.html", "<p>en</p>");
+    bool opens = false;
+    const auto opener = [&](const std::string&) { return opens; };
+    DesktopHostConfig shipped;
+    shipped.pagesFolder = dir.string();
+    DesktopHostConfig configured;
+    configured.privacyUrl = "https://example.org/privacy";
+    // (host, where its notice is): without a browser the player is told where to read it.
+    const std::pair<DesktopHostConfig, std::string> cases[] = {
+        {shipped, (dir / "privacy-en.html").string()}, {configured, configured.privacyUrl}};
+    for (const auto& [config, where] : cases) {
+        DesktopHost host(config, opener, opener);
+        ASSERT_TRUE(host.init());
+        HostRegistry registry;
+        host.install(registry);
+        for (bool browser : {true, false}) {
+            opens = browser;
+            messages.clear();
+            registry.call("visitPrivacy", HostResultKind::None);
+            ASSERT_EQ(messages.size(), browser ? 0u : 1u) << where;
+            if (!browser) {
+                EXPECT_NE(messages[0].find(where), std::string::npos) << messages[0];
+            }
+        }
+        messages.clear();
+        registry.call("callShowLeaderboards", HostResultKind::None);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].find(LanguageManager::kInvalidKey), std::string::npos) << messages[0];
+    }
+    engine::setMessageBoxHandler(nullptr);
+    engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
 }
 
 TEST_F(HostSetupTest, DesktopHostRefusesAddressesThatAreNotPlainWebAddresses) {

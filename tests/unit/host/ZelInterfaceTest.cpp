@@ -127,6 +127,7 @@ TEST_F(ZelInterfaceTest, EachOperationCallsItsHostMethodWithItsArgument) {
         {[] { Z::initAndroidStuff(); }, {"initTheAndroidStuff", ""}},
         {[] { Z::requesteu(); }, {"requesteu", ""}},
         {[] { Z::callPromo(); }, {"callPromo", ""}},
+        {[] { Z::callShowLeaderboards(); }, {"callShowLeaderboards", ""}},
     };
     for (const Case& c : cases) {
         fake.clearCalls();
@@ -140,7 +141,6 @@ TEST_F(ZelInterfaceTest, IgnoredOperationsNeverReachTheHost) {
     installFake();
     Z::sent1010Score(900);
     Z::sendPlayerLevel(3);
-    Z::callShowLeaderboards();
     Z::showNativeAd();
     Z::hideNativeAd();
     Z::setCanShowAds(false);

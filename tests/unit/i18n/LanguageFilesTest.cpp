@@ -81,6 +81,11 @@ const char* const kPlainKeys[] = {
     // a level that cannot be started
     "Error loading level!",
     "Please try another level, this one caused errors.\r\nWe will fix it soon!",
+    // what the desktop edition cannot do
+    "Leaderboards",
+    "Leaderboards are not available in the desktop edition.",
+    "Privacy",
+    "No browser could be opened. The privacy notice is here:",
 };
 
 // Formatted texts, the argument kinds their callers pass ('d' number, 'c' letter) and one set
