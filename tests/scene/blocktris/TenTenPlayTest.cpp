@@ -37,6 +37,27 @@ TEST_F(TenTenSceneTest, FreeRunDealsThreeDistinctPiecesIntoTheSlots) {
     EXPECT_EQ(host->argumentsOf("sendAEvent").front(), "com.kv.tten.on_map");
 }
 
+TEST_F(TenTenSceneTest, ADealAfterOneWithALargePieceHoldsNoLargePiece) {
+    open();
+    int restrictedDeals = 0;
+    bool previousHadLarge = false;
+    for (int deal = 0; deal < 200; ++deal) {
+        game->layOutBoard({});  // the slots empty, as after the third placement
+        game->addTileSequences();
+        bool hasLarge = false;
+        for (int slot = 0; slot < 3; ++slot) {
+            hasLarge = hasLarge || TenTenTileSeq::isBlackListed(game->getOffered(slot)->pieceType);
+        }
+        if (previousHadLarge) {
+            ++restrictedDeals;
+            EXPECT_FALSE(hasLarge) << "deal " << deal;
+        }
+        EXPECT_EQ(game->isRestrictLarge(), hasLarge) << "deal " << deal;
+        previousHadLarge = hasLarge;
+    }
+    EXPECT_GT(restrictedDeals, 10) << "large pieces are common enough to test the rule";
+}
+
 TEST_F(TenTenSceneTest, FiveTilesCompletingARowScoreFifteenAndPop) {
     open();
     board->clearMap();

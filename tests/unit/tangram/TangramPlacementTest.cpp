@@ -43,6 +43,23 @@ TEST_F(TangramTest, PiecesSharingASideAreBothAccepted) {
     EXPECT_FALSE(drop(1, 0, 0));
 }
 
+TEST_F(TangramTest, OverlapTestsInARowEachSeeAnOverlapThatAlreadyBegan) {
+    ASSERT_EQ(load("two"), TangramMap::LOAD_OK);
+    ASSERT_TRUE(drop(0, 0, 0));
+    // Piece 1 is tested cell after cell without a stop at the park position: an overlap that
+    // began at the previous cell and goes on begins no new contact, yet must still count.
+    struct Step {
+        int x, y;
+        bool overlaps;
+    } const steps[] = {
+        {0, 0, true}, {0, 0, true},  {0, 1, true},  {1, 0, false},
+        {0, 0, true}, {1, 0, false}, {1, 0, false}, {0, -1, true},
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(piece(1)->collides(s.x, s.y), s.overlaps) << s.x << "," << s.y;
+    }
+}
+
 TEST_F(TangramTest, SolvedWhenEveryPieceLiesOnTheMap) {
     ASSERT_EQ(load("two"), TangramMap::LOAD_OK);
     EXPECT_TRUE(drop(1, 1, 0));
