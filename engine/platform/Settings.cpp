@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
+#include <limits>
 #include <cstdio>
 #include <ctime>
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -21,6 +24,8 @@ constexpr const char* kDatabaseFile = "settings.db";
 // for long when the file stays locked (the write is then retried later).
 constexpr int kBusyTimeoutMs = 200;
 constexpr int kMaxMoveAsideAttempts = 100;
+// Jumps past damaged pages while salvaging: doubling skips cover every rowid in 64 tries.
+constexpr int kMaxSalvageProbes = 64;
 
 // WAL with synchronous=FULL: a commit is one append plus one fsync of the log, and a write
 // cut short by a crash is simply not in the log, so the file is never half-written. A commit
@@ -36,6 +41,9 @@ constexpr const char* kUpsert =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kDeleteAll = "DELETE FROM settings";
+// Walks the table itself, never an index, so a damaged index page does not hide any row.
+constexpr const char* kSalvageFrom =
+    "SELECT rowid, key, value FROM settings NOT INDEXED WHERE rowid > ?1 ORDER BY rowid";
 
 enum class ConnectResult { Ok, Unusable, Failed };
 
@@ -94,6 +102,14 @@ struct Settings::Impl {
     std::deque<Write> pending;                    // in order of the calls that made them
     bool failureLogged = false;
     int64_t writes = 0;
+    // False until the file's content has been read. Until then every value the game sees is a
+    // default or its own write, so a file that exists but cannot be opened yet must not be
+    // written over with them.
+    bool fileRead = false;
+    std::unordered_set<std::string> seenUnread;  // keys read or written before the file was read
+    // Keys whose value this run keeps to itself: it changed them from a default while the file
+    // held a real value. They are never written, for the rest of the run.
+    std::unordered_set<std::string> apart;
 
     ~Impl() { disconnect(); }
 
@@ -178,7 +194,8 @@ struct Settings::Impl {
             rc = sqlite3_step(check);
             if (rc == SQLITE_ROW) {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-                const std::string verdict = text ? text : "";
+                std::string verdict = text ? text : "";
+                std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
                 rc = verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
                 if (rc != SQLITE_OK) {
                     error = "integrity check: " + verdict;
@@ -231,21 +248,93 @@ struct Settings::Impl {
         return target;
     }
 
-    /// Connects, moving an unusable file aside first. False when no database can be used.
+    /// Every row of the damaged file at `path` that can still be read, without changing a byte
+    /// of it (opened immutable: no lock, no log, no shared memory).
+    std::unordered_map<std::string, int> salvageRows() const {
+        std::unordered_map<std::string, int> rows;
+        sqlite3* damaged = nullptr;
+        const std::string uri = "file:" + path + "?immutable=1";
+        if (sqlite3_open_v2(uri.c_str(), &damaged, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK) {
+            // A schema naming pages past the end of a cut file would refuse every query;
+            // this read-only connection may ignore that.
+            sqlite3_exec(damaged, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+            sqlite3_stmt* select = nullptr;
+            if (sqlite3_prepare_v2(damaged, kSalvageFrom, -1, &select, nullptr) == SQLITE_OK) {
+                salvageInto(select, rows);
+            }
+            sqlite3_finalize(select);
+        }
+        sqlite3_close_v2(damaged);
+        return rows;
+    }
+
+    /// Reads rows in rowid order; where a page cannot be read, probes further and further
+    /// past the last good row for the rows behind the damage.
+    static void salvageInto(sqlite3_stmt* select, std::unordered_map<std::string, int>& rows) {
+        sqlite3_int64 after = 0;  // rowid of the last row read
+        for (int misses = 0; misses < kMaxSalvageProbes;) {
+            const sqlite3_int64 jump = misses == 0 ? 0 : sqlite3_int64{1} << (misses - 1);
+            if (after > std::numeric_limits<sqlite3_int64>::max() - jump) {
+                return;
+            }
+            sqlite3_bind_int64(select, 1, after + jump);
+            bool gotRow = false;
+            int rc = SQLITE_OK;
+            while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+                if (key && sqlite3_column_type(select, 2) == SQLITE_INTEGER) {
+                    rows[std::string(key, static_cast<size_t>(sqlite3_column_bytes(select, 1)))] =
+                        clampToInt(sqlite3_column_int64(select, 2));
+                }
+                after = sqlite3_column_int64(select, 0);
+                gotRow = true;
+            }
+            sqlite3_reset(select);
+            if (rc == SQLITE_DONE) {
+                return;  // read to the end of the table
+            }
+            misses = gotRow ? 1 : misses + 1;
+        }
+    }
+
+    /// One write of all `rows` (the salvage of a damaged file into its new one).
+    static Write rowsWrite(const std::unordered_map<std::string, int>& rows) {
+        Write all;
+        auto it = rows.begin();
+        all.key = it->first;
+        all.value = it->second;
+        all.together.assign(++it, rows.end());
+        return all;
+    }
+
+    bool writeRows(const std::unordered_map<std::string, int>& rows) {
+        return rows.empty() || commit(rowsWrite(rows));
+    }
+
+    /// Connects, moving an unusable file aside first after salvaging its readable rows into
+    /// the new file. False when no database can be used; `rows` then still holds the salvage.
     bool connectOrReplace(std::unordered_map<std::string, int>& rows, bool& replaced) {
         std::string error;
         ConnectResult result = connect(rows, error);
         if (result == ConnectResult::Unusable) {
+            std::unordered_map<std::string, int> salvaged = salvageRows();
             const std::string moved = moveAside();
             if (moved.empty()) {
                 noteFailure("unusable database (" + error + ") that cannot be moved aside");
                 return false;
             }
             log("Settings: " + path + " is not a usable database (" + error + "); moved aside to " +
-                moved + "; starting with defaults");
+                moved + "; " + std::to_string(salvaged.size()) + " readable values kept");
             replaced = true;
             rows.clear();
             result = connect(rows, error);
+            if (result == ConnectResult::Ok && !writeRows(salvaged)) {
+                disconnect();
+                result = ConnectResult::Failed;
+                error = "the readable values could not be written into the new file";
+            }
+            rows = std::move(salvaged);
         }
         if (result != ConnectResult::Ok) {
             noteFailure(error);
@@ -261,22 +350,84 @@ struct Settings::Impl {
         if (!connectOrReplace(rows, replaced)) {
             return false;
         }
+        if (!fileRead) {
+            adoptLateRead(rows);
+            return true;
+        }
         if (replaced) {
-            // The new file is empty: everything the run knows has to be written again.
+            // The new file holds only what could be salvaged: the run's values are newer.
             pending.clear();
             for (const auto& [key, value] : values) {
                 pending.push_back({false, key, value, {}});
             }
             return true;
         }
-        bool clearPending = false;
-        for (const Write& w : pending) {
-            clearPending = clearPending || w.clearAll;
-        }
-        if (!clearPending) {
+        if (!clearPending()) {
             values.insert(rows.begin(), rows.end());  // keys set this run win
         }
         return true;
+    }
+
+    bool clearPending() const {
+        for (const Write& w : pending) {
+            if (w.clearAll) return true;
+        }
+        return false;
+    }
+
+    /// The file is read for the first time after the run has gone on with defaults. A key the
+    /// run saw as a default while the file holds a value is kept apart, and so is every key
+    /// written together with one; the file's values stand, the run's other writes go in.
+    void adoptLateRead(const std::unordered_map<std::string, int>& rows) {
+        fileRead = true;
+        if (clearPending()) {
+            seenUnread.clear();
+            return;  // the run wiped the store on purpose (tests): it wins as a whole
+        }
+        for (const std::string& key : seenUnread) {
+            if (rows.count(key)) apart.insert(key);
+        }
+        seenUnread.clear();
+        // A write that touches a key kept apart is kept apart whole, which can pull in keys of
+        // earlier writes: repeat until nothing changes.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const Write& w : pending) {
+                if (touchesApart(w)) grew = keepApart(w) || grew;
+            }
+        }
+        std::deque<Write> kept;
+        for (Write& w : pending) {
+            if (!touchesApart(w)) kept.push_back(std::move(w));
+        }
+        pending.swap(kept);
+        for (const auto& [key, value] : rows) {
+            if (!apart.count(key)) values[key] = value;
+        }
+        if (!apart.empty()) {
+            log("Settings: " + path + " can be read again; " + std::to_string(apart.size()) +
+                " values this run changed from defaults are kept apart and will not be saved");
+        }
+    }
+
+    bool touchesApart(const Write& w) const {
+        if (w.clearAll) return false;
+        if (apart.count(w.key)) return true;
+        for (const auto& kv : w.together) {
+            if (apart.count(kv.first)) return true;
+        }
+        return false;
+    }
+
+    /// Marks every key of `w` as kept apart; true when one was not yet.
+    bool keepApart(const Write& w) {
+        bool added = apart.insert(w.key).second;
+        for (const auto& kv : w.together) added = apart.insert(kv.first).second || added;
+        return added;
+    }
+
+    void see(const std::string& key) {
+        if (!fileRead && !path.empty()) seenUnread.insert(key);
     }
 
     void noteFailure(const std::string& error) {
@@ -345,11 +496,18 @@ struct Settings::Impl {
     void record(Write w) {
         if (w.clearAll) {
             values.clear();
+            apart.clear();
         } else {
             values[w.key] = w.value;
             for (const auto& [key, value] : w.together) values[key] = value;
+            see(w.key);
+            for (const auto& kv : w.together) see(kv.first);
         }
         if (path.empty()) {
+            return;
+        }
+        if (touchesApart(w)) {
+            keepApart(w);  // the game goes on with it; the file keeps its own value
             return;
         }
         pending.push_back(std::move(w));
@@ -371,7 +529,10 @@ bool Settings::open(const std::string& path) {
     Impl& s = *impl_;
     s.values.clear();
     s.pending.clear();
+    s.apart.clear();
+    s.seenUnread.clear();
     s.failureLogged = false;
+    s.fileRead = false;
     s.path = path;
     if (path.empty()) {
         s.noteFailure("empty path");
@@ -380,8 +541,15 @@ bool Settings::open(const std::string& path) {
     std::unordered_map<std::string, int> rows;
     bool replaced = false;
     if (!s.connectOrReplace(rows, replaced)) {
+        if (replaced) {
+            // Salvaged from a damaged file, but the new one cannot be written yet.
+            s.fileRead = true;
+            s.values = rows;
+            if (!rows.empty()) s.pending.push_back(Impl::rowsWrite(rows));
+        }
         return false;
     }
+    s.fileRead = true;
     s.values.swap(rows);
     return true;
 }
@@ -396,6 +564,8 @@ void Settings::close() {
         }
     }
     s.pending.clear();
+    s.apart.clear();
+    s.seenUnread.clear();
     s.disconnect();
     s.path.clear();
 }
@@ -412,6 +582,7 @@ std::string Settings::defaultPath() {
 }
 
 int Settings::getIntegerForKey(const std::string& key, int defaultValue) {
+    impl_->see(key);
     const auto it = impl_->values.find(key);
     return it == impl_->values.end() ? defaultValue : it->second;
 }
@@ -421,6 +592,7 @@ void Settings::setIntegerForKey(const std::string& key, int value) {
 }
 
 bool Settings::getBoolForKey(const std::string& key, bool defaultValue) {
+    impl_->see(key);
     const auto it = impl_->values.find(key);
     return it == impl_->values.end() ? defaultValue : it->second != 0;
 }
@@ -436,7 +608,10 @@ void Settings::setValuesTogether(const std::vector<std::pair<std::string, int>>&
     impl_->record(std::move(w));
 }
 
-bool Settings::hasKey(const std::string& key) { return impl_->values.count(key) != 0; }
+bool Settings::hasKey(const std::string& key) {
+    impl_->see(key);
+    return impl_->values.count(key) != 0;
+}
 
 void Settings::clear() { impl_->record({true, {}, 0, {}}); }
 
@@ -445,5 +620,10 @@ int64_t Settings::writeCount() const { return impl_->writes; }
 int Settings::pendingWriteCount() const { return static_cast<int>(impl_->pending.size()); }
 
 bool Settings::isOpen() const { return impl_->db != nullptr; }
+
+bool Settings::savingFails() const {
+    const Impl& s = *impl_;
+    return !s.path.empty() && (!s.db || !s.pending.empty() || !s.apart.empty());
+}
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 // - Reads are answered from memory (the whole table is read at open), never from the disk.
 // - When the folder cannot be written, values are kept in memory in call order, the failure is
 //   logged once, and every later write first retries the pending ones, in order.
+// - A damaged file is salvaged row by row into a new one and kept aside; a file that exists but
+//   cannot be opened now is never written over with this run's defaults (see `open`).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,8 +25,12 @@ public:
     static Settings* getInstance();
 
     /// Opens (or creates) the database at `path`. A file that is not a usable database is moved
-    /// aside under a new name, logged, and a fresh one is created. Returns false only when no
-    /// database could be opened at all (values are then kept in memory and written later).
+    /// aside under a new name, logged, and a fresh one is created holding every row that could
+    /// still be read from it. Returns false only when no database could be opened at all:
+    /// values are then kept in memory and every write tries to open it again. Once it opens,
+    /// a key this run saw as a default while the file holds a value keeps the file's value and
+    /// is kept apart (never written) for the rest of the run, with every key written together
+    /// with it; so a file that exists but cannot be opened is never written over with defaults.
     /// Values held in memory before the call are replaced by the file's content.
     bool open(const std::string& path);
     /// Closes the database; values read afterwards come from memory.
@@ -50,6 +56,9 @@ public:
     int pendingWriteCount() const;
     /// True while a database connection is open.
     bool isOpen() const;
+    /// True when values of this run are not reaching the file: it cannot be opened or written,
+    /// or values are kept apart from it. False for a memory-only store that was never opened.
+    bool savingFails() const;
 
     ~Settings();
 

@@ -61,6 +61,8 @@ constexpr float PRIVACY_PRESSED_SCALE = 0.8f;
 
 // Dialog and failures.
 constexpr float CLOSE_DIALOG_WIDTH = 654;
+constexpr float SAVE_NOTICE_WIDTH = 860;  // its title is longer than a question
+bool saveNoticeShown = false;             // once a run: the player need not be told twice
 constexpr const char* DIALOG_END_FRAME = "pBoxUseHint1.png";
 constexpr const char* DIALOG_MIDDLE_FRAME = "pBoxUseHint2.png";
 constexpr const char* LEVEL_ERROR_TEXT =
@@ -127,6 +129,7 @@ bool CollectionTitle::init(int mode) {
     buildPrivacyMenu();
     applyMode(mode);
     offerCrossPromotion();
+    showSaveNoticeIfNeeded();
     return true;
 }
 
@@ -420,6 +423,29 @@ void CollectionTitle::toggleCloseDialog() {
     if (!dialog) {
         return;
     }
+    superMenu->block();
+    bottomMenu->setEnabled(false);
+    const Vec2 centre(origin().x + visible().width / 2, origin().y + visible().height / 2);
+    dialog->setPosition(convertToNodeSpace(centre));
+    addChild(dialog, CLOSE_DIALOG_Z, DIALOG_TAG);
+}
+
+void CollectionTitle::showSaveNoticeIfNeeded() {
+    if (saveNoticeShown || !engine::Settings::getInstance()->savingFails() || getChildByTag(DIALOG_TAG)) {
+        return;
+    }
+    Node* dialog = CollectionTopMenu::getDialogBox(
+        tw::text("Progress Cannot Be Saved"), tw::text("Okay"), "", Size(SAVE_NOTICE_WIDTH, 0),
+        DIALOG_END_FRAME, DIALOG_MIDDLE_FRAME,
+        [this](Node*) {
+            db()->playSE(SE_BUTTON_PRESS);
+            closeCloseDialog();
+        },
+        nullptr);
+    if (!dialog) {
+        return;
+    }
+    saveNoticeShown = true;
     superMenu->block();
     bottomMenu->setEnabled(false);
     const Vec2 centre(origin().x + visible().width / 2, origin().y + visible().height / 2);

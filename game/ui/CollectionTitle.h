@@ -175,6 +175,8 @@ private:
     void goBack(bool fromKey);
     void toggleCloseDialog();
     void closeCloseDialog();
+    /// Tells the player, once a run, that progress is not reaching the save file.
+    void showSaveNoticeIfNeeded();
     void onSoundButton();
     void checkAdvertising();
     void pollRewards();

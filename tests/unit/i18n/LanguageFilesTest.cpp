@@ -38,6 +38,7 @@ const char* const kPlainKeys[] = {
     // title scene and pack menus
     "Score",
     "Close App?",
+    "Progress Cannot Be Saved",
     "Yes",
     "No",
     "LEVEL",

@@ -20,6 +20,7 @@ constexpr char kBold[] = "fonts/TitilliumWeb-Bold.ttf";
 constexpr char kQuicksand[] = "fonts/Quicksand_Bold.ttf";
 
 constexpr float kDialogTitle = 740;    // 654 + 2 x 60, less a margin
+constexpr float kSaveNoticeTitle = 946;  // that dialog is 860 between its ends
 constexpr float kDialogButton = 330;   // "pButton" 360, less a margin
 constexpr float kNextLabel = 300;      // 400 - arrow 56 - gap 10, less a margin
 constexpr float kConsentAccept = 390;  // "GDPRbutton" 420
@@ -41,6 +42,7 @@ struct Fit {
 };
 const Fit kFits[] = {
     {"Close App?", kRegular, 70, kDialogTitle},
+    {"Progress Cannot Be Saved", kRegular, 70, kSaveNoticeTitle},
     {"Restart?", kRegular, 70, kDialogTitle},
     {"Use Hint?", kRegular, 70, kDialogTitle},
     {"No Hints Left", kRegular, 70, kDialogTitle},

@@ -168,6 +168,7 @@ std::string foreignDatabase(const std::string& dir) {
 
 }  // namespace
 
+// Files with nothing readable in them (a readable rest is salvaged: see below).
 TEST_F(SettingsTest, UnusableFileIsMovedAsideAndDefaultsAreUsed) {
     struct Case {
         const char* label;
@@ -181,7 +182,6 @@ TEST_F(SettingsTest, UnusableFileIsMovedAsideAndDefaultsAreUsed) {
     const std::vector<Case> cases = {
         {"garbage", garbage},
         {"text file", "c.kv.tangram.h.q=5\nc.kv.tangram.h.p=77\n"},
-        {"truncated database", truncated},
         {"header only", truncated.substr(0, 60)},
         {"another program's database", foreignDatabase(dir_.path())},
     };
@@ -305,4 +305,90 @@ TEST(SettingsPath, DefaultPathIsInTheUserDataFolder) {
     }
     EXPECT_EQ(path, home.path() + "/Collection/TangramCollection/settings.db");
     EXPECT_TRUE(std::filesystem::is_directory(home.path() + "/Collection/TangramCollection"));
+}
+
+namespace {
+
+/// A database written as the game writes it, holding `rows`.
+void writeDatabase(const std::string& path, const std::vector<std::pair<std::string, int>>& rows) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)",
+                 nullptr, nullptr, nullptr);
+    for (const auto& [key, value] : rows) {
+        const std::string sql =
+            "INSERT INTO settings VALUES ('" + key + "', " + std::to_string(value) + ")";
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST_F(SettingsTest, DamagedFileKeepsEveryReadableRowInTheNewOne) {
+    // A save of 21 keys whose last 2 KB are cut off: the index page is damaged, every row of
+    // the table is still readable.
+    std::vector<std::pair<std::string, int>> rows;
+    for (int i = 0; i < 21; ++i) rows.emplace_back("tangram.Beginner.m.d." + std::to_string(i), i * 3);
+    writeDatabase(dbPath(), rows);
+    std::string bytes = readBytes(dbPath());
+    ASSERT_GT(bytes.size(), 4096u);
+    bytes.resize(bytes.size() - 2048);
+    writeBytes(dbPath(), bytes);
+
+    ASSERT_TRUE(settings_->open(dbPath()));
+    for (const auto& [key, value] : rows) EXPECT_EQ(settings_->getIntegerForKey(key, -1), value) << key;
+    const auto moved = filesStartingWith(dir_.path(), "settings.db.corrupt-");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(readBytes(moved[0]) == bytes);  // the damaged file is kept aside untouched
+    settings_->close();
+    EXPECT_EQ(rowCount(dbPath()), 21);  // in the new file, not only in memory
+
+    // Cut in half, a large file loses pages of its table: what is left is kept, and right.
+    platform_test::TempDir dir;
+    writeBytes(dir.file("settings.db"), truncatedDatabase(dir.path()));
+    ASSERT_TRUE(settings_->open(dir.file("settings.db")));
+    int kept = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string key = "tangram.world.m.d." + std::to_string(i);
+        if (settings_->hasKey(key)) {
+            ++kept;
+            EXPECT_EQ(settings_->getIntegerForKey(key), i) << key;
+        }
+    }
+    EXPECT_GT(kept, 1000);
+}
+
+TEST_F(SettingsTest, FileThatCannotBeOpenedYetIsNeverWrittenOverWithDefaults) {
+    writeDatabase(dbPath(), {{"level", 1}, {"exp", 8}, {"count", 6}, {"other", 3}});
+    // A folder where the database's log must go: the file exists and is sound, but SQLite
+    // cannot open it until the folder is gone (as with a full or read-only disk).
+    const std::string blocker = dbPath() + "-wal";
+    std::filesystem::create_directory(blocker);
+
+    EXPECT_FALSE(settings_->open(dbPath()));
+    EXPECT_TRUE(settings_->savingFails());
+    // The run goes on from defaults: experience with level, a solved flag with its count.
+    EXPECT_EQ(settings_->getIntegerForKey("level", 0), 0);
+    settings_->setValuesTogether({{"exp", 3}, {"level", 0}});
+    settings_->setValuesTogether({{"flag.x", 1}, {"count", 1}});
+    settings_->setIntegerForKey("new", 7);  // the file has no value for it
+    EXPECT_EQ(settings_->pendingWriteCount(), 3);
+
+    std::filesystem::remove(blocker);
+    settings_->setIntegerForKey("later", 2);  // the next write opens and reads the file
+    EXPECT_TRUE(settings_->isOpen());
+    EXPECT_EQ(settings_->pendingWriteCount(), 0);
+    EXPECT_EQ(settings_->getIntegerForKey("exp"), 3);    // the run keeps its own view...
+    EXPECT_EQ(settings_->getIntegerForKey("other"), 3);  // ...and sees the file's other values
+    settings_->setIntegerForKey("exp", 4);               // kept apart for the rest of the run
+    EXPECT_TRUE(settings_->savingFails());
+    settings_->close();
+
+    ASSERT_TRUE(settings_->open(dbPath()));
+    const std::pair<const char*, int> expected[] = {
+        {"level", 1}, {"exp", 8}, {"count", 6}, {"other", 3}, {"new", 7}, {"later", 2}};
+    for (const auto& [key, value] : expected) EXPECT_EQ(settings_->getIntegerForKey(key, -1), value) << key;
+    EXPECT_FALSE(settings_->hasKey("flag.x"));  // written with a count kept apart: apart too
+    EXPECT_FALSE(settings_->savingFails());
 }
