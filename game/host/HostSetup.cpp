@@ -1,5 +1,6 @@
 #include "game/host/HostSetup.h"
 
+#include <map>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,15 @@ std::unique_ptr<DesktopHost>& desktopHost() {
 std::unique_ptr<FakeHost>& fakeHost() {
     static std::unique_ptr<FakeHost> host;
     return host;
+}
+
+std::map<std::string, HostSetup::Installer>& addedHosts() {
+    static std::map<std::string, HostSetup::Installer> hosts;
+    return hosts;
+}
+
+bool isBuiltIn(const std::string& name) {
+    return name == kHostDesktop || name == kHostNone || name == kHostFake;
 }
 
 void forgetHosts() {
@@ -100,7 +110,31 @@ bool HostSetup::install(const HostOptions& options, std::string* error) {
         return installFakeHost(options.fakeScriptPath, options.fakeCallLogPath, error);
     }
     forgetHosts();
-    return report(error, "unknown host '" + options.host + "' (desktop, none or fake)");
+    auto added = addedHosts().find(options.host);
+    if (added != addedHosts().end()) {
+        std::string message;
+        if (!added->second(ZelInterface::hostRegistry(), &message)) {
+            ZelInterface::hostRegistry().clear();
+            return report(error, message.empty() ? "cannot set up the host " + options.host : message);
+        }
+        return true;
+    }
+    std::string known = "desktop, none or fake";
+    for (const auto& [name, installer] : addedHosts()) {
+        known += ", " + name;
+    }
+    return report(error, "unknown host '" + options.host + "' (" + known + ")");
+}
+
+void HostSetup::addHost(const std::string& name, Installer installer) {
+    if (isBuiltIn(name)) {
+        return;
+    }
+    if (installer) {
+        addedHosts()[name] = std::move(installer);
+    } else {
+        addedHosts().erase(name);
+    }
 }
 
 bool HostSetup::installDesktopHost(const DesktopHostConfig& config, std::string* error) {

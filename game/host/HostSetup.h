@@ -1,16 +1,19 @@
 #pragma once
 // Chooses the host the game talks to and fills the bridge's registry: "desktop" (the default of
 // the desktop program), "none" (nothing registered: every operation gives its default, so the
-// start-up waits forever) or "fake" (answers from a script, calls logged to a file).
+// start-up waits forever) or "fake" (answers from a script, calls logged to a file). A front end
+// that embeds the game can add hosts of its own under further names.
+#include <functional>
 #include <string>
 
 #include "game/host/DesktopHost.h"
 
 class FakeHost;
+class HostRegistry;
 
 /// Host choice as read from the command line.
 struct HostOptions {
-    std::string host = "desktop";  ///< "desktop", "none" or "fake"
+    std::string host = "desktop";  ///< "desktop", "none", "fake" or a name added by addHost
     DesktopHostConfig desktop;     ///< --privacy-url, --rate-url, --events
     std::string fakeScriptPath;    ///< --fake-host-script (fake host)
     std::string fakeCallLogPath;   ///< --fake-host-log (fake host; empty = no file)
@@ -43,4 +46,10 @@ public:
                                 std::string* error = nullptr);
     /// The fake host installed last by installFakeHost; null when another host is installed.
     static FakeHost* installedFakeHost();
+
+    /// Fills an emptied registry with a host's methods; false with a message when it cannot.
+    using Installer = std::function<bool(HostRegistry& registry, std::string* error)>;
+    /// Makes `name` a host that install() knows (or replaces one added before); a null installer
+    /// forgets it. The three built-in names cannot be replaced.
+    static void addHost(const std::string& name, Installer installer);
 };

@@ -8,11 +8,17 @@ A test is a few lines:
 """
 import json
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
 
 PROGRAM = os.environ.get("TC_PROGRAM", "tangram-collection")
+# The words that start the game: the desktop program, or a JVM with the game library and its
+# Java launcher (TC_JAVA_LAUNCH), whose scripted Java host then stands in for the fake host.
+NATIVE = [PROGRAM]
+JAVA = shlex.split(os.environ.get("TC_JAVA_LAUNCH", ""))
+LAUNCH = JAVA if os.environ.get("TC_IN_JVM") and JAVA else NATIVE
 ASSETS = os.environ.get("TC_ASSET_DIR", "")
 OUT_ROOT = os.environ.get("TC_OUT_DIR", tempfile.gettempdir())
 
@@ -35,7 +41,8 @@ def out_dir(test_name):
     return path
 
 
-def play(script, args=(), name=None, save=None, seed=1, window="540x960", expect_code=0, timeout=300):
+def play(script, args=(), name=None, save=None, seed=1, window="540x960", expect_code=0, timeout=300,
+         launch=None):
     """Runs the program headless on `script` ({out} is replaced by the test's output folder)."""
     name = name or os.path.splitext(os.path.basename(sys.argv[0]))[0]
     out = out_dir(name)
@@ -49,13 +56,20 @@ def play(script, args=(), name=None, save=None, seed=1, window="540x960", expect
     log = os.path.join(out, "developer.log")
     if os.path.exists(log):
         os.remove(log)  # the program appends: a log of an earlier run would mislead the checks
-    cmd = [PROGRAM, "--headless", "--window", window, "--script", script_path, "--save", save,
+    cmd = (launch or LAUNCH) + ["--headless", "--window", window, "--script", script_path, "--save", save,
            "--seed", str(seed), "--data", ASSETS, "--log", log] + list(args)
     proc = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
     if expect_code is not None and proc.returncode != expect_code:
         raise AssertionError(f"exit code {proc.returncode}, expected {expect_code}\n"
                              f"command: {' '.join(cmd)}\nstdout:\n{proc.stdout}\nstderr:\n{proc.stderr}")
     return Run(proc.returncode, proc.stdout, proc.stderr, out)
+
+
+def scripted_host_args(script, call_log, launch=None):
+    """Options of a host that answers from `script` and logs its calls to `call_log`."""
+    if (launch or LAUNCH) != NATIVE:
+        return ["--java-host-script", script, "--java-host-log", call_log]
+    return ["--host", "fake", "--fake-host-script", script, "--fake-host-log", call_log]
 
 
 def walk(node):

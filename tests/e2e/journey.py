@@ -40,13 +40,14 @@ class Game:
     """One run of the program under the bot's control."""
 
     def __init__(self, name, save=None, lang="en", window="1080x1920", seed=1, host_script=None,
-                 args=(), fresh=True):
+                 args=(), fresh=True, launch=None):
         self.name, self.lang = name, lang
         self.out = e2e.out_dir(name)
         self.save = save or os.path.join(self.out, "settings.db")
         if fresh and save is None and os.path.exists(self.save):
             os.remove(self.save)
-        cmd = [e2e.PROGRAM, "--headless", "--window", window, "--script", "-", "--save", self.save,
+        launch = launch or e2e.LAUNCH
+        cmd = launch + ["--headless", "--window", window, "--script", "-", "--save", self.save,
                "--seed", str(seed), "--data", e2e.ASSETS, "--lang", lang,
                "--log", os.path.join(self.out, "developer.log")]
         if host_script is not None:
@@ -54,7 +55,7 @@ class Game:
             with open(script, "w", encoding="utf-8") as f:
                 f.write(host_script)
             self.host_log = os.path.join(self.out, "host-calls.log")
-            cmd += ["--host", "fake", "--fake-host-script", script, "--fake-host-log", self.host_log]
+            cmd += e2e.scripted_host_args(script, self.host_log, launch)
         self.proc = subprocess.Popen(cmd + list(args), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=open(os.path.join(self.out, "stderr.txt"), "a"), text=True,
                                      bufsize=1)

@@ -296,6 +296,46 @@ TEST_F(HostSetupTest, CommandLineOptionsSelectAndConfigureTheHost) {
     EXPECT_NE(error.find("mobile"), std::string::npos);
 }
 
+TEST_F(HostSetupTest, AnEmbeddingFrontEndAddsAHostByName) {
+    HostOptions options;
+    options.host = "embedded";
+    std::string error;
+    EXPECT_FALSE(HostSetup::install(options, &error));
+
+    HostSetup::addHost("embedded", [](HostRegistry& registry, std::string*) {
+        EXPECT_EQ(registry.size(), 0u);  // the host before it is gone
+        registry.addBool("finishedInit", [] { return true; });
+        return true;
+    });
+    ASSERT_TRUE(HostSetup::installDesktopHost({}));
+    ASSERT_TRUE(HostSetup::install(options));
+    EXPECT_EQ(Z::hostRegistry().size(), 1u);
+    EXPECT_TRUE(Z::isConInitDone());
+
+    // A failing installer leaves no host, and its message stands.
+    HostSetup::addHost("embedded", [](HostRegistry& registry, std::string* message) {
+        registry.addBool("finishedInit", [] { return true; });
+        *message = "no VM";
+        return false;
+    });
+    EXPECT_FALSE(HostSetup::install(options, &error));
+    EXPECT_EQ(error, "no VM");
+    EXPECT_EQ(Z::hostRegistry().size(), 0u);
+
+    // The built-in names keep their meaning; a forgotten host is unknown again.
+    HostSetup::addHost("none", [](HostRegistry& registry, std::string*) {
+        registry.addBool("finishedInit", [] { return true; });
+        return true;
+    });
+    options.host = "none";
+    ASSERT_TRUE(HostSetup::install(options));
+    EXPECT_EQ(Z::hostRegistry().size(), 0u);
+    HostSetup::addHost("embedded", nullptr);
+    options.host = "embedded";
+    EXPECT_FALSE(HostSetup::install(options, &error));
+    EXPECT_NE(error.find("unknown host 'embedded'"), std::string::npos) << error;
+}
+
 TEST(HostCallLogTest, OneCallIsAlwaysOneLine) {
     EXPECT_EQ(HostCallLog::formatLine("finishedInit", HostArg::none()), "finishedInit");
     EXPECT_EQ(HostCallLog::formatLine("sendPOFErrorMsg", HostArg::ofInt(-1)), "sendPOFErrorMsg -1");
