@@ -2,6 +2,7 @@
 screens and the same host calls as with the fake host; the Java side records the analytics events
 with their names and values; a method the class lacks answers its default; a method that throws
 is logged once and play goes on."""
+import os
 import sqlite3
 
 import e2e
@@ -19,6 +20,14 @@ def calls(log, method):
 def developer_log(game):
     with open(f"{game.out}/developer.log", encoding="utf-8") as f:
         return f.read().splitlines()
+
+
+def java_game(name, **kwargs):
+    """A run in the JVM whose developer log holds this run's lines only (the program appends)."""
+    log = os.path.join(e2e.out_dir(name), "developer.log")
+    if os.path.exists(log):
+        os.remove(log)
+    return j.Game(name, launch=e2e.JAVA, **kwargs)
 
 
 def to_first_map(game):
@@ -81,8 +90,7 @@ e2e.check(tray["box"][1] == BANNER, f"Java's banner ratio lifts the tray: {tray[
 e2e.check(j.has_text(java_dumps[-2], "95.83%"), "Java's interstitial makes the share final at once")
 
 # -- a host class that lacks methods --------------------------------------------------------------
-game = j.Game("java_host_partial", host_script=READY, args=["--java-host-class", "gamehost.PartialHost"],
-              launch=e2e.JAVA)
+game = java_game("java_host_partial", host_script=READY, args=["--java-host-class", "gamehost.PartialHost"])
 tree = to_first_map(game)
 tray = e2e.find(tree, tag=j.TRAY_TAG)
 e2e.check(tray["box"][1] == 50, f"without the banner ratio the default 50 stays reserved: {tray['box']}")
@@ -98,8 +106,8 @@ e2e.check(len(lacks) == 1 and all(m in lacks[0] for m in ("getBannerRatio", "cal
           f"the missing methods are named once: {lacks}")
 
 # -- methods that throw ---------------------------------------------------------------------------
-game = j.Game("java_host_throwing", launch=e2e.JAVA,
-              host_script=READY + "getBannerRatio: throw\nsendAEvent: throw\ncanShowVideoRewardedAdOnBoard: throw\n")
+game = java_game("java_host_throwing",
+                 host_script=READY + "getBannerRatio: throw\nsendAEvent: throw\ncanShowVideoRewardedAdOnBoard: throw\n")
 tree = to_first_map(game)
 tray = e2e.find(tree, tag=j.TRAY_TAG)
 e2e.check(tray["box"][1] == 50, f"a throwing banner ratio answers the default: {tray['box']}")
