@@ -10,7 +10,6 @@
 #include "game/progress/CollectionDB.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramMapFile.h"
-#include "game/tangram/TangramScene.h"
 #include "game/tangram/TangramTile.h"
 
 namespace {
@@ -46,21 +45,9 @@ std::string syntheticMap() {
     return s + "\n";
 }
 
-// The scene's map-less form when it offers one (the full scene loads the active map).
-template <typename Scene = TangramScene>
-Scene* createRulesScene() {
-    if constexpr (requires { Scene::createWithoutMap(); }) {
-        return Scene::createWithoutMap();
-    } else {
-        return Scene::create();
-    }
-}
-
 struct Fixture {
     Fixture() {
         CollectionDB::sharedDB()->setAudioState(false);
-        scene = createRulesScene();
-        scene->retain();
         map = TangramMap::create();
         map->retain();
         map->setImagesEnabled(false);
@@ -69,13 +56,10 @@ struct Fixture {
         source = found.empty() ? "synthetic" : name;
     }
     ~Fixture() {
-        scene->setMap(nullptr);
         map->cleanUpMap();
         map->release();
-        scene->release();
         engine::AutoreleasePool::instance().drain();
     }
-    TangramScene* scene = nullptr;
     TangramMap* map = nullptr;
     std::string text;
     std::string source;
@@ -83,11 +67,10 @@ struct Fixture {
 
 void BM_TangramTouchMoveTests(benchmark::State& state) {
     Fixture f;
-    if (f.map->loadFromText(f.text, f.scene->getWorld()) != 0) {
+    if (f.map->loadFromText(f.text) != 0) {
         state.SkipWithError("map did not load");
         return;
     }
-    f.scene->setMap(f.map);
     TangramTile* moving = f.map->tiles.back();
     for (TangramTile* t : f.map->tiles) {
         if (t != moving)
@@ -96,11 +79,15 @@ void BM_TangramTouchMoveTests(benchmark::State& state) {
     }
     const int sx = static_cast<int>(moving->getSolutionPos().x);
     const int sy = static_cast<int>(moving->getSolutionPos().y);
+    TangramBoard& board = *f.map->getBoard();
+    const int index = moving->getBoardIndex();
     // Alternate between the free solution cell and the cell beside it, as a finger does.
     int step = 0;
     for (auto _ : state) {
         const int x = sx + (step++ & 1);
-        const bool free = !moving->collides(x, sy) && moving->insideBoundaries();
+        const bool free =
+            !board.overlapsPlaced(index, static_cast<float>(x), static_cast<float>(sy)) &&
+            board.insideOutline(index);
         benchmark::DoNotOptimize(free);
     }
     state.SetLabel(f.source);
@@ -110,7 +97,7 @@ BENCHMARK(BM_TangramTouchMoveTests)->Unit(benchmark::kMicrosecond);
 void BM_TangramLoadMapWithoutImages(benchmark::State& state) {
     Fixture f;
     for (auto _ : state) {
-        const int code = f.map->loadFromText(f.text, f.scene->getWorld());
+        const int code = f.map->loadFromText(f.text);
         benchmark::DoNotOptimize(code);
         engine::AutoreleasePool::instance().drain();
     }

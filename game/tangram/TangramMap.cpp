@@ -1,7 +1,5 @@
 #include "game/tangram/TangramMap.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,7 +12,6 @@
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMapFile.h"
 #include "game/tangram/TangramRenderTarget.h"
-#include "game/tangram/TangramScene.h"
 #include "game/tangram/TangramTile.h"
 #include "game/tangram/TangramWorld.h"
 
@@ -35,8 +32,6 @@ constexpr const char* kOutlineCircleFrame = "BorderCircle.png";
 constexpr const char* kOutlineLineFrame = "t10x10.png";
 constexpr int kShuffleRounds = 3;
 constexpr float kStencilLineWidth = 2.0f;
-constexpr float kSettleStep = 1.0f;
-constexpr int kSettleIterations = 10;
 
 // Tray columns for 5 to 18 movable pieces; fewer sit in one row, more use nine columns.
 constexpr int kTrayColumnsFirst = 5;
@@ -81,7 +76,7 @@ std::string TangramMap::mapFileName(const std::string& worldName, const std::str
 
 // --- loading -----------------------------------------------------------------------------------
 
-int TangramMap::loadData(const std::string& worldName, b2World* world, int, int) {
+int TangramMap::loadData(const std::string& worldName, int) {
     colourPool.reset();
     cleanUpMap();
     std::string text;
@@ -90,7 +85,7 @@ int TangramMap::loadData(const std::string& worldName, b2World* world, int, int)
         engine::logOnce("tangram-map-unreadable:" + fileName, "map file " + fileName + " cannot be read");
         return LOAD_UNREADABLE;
     }
-    const int code = loadFromText(text, world);
+    const int code = loadFromText(text);
     if (code != LOAD_OK) {
         engine::logOnce("tangram-map-code:" + fileName,
                         "map file " + fileName + " cannot be loaded (code " + std::to_string(code) + ")");
@@ -98,7 +93,7 @@ int TangramMap::loadData(const std::string& worldName, b2World* world, int, int)
     return code;
 }
 
-int TangramMap::loadFromText(const std::string& text, b2World* world) {
+int TangramMap::loadFromText(const std::string& text) {
     colourPool.reset();
     cleanUpMap();
     if (text.empty()) {
@@ -142,20 +137,20 @@ int TangramMap::loadFromText(const std::string& text, b2World* world) {
         releaseTiles();
         return LOAD_MALFORMED;
     }
+    std::vector<TangramBoundaryMap> outlines;
     for (const std::vector<TangramGridPoint>& outline : file.outlines) {
         TangramBoundaryMap polygon;
         for (const TangramGridPoint& p : outline) {
             polygon.addBoundaryPoint(p.x, p.y);
         }
         polygon.shift(static_cast<float>(-minX), static_cast<float>(-minY));
-        boundaries.push_back(std::move(polygon));
+        outlines.push_back(std::move(polygon));
     }
 
     // Images are cut from textures laid out in the file's coordinates; the offset goes after.
     const int imageCode = buildPieceImages();
     if (imageCode != LOAD_OK) {
         releaseTiles();
-        boundaries.clear();
         return imageCode;
     }
     for (TangramTile* tile : tiles) {
@@ -167,19 +162,16 @@ int TangramMap::loadFromText(const std::string& text, b2World* world) {
     const int silhouetteCode = buildSilhouette();
     if (silhouetteCode != LOAD_OK) {
         releaseTiles();
-        boundaries.clear();
         removeAllChildren();
         boardNode = nullptr;
         return silhouetteCode;
     }
+    board = std::make_unique<TangramBoard>();
     for (TangramTile* tile : tiles) {
-        tile->getB2Body(world);
+        tile->attachToBoard(board.get(), board->addPiece(tile->boardPiece()));
     }
-    // One step files the new bodies in the broad phase, so that removing them later does not
-    // search an ever longer list of pending moves.
-    if (world) {
-        world->Step(kSettleStep, kSettleIterations, kSettleIterations);
-    }
+    board->setOutlines(std::move(outlines));
+    board->settle();
     for (int i = 0; i < kShuffleRounds; ++i) {
         shuffleWithRand(tiles);
     }
@@ -344,7 +336,7 @@ void TangramMap::makeMapBorder() {
     auto toBoard = [this](const TangramGridPoint& p) {
         return engine::Vec2(p.x * kCell, (static_cast<float>(mapHeight) - p.y) * kCell);
     };
-    for (const TangramBoundaryMap& polygon : boundaries) {
+    for (const TangramBoundaryMap& polygon : getBoundaries()) {
         const std::vector<TangramGridPoint>& pts = polygon.getPoints();
         for (std::size_t k = 0; k < pts.size(); ++k) {
             const TangramGridPoint& a = pts[k];
@@ -373,31 +365,23 @@ void TangramMap::makeMapBorder() {
     }
 }
 
-bool TangramMap::poison(int x, int y, TangramTile* piece, bool resetOthers) {
-    if (!piece) {
-        return false;
+std::vector<TangramTile*> TangramMap::hintBlockers(const TangramTile* piece, int x, int y) const {
+    std::vector<TangramTile*> found;
+    if (!piece || !board || piece->getBoard() != board.get()) {
+        return found;
     }
-    bool hit = false;
-    TangramScene* scene = TangramScene::getExisting();
+    const std::vector<int> blockers = board->hintBlockers(piece->getBoardIndex(), x, y);
     for (TangramTile* other : tiles) {
-        if (other == piece || !other->isPlaced() || other->isLocked()) {
-            continue;
-        }
-        const TangramGridPoint solution = other->getSolutionPos();
-        const engine::Vec2 at = other->getPlacedPos();
-        for (const TangramGridPoint& s : other->getSamplePoints()) {
-            const float px = s.x - solution.x + at.x - static_cast<float>(x);
-            const float py = s.y - solution.y + at.y - static_cast<float>(y);
-            if (piece->containsTolerant(px, py)) {
-                hit = true;
-                if (resetOthers && scene) {
-                    scene->addToResetList(other);
-                }
-                break;
-            }
+        if (std::find(blockers.begin(), blockers.end(), other->getBoardIndex()) != blockers.end()) {
+            found.push_back(other);
         }
     }
-    return hit;
+    return found;
+}
+
+const std::vector<TangramBoundaryMap>& TangramMap::getBoundaries() const {
+    static const std::vector<TangramBoundaryMap> none;
+    return board ? board->getOutlines() : none;
 }
 
 // --- clean-up ----------------------------------------------------------------------------------
@@ -416,7 +400,7 @@ void TangramMap::releaseTiles() {
 
 void TangramMap::cleanUpMap() {
     releaseTiles();
-    boundaries.clear();
+    board.reset();
     removeAllChildren();
     boardNode = nullptr;
 }

@@ -1,18 +1,18 @@
 #pragma once
 // One Tangram puzzle of the register: a silhouette on the grid and the pieces that cover it.
 // The register makes every map once, by name; each play loads the map file, builds the pieces,
-// their images and bodies, the silhouette and the outline. The map remembers whether it has
-// been solved.
+// their images, the silhouette, the outline and the board that holds the placement rule. The
+// map remembers whether it has been solved.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "game/tangram/TangramBoundaryMap.h"
+#include "game/tangram/TangramBoard.h"
 #include "game/tangram/TangramColourPool.h"
 
 class TangramTile;
-class b2World;
 
 namespace engine {
 class DrawNode;
@@ -43,11 +43,11 @@ public:
     bool init() override;
     ~TangramMap() override;
 
-    /// Reads "tangramaps/<worldName>_<name>.mdata" and builds the map; bodies go into `world`.
+    /// Reads "tangramaps/<worldName>_<name>.mdata" and builds the map and its board.
     /// Returns a LoadCode; on failure nothing of the file is kept. `mode` is the game mode (2).
-    int loadData(const std::string& worldName, b2World* world, int mode, int unused = 0);
+    int loadData(const std::string& worldName, int mode);
     /// Builds the map from the text of a map file (what loadData does after reading it).
-    int loadFromText(const std::string& text, b2World* world);
+    int loadFromText(const std::string& text);
     /// File name of a map.
     static std::string mapFileName(const std::string& worldName, const std::string& mapName);
     /// Whether loading makes the piece images and the silhouette (off for tools and benchmarks
@@ -74,15 +74,18 @@ public:
     void makeMapBorder();
     /// The silhouette as white triangles in map space (y up); the caller owns it.
     engine::DrawNode* getMapStencil() const;
-    /// Overlap test of a hint placing `piece` at grid (x, y): true when a sample point of a placed,
-    /// unlocked piece lies in it; with `resetOthers` such pieces go on the scene's reset list.
-    bool poison(int x, int y, TangramTile* piece, bool resetOthers);
+    /// The placed, unlocked pieces a hint placing `piece` at grid (x, y) would overlap, in the
+    /// order of `tiles`.
+    std::vector<TangramTile*> hintBlockers(const TangramTile* piece, int x, int y) const;
     /// Removes everything loadData built; the solved state stays.
     void cleanUpMap();
 
     int getMapWidth() const { return mapWidth; }
     int getMapHeight() const { return mapHeight; }
-    const std::vector<TangramBoundaryMap>& getBoundaries() const { return boundaries; }
+    /// Outline polygons of the loaded map (none before loading).
+    const std::vector<TangramBoundaryMap>& getBoundaries() const;
+    /// The placement rule of the loaded map; null before loading.
+    TangramBoard* getBoard() const { return board.get(); }
     /// Holder of the outline, the silhouette and the magnet overlay; null before loading.
     engine::Node* getBoardNode() const { return boardNode; }
 
@@ -103,7 +106,7 @@ private:
 
     int mapWidth = 0;
     int mapHeight = 0;
-    std::vector<TangramBoundaryMap> boundaries;
+    std::unique_ptr<TangramBoard> board;
     int doneState = DONE_UNREAD;
     engine::Node* boardNode = nullptr;
     TangramColourPool colourPool;

@@ -2,9 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include "game/tangram/TangramBoard.h"
 #include "game/tangram/TangramMap.h"
-#include "game/tangram/TangramRayCastCallback.h"
-#include "game/tangram/TangramScene.h"
 #include "game/tangram/TangramTile.h"
 
 namespace {
@@ -27,13 +26,13 @@ const engine::Color4F kRayHit(1.0f, 0.1f, 0.2f, 1.0f);
 const engine::Color4F kTestedCell(1.0f, 0.0f, 1.0f, 0.9f);
 const engine::Color4F kNone(0, 0, 0, 0);
 
-bool isSeam(const b2PolygonShape& polygon, const TangramTile& tile, const b2Fixture* fixture) {
+bool isSeam(const TangramBoard::Piece& piece, const b2Fixture* fixture) {
     // Fixtures are listed newest first; the shapes in creation order.
     int fromEnd = 0;
     for (const b2Fixture* f = fixture->GetNext(); f; f = f->GetNext()) {
         ++fromEnd;
     }
-    const auto& shapes = tile.getFixtureShapes();
+    const auto& shapes = piece.fixtureShapes;
     if (fromEnd >= static_cast<int>(shapes.size())) {
         return false;
     }
@@ -46,9 +45,6 @@ void TangramPhysicsOverlay::setEnabled(bool on) { g_enabled = on; }
 bool TangramPhysicsOverlay::isEnabled() { return g_enabled; }
 
 TangramPhysicsOverlay* TangramPhysicsOverlay::attachTo(TangramMap* map, engine::Node* parent) {
-    if (!parent) {
-        parent = TangramScene::getExisting();
-    }
     if (!g_enabled || !map || !parent) {
         return nullptr;
     }
@@ -93,16 +89,16 @@ engine::Vec2 TangramPhysicsOverlay::toBoard(float gx, float gy) const {
 
 void TangramPhysicsOverlay::redraw() {
     clear();
-    if (!map_->getBoardNode()) {
+    const TangramBoard* board = map_->getBoard();
+    if (!map_->getBoardNode() || !board) {
         return;  // the map was cleaned up
     }
-    b2World* world = nullptr;
     for (const TangramTile* tile : map_->tiles) {
-        const b2Body* body = tile->getBody();
+        const TangramBoard::Piece& piece = board->piece(tile->getBoardIndex());
+        const b2Body* body = piece.body;
         if (!body) {
             continue;
         }
-        world = const_cast<b2Body*>(body)->GetWorld();
         const b2Transform& xf = body->GetTransform();
         for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             const auto* polygon = static_cast<const b2PolygonShape*>(f->GetShape());
@@ -111,16 +107,15 @@ void TangramPhysicsOverlay::redraw() {
                 const b2Vec2 p = (1.0f / kUnits) * b2Mul(xf, polygon->m_vertices[k]);
                 corners[k] = toBoard(p.x, p.y);
             }
-            const bool seam = isSeam(*polygon, *tile, f);
+            const bool seam = isSeam(piece, f);
             drawPolygon(corners, polygon->m_count,
-                        seam ? kNone : (tile->isPlaced() ? kPlacedFill : kLooseFill),
+                        seam ? kNone : (piece.placed ? kPlacedFill : kLooseFill),
                         kFixtureBorder, seam ? kSeamBorder : kTriangleBorder);
         }
-        const TangramGridPoint at = tile->getBodyPosition();
-        const TangramGridPoint solution = tile->getSolutionPos();
-        for (const TangramGridPoint& s : tile->getSamplePoints()) {
-            drawDot(toBoard(s.x - solution.x + at.x, s.y - solution.y + at.y), kSampleDot,
-                    kSampleColour);
+        const TangramGridPoint at = board->bodyPosition(tile->getBoardIndex());
+        for (const TangramGridPoint& s : piece.samplePoints) {
+            drawDot(toBoard(s.x - piece.solution.x + at.x, s.y - piece.solution.y + at.y),
+                    kSampleDot, kSampleColour);
         }
         const engine::Vec2 tested = tile->getLastTestedPos();
         if (tested.x != -99.0f && tile->getLocalZOrder() == TangramTile::kDragZ) {
@@ -133,18 +128,12 @@ void TangramPhysicsOverlay::redraw() {
             }
         }
     }
-    for (const TangramBoundaryMap& outline : map_->getBoundaries()) {
+    for (const TangramBoundaryMap& outline : board->getOutlines()) {
         const auto& pts = outline.getPoints();
         for (std::size_t k = 0; k < pts.size(); ++k) {
             const TangramGridPoint& a = pts[k];
             const TangramGridPoint& b = pts[(k + 1) % pts.size()];
-            bool hit = false;
-            if (world && !(a == b)) {
-                TangramRayCastCallback callback;
-                world->RayCast(&callback, b2Vec2(a.x * kUnits, a.y * kUnits),
-                               b2Vec2(b.x * kUnits, b.y * kUnits));
-                hit = callback.hit;
-            }
+            const bool hit = board->edgeMeetsFixture(a, b);
             drawSegment(toBoard(a.x, a.y), toBoard(b.x, b.y), kRayWidth, hit ? kRayHit : kRayClear);
         }
     }

@@ -18,9 +18,9 @@ public:
     /// Whether maps get the overlay when they are shown (off by default).
     static void setEnabled(bool on);
     static bool isEnabled();
-    /// Adds an overlay of `map` to `parent` (null: the play scene) when the overlay is enabled;
-    /// returns it, or null when it is off.
-    static TangramPhysicsOverlay* attachTo(TangramMap* map, engine::Node* parent = nullptr);
+    /// Adds an overlay of `map` to `parent` when the overlay is enabled; returns it, or null
+    /// when it is off.
+    static TangramPhysicsOverlay* attachTo(TangramMap* map, engine::Node* parent);
 
     /// An overlay drawing `map` (retained until the overlay goes).
     static TangramPhysicsOverlay* create(TangramMap* map);

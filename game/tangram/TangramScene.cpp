@@ -32,7 +32,6 @@
 #include "game/ui/CollectionTopMenu.h"
 
 namespace {
-TangramScene* g_current = nullptr;
 // Stencil fragments of the silhouette at or below this alpha do not clip the marker in.
 constexpr float kSilhouetteAlphaThreshold = 0.5f;
 // The screen's own colour, under everything.
@@ -84,15 +83,6 @@ float solvedShare(const TangramWorld* world) {
 
 // --- building ------------------------------------------------------------------------------------
 
-TangramScene* TangramScene::getInstance() {
-    if (!g_current) {
-        create();
-    }
-    return g_current;
-}
-
-TangramScene* TangramScene::getExisting() { return g_current; }
-
 TangramScene* TangramScene::create() {
     auto* scene = new TangramScene();
     if (scene->init()) {
@@ -105,17 +95,7 @@ TangramScene* TangramScene::create() {
 
 engine::Scene* TangramScene::createScene() { return create(); }
 
-TangramScene* TangramScene::createWithoutMap() {
-    auto* scene = new TangramScene();
-    if (scene->initRules()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
-}
-
-bool TangramScene::initRules() {
+bool TangramScene::init() {
     if (!engine::Scene::init()) {
         return false;
     }
@@ -124,20 +104,6 @@ bool TangramScene::initRules() {
     levelEnded = false;
     inputBlocked = false;
     bannerHeight = 0;
-    world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
-    world->SetAllowSleeping(false);
-    // Nothing moves by itself and sensors never need time of impact.
-    world->SetContinuousPhysics(false);
-    world->SetContactListener(&contactListener);
-    world->SetContactFilter(&contactFilter);
-    g_current = this;
-    return true;
-}
-
-bool TangramScene::init() {
-    if (!initRules()) {
-        return false;
-    }
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
@@ -159,7 +125,7 @@ bool TangramScene::init() {
             // A dialog may close while the map is already solved.
             inputBlocked = levelEnded;
             // "Enable all" of the bar also lit undo with nothing to undo.
-            if (topBar && !levelEnded) {
+            if (!levelEnded) {
                 topBar->enableUndoButton(!undoHistory.empty());
             }
         });
@@ -202,13 +168,7 @@ void TangramScene::buildBackground() {
     addChild(background, BACKGROUND_Z, BACKGROUND_TAG);
 }
 
-TangramScene::~TangramScene() {
-    // The pieces' bodies live in this scene's world: they must go before it does.
-    setMap(nullptr);
-    if (g_current == this) {
-        g_current = nullptr;
-    }
-}
+TangramScene::~TangramScene() { setMap(nullptr); }
 
 void TangramScene::onEnter() {
     engine::Scene::onEnter();
@@ -233,9 +193,6 @@ void TangramScene::onExit() {
     engine::Scene::onExit();
     // The map belongs to the register: let it go now, so that a later scene can show it again.
     setMap(nullptr);
-    if (g_current == this) {
-        g_current = nullptr;
-    }
 }
 
 void TangramScene::setMap(TangramMap* newMap) {
@@ -246,7 +203,7 @@ void TangramScene::setMap(TangramMap* newMap) {
         newMap->retain();
     }
     if (map) {
-        // Another play scene that took the map over has reloaded it into its own world.
+        // Another play scene that took the map over has reloaded it for itself.
         auto* owner = dynamic_cast<TangramScene*>(map->getParent());
         if (!owner || owner == this) {
             map->cleanUpMap();
@@ -258,7 +215,7 @@ void TangramScene::setMap(TangramMap* newMap) {
     }
     map = newMap;
     if (map) {
-        TangramPhysicsOverlay::attachTo(map);
+        TangramPhysicsOverlay::attachTo(map, this);
     }
     markerPiece = nullptr;
     magnetOverlay = nullptr;
@@ -285,12 +242,9 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
     std::string pack, entry;
     selectedNames(pack, entry);
     const int number = TangramDB::getInstance()->getActiveMapIndex() + 1;
-    if (topBar) {
-        topBar->setMapStats(pack, tangram_rules::mapCaption(entry, number));
-    }
+    topBar->setMapStats(pack, tangram_rules::mapCaption(entry, number));
 
-    const int code =
-        newMap->loadData(mapWorld->getName(), world.get(), TangramDB::getActiveGameMode());
+    const int code = newMap->loadData(mapWorld->getName(), TangramDB::getActiveGameMode());
     if (code != TangramMap::LOAD_OK) {
         setMap(nullptr);
         ZelInterface::sendEvent(tangram_rules::mapErrorEvent(code, pack, entry, number));
@@ -300,11 +254,10 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
         ZelInterface::sendEvent(tangram_rules::mapStartEvent(pack, entry, number));
     }
 
-    if (trayNode) {
-        trayNode->removeAllChildren();
-        borderLayer = engine::Node::create();
-        trayNode->addChild(borderLayer, kBorderLayerZ);
-    }
+    connectPieces();
+    trayNode->removeAllChildren();
+    borderLayer = engine::Node::create();
+    trayNode->addChild(borderLayer, kBorderLayerZ);
     // A scene that has not let go of this map yet (still fading out) must not keep it.
     if (newMap->getParent()) {
         newMap->removeFromParent();
@@ -316,8 +269,23 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
     sortTiles();
 }
 
+void TangramScene::connectPieces() {
+    TangramTile::Callbacks callbacks;
+    callbacks.inputBlocked = [this] { return inputBlocked; };
+    callbacks.placedChanging = [this](TangramTile* piece, bool placed) {
+        onTilePlaced(piece, placed);
+    };
+    callbacks.showMarker = [this](bool visible) { setMagnetClipperVisible(visible); };
+    callbacks.moveMarker = [this](TangramTile* piece, int gx, int gy, bool valid) {
+        setMagnetOffItemPosition(piece, gx, gy, valid);
+    };
+    for (TangramTile* piece : map->tiles) {
+        piece->setCallbacks(callbacks);
+    }
+}
+
 void TangramScene::sortTiles() {
-    if (!map || !trayNode) {
+    if (!map) {
         return;
     }
     engine::Director* director = engine::Director::getInstance();
@@ -364,9 +332,7 @@ void TangramScene::sortTiles() {
         piece->addTileBordersToNode(borderLayer, map->getScale());
     }
 
-    if (topBar) {
-        topBar->enableUndoButton(false);
-    }
+    topBar->enableUndoButton(false);
     engine::Sprite* shadow = engine::Sprite::createWithSpriteFrameName(kShadowFrame);
     shadow->setAnchorPoint(engine::Vec2(0, 1));
     shadow->setPosition(0, tray.height());
@@ -379,11 +345,11 @@ void TangramScene::sortTiles() {
 }
 
 void TangramScene::placeMapAndBackdrop(float minAxisScale) {
-    if (!map || !trayNode) {
+    if (!map) {
         return;
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const float barHeight = topBar ? topBar->occupiedSize.height : 0.0f;
+    const float barHeight = topBar->occupiedSize.height;
     const TangramTray::MapPlacement placement =
         TangramTray::placeMap(engine::Rect(trayNode->getPosition(), trayNode->getContentSize()),
                               visible.height, barHeight, map->getContentSize(), minAxisScale);
@@ -400,7 +366,7 @@ void TangramScene::placeMapAndBackdrop(float minAxisScale) {
 
 void TangramScene::checkBanner() {
     const int height = ZelInterface::getBannerHeight();
-    if (height <= bannerHeight || !trayNode) {
+    if (height <= bannerHeight) {
         return;
     }
     bannerHeight = height;
@@ -442,9 +408,7 @@ void TangramScene::onTilePlaced(TangramTile* piece, bool placed) {
         }
     }
     const int count = placed ? onMap + 1 : onMap - 1;
-    if (topBar) {
-        topBar->enableUndoButton(count > 0);
-    }
+    topBar->enableUndoButton(count > 0);
     const int index = indexOf(piece);
     if (placed) {
         if (index >= 0) {
@@ -477,16 +441,10 @@ void TangramScene::sendBackResetList() {
 }
 
 void TangramScene::checkGameEnd() {
-    if (levelEnded || !map) {
+    if (levelEnded || !map || !map->getBoard()) {
         return;
     }
-    int done = 0;
-    for (const TangramTile* t : map->tiles) {
-        if (t->isPlaced() || t->isLocked() || !t->isEnabled()) {
-            ++done;
-        }
-    }
-    if (done >= static_cast<int>(map->tiles.size())) {
+    if (map->getBoard()->solved()) {
         callLevelEnd();
     }
 }
@@ -499,7 +457,7 @@ void TangramScene::undoLastPiece() {
     if (index >= 0 && index < static_cast<int>(map->tiles.size())) {
         map->tiles[static_cast<std::size_t>(index)]->resetPosition(true);
     }
-    if (undoHistory.empty() && topBar) {
+    if (undoHistory.empty()) {
         topBar->enableUndoButton(false);
     }
 }
@@ -513,9 +471,7 @@ void TangramScene::resetAllPieces() {
             }
         }
     }
-    if (topBar) {
-        topBar->enableUndoButton(false);
-    }
+    topBar->enableUndoButton(false);
 }
 
 void TangramScene::useHint() {
@@ -552,17 +508,17 @@ void TangramScene::useHint() {
     TangramTile* piece = map->tiles[static_cast<std::size_t>(index)];
     undoHistory.removeAll(index);
     const TangramGridPoint solution = piece->getSolutionPos();
+    for (TangramTile* blocker : map->hintBlockers(piece, static_cast<int>(solution.x),
+                                                  static_cast<int>(solution.y))) {
+        addToResetList(blocker);
+    }
     piece->placeTileAt(engine::Vec2(solution.x, solution.y), true);
     piece->redrawTexture();
     sendBackResetList();
-    if (topBar) {
-        topBar->enableUndoButton(!undoHistory.empty());
-    }
+    topBar->enableUndoButton(!undoHistory.empty());
     CollectionDB* db = CollectionDB::sharedDB();
     db->setHintNumber(db->getHintNumber() - 1);
-    if (topBar) {
-        topBar->updateHintDisplay();
-    }
+    topBar->updateHintDisplay();
     checkGameEnd();
 }
 
@@ -585,9 +541,7 @@ void TangramScene::callLevelEnd() {
     scheduleOnce(
         [this](float) { CollectionTopMenu::showRatingBox([this] { showLevelEndPanel(); }); },
         LEVEL_END_DELAY, kLevelEndTimer);
-    if (topBar) {
-        topBar->setMenuEnabled(false);
-    }
+    topBar->setMenuEnabled(false);
     inputBlocked = true;
 }
 
@@ -607,9 +561,6 @@ void TangramScene::sendLevelEndAnalytics() {
 }
 
 void TangramScene::showLevelEndPanel() {
-    if (!topBar) {
-        return;
-    }
     if (map) {
         for (TangramTile* t : map->tiles) {
             t->removeBorders();
@@ -650,9 +601,7 @@ void TangramScene::showLevelEndPanel() {
 void TangramScene::closeLevelEnd() {
     removeChildByTag(LEVEL_END_TAG);
     inputBlocked = false;
-    if (topBar) {
-        topBar->setMenuEnabled(true);
-    }
+    topBar->setMenuEnabled(true);
 }
 
 void TangramScene::onNextMap(engine::Node* sender) {
@@ -682,9 +631,7 @@ void TangramScene::goToNextMap(bool countFreeButton) {
     loadMap(reg->getActiveMap(), reg->getActiveWorld());
     if (countFreeButton) {
         db->setFreeButtonCounter(db->getFreeButtonCounter() + 1);
-        if (topBar) {
-            topBar->setFreeButtonVisible(db->getFreeButtonCounter() % kFreeButtonEvery == 0);
-        }
+        topBar->setFreeButtonVisible(db->getFreeButtonCounter() % kFreeButtonEvery == 0);
     }
     removeChildByTag(SHINE_TAG);
 }
@@ -706,13 +653,11 @@ void TangramScene::deviceBackPressed() {
     if (leaving) {
         return;
     }
-    if (topBar && topBar->deviceBackPressed()) {
+    if (topBar->deviceBackPressed()) {
         return;
     }
     if (getChildByTag(LEVEL_UP_DIALOG_TAG)) {
-        if (topBar) {
-            topBar->closeLevelUpDialog();
-        }
+        topBar->closeLevelUpDialog();
         removeChildByTag(LEVEL_UP_DIALOG_TAG);
         return;
     }

@@ -1,18 +1,13 @@
 #pragma once
-// The Tangram play screen. It owns the physics world the pieces are tested in, the top bar,
-// the tray of pieces and the map being played, and the bookkeeping the pieces report to:
+// The Tangram play screen. It owns the top bar, the tray of pieces and the map being played
+// (whose board holds the placement rule), and the bookkeeping the pieces report to:
 // placed pieces and their undo order, hints, the solve sequence, the level-end panel and the
 // way on to the next map or back to the title. (Layout arithmetic in TangramTray, the undo
 // order in TangramUndoHistory, small rules in TangramSceneRules, the sweep in
 // TangramSolveEffect.)
-#include <box2d/box2d.h>
-
-#include <memory>
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "game/tangram/CustomContactFilter.h"
-#include "game/tangram/CustomContactListener.h"
 #include "game/tangram/TangramUndoHistory.h"
 
 class CollectionTopMenu;
@@ -57,27 +52,17 @@ public:
     /// Seconds of the fade back to the title.
     static constexpr float TITLE_FADE = 1.0f;
 
-    /// The current scene; builds one when there is none (null when that fails).
-    static TangramScene* getInstance();
-    /// The current scene, or null; never builds one (the pieces use it).
-    static TangramScene* getExisting();
     /// A new scene playing the register's active map (it becomes the current one); null when
     /// the map does not load (the host then has the "ERROR." event).
     static TangramScene* create();
     /// What the title starts a level with: a new scene as `create`, null when the active map
     /// cannot be built.
     static engine::Scene* createScene();
-    /// A scene with the physics world and the bookkeeping only: no top bar, tray or map.
-    /// For rule tests, benchmarks and tools that load maps themselves with `setMap`.
-    static TangramScene* createWithoutMap();
     /// Builds the screen and loads the active map; true only when it loaded.
     bool init() override;
     ~TangramScene() override;
     void onEnter() override;
     void onExit() override;
-
-    /// The physics world of the pieces: no gravity, no sleeping, the pieces' contact rules.
-    b2World* getWorld() const { return world.get(); }
 
     /// The map being played (retained); its pieces report here. Null clears it.
     void setMap(TangramMap* newMap);
@@ -142,8 +127,6 @@ protected:
     TangramScene() = default;
 
 private:
-    /// Engine scene, physics world and empty bookkeeping.
-    bool initRules();
     int indexOf(const TangramTile* piece) const;
     void buildBackground();
     void placeMapAndBackdrop(float minAxisScale);
@@ -157,6 +140,8 @@ private:
     /// Loads the next map of the world, or goes to the title (mode 0) after the last.
     void goToNextMap(bool countFreeButton);
     void goToTitle(int mode);
+    /// What the map's pieces ask and tell this screen.
+    void connectPieces();
 
     std::vector<TangramTile*> resetList;
     CollectionTopMenu* topBar = nullptr;
@@ -169,9 +154,6 @@ private:
     TangramMap* map = nullptr;
     engine::Node* borderLayer = nullptr;
     engine::Node* trayNode = nullptr;
-    CustomContactListener contactListener;
-    CustomContactFilter contactFilter;
-    std::unique_ptr<b2World> world;
     engine::Sprite* background = nullptr;
     int bannerHeight = 0;
     bool inputBlocked = false;

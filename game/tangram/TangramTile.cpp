@@ -1,7 +1,5 @@
 #include "game/tangram/TangramTile.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,30 +10,15 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/RenderTexture.h"
-#include "game/tangram/TangramBoundaryMap.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramDecoration.h"
 #include "game/tangram/TangramGeometry.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramPalette.h"
 #include "game/tangram/TangramRenderTarget.h"
-#include "game/tangram/TangramScene.h"
 
 namespace {
 
-// Physics world step used by every test: one second, ten velocity and position iterations.
-constexpr float kStepSeconds = 1.0f;
-constexpr int kStepIterations = 10;
-// The physics library looks for the moved body's new contacts at the start of the next step
-// and reports those that touch in the same step; nothing moves after that, so a second step
-// could report nothing more.
-constexpr int kStepsAfterMove = 1;
-// Fixture definition shared by every piece triangle; the skin radius is in cells.
-constexpr float kSkinRadius = 0.01f;
-constexpr float kFriction = 0.2f;
-constexpr float kDensity = 10.0f;
-constexpr uint16_t kPieceCategory = 1;
-constexpr uint16_t kPieceMask = 0xFFFF;
 // Triangles of the white images are enlarged so that neighbouring triangles overlap a little.
 constexpr float kSeamlessGrow = 1.0f + 1.5f / TangramTile::kCellSize;
 // Durations of the piece movements, in seconds.
@@ -71,17 +54,12 @@ bool TangramTile::init(int id) {
         return false;
     }
     tileId = id;
-    placed = false;
     enabled = true;
-    locked = false;
     centreNorm = {-1, -1};
     return true;
 }
 
-TangramTile::~TangramTile() {
-    removeListeners();
-    destroyBody();
-}
+TangramTile::~TangramTile() { removeListeners(); }
 
 void TangramTile::onEnter() {
     engine::Node::onEnter();
@@ -90,7 +68,6 @@ void TangramTile::onEnter() {
 
 void TangramTile::onExit() {
     removeListeners();
-    destroyBody();
     engine::Node::onExit();
 }
 
@@ -149,18 +126,6 @@ bool TangramTile::isPointInside(float x, float y) const {
     return false;
 }
 
-bool TangramTile::containsTolerant(float x, float y) const {
-    for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
-        if (isPointInTriangleTolerant(
-                x, y, static_cast<float>(points[i]), static_cast<float>(points[i + 1]),
-                static_cast<float>(points[i + 2]), static_cast<float>(points[i + 3]),
-                static_cast<float>(points[i + 4]), static_cast<float>(points[i + 5]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 engine::Vec2 TangramTile::getTileCenterOfGravityX() {
     if (centreNorm.x == -1.0f && centreNorm.y == -1.0f) {
         const std::size_t corners = points.size() / 2;
@@ -193,193 +158,85 @@ engine::DrawNode* TangramTile::getDrawNodeReprensative(const engine::Vec2& offse
     return node;
 }
 
-// --- physics -----------------------------------------------------------------------------------
+// --- placement ---------------------------------------------------------------------------------
 
-b2Body* TangramTile::getB2Body(b2World* world) {
-    if (body) {
-        return body;
-    }
-    if (!world || points.empty() || points.size() % 6 != 0) {
-        return nullptr;
-    }
-    const TangramBodyShape shape =
-        TangramBodyShape::build(points, tileRect.origin.x, tileRect.origin.y);
-    samplePoints = shape.samplePoints;
-    fixtureShapes = shape.fixtures;
-
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    constexpr float kUnits = TangramBodyShape::kWorldUnitsPerCell;
-    def.position.Set(tileRect.origin.x * kUnits, tileRect.origin.y * kUnits);
-    def.angle = 0.0f;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    def.allowSleep = false;
-    def.awake = true;
-    def.gravityScale = 1.0f;
-    body = world->CreateBody(&def);
-
-    for (const TangramFixtureShape& f : fixtureShapes) {
-        b2Vec2 v[3];
-        for (int k = 0; k < 3; ++k) {
-            v[k].Set(f.corners[k].x * kUnits, f.corners[k].y * kUnits);
-        }
-        b2PolygonShape polygon;
-        polygon.Set(v, 3);
-        polygon.m_radius = kSkinRadius * kUnits;
-        b2FixtureDef fd;
-        fd.shape = &polygon;
-        fd.friction = kFriction;
-        fd.restitution = 0.0f;
-        fd.density = kDensity;
-        fd.isSensor = true;
-        fd.filter.categoryBits = kPieceCategory;
-        fd.filter.maskBits = kPieceMask;
-        fd.filter.groupIndex = 0;
-        body->CreateFixture(&fd);
-    }
-    solutionPos = tileRect.origin;
-    return body;
+void TangramTile::attachToBoard(TangramBoard* owner, int index) {
+    board = owner;
+    boardIndex = owner ? index : -1;
 }
 
-void TangramTile::destroyBody() {
-    if (!body) {
-        return;
-    }
-    body->GetWorld()->DestroyBody(body);
-    body = nullptr;
+TangramBoard::Piece TangramTile::boardPiece() const {
+    TangramBoard::Piece piece;
+    piece.points = points;
+    piece.hull = hullPoints;
+    piece.solution = {tileRect.origin.x, tileRect.origin.y};
+    piece.width = tileRect.size.width;
+    piece.height = tileRect.size.height;
+    piece.fixed = !enabled;
+    return piece;
+}
+
+TangramGridPoint TangramTile::getSolutionPos() const {
+    return board ? board->piece(boardIndex).solution
+                 : TangramGridPoint{tileRect.origin.x, tileRect.origin.y};
 }
 
 TangramGridPoint TangramTile::getBodyPosition() const {
-    if (!body) {
-        return {PARK_X, PARK_Y};
-    }
-    const b2Vec2 p = (1.0f / TangramBodyShape::kWorldUnitsPerCell) * body->GetPosition();
-    return {p.x, p.y};
+    return board ? board->bodyPosition(boardIndex)
+                 : TangramGridPoint{TangramBoard::kParkX, TangramBoard::kParkY};
 }
 
-void TangramTile::moveBodyTo(float x, float y) {
-    if (!body) {
+engine::Vec2 TangramTile::getPlacedPos() const {
+    if (!board) {
+        return engine::Vec2::ZERO;
+    }
+    const TangramGridPoint at = board->piece(boardIndex).placedAt;
+    return {at.x, at.y};
+}
+
+bool TangramTile::canPlaceAt(int gx, int gy) {
+    return board->canPlace(boardIndex, gx, gy);
+}
+
+void TangramTile::parkBody() {
+    if (board) {
+        board->park(boardIndex);
+    }
+}
+
+void TangramTile::placeOnBoard(float x, float y, bool byHint) {
+    board->setLocked(boardIndex, byHint);
+    if (!isPlaced() && callbacks.placedChanging) {
+        callbacks.placedChanging(this, true);
+    }
+    board->place(boardIndex, x, y);
+}
+
+void TangramTile::liftFromBoard() {
+    if (!board) {
         return;
     }
-    body->SetTransform(TangramBodyShape::kWorldUnitsPerCell * b2Vec2(x, y), 0.0f);
-    body->SetAwake(true);
+    if (isPlaced() && callbacks.placedChanging) {
+        callbacks.placedChanging(this, false);
+    }
+    board->lift(boardIndex);
 }
 
-void TangramTile::stepWorld(int times) const {
-    if (!body) {
-        return;
+void TangramTile::showMarker(bool visible) const {
+    if (callbacks.showMarker) {
+        callbacks.showMarker(visible);
     }
-    b2World* world = body->GetWorld();
-    for (int i = 0; i < times; ++i) {
-        world->Step(kStepSeconds, kStepIterations, kStepIterations);
-    }
-}
-
-bool TangramTile::collides(int x, int y) {
-    if (!body) {
-        return false;
-    }
-    contactFlag = false;
-    moveBodyTo(static_cast<float>(x), static_cast<float>(y));
-    stepWorld(kStepsAfterMove);
-    // New contacts raise the flag; one that already touched at the last tested cell and still
-    // touches here begins no new contact, so the body's touching contacts count as well. This
-    // answers as a stop at the park position in between would, without moving every fixture
-    // through the broad phase twice per test.
-    return contactFlag || touchesPlacedPiece();
-}
-
-bool TangramTile::touchesPlacedPiece() const {
-    for (const b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
-        if (e->contact->IsTouching()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TangramTile::insideBoundaries() const {
-    if (!map || !body) {
-        return false;
-    }
-    const std::vector<TangramBoundaryMap>& outlines = map->getBoundaries();
-    for (std::size_t i = 0; i < outlines.size(); ++i) {
-        if (!outlines[i].isInside(body->GetWorld(), this, map->tiles, i == 0)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void TangramTile::resetB2() {
-    moveBodyTo(PARK_X, PARK_Y);
-    stepWorld(2);
-}
-
-bool TangramTile::touchesNeighbourOrOutline(int gx, int gy) const {
-    const engine::Rect here(static_cast<float>(gx), static_cast<float>(gy), tileRect.size.width,
-                            tileRect.size.height);
-    const std::size_t n = hullPoints.size() / 2;
-    auto hullEdge = [&](const TangramTile* t, std::size_t k, float ox, float oy, float out[4]) {
-        const std::size_t m = t->hullPoints.size() / 2;
-        const std::size_t next = (k + 1) % m;
-        out[0] = ox + static_cast<float>(t->hullPoints[2 * k]);
-        out[1] = oy + static_cast<float>(t->hullPoints[2 * k + 1]);
-        out[2] = ox + static_cast<float>(t->hullPoints[2 * next]);
-        out[3] = oy + static_cast<float>(t->hullPoints[2 * next + 1]);
-    };
-    for (const TangramTile* other : map->tiles) {
-        if (other == this || !other->placed) {
-            continue;
-        }
-        const engine::Rect there(other->placedPos.x, other->placedPos.y, other->tileRect.size.width,
-                                 other->tileRect.size.height);
-        if (!here.intersectsRect(there)) {
-            continue;
-        }
-        const std::size_t m = other->hullPoints.size() / 2;
-        for (std::size_t k = 0; k < n; ++k) {
-            float a[4];
-            hullEdge(this, k, static_cast<float>(gx), static_cast<float>(gy), a);
-            for (std::size_t j = 0; j < m; ++j) {
-                float b[4];
-                hullEdge(other, j, other->placedPos.x, other->placedPos.y, b);
-                if (lineOverlays(a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3])) {
-                    return true;
-                }
-            }
-        }
-    }
-    for (std::size_t k = 0; k < n; ++k) {
-        float a[4];
-        hullEdge(this, k, static_cast<float>(gx), static_cast<float>(gy), a);
-        for (const TangramBoundaryMap& outline : map->getBoundaries()) {
-            if (outline.edgeCrosses(a[0], a[1], a[2], a[3])) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 void TangramTile::fixClipping(int gx, int gy, const engine::Vec2& mapPoint) {
-    if (!map) {
+    if (!map || !board) {
         return;
     }
-    TangramScene* scene = TangramScene::getExisting();
-    if (scene) {
-        scene->setMagnetClipperVisible(true);
-    }
+    showMarker(true);
     const engine::Vec2 cell(static_cast<float>(gx), static_cast<float>(gy));
     if (TangramDB::getInstance()->isMagnetOn()) {
         if (cell != lastTestedPos) {
-            const bool free = !collides(gx, gy) && insideBoundaries();
-            snapFound = false;
-            if (free) {
-                snapFound = touchesNeighbourOrOutline(gx, gy);
-            } else {
-                resetB2();
-            }
+            snapFound = canPlaceAt(gx, gy) && board->snapsAt(boardIndex, gx, gy);
             if (snapFound && pieceSprite) {
                 if (ghostSprite) {
                     ghostSprite->setVisible(true);
@@ -395,14 +252,10 @@ void TangramTile::fixClipping(int gx, int gy, const engine::Vec2& mapPoint) {
             }
         }
     } else {
-        bool valid = true;
-        if (collides(gx, gy) || !insideBoundaries()) {
-            resetB2();
-            valid = false;
-        }
+        const bool valid = canPlaceAt(gx, gy);
         snapFound = false;
-        if (scene) {
-            scene->setMagnetOffItemPosition(this, gx, gy, valid);
+        if (callbacks.moveMarker) {
+            callbacks.moveMarker(this, gx, gy, valid);
         }
     }
     if (!snapFound && pieceSprite && ghostSprite) {
@@ -419,9 +272,7 @@ void TangramTile::endDragLook() {
         pieceSprite->stopActionByTag(SNAP_ACTION_TAG);
         pieceSprite->setOpacity(255);
     }
-    if (TangramScene* scene = TangramScene::getExisting()) {
-        scene->setMagnetClipperVisible(false);
-    }
+    showMarker(false);
 }
 
 void TangramTile::cancelTouch() {
@@ -431,8 +282,7 @@ void TangramTile::cancelTouch() {
 
 void TangramTile::finishTouch(bool check) {
     endDragLook();
-    TangramScene* scene = TangramScene::getExisting();
-    if (scene && scene->isInputBlocked()) {
+    if (inputBlocked()) {
         resetPosition(true);
         return;
     }
@@ -443,48 +293,36 @@ void TangramTile::finishTouch(bool check) {
 }
 
 bool TangramTile::dropAt(int gx, int gy, bool check) {
-    if (!map || !body) {
+    if (!map || !board || !board->piece(boardIndex).body) {
         resetPosition(true);
         return false;
     }
-    if (check) {
-        if (collides(gx, gy) || !insideBoundaries()) {
-            resetPosition(true);
-            return false;
-        }
-    } else {
-        moveBodyTo(static_cast<float>(gx), static_cast<float>(gy));
+    const float x = static_cast<float>(gx), y = static_cast<float>(gy);
+    // The refused piece is parked by the way back to the tray.
+    if (check && (board->overlapsPlaced(boardIndex, x, y) || !board->insideOutline(boardIndex))) {
+        resetPosition(true);
+        return false;
     }
-    if (!placed) {
-        notifyPlaced(true);
-    }
-    placedPos = engine::Vec2(static_cast<float>(gx), static_cast<float>(gy));
-    setPlaced(true);
+    placeOnBoard(x, y, false);
     if (ghostSprite) {
         ghostSprite->setVisible(false);
     }
-    showAsPlacedAt(placedPos);
+    showAsPlacedAt(getPlacedPos());
     return true;
 }
 
 bool TangramTile::placeTileAt(const engine::Vec2& gridPos, bool byHint) {
-    if (!map) {
+    if (!map || !board) {
         return false;
     }
     const int x = static_cast<int>(gridPos.x);
     const int y = static_cast<int>(gridPos.y);
-    const bool blocked = map->poison(x, y, this, byHint);
+    const bool blocked = !board->hintBlockers(boardIndex, x, y).empty();
     if (blocked && !byHint) {
         resetPosition(true);
         return true;
     }
-    locked = byHint;
-    if (!placed) {
-        notifyPlaced(true);
-    }
-    setPlaced(true);
-    moveBodyTo(gridPos.x, gridPos.y);
-    placedPos = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+    placeOnBoard(gridPos.x, gridPos.y, byHint);
     const float k = mapToPieceScale();
     for (engine::Sprite* s : {pieceSprite, ghostSprite}) {
         if (!s) {
@@ -496,23 +334,20 @@ bool TangramTile::placeTileAt(const engine::Vec2& gridPos, bool byHint) {
     if (ghostSprite) {
         ghostSprite->setVisible(false);
     }
-    showAsPlacedAt(placedPos);
+    showAsPlacedAt(getPlacedPos());
     tintFlat(PLACED_COLOUR);
     setEnabled(!byHint);
     return blocked;
 }
 
 void TangramTile::resetPosition(bool animated) {
-    if (locked) {
+    if (isLocked()) {
         return;
-    }
-    if (placed) {
-        notifyPlaced(false);
     }
     if (ghostSprite) {
         ghostSprite->setVisible(false);
     }
-    setPlaced(false);
+    liftFromBoard();
     const engine::Color3B trayColour = pieceColours(colourIndex).start;
     if (pieceSprite) {
         pieceSprite->stopAllActions();
@@ -535,16 +370,15 @@ void TangramTile::resetPosition(bool animated) {
     } else {
         tintFlat(trayColour);
     }
-    contactFlag = false;
-    resetB2();
+    parkBody();
 }
 
 void TangramTile::recalcPos() {
-    if (!placed || !pieceSprite) {
+    if (!isPlaced() || !pieceSprite) {
         return;
     }
     pieceSprite->setScale(mapToPieceScale());
-    showAsPlacedAt(placedPos);
+    showAsPlacedAt(getPlacedPos());
     if (ghostSprite) {
         ghostSprite->setVisible(false);
     }
@@ -589,28 +423,9 @@ void TangramTile::showAsPlacedAt(const engine::Vec2& cell) {
     pieceSprite->setPosition(boardToPiece(boardPointOfCell(cell.x, cell.y)));
 }
 
-void TangramTile::setPlaced(bool on) {
-    if (on == placed) {
-        return;
-    }
-    placed = on;
-    // A placed piece never moves by itself and never touches another placed piece, so its
-    // body can rest as a static one: each step then only updates the pieces off the map. The
-    // change also drops its contacts, which are made again under the new placed flag.
-    if (body) {
-        body->SetType(on ? b2_staticBody : b2_dynamicBody);
-    }
-}
-
 void TangramTile::tintFlat(const engine::Color3B& colour) {
     if (flatSprite) {
         flatSprite->setColor(colour);
-    }
-}
-
-void TangramTile::notifyPlaced(bool nowPlaced) {
-    if (TangramScene* scene = TangramScene::getExisting()) {
-        scene->onTilePlaced(this, nowPlaced);
     }
 }
 
@@ -652,11 +467,10 @@ void TangramTile::removeListeners() {
 }
 
 bool TangramTile::onTouchBegan(engine::Touch* touch) {
-    TangramScene* scene = TangramScene::getExisting();
-    if ((scene && scene->isInputBlocked()) || !pieceSprite || !map) {
+    if (inputBlocked() || !pieceSprite || !map) {
         return false;
     }
-    if (placed) {
+    if (isPlaced()) {
         const engine::Vec2 p = pieceSprite->convertTouchToNodeSpace(touch);
         if (!isPointInside(p.x, p.y)) {
             return false;
@@ -680,10 +494,7 @@ bool TangramTile::onTouchBegan(engine::Touch* touch) {
     }
     snapFound = false;
     lastTestedPos = {-99, -99};
-    if (placed) {
-        notifyPlaced(false);
-    }
-    setPlaced(false);
+    liftFromBoard();
     tintFlat(PLACED_COLOUR);
     pieceSprite->setVisible(true);
     if (engine::Node* parent = getParent()) {
@@ -698,8 +509,7 @@ bool TangramTile::onTouchBegan(engine::Touch* touch) {
 }
 
 void TangramTile::onTouchMoved(engine::Touch* touch) {
-    TangramScene* scene = TangramScene::getExisting();
-    if ((scene && scene->isInputBlocked()) || !ghostSprite) {
+    if (inputBlocked() || !ghostSprite) {
         return;
     }
     const engine::Vec2 cn = getTileCenterOfGravityX();
@@ -723,8 +533,12 @@ void TangramTile::addTileBordersToNode(engine::Node* node, float mapScale) {
         if (flatSprite) {
             flatSprite->setVisible(false);
         }
-        setPlaced(true);
-        placedPos = engine::Vec2(std::trunc(solutionPos.x), std::trunc(solutionPos.y));
+        // A fixed piece lies at its solution from the start, without being reported.
+        if (board) {
+            const TangramGridPoint solution = getSolutionPos();
+            board->setLocked(boardIndex, false);
+            board->place(boardIndex, std::trunc(solution.x), std::trunc(solution.y));
+        }
         const float k = mapToPieceScale();
         for (engine::Sprite* s : {pieceSprite, ghostSprite}) {
             if (s) {
@@ -734,8 +548,7 @@ void TangramTile::addTileBordersToNode(engine::Node* node, float mapScale) {
         if (ghostSprite) {
             ghostSprite->setVisible(false);
         }
-        showAsPlacedAt(placedPos);
-        locked = false;
+        showAsPlacedAt(getPlacedPos());
         return;
     }
     if (!node || mapScale <= 0.0f) {
@@ -798,11 +611,9 @@ void TangramTile::removeBorders() {
 
 void TangramTile::clearShape() {
     removeListeners();
-    destroyBody();
+    attachToBoard(nullptr, -1);
     points.clear();
     hullPoints.clear();
-    samplePoints.clear();
-    fixtureShapes.clear();
     if (flatSprite && flatSprite->getParent()) {
         flatSprite->removeFromParent();
     }

@@ -1,17 +1,16 @@
 #pragma once
-// One Tangram puzzle piece: its triangles and hull on the grid, its three images (the decorated
-// piece that is dragged, the flat tray shape, a translucent ghost), its physics body of shrunken
-// sensor triangles, and its touch handling, magnet and drop rules.
+// One Tangram puzzle piece on screen: its triangles and hull on the grid, its three images (the
+// decorated piece that is dragged, the flat tray shape, a translucent ghost) and its touch
+// handling. Where it may lie is asked of the map's TangramBoard; what the play screen does
+// about it is told through callbacks.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
-#include "game/tangram/TangramBodyShape.h"
-#include "game/tangram/TangramMapFile.h"
+#include "game/tangram/TangramBoard.h"
 
-class b2Body;
-class b2World;
 class TangramMap;
 
 namespace engine {
@@ -25,9 +24,6 @@ class TangramTile : public engine::Node {
 public:
     /// Side of a grid cell in design units (and pixels of the piece textures).
     static constexpr int kCellSize = 96;
-    /// Where the body of a piece that is not on the map waits, in grid cells.
-    static constexpr float PARK_X = 20.0f;
-    static constexpr float PARK_Y = 20.0f;
     /// Tag of the snap movement of the piece image.
     static constexpr int SNAP_ACTION_TAG = 2;
     /// Z-order of the piece being dragged, above its tray siblings (which sit at kTrayZ).
@@ -43,8 +39,18 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    static int tileWidth() { return kCellSize; }
-    static int tileHeight() { return kCellSize; }
+    /// What the play screen is told and asked; any may be left empty (no screen).
+    struct Callbacks {
+        /// Pieces refuse touches while this answers true (dialogs, level end).
+        std::function<bool()> inputBlocked;
+        /// Called just before the piece's placed flag changes to `placed`.
+        std::function<void(TangramTile* piece, bool placed)> placedChanging;
+        /// Shows or hides the landing marker of a drag.
+        std::function<void(bool visible)> showMarker;
+        /// Moves the landing marker over the cells the piece would cover at grid (gx, gy).
+        std::function<void(TangramTile* piece, int gx, int gy, bool valid)> moveMarker;
+    };
+    void setCallbacks(Callbacks callbacks) { this->callbacks = std::move(callbacks); }
 
     // --- shape -------------------------------------------------------------------------------
     void addPoint(int v) { points.push_back(v); }
@@ -57,8 +63,6 @@ public:
     bool isBlockPiece() const;
     /// (x, y) in `pieceSprite` space, tested against every triangle with the strict test.
     bool isPointInside(float x, float y) const;
-    /// Tolerant test of a point in cells relative to the rectangle against every triangle.
-    bool containsTolerant(float x, float y) const;
     /// Mean corner position divided by the rectangle size; computed once.
     engine::Vec2 getTileCenterOfGravityX();
     /// White triangles (units, y downward as in the file) each enlarged about its centroid by
@@ -86,29 +90,22 @@ public:
     /// Hides the flat tray shape.
     void removeBorders();
 
-    // --- physics and placement ------------------------------------------------------------------
-    /// The body, built on first call; null when the corner count is not a multiple of six.
-    b2Body* getB2Body(b2World* world);
-    /// Destroys the body (the map's clean-up and leaving the scene).
-    void destroyBody();
-    /// Overlap test: true when the body at grid (x, y) begins a contact with a placed piece.
-    bool collides(int x, int y);
-    /// Boundary test with the body where it is: every outline polygon accepts it, the first
-    /// also requiring some cover of the silhouette.
-    bool insideBoundaries() const;
-    /// Parks the body at the park position (two steps).
-    void resetB2();
+    // --- placement -----------------------------------------------------------------------------
+    /// The board the piece is piece `index` of (set by the map loader; null detaches it).
+    void attachToBoard(TangramBoard* owner, int index);
+    /// The piece as the board needs it: shape, solution and fixed mark.
+    TangramBoard::Piece boardPiece() const;
     /// The magnet step of a drag at grid (gx, gy); `mapPoint` is the ghost corner in map space.
     void fixClipping(int gx, int gy, const engine::Vec2& mapPoint);
     /// The drop at the ghost's cell; `check` runs the overlap and boundary tests first.
     void finishTouch(bool check);
     /// A cancelled drag (the application left the screen): back to the tray, never dropped.
     void cancelTouch();
-    /// The drop at grid (gx, gy): placed when `check` is false or both tests pass, else sent
-    /// back. Returns whether the piece was placed.
+    /// The drop at grid (gx, gy): placed when `check` is false or the board allows it, else
+    /// sent back. Returns whether the piece was placed.
     bool dropAt(int gx, int gy, bool check);
-    /// Placement by a hint at `gridPos`; returns whether another piece was in the way (those
-    /// go on the scene's reset list when `byHint`).
+    /// Placement by a hint at `gridPos`; returns whether another piece was in the way (the
+    /// caller sends those back when `byHint`, see TangramMap::hintBlockers).
     bool placeTileAt(const engine::Vec2& gridPos, bool byHint);
     /// Back to the tray square (nothing for a piece placed by a hint).
     void resetPosition(bool animated);
@@ -124,11 +121,9 @@ public:
     void clearShape();
 
     // --- state -----------------------------------------------------------------------------------
-    bool isPlaced() const { return placed; }
+    bool isPlaced() const { return board && board->piece(boardIndex).placed; }
     bool isEnabled() const { return enabled; }
-    bool isLocked() const { return locked; }
-    void setContactFlag(bool on) { contactFlag = on; }
-    bool getContactFlag() const { return contactFlag; }
+    bool isLocked() const { return board && board->piece(boardIndex).locked; }
     int getTileId() const { return tileId; }
     int getColourIndex() const { return colourIndex; }
     void setColourIndex(int index) { colourIndex = index; }
@@ -136,15 +131,15 @@ public:
     int getWidthCells() const { return static_cast<int>(tileRect.size.width); }
     int getHeightCells() const { return static_cast<int>(tileRect.size.height); }
     const std::vector<int>& getPoints() const { return points; }
-    const std::vector<int>& getHullPoints() const { return hullPoints; }
-    const std::vector<TangramGridPoint>& getSamplePoints() const { return samplePoints; }
-    /// Fixture outlines of the body (cells relative to its position), for the debug overlay.
-    const std::vector<TangramFixtureShape>& getFixtureShapes() const { return fixtureShapes; }
-    TangramGridPoint getSolutionPos() const { return {solutionPos.x, solutionPos.y}; }
+    /// Rectangle corner at the solution, in cells.
+    TangramGridPoint getSolutionPos() const;
     /// Grid position of the body (the park position while in the tray).
     TangramGridPoint getBodyPosition() const;
-    b2Body* getBody() const { return body; }
-    engine::Vec2 getPlacedPos() const { return placedPos; }
+    /// Rectangle corner of the last placement, in whole cells.
+    engine::Vec2 getPlacedPos() const;
+    /// The board and the piece's index on it (null and -1 before loading).
+    const TangramBoard* getBoard() const { return board; }
+    int getBoardIndex() const { return boardIndex; }
     engine::Vec2 getLastTestedPos() const { return lastTestedPos; }
     bool isSnapFound() const { return snapFound; }
     const engine::Rect& getTraySlot() const { return traySlot; }
@@ -178,31 +173,25 @@ private:
     engine::Vec2 boardToPiece(const engine::Vec2& boardPoint) const;
     /// Map scale divided by this piece's scale: the piece image's scale over the map.
     float mapToPieceScale() const;
-    void moveBodyTo(float x, float y);
-    void stepWorld(int times) const;
-    /// Whether the body has a touching contact (only placed pieces make contacts with it).
-    bool touchesPlacedPiece() const;
-    /// Whether any hull edge at grid (gx, gy) meets a placed neighbour's hull or the outline.
-    bool touchesNeighbourOrOutline(int gx, int gy) const;
+    /// Whether the board lets the piece lie at grid (gx, gy); a refused piece is parked.
+    bool canPlaceAt(int gx, int gy);
+    void parkBody();
     void showAsPlacedAt(const engine::Vec2& cell);
     void tintFlat(const engine::Color3B& colour);
-    /// Changes the placed flag and has the physics world re-apply the contact filter.
-    void setPlaced(bool on);
-    void notifyPlaced(bool nowPlaced);
+    /// Puts the piece on the board at (x, y), telling the screen first when it was off.
+    void placeOnBoard(float x, float y, bool byHint);
+    /// Takes the piece off the board, telling the screen first when it was on.
+    void liftFromBoard();
+    bool inputBlocked() const { return callbacks.inputBlocked && callbacks.inputBlocked(); }
+    void showMarker(bool visible) const;
 
     std::vector<int> points;
     std::vector<int> hullPoints;
-    std::vector<TangramGridPoint> samplePoints;
-    std::vector<TangramFixtureShape> fixtureShapes;
     engine::Sprite* pieceSprite = nullptr;
     engine::Rect tileRect;
     engine::Vec2 lastTestedPos{-99, -99};
-    engine::Vec2 placedPos;
     bool snapFound = false;
-    bool placed = false;
     bool enabled = true;
-    engine::Vec2 solutionPos;
-    bool locked = false;
     engine::Vec2 centreNorm{-1, -1};
     engine::Rect traySlot;
     int colourIndex = 0;
@@ -210,9 +199,10 @@ private:
     engine::Sprite* ghostSprite = nullptr;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     engine::Vec2 atlasPos;
-    bool contactFlag = false;
-    b2Body* body = nullptr;
     int tileId = 0;
     TangramMap* map = nullptr;
+    TangramBoard* board = nullptr;
+    int boardIndex = -1;
+    Callbacks callbacks;
     engine::RefPtr<engine::Texture> ownTexture;  // from redrawTexture, outlives the atlas
 };

@@ -37,7 +37,8 @@ ALLOWED = {
     "game/ui": game("i18n", "progress", "host", "tangram", "blocktris"),
     "game/shell": game("i18n", "progress", "host", "ui"),
     "app": game("i18n", "progress", "host", "tangram", "blocktris", "ui", "shell") | {"app"},
-    "tools/mapgen": set(),
+    # The map generator checks maps with the game's own placement rule.
+    "tools/mapgen": {"game/tangram"},
 }
 
 SCANNED = ("engine", "game", "app", "tools")

@@ -1,7 +1,7 @@
 #pragma once
-// Replays the game's drop test for every piece at its solution place: the piece's physics
-// body is built the same way (shrunken sensor triangles, seam fixtures, sample points) and
-// must touch no placed piece, cross no outline edge and cover the silhouette.
+// Replays the game's drop test for every piece at its solution place, on the game's own board:
+// with every other piece placed, it must touch no placed piece, cross no outline edge and
+// cover the silhouette.
 #include <string>
 #include <vector>
 

@@ -195,8 +195,8 @@ TEST_F(TangramSceneTest, ANewSceneShowsTheMapTheLeavingOneStillHolds) {
     frames(2);  // the old scene leaves and lets go of the map
     EXPECT_EQ(map->getParent(), next.get());
     ASSERT_EQ(map->getTileCount(), 7);
-    for (const TangramTile* t : map->tiles) EXPECT_NE(t->getBody(), nullptr);
-    EXPECT_EQ(TangramScene::getExisting(), next.get());
+    ASSERT_NE(map->getBoard(), nullptr);
+    for (const TangramTile* t : map->tiles) EXPECT_EQ(t->getBoard(), map->getBoard());
 }
 
 TEST_F(TangramSceneTest, AMapThatCannotLoadGivesNoScene) {
@@ -210,7 +210,6 @@ TEST_F(TangramSceneTest, AMapThatCannotLoadGivesNoScene) {
     db()->mapIndex = 2;
     db()->transferStartData();
     EXPECT_EQ(TangramScene::createScene(), nullptr);
-    EXPECT_EQ(TangramScene::getExisting(), nullptr);
     const std::vector<std::string> events = host->argumentsOf("sendAEvent");
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().rfind("ERROR.1/", 0), 0u) << events.back();

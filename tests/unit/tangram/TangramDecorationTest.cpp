@@ -98,11 +98,12 @@ namespace {
 using tangramtest::TangramTest;
 
 TEST_F(TangramTest, PhysicsOverlayFollowsTheMapWhenSwitchedOn) {
-    EXPECT_EQ(TangramPhysicsOverlay::attachTo(map, scene), nullptr);  // off by default
+    engine::RefPtr<engine::Node> scene(engine::Node::create());
+    EXPECT_EQ(TangramPhysicsOverlay::attachTo(map, scene.get()), nullptr);  // off by default
     TangramPhysicsOverlay::setEnabled(true);
     ASSERT_EQ(load("two"), TangramMap::LOAD_OK);
-    TangramPhysicsOverlay* first = TangramPhysicsOverlay::attachTo(map, scene);
-    TangramPhysicsOverlay* second = TangramPhysicsOverlay::attachTo(map, scene);
+    TangramPhysicsOverlay* first = TangramPhysicsOverlay::attachTo(map, scene.get());
+    TangramPhysicsOverlay* second = TangramPhysicsOverlay::attachTo(map, scene.get());
     TangramPhysicsOverlay::setEnabled(false);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);

@@ -90,8 +90,9 @@ TEST_F(TangramLookTest, HalfSolvedMapWithTrayAndOverlay) {
     // Held one cell too low, the piece overlaps the fixed piece and crosses the bottom edge:
     // the overlay shows that ray red.
     piece(7)->resetPosition(false);
-    EXPECT_TRUE(piece(7)->collides(0, 1));
-    EXPECT_FALSE(piece(7)->insideBoundaries());
+    const int index = piece(7)->getBoardIndex();
+    EXPECT_TRUE(board().overlapsPlaced(index, 0, 1));
+    EXPECT_FALSE(board().insideOutline(index));
     overlay->redraw();
     const engine::Image refused = picture(root.get(), "offset-overlay-refused");
     const int bottomEdgeY = static_cast<int>(kPicture * 0.62f) - 192;
@@ -109,8 +110,7 @@ TEST_F(TangramLookTest, ShippedMapAllPlaced) {
     std::unique_ptr<TangramWorld> world = TangramWorld::createWorld("Square18");
     TangramDB::getInstance()->appendWorld(std::move(world));
     map->setName("7");
-    ASSERT_EQ(map->loadData("Square18", scene->getWorld(), 2), 0);
-    scene->setMap(map);
+    ASSERT_EQ(map->loadData("Square18", 2), 0);
     engine::RefPtr<engine::Node> root(engine::Node::create());
     const float mapScale = kPicture * 0.9f / map->getContentSize().width;
     map->setScale(mapScale);
@@ -124,7 +124,7 @@ TEST_F(TangramLookTest, ShippedMapAllPlaced) {
     map->makeMapBorder();
     const engine::Image image = picture(root.get(), "square18-7-solved");
     ASSERT_FALSE(image.rgba.empty());
-    EXPECT_TRUE(scene->isLevelEnded());
+    EXPECT_TRUE(board().solved());
 }
 
 }  // namespace

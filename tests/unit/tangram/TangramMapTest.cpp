@@ -142,12 +142,22 @@ TEST_F(TangramTest, TilesPerLineFollowsTheTrayTable) {
 
 TEST_F(TangramTest, CleanUpRemovesPiecesBodiesAndBoard) {
     ASSERT_EQ(load("hint"), TangramMap::LOAD_OK);
-    EXPECT_EQ(scene->getWorld()->GetBodyCount(), 3);
+    ASSERT_NE(map->getBoard(), nullptr);
+    EXPECT_EQ(board().pieceCount(), 3);
+    for (const TangramTile* t : map->tiles) EXPECT_EQ(t->getBoard(), map->getBoard());
+    const std::vector<TangramTile*> pieces = map->tiles;
+    for (TangramTile* t : pieces) t->retain();
     map->cleanUpMap();
     EXPECT_TRUE(map->tiles.empty());
     EXPECT_TRUE(map->getBoundaries().empty());
     EXPECT_EQ(map->getBoardNode(), nullptr);
-    EXPECT_EQ(scene->getWorld()->GetBodyCount(), 0);
+    EXPECT_EQ(map->getBoard(), nullptr);
+    // A piece still held elsewhere no longer asks the board that went.
+    for (TangramTile* t : pieces) {
+        EXPECT_EQ(t->getBoard(), nullptr);
+        EXPECT_FALSE(t->isPlaced());
+        t->release();
+    }
 }
 
 TEST_F(TangramTest, StencilAndOutlineCoverTheSilhouette) {

@@ -1,4 +1,5 @@
 #include <box2d/box2d.h>
+#include <gmock/gmock.h>
 
 #include "game/tangram/TangramBodyShape.h"
 #include "tests/unit/tangram/TangramTestSupport.h"
@@ -12,7 +13,6 @@ TEST_F(TangramTest, ExactSolutionDropIsAccepted) {
     EXPECT_TRUE(dropAtSolution(piece(0)));
     EXPECT_TRUE(piece(0)->isPlaced());
     EXPECT_EQ(piece(0)->getPlacedPos(), engine::Vec2(0, 0));
-    EXPECT_EQ(scene->getUndoHistory().size(), 1u);
 }
 
 TEST_F(TangramTest, DropsOffTheSilhouetteAreRefused) {
@@ -30,7 +30,7 @@ TEST_F(TangramTest, DropsOffTheSilhouetteAreRefused) {
         EXPECT_FALSE(drop(0, c.x, c.y)) << c.what;
         EXPECT_FALSE(piece(0)->isPlaced()) << c.what;
         // Refused pieces wait at the park position again.
-        EXPECT_EQ(piece(0)->getBodyPosition().x, TangramTile::PARK_X) << c.what;
+        EXPECT_EQ(piece(0)->getBodyPosition().x, TangramBoard::kParkX) << c.what;
     }
 }
 
@@ -56,17 +56,19 @@ TEST_F(TangramTest, OverlapTestsInARowEachSeeAnOverlapThatAlreadyBegan) {
         {0, 0, true}, {1, 0, false}, {1, 0, false}, {0, -1, true},
     };
     for (const Step& s : steps) {
-        EXPECT_EQ(piece(1)->collides(s.x, s.y), s.overlaps) << s.x << "," << s.y;
+        EXPECT_EQ(board().overlapsPlaced(piece(1)->getBoardIndex(), static_cast<float>(s.x),
+                                         static_cast<float>(s.y)),
+                  s.overlaps)
+            << s.x << "," << s.y;
     }
 }
 
 TEST_F(TangramTest, SolvedWhenEveryPieceLiesOnTheMap) {
     ASSERT_EQ(load("two"), TangramMap::LOAD_OK);
     EXPECT_TRUE(drop(1, 1, 0));
-    EXPECT_FALSE(scene->isLevelEnded());
+    EXPECT_FALSE(board().solved());
     EXPECT_TRUE(drop(0, 0, 0));
-    EXPECT_TRUE(scene->isLevelEnded());
-    EXPECT_TRUE(scene->isInputBlocked());
+    EXPECT_TRUE(board().solved());
 }
 
 TEST_F(TangramTest, BodiesAreShrunkenSensorTrianglesWithSeams) {
@@ -86,8 +88,7 @@ TEST_F(TangramTest, BodiesAreShrunkenSensorTrianglesWithSeams) {
     EXPECT_NEAR(shape.samplePoints[0].y, 4 + 0.1f * 2 / 3, 1e-5);
     // The shrunken triangles leave the diagonal free; the seams close it at its middle.
     ASSERT_EQ(load("offset"), TangramMap::LOAD_OK);
-    const TangramTile* t = piece(7);
-    const b2Body* body = t->getBody();
+    const b2Body* body = board().piece(piece(7)->getBoardIndex()).body;
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->GetType(), b2_dynamicBody);
     EXPECT_FALSE(body->IsSleepingAllowed());
@@ -105,11 +106,11 @@ TEST_F(TangramTest, BodiesAreShrunkenSensorTrianglesWithSeams) {
 TEST_F(TangramTest, SeamsCloseTheGapBetweenAPiecesOwnTriangles) {
     ASSERT_EQ(loadText("0 0 2 0 2 2 0 2 mi0 0 0 2 0 0 2 2 0 2 2 0 2 u0 0 2 0 2 2 0 2\n"),
               TangramMap::LOAD_OK);
-    const TangramTile* square = piece(0);
     ASSERT_TRUE(dropAtSolution(piece(0)));
-    const std::vector<TangramFixtureShape>& shapes = square->getFixtureShapes();
+    const TangramBoard::Piece& square = board().piece(piece(0)->getBoardIndex());
+    const std::vector<TangramFixtureShape>& shapes = square.fixtureShapes;
     std::vector<const b2Fixture*> fixtures;
-    for (const b2Fixture* f = square->getBody()->GetFixtureList(); f; f = f->GetNext()) {
+    for (const b2Fixture* f = square.body->GetFixtureList(); f; f = f->GetNext()) {
         fixtures.insert(fixtures.begin(), f);  // listed newest first
     }
     ASSERT_EQ(fixtures.size(), shapes.size());
@@ -134,13 +135,13 @@ TEST_F(TangramTest, HintSendsBothPiecesInTheWayBackAndLocksThePiece) {
     ASSERT_TRUE(drop(1, 0, 0));
     ASSERT_TRUE(drop(2, 1, 0));
     TangramTile* hinted = piece(0);
+    const std::vector<TangramTile*> blockers = map->hintBlockers(hinted, 0, 0);
+    EXPECT_THAT(blockers, ::testing::UnorderedElementsAre(piece(1), piece(2)));
     EXPECT_TRUE(hinted->placeTileAt(
         engine::Vec2(hinted->getSolutionPos().x, hinted->getSolutionPos().y), true));
-    EXPECT_EQ(scene->getResetList().size(), 2u);
-    scene->sendBackResetList();
+    for (TangramTile* t : blockers) t->resetPosition(true);
     EXPECT_FALSE(piece(1)->isPlaced());
     EXPECT_FALSE(piece(2)->isPlaced());
-    EXPECT_TRUE(scene->getUndoHistory().empty());
     EXPECT_TRUE(hinted->isPlaced());
     EXPECT_TRUE(hinted->isLocked());
     EXPECT_FALSE(hinted->isEnabled());
@@ -148,21 +149,21 @@ TEST_F(TangramTest, HintSendsBothPiecesInTheWayBackAndLocksThePiece) {
     // A hinted piece stays where the hint put it.
     hinted->resetPosition(true);
     EXPECT_TRUE(hinted->isPlaced());
+    // ...and is never in the way of another hint.
+    EXPECT_TRUE(map->hintBlockers(piece(1), 0, 0).empty());
     // The hinted piece counts as placed for the solve.
     EXPECT_TRUE(drop(1, 0, 1));
-    EXPECT_FALSE(scene->isLevelEnded());
+    EXPECT_FALSE(board().solved());
     EXPECT_TRUE(drop(2, 1, 1));
-    EXPECT_TRUE(scene->isLevelEnded());
+    EXPECT_TRUE(board().solved());
 }
 
-TEST_F(TangramTest, PoisonIgnoresPiecesThatDoNotOverlap) {
+TEST_F(TangramTest, AHintIsBlockedOnlyByPiecesItOverlaps) {
     ASSERT_EQ(load("hint"), TangramMap::LOAD_OK);
     ASSERT_TRUE(drop(1, 0, 1));
     TangramTile* hinted = piece(0);
-    EXPECT_FALSE(map->poison(0, 0, hinted, true));
-    EXPECT_TRUE(scene->getResetList().empty());
-    EXPECT_TRUE(map->poison(0, 1, hinted, false));
-    EXPECT_TRUE(scene->getResetList().empty());
+    EXPECT_TRUE(map->hintBlockers(hinted, 0, 0).empty());
+    EXPECT_EQ(map->hintBlockers(hinted, 0, 1), std::vector<TangramTile*>{piece(1)});
 }
 
 TEST_F(TangramTest, MagnetSnapsOnlyNextToANeighbourOrTheOutline) {
@@ -178,22 +179,26 @@ TEST_F(TangramTest, MagnetSnapsOnlyNextToANeighbourOrTheOutline) {
     EXPECT_TRUE(middle->isSnapFound()) << "touches a placed neighbour";
 }
 
-TEST_F(TangramTest, MagnetOffMarksTheLandingCells) {
+TEST_F(TangramTest, MagnetOffTellsTheScreenWhereThePieceWouldLand) {
     TangramDB::getInstance()->enableMagnetFunc(false);
     ASSERT_EQ(load("two"), TangramMap::LOAD_OK);
-    scene->attachMagnetOverlay();
-    ASSERT_NE(scene->getMarkerLayer(), nullptr);
     TangramTile* t = piece(0);
+    std::vector<std::string> told;
+    TangramTile::Callbacks callbacks;
+    callbacks.showMarker = [&](bool visible) { told.push_back(visible ? "show" : "hide"); };
+    callbacks.moveMarker = [&](TangramTile* p, int gx, int gy, bool valid) {
+        EXPECT_EQ(p, t);
+        told.push_back(std::to_string(gx) + "," + std::to_string(gy) + (valid ? " fits" : " refused"));
+    };
+    callbacks.placedChanging = [&](TangramTile*, bool placed) {
+        told.push_back(placed ? "placing" : "lifting");
+    };
+    t->setCallbacks(callbacks);
     t->fixClipping(0, 0, engine::Vec2());
-    EXPECT_TRUE(scene->getMagnetOverlay()->isVisible());
-    EXPECT_TRUE(scene->isMarkerValid());
-    EXPECT_EQ(scene->getMarkerLayer()->getPosition(), engine::Vec2(0, 0));
     t->fixClipping(0, 1, engine::Vec2());
-    EXPECT_FALSE(scene->isMarkerValid());
-    EXPECT_EQ(scene->getMarkerLayer()->getColor(), TangramScene::kMarkerInvalidColour);
-    EXPECT_EQ(t->getBodyPosition().x, TangramTile::PARK_X);
+    EXPECT_EQ(t->getBodyPosition().x, TangramBoard::kParkX);
     t->finishTouch(true);
-    EXPECT_FALSE(scene->getMagnetOverlay()->isVisible());
+    EXPECT_EQ(told, (std::vector<std::string>{"show", "0,0 fits", "show", "0,1 refused", "hide"}));
 }
 
 }  // namespace

@@ -31,13 +31,11 @@ TEST_F(TangramShippedMapsTest, EveryMapLoadsAndItsSolutionIsAccepted) {
             TangramMap* shipped = world->getMap(m);
             const std::string where = world->getName() + "_" + shipped->getName();
             ++maps;
-            const int code = shipped->loadData(world->getName(), scene->getWorld(),
-                                               TangramDB::getActiveGameMode());
+            const int code = shipped->loadData(world->getName(), TangramDB::getActiveGameMode());
             if (code != 0) {
                 failures.push_back(where + ": load code " + std::to_string(code));
                 continue;
             }
-            scene->setMap(shipped);
             for (TangramTile* t : shipped->tiles) {
                 if (!t->isEnabled())
                     t->addTileBordersToNode(nullptr, 1.0f);  // fixed: shown in place
@@ -48,7 +46,7 @@ TEST_F(TangramShippedMapsTest, EveryMapLoadsAndItsSolutionIsAccepted) {
                                        " refused");
                 }
             }
-            if (!scene->isLevelEnded()) failures.push_back(where + ": not solved");
+            if (!shipped->getBoard()->solved()) failures.push_back(where + ": not solved");
             // On the full map, every piece moved by one cell in any direction is refused: it
             // overlaps a neighbour or leaves the silhouette.
             TangramTile* probe = shipped->tiles.front();
@@ -66,7 +64,7 @@ TEST_F(TangramShippedMapsTest, EveryMapLoadsAndItsSolutionIsAccepted) {
                 if (!probe->dropAt(sx, sy, true))
                     failures.push_back(where + ": piece not accepted back");
             }
-            scene->setMap(nullptr);
+            shipped->cleanUpMap();
             engine::AutoreleasePool::instance().drain();
         }
     }

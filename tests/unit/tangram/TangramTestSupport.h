@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the Tangram tests: an empty settings store, a register with the fixture
-// world "fx", a scene that owns the physics world, and helpers to load fixture maps.
+// world "fx" holding one map, and helpers to load fixture maps into it (the map builds its own
+// board: no play scene is needed to ask the placement rule).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,24 +17,12 @@
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramPalette.h"
 #include "game/tangram/TangramRenderTarget.h"
-#include "game/tangram/TangramScene.h"
 #include "game/tangram/TangramTile.h"
 #include "game/tangram/TangramWorld.h"
 
 namespace tangramtest {
 
 inline const std::string kFixtures = std::string(TC_TEST_DIR) + "/unit/tangram/fixtures";
-
-/// A play scene with its physics world and bookkeeping but no map of its own: the map-less
-/// form when the scene offers one (the full scene loads the register's active map).
-template <typename Scene = TangramScene>
-Scene* createRulesScene() {
-    if constexpr (requires { Scene::createWithoutMap(); }) {
-        return Scene::createWithoutMap();
-    } else {
-        return Scene::create();
-    }
-}
 
 /// Map text of `cols` x `rows` unit squares, each a block piece of two triangles (id = index).
 inline std::string gridMapText(int cols, int rows) {
@@ -64,9 +53,6 @@ protected:
         TangramDB::getInstance()->setActiveWorldIndex(0);
         TangramDB::getInstance()->enableMagnetFunc(true);
         CollectionDB::sharedDB()->setAudioState(false);
-        scene = createRulesScene();
-        ASSERT_NE(scene, nullptr);
-        scene->retain();
         map = TangramMap::create();
         map->retain();
         TangramDB::getInstance()->getActiveWorld()->addMap(map);
@@ -74,10 +60,6 @@ protected:
 
     void TearDown() override {
         TangramRenderTarget::setFailureHook(nullptr);
-        if (scene) {
-            scene->setMap(nullptr);
-            scene->release();
-        }
         if (map) {
             map->cleanUpMap();
             map->release();
@@ -86,18 +68,13 @@ protected:
         engine::AutoreleasePool::instance().drain();
     }
 
-    /// Loads fixture map "fx_<name>.mdata" into the scene; returns the loader's code.
+    /// Loads fixture map "fx_<name>.mdata"; returns the loader's code.
     int load(const std::string& name) {
         map->setName(name);
-        const int code = map->loadData("fx", scene->getWorld(), TangramDB::getActiveGameMode());
-        if (code == 0) scene->setMap(map);
-        return code;
+        return map->loadData("fx", TangramDB::getActiveGameMode());
     }
-    int loadText(const std::string& text) {
-        const int code = map->loadFromText(text, scene->getWorld());
-        if (code == 0) scene->setMap(map);
-        return code;
-    }
+    int loadText(const std::string& text) { return map->loadFromText(text); }
+    TangramBoard& board() const { return *map->getBoard(); }
 
     /// The piece with map-file id `id`.
     TangramTile* piece(int id) const {
@@ -114,7 +91,6 @@ protected:
                          static_cast<int>(t->getSolutionPos().y), true);
     }
 
-    TangramScene* scene = nullptr;
     TangramMap* map = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // A drag as the player makes it: touch the piece in the tray, move the finger so that the piece
 // (held one cell above the finger) lies over its solution, release.
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Touch.h"
 #include "tests/unit/tangram/TangramTestSupport.h"
 
@@ -11,6 +12,10 @@ protected:
     void SetUp() override {
         TangramTest::SetUp();
         ASSERT_EQ(load("two"), TangramMap::LOAD_OK);
+        scene = engine::Scene::create();
+        TangramTile::Callbacks callbacks;
+        callbacks.inputBlocked = [this] { return blocked; };
+        for (TangramTile* t : map->tiles) t->setCallbacks(callbacks);
         map->setScale(2.0f);
         map->setPosition(540, 1200);
         scene->addChild(map, 3);
@@ -55,7 +60,9 @@ protected:
         d->dispatchTouchEnded(&touch);
     }
 
+    engine::Scene* scene = nullptr;
     engine::Node* tray = nullptr;
+    bool blocked = false;  // what the screen answers the pieces
 };
 
 TEST_F(TangramTouchTest, DraggingAPieceOntoItsSolutionPlacesIt) {
@@ -72,15 +79,15 @@ TEST_F(TangramTouchTest, DroppingOffTheMapSendsThePieceBack) {
     TangramTile* t = piece(1);
     drag(t, t->convertToWorldSpace(engine::Vec2(20, 20)), fingerFor(t, 3, 0));
     EXPECT_FALSE(t->isPlaced());
-    EXPECT_EQ(t->getBodyPosition().x, TangramTile::PARK_X);
+    EXPECT_EQ(t->getBodyPosition().x, TangramBoard::kParkX);
 }
 
 TEST_F(TangramTouchTest, TouchesOutsideTheTraySlotOrWhileBlockedAreRefused) {
     TangramTile* t = piece(0);
-    scene->setInputBlocked(true);
+    blocked = true;
     drag(t, t->convertToWorldSpace(engine::Vec2(20, 20)), fingerFor(t, 0, 0));
     EXPECT_FALSE(t->isPlaced());
-    scene->setInputBlocked(false);
+    blocked = false;
     drag(t, engine::Vec2(1000, 40), fingerFor(t, 0, 0));
     EXPECT_FALSE(t->isPlaced());
 }

@@ -1,0 +1,348 @@
+#include "game/tangram/TangramBoard.h"
+
+#include "game/tangram/TangramGeometry.h"
+#include "game/tangram/TangramRayCastCallback.h"
+
+namespace {
+
+constexpr float kUnits = TangramBodyShape::kWorldUnitsPerCell;
+// Physics world step used by every test: one second, ten velocity and position iterations.
+constexpr float kStepSeconds = 1.0f;
+constexpr int kStepIterations = 10;
+// The physics library looks for the moved body's new contacts at the start of the next step
+// and reports those that touch in the same step; nothing moves after that, so a second step
+// could report nothing more.
+constexpr int kStepsAfterMove = 1;
+constexpr int kStepsAfterPark = 2;
+// Fixture definition shared by every piece triangle; the skin radius is in cells.
+constexpr float kSkinRadius = 0.01f;
+constexpr float kFriction = 0.2f;
+constexpr float kDensity = 10.0f;
+constexpr uint16_t kPieceCategory = 1;
+constexpr uint16_t kPieceMask = 0xFFFF;
+
+TangramBoard::Piece* pieceOf(b2Body* body) {
+    return body ? reinterpret_cast<TangramBoard::Piece*>(body->GetUserData().pointer) : nullptr;
+}
+
+// The corners of hull edge k of `hull`, with the rectangle corner at (ox, oy).
+void hullEdge(const std::vector<int>& hull, std::size_t k, float ox, float oy, float out[4]) {
+    const std::size_t m = hull.size() / 2;
+    const std::size_t next = (k + 1) % m;
+    out[0] = ox + static_cast<float>(hull[2 * k]);
+    out[1] = oy + static_cast<float>(hull[2 * k + 1]);
+    out[2] = ox + static_cast<float>(hull[2 * next]);
+    out[3] = oy + static_cast<float>(hull[2 * next + 1]);
+}
+
+}  // namespace
+
+// Lets two piece bodies touch only when at least one of them lies on the board, so the dragged
+// and parked pieces never report contacts with each other (placed pieces rest as static
+// bodies, which the physics library never pairs), and marks both pieces of a contact that
+// begins.
+class TangramBoard::ContactRules : public b2ContactFilter, public b2ContactListener {
+public:
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
+        const Piece* a = pieceOf(fixtureA->GetBody());
+        const Piece* b = pieceOf(fixtureB->GetBody());
+        return a && b && (a->placed || b->placed);
+    }
+    void BeginContact(b2Contact* contact) override {
+        for (b2Fixture* f : {contact->GetFixtureA(), contact->GetFixtureB()}) {
+            if (Piece* p = pieceOf(f->GetBody())) {
+                p->contactBegun = true;
+            }
+        }
+    }
+};
+
+TangramBoard::TangramBoard()
+    : rules(std::make_unique<ContactRules>()),
+      world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+    world->SetAllowSleeping(false);
+    // Nothing moves by itself and sensors never need time of impact.
+    world->SetContinuousPhysics(false);
+    world->SetContactListener(rules.get());
+    world->SetContactFilter(rules.get());
+}
+
+TangramBoard::~TangramBoard() { clear(); }
+
+int TangramBoard::addPiece(Piece piece) {
+    pieces.push_back(std::make_unique<Piece>(std::move(piece)));
+    const int index = pieceCount() - 1;
+    buildBody(*pieces.back());
+    return index;
+}
+
+void TangramBoard::buildBody(Piece& piece) {
+    if (piece.points.empty() || piece.points.size() % 6 != 0) {
+        return;
+    }
+    const TangramBodyShape shape =
+        TangramBodyShape::build(piece.points, piece.solution.x, piece.solution.y);
+    piece.samplePoints = shape.samplePoints;
+    piece.fixtureShapes = shape.fixtures;
+
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(piece.solution.x * kUnits, piece.solution.y * kUnits);
+    def.angle = 0.0f;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&piece);
+    def.allowSleep = false;
+    def.awake = true;
+    def.gravityScale = 1.0f;
+    piece.body = world->CreateBody(&def);
+
+    for (const TangramFixtureShape& f : piece.fixtureShapes) {
+        b2Vec2 v[3];
+        for (int k = 0; k < 3; ++k) {
+            v[k].Set(f.corners[k].x * kUnits, f.corners[k].y * kUnits);
+        }
+        b2PolygonShape polygon;
+        polygon.Set(v, 3);
+        polygon.m_radius = kSkinRadius * kUnits;
+        b2FixtureDef fd;
+        fd.shape = &polygon;
+        fd.friction = kFriction;
+        fd.restitution = 0.0f;
+        fd.density = kDensity;
+        fd.isSensor = true;
+        fd.filter.categoryBits = kPieceCategory;
+        fd.filter.maskBits = kPieceMask;
+        fd.filter.groupIndex = 0;
+        piece.body->CreateFixture(&fd);
+    }
+}
+
+void TangramBoard::settle() { step(1); }
+
+void TangramBoard::clear() {
+    for (const std::unique_ptr<Piece>& piece : pieces) {
+        if (piece->body) {
+            world->DestroyBody(piece->body);
+        }
+    }
+    pieces.clear();
+    outlines.clear();
+}
+
+TangramGridPoint TangramBoard::bodyPosition(int index) const {
+    const b2Body* body = piece(index).body;
+    if (!body) {
+        return {kParkX, kParkY};
+    }
+    const b2Vec2 p = (1.0f / kUnits) * body->GetPosition();
+    return {p.x, p.y};
+}
+
+void TangramBoard::step(int times) const {
+    for (int i = 0; i < times; ++i) {
+        world->Step(kStepSeconds, kStepIterations, kStepIterations);
+    }
+}
+
+void TangramBoard::moveBody(Piece& piece, float x, float y) {
+    if (!piece.body) {
+        return;
+    }
+    piece.body->SetTransform(kUnits * b2Vec2(x, y), 0.0f);
+    piece.body->SetAwake(true);
+}
+
+void TangramBoard::setPlaced(Piece& piece, bool on) {
+    if (on == piece.placed) {
+        return;
+    }
+    piece.placed = on;
+    // A placed piece never moves by itself and never touches another placed piece, so its
+    // body can rest as a static one: each step then only updates the pieces off the board. The
+    // change also drops its contacts, which are made again under the new placed flag.
+    if (piece.body) {
+        piece.body->SetType(on ? b2_staticBody : b2_dynamicBody);
+    }
+}
+
+// --- the rule ------------------------------------------------------------------------------------
+
+bool TangramBoard::overlapsPlaced(int index, float x, float y) {
+    Piece& p = at(index);
+    if (!p.body) {
+        return false;
+    }
+    p.contactBegun = false;
+    moveBody(p, x, y);
+    step(kStepsAfterMove);
+    // New contacts raise the flag; one that already touched at the last tested cell and still
+    // touches here begins no new contact, so the body's touching contacts count as well. This
+    // answers as a stop at the park position in between would, without moving every fixture
+    // through the broad phase twice per test.
+    return p.contactBegun || touchesPlacedPiece(p);
+}
+
+bool TangramBoard::touchesPlacedPiece(const Piece& piece) {
+    for (const b2ContactEdge* e = piece.body->GetContactList(); e; e = e->next) {
+        if (e->contact->IsTouching()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TangramBoard::insideOutline(int index) const {
+    if (!piece(index).body) {
+        return false;
+    }
+    // The cover test belongs to the outer outline: without outlines nothing is asked.
+    return !crossesOutline() && (outlines.empty() || coversSilhouette(index));
+}
+
+bool TangramBoard::canPlace(int index, int x, int y) {
+    if (overlapsPlaced(index, static_cast<float>(x), static_cast<float>(y)) ||
+        !insideOutline(index)) {
+        park(index);
+        return false;
+    }
+    return true;
+}
+
+bool TangramBoard::crossesOutline() const {
+    for (const TangramBoundaryMap& polygon : outlines) {
+        const std::vector<TangramGridPoint>& points = polygon.getPoints();
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            if (edgeMeetsFixture(points[k], points[(k + 1) % points.size()])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TangramBoard::edgeMeetsFixture(const TangramGridPoint& a, const TangramGridPoint& b) const {
+    // A one-point polygon has no edge; the physics library refuses a ray of length zero.
+    if (a == b) {
+        return false;
+    }
+    TangramRayCastCallback callback;
+    world->RayCast(&callback, b2Vec2(a.x * kUnits, a.y * kUnits),
+                   b2Vec2(b.x * kUnits, b.y * kUnits));
+    return callback.hit;
+}
+
+bool TangramBoard::containsTolerant(int index, float x, float y) const {
+    const std::vector<int>& p = piece(index).points;
+    for (std::size_t i = 0; i + 5 < p.size(); i += 6) {
+        if (isPointInTriangleTolerant(
+                x, y, static_cast<float>(p[i]), static_cast<float>(p[i + 1]),
+                static_cast<float>(p[i + 2]), static_cast<float>(p[i + 3]),
+                static_cast<float>(p[i + 4]), static_cast<float>(p[i + 5]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TangramBoard::coversSilhouette(int index) const {
+    const Piece& moving = piece(index);
+    const TangramGridPoint where = bodyPosition(index);
+    for (const TangramGridPoint& s : moving.samplePoints) {
+        const float px = s.x - moving.solution.x + where.x;
+        const float py = s.y - moving.solution.y + where.y;
+        for (int q = 0; q < pieceCount(); ++q) {
+            const TangramGridPoint solution = piece(q).solution;
+            if (containsTolerant(q, px - solution.x, py - solution.y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TangramBoard::snapsAt(int index, int gx, int gy) const {
+    const Piece& moving = piece(index);
+    const float x = static_cast<float>(gx), y = static_cast<float>(gy);
+    const std::size_t n = moving.hull.size() / 2;
+    for (const std::unique_ptr<Piece>& other : pieces) {
+        if (other.get() == &moving || !other->placed) {
+            continue;
+        }
+        // Only a neighbour whose rectangle meets this one's can share an edge with it.
+        const TangramGridPoint& o = other->placedAt;
+        if (o.x > x + moving.width || x > o.x + other->width || o.y > y + moving.height ||
+            y > o.y + other->height) {
+            continue;
+        }
+        const std::size_t m = other->hull.size() / 2;
+        for (std::size_t k = 0; k < n; ++k) {
+            float a[4];
+            hullEdge(moving.hull, k, x, y, a);
+            for (std::size_t j = 0; j < m; ++j) {
+                float b[4];
+                hullEdge(other->hull, j, o.x, o.y, b);
+                if (lineOverlays(a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3])) {
+                    return true;
+                }
+            }
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        float a[4];
+        hullEdge(moving.hull, k, x, y, a);
+        for (const TangramBoundaryMap& outline : outlines) {
+            if (outline.edgeCrosses(a[0], a[1], a[2], a[3])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<int> TangramBoard::hintBlockers(int index, int x, int y) const {
+    std::vector<int> blockers;
+    for (int i = 0; i < pieceCount(); ++i) {
+        const Piece& other = piece(i);
+        if (i == index || !other.placed || other.locked) {
+            continue;
+        }
+        for (const TangramGridPoint& s : other.samplePoints) {
+            const float px = s.x - other.solution.x + other.placedAt.x - static_cast<float>(x);
+            const float py = s.y - other.solution.y + other.placedAt.y - static_cast<float>(y);
+            if (containsTolerant(index, px, py)) {
+                blockers.push_back(i);
+                break;
+            }
+        }
+    }
+    return blockers;
+}
+
+bool TangramBoard::solved() const {
+    for (const std::unique_ptr<Piece>& p : pieces) {
+        if (!p->placed && !p->fixed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// --- changes ---------------------------------------------------------------------------------------
+
+void TangramBoard::place(int index, float x, float y) {
+    Piece& p = at(index);
+    moveBody(p, x, y);
+    p.placedAt = {static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y))};
+    setPlaced(p, true);
+}
+
+void TangramBoard::lift(int index) { setPlaced(at(index), false); }
+
+void TangramBoard::park(int index) {
+    Piece& p = at(index);
+    if (!p.body) {
+        return;
+    }
+    p.contactBegun = false;
+    moveBody(p, kParkX, kParkY);
+    step(kStepsAfterPark);
+}
