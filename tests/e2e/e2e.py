@@ -112,10 +112,10 @@ def bare_environment(**extra):
     return env
 
 
-def first_screen_from_elsewhere(command, name, env=None):
+def first_screen_from_elsewhere(command, out, env=None):
     """Runs `command` + the options a test needs (headless, a script, a save file) from an empty
-    folder with a bare environment and no --data; returns the node tree of the first screen."""
-    out = out_dir(name)
+    folder with a bare environment and no --data, keeping its files in `out`; returns the node
+    tree of the first screen."""
     elsewhere = os.path.join(out, "elsewhere")
     os.makedirs(elsewhere, exist_ok=True)
     script = os.path.join(out, "script.txt")

@@ -29,9 +29,9 @@ void unpremultiplyInto(cairo_surface_t* surface, Image& out) {
         }
     }
 }
-}  // namespace
 
-bool rasterizeSvg(const std::string& path, Image& out, std::string& error) {
+/// Renders to `width` by `height`, or at the SVG's own size when both are 0.
+bool render(const std::string& path, int width, int height, Image& out, std::string& error) {
     GError* gerror = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &gerror);
     if (!handle) {
@@ -47,8 +47,10 @@ bool rasterizeSvg(const std::string& path, Image& out, std::string& error) {
         g_object_unref(handle);
         return false;
     }
-    const int width = static_cast<int>(std::lround(w));
-    const int height = static_cast<int>(std::lround(h));
+    if (width == 0 && height == 0) {
+        width = static_cast<int>(std::lround(w));
+        height = static_cast<int>(std::lround(h));
+    }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
@@ -68,6 +70,19 @@ bool rasterizeSvg(const std::string& path, Image& out, std::string& error) {
     unpremultiplyInto(surface, out);
     cairo_surface_destroy(surface);
     return true;
+}
+}  // namespace
+
+bool rasterizeSvg(const std::string& path, Image& out, std::string& error) {
+    return render(path, 0, 0, out, error);
+}
+
+bool rasterizeSvgSquare(const std::string& path, int side, Image& out, std::string& error) {
+    if (side < 1) {
+        error = "the side must be at least one pixel";
+        return false;
+    }
+    return render(path, side, side, out, error);
 }
 
 }  // namespace artpack

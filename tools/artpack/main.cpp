@@ -1,11 +1,13 @@
 // artpack: build-time art tool.
 //   artpack sheet <svg folder> <out folder> <sheet name>   -> <sheet>.png and <sheet>.plist
 //   artpack image <file.svg> <out.png> [--pot]              -> one loose image (--pot: sides must
-//   be powers of two) artpack contact <out.png> <font.ttf> <plist or png>...  -> review picture of
-//   every frame
+//   be powers of two)
+//   artpack icon <file.svg> <out.png> <side>                -> the picture scaled to a square
+//   artpack contact <out.png> <font.ttf> <plist or png>...  -> review picture of every frame
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -86,10 +88,28 @@ int buildImage(const fs::path& svg, const fs::path& out, bool pot) {
     return writePng(frame.image, out.string()) ? 0 : 1;
 }
 
+int buildIcon(const fs::path& svg, const fs::path& out, const std::string& sideText) {
+    char* end = nullptr;
+    const long side = std::strtol(sideText.c_str(), &end, 10);
+    if (*end != '\0' || side < 1 || side > kMaxSheetSide) {
+        std::fprintf(stderr, "artpack: %s is no icon side in pixels\n", sideText.c_str());
+        return 1;
+    }
+    Image image;
+    std::string error;
+    if (!rasterizeSvgSquare(svg.string(), static_cast<int>(side), image, error)) {
+        std::fprintf(stderr, "artpack: %s: %s\n", svg.string().c_str(), error.c_str());
+        return 1;
+    }
+    fs::create_directories(out.parent_path());
+    return writePng(image, out.string()) ? 0 : 1;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: artpack sheet <svg folder> <out folder> <name>\n"
                  "       artpack image <file.svg> <out.png> [--pot]\n"
+                 "       artpack icon <file.svg> <out.png> <side>\n"
                  "       artpack contact <out.png> <font.ttf> <plist or png>...\n");
     return 2;
 }
@@ -103,6 +123,9 @@ int main(int argc, char** argv) {
     }
     if ((args.size() == 3 || args.size() == 4) && args[0] == "image") {
         return buildImage(args[1], args[2], args.size() == 4 && args[3] == "--pot");
+    }
+    if (args.size() == 4 && args[0] == "icon") {
+        return buildIcon(args[1], args[2], args[3]);
     }
     if (args.size() >= 4 && args[0] == "contact") {
         return drawContactSheet({args.begin() + 3, args.end()}, args[2], args[1]) ? 0 : 1;

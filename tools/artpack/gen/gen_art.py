@@ -19,6 +19,8 @@ import ui
 from svg import Doc, group, WHITE, PURPLE, TEAL, ORANGE
 
 ART = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "assets", "art"))
+# The desktop icon is no game art: it sits beside the art, where no sheet picks it up.
+ICON = os.path.normpath(os.path.join(ART, "..", "icon", "tangram-collection.svg"))
 
 TITLE = "col_title-0001-default"
 INTERFACE = "interface-0001-default"
@@ -183,7 +185,10 @@ def main():
             sys.exit("frame names must be unique across sheets: %s" % sorted(dup))
         seen.update(frames)
         write_folder(folder, frames)
-    print("wrote %d sources under %s" % (len(seen), ART))
+    os.makedirs(os.path.dirname(ICON), exist_ok=True)
+    with open(ICON, "w") as fh:
+        fh.write(images.app_icon().text())
+    print("wrote %d sources under %s and the icon %s" % (len(seen), ART, ICON))
 
 
 if __name__ == "__main__":

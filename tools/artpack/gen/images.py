@@ -1,4 +1,5 @@
-"""Whole-file images: backdrop texture, cross-promotion poster, and the game previews of the consent box."""
+"""Whole-file images: backdrop texture, cross-promotion poster, the game previews of the consent box,
+and the desktop icon."""
 
 from svg import Doc, rect, circle, ellipse, path, poly, group, shade, mix, grey, WHITE, BLACK, PURPLE, TEAL, ORANGE, BEIGE, CREAM
 from pictures import PIECE, BLOCK_COLOURS, OUTLINE, pieces_group, star_points, title_icon_tangram, classic_square
@@ -108,4 +109,21 @@ def cross_promo():
         d.add(rect(x + 10, 860, 54, 16, 8, WHITE, 0.35))
     d.add(rect(0, 1010, w, h - 1020, 0, BEIGE, extra=' clip-path="%s"' % d.clip('<rect x="0" y="0" width="%d" height="%d" rx="48"/>' % (w, h - 10))))
     d.add(rect(0, 1010, w, 8, 0, BLACK, 0.12))
+    return d
+
+
+def app_icon():
+    """The desktop icon: a tangram square with a corner of Blocktris blocks, on the title's
+    teal-to-plum backdrop. Drawn at 512 with a margin, as icon themes expect."""
+    s, m = 512, 32
+    d = Doc(s, s)
+    d.add(rect(m, m + 8, s - 2 * m, s - 2 * m, 96, BLACK, 0.25, extra=' filter="%s"' % d.blur(6)))
+    d.add(rect(m, m, s - 2 * m, s - 2 * m, 96, d.linear([(0, (72, 174, 186), 1), (1, PURPLE, 1)])))
+    d.add(rect(m + 12, m + 12, s - 2 * m - 24, (s - 2 * m) / 2, 84, WHITE, 0.10))
+    d.add(pieces_group(classic_square(1), 60, 80, 76, sw=6))
+    cell = 84
+    for (cx, cy), colour in (((0, 1), 0), ((1, 1), 1), ((1, 0), 2)):
+        x, y = 256 + cx * cell, 252 + cy * cell
+        d.add(rect(x + 3, y + 3, cell - 6, cell - 6, 14, BLOCK_COLOURS[colour], stroke=OUTLINE, sw=6))
+        d.add(rect(x + 15, y + 13, cell - 30, 16, 8, WHITE, 0.35))
     return d
