@@ -123,7 +123,11 @@ for method in ("getBannerRatio", "sendAEvent", "canShowVideoRewardedAdOnBoard"):
     e2e.check(len(named) == 1 and "ScriptedFailure" in named[0], f"{method}'s exception is logged once: {threw}")
 
 # -- the launcher refuses what it cannot honour ---------------------------------------------------
+dropping = os.path.join(e2e.out_dir("java_host_refused"), "missing.txt")
+with open(dropping, "w", encoding="utf-8") as f:
+    f.write("finishedInit: true\nisBannerShowing: missing\n")
 for args, words in ((["--java-host-class", "gamehost.NoSuchHost"], "cannot load the host class gamehost.NoSuchHost"),
-                    (["--java-host-script", "/nonexistent/host.txt"], "host:")):
+                    (["--java-host-script", "/nonexistent/host.txt"], "/nonexistent/host.txt"),
+                    (["--java-host-script", dropping], "line 2: a Java class cannot drop 'isBannerShowing'")):
     run = e2e.play("quit\n", args, name="java_host_refused", expect_code=1, launch=e2e.JAVA)
     e2e.check(words in run.stderr, f"{args}: {run.stderr[-300:]}")
