@@ -73,6 +73,8 @@ std::string commandLineUsage() {
         "  --script FILE|-         play an input script (- reads commands from standard input)\n"
         "  --fixed-step            1/60 s per frame whatever the clock says (implied by --script)\n"
         "  --log FILE              developer log file (default: standard error)\n"
+        "  --audio-trace FILE      write a line for each effect played and each pause and resume,\n"
+        "                          with the frame and the output sample it was queued at\n"
         "  --test-scene NAME       a test scene instead of the game (drag, colors, demo,\n"
         "                          blocktris_clear, blocktris_levelend)\n"
         "  --physics-overlay       draw the Tangram placement physics over the map\n"
@@ -133,6 +135,8 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
             if (!value(o.testScene)) return fail("--test-scene takes a name");
         } else if (arg == "--log") {
             if (!value(o.logPath)) return fail("--log takes a file");
+        } else if (arg == "--audio-trace") {
+            if (!value(o.audioTracePath)) return fail("--audio-trace takes a file");
         } else if (arg == "--bench") {
             std::string seconds;
             if (!value(o.benchScene) || !value(seconds)) return fail("--bench takes SCRIPT SECONDS");

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string scriptPath;  ///< "-" reads commands from standard input
     bool fixedStep = false;
     std::string logPath;     ///< developer log file; empty: standard error
+    std::string audioTracePath;  ///< --audio-trace FILE: a line per effect queued, pause and resume
     bool physicsOverlay = false;
     std::string testScene;   ///< --test-scene NAME: an engine test scene instead of the game
     std::string benchScene;  ///< --bench SCENE SECONDS

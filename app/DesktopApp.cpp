@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AudioTrace.h"
 #include "app/DataFolder.h"
 #include "app/FrameBench.h"
 #include "app/NodeTreeDump.h"
@@ -138,7 +139,15 @@ bool DesktopApp::setUp(std::string& error) {
     // After the window: its GL driver loads through the same dynamic loader as the mixer
     // library, which would only make each wait for the other. The mixer loads while the launch
     // sequence runs and the loader waits.
-    engine::Audio::getInstance()->setBackend(engine::createMixerAudioBackend());
+    std::unique_ptr<engine::AudioBackend> audio = engine::createMixerAudioBackend();
+    if (!options_.audioTracePath.empty()) {
+        audio = AudioTrace::create(std::move(audio), options_.audioTracePath);
+        if (!audio) {
+            error = "cannot write the audio trace " + options_.audioTracePath;
+            return false;
+        }
+    }
+    engine::Audio::getInstance()->setBackend(std::move(audio));
     marks_.audioSet = std::chrono::steady_clock::now();
 
     if (!options_.testScene.empty()) {

@@ -1,11 +1,20 @@
 #pragma once
 // Sound effects: preload, play once, pause all, resume all, shut down. The back end is chosen
 // by the app: SDL_mixer for players, a recording back end that tests inspect.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+/// Where the output stream stands: what the mixer has handed to the device since it opened.
+struct AudioOutputClock {
+    int64_t framesMixed = 0;  ///< frames handed over so far; an effect queued now starts here
+    int bufferFrames = 0;     ///< frames in each hand-over (0 until the first)
+    int sampleRate = 0;       ///< Hz (0 while no device is open)
+    int channels = 0;
+};
 
 class AudioBackend {
 public:
@@ -16,6 +25,8 @@ public:
     virtual void pauseAll() = 0;
     virtual void resumeAll() = 0;
     virtual void shutdown() = 0;
+    /// The output stream's position; all zero for a back end without a device.
+    virtual AudioOutputClock outputClock() const { return {}; }
 };
 
 /// One recorded call of the recording back end.

@@ -1,25 +1,33 @@
 // Sound effects through SDL_mixer: the device opens on first use, chunks are decoded once and
-// kept, and every effect plays on a free channel with its own volume. SDL_mixer and the dozens
+// kept, and every effect plays on a free channel with its own volume. Decoded MP3 effects lose
+// the encoder's silence in front and behind, and the output buffer is as short as the device
+// takes, so an effect is heard within a few milliseconds of its frame. SDL_mixer and the dozens
 // of codec and synthesizer libraries it pulls in are loaded at run time, on a helper thread
 // started with the back end: linked in, they would add their loading time to every launch.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Mp3Gapless.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kOutputChannels = 2;  // stereo
-constexpr int kBufferFrames = 1024;
+// Output buffer sizes to try, shortest first: each frame of buffer is latency between a tap and
+// its sound. A device that refuses one gets the next.
+constexpr int kBufferFrameChoices[] = {512, 1024, 2048};
+constexpr int kBytesPerSample = 2;  // MIX_DEFAULT_FORMAT is 16-bit, and Mix_OpenAudio keeps it
 constexpr int kMixingChannels = 16;  // effects that may sound at once
 constexpr float kMixerMaxVolume = MIX_MAX_VOLUME;
 
@@ -45,7 +53,9 @@ struct MixerApi {
     int (*OpenAudio)(int, Uint16, int, int) = nullptr;
     void (*CloseAudio)() = nullptr;
     int (*AllocateChannels)(int) = nullptr;
-    Mix_Chunk* (*LoadWAV)(const char*) = nullptr;
+    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+    int (*QuerySpec)(int*, Uint16*, int*) = nullptr;
+    void (*SetPostMix)(void (*)(void*, Uint8*, int), void*) = nullptr;
     void (*FreeChunk)(Mix_Chunk*) = nullptr;
     int (*GroupAvailable)(int) = nullptr;
     int (*GroupOldest)(int) = nullptr;
@@ -77,7 +87,10 @@ MixerApi loadMixerApi(const std::string& library) {
     const bool all = resolve(api, api.Init, "Mix_Init") && resolve(api, api.Quit, "Mix_Quit") &&
                      resolve(api, api.OpenAudio, "Mix_OpenAudio") && resolve(api, api.CloseAudio, "Mix_CloseAudio") &&
                      resolve(api, api.AllocateChannels, "Mix_AllocateChannels") &&
-                     resolve(api, api.LoadWAV, "Mix_LoadWAV") && resolve(api, api.FreeChunk, "Mix_FreeChunk") &&
+                     resolve(api, api.LoadWAV_RW, "Mix_LoadWAV_RW") &&
+                     resolve(api, api.QuerySpec, "Mix_QuerySpec") &&
+                     resolve(api, api.SetPostMix, "Mix_SetPostMix") &&
+                     resolve(api, api.FreeChunk, "Mix_FreeChunk") &&
                      resolve(api, api.GroupAvailable, "Mix_GroupAvailable") &&
                      resolve(api, api.GroupOldest, "Mix_GroupOldest") && resolve(api, api.HaltChannel, "Mix_HaltChannel") &&
                      resolve(api, api.Volume, "Mix_Volume") && resolve(api, api.PlayChannel, "Mix_PlayChannel") &&
@@ -150,6 +163,7 @@ public:
             }
         }
         chunks_.clear();
+        mix().SetPostMix(nullptr, nullptr);
         mix().CloseAudio();
         mix().Quit();
         if (ownsAudioSubsystem_) {
@@ -158,6 +172,16 @@ public:
         ownsAudioSubsystem_ = false;
         open_ = false;
         openFailed_ = false;
+        outputRate_ = 0;
+        outputChannels_ = 0;
+    }
+
+    AudioOutputClock outputClock() const override {
+        if (!open_) {
+            return {};
+        }
+        return {framesMixed_.load(std::memory_order_acquire),
+                bufferFrames_.load(std::memory_order_relaxed), outputRate_, outputChannels_};
     }
 
 private:
@@ -194,13 +218,55 @@ private:
         if ((mix().Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
             logOnce("audio-mp3", std::string("Audio: no MP3 decoder: ") + Mix_GetError());
         }
-        if (mix().OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+        // Counting starts with the device's first buffer, so the count is the output's position.
+        startOutputClock();
+        if (!openShortestBuffer()) {
+            mix().SetPostMix(nullptr, nullptr);
             mix().Quit();
             return failOpen("SDL_mixer");
         }
+        readOutputSpec();
         mix().AllocateChannels(kMixingChannels);
         open_ = true;
         return true;
+    }
+
+    bool openShortestBuffer() {
+        for (const int frames : kBufferFrameChoices) {
+            if (mix().OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, frames) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void startOutputClock() {
+        framesMixed_ = 0;
+        bufferFrames_ = 0;
+        outputChannels_ = kOutputChannels;  // until the device says otherwise
+        mix().SetPostMix(&MixerAudioBackend::countMixed, this);
+    }
+
+    void readOutputSpec() {
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        mix().QuerySpec(&rate, &format, &channels);
+        outputRate_ = rate;
+        outputFormat_ = format;
+        outputChannels_ = channels;
+    }
+
+    /// Runs on the audio thread after each buffer is mixed, just before the device gets it.
+    static void countMixed(void* self, Uint8*, int bytes) {
+        auto* backend = static_cast<MixerAudioBackend*>(self);
+        const int frameBytes = backend->outputChannels_ * kBytesPerSample;
+        if (frameBytes <= 0) {
+            return;
+        }
+        const int frames = bytes / frameBytes;
+        backend->bufferFrames_.store(frames, std::memory_order_relaxed);
+        backend->framesMixed_.fetch_add(frames, std::memory_order_release);
     }
 
     bool failOpen(const char* what) {
@@ -225,18 +291,45 @@ private:
         }
         Mix_Chunk* chunk = nullptr;
         const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+        std::string bytes;
         if (path.empty()) {
             // A refused name was already reported by FileUtils.
             if (FileUtils::isSafeAssetName(file)) {
                 logOnce("audio-missing:" + file, "Audio: sound file not found: " + file);
             }
-        } else if (!(chunk = mix().LoadWAV(path.c_str()))) {
+        } else if (!FileUtils::readWholeFile(path, bytes)) {
+            logOnce("audio-load:" + file, "Audio: cannot read sound " + file);
+        } else if (!(chunk = decode(bytes))) {
             logOnce("audio-load:" + file,
                     "Audio: cannot load sound " + file + ": " + Mix_GetError());
+        } else {
+            trimToSound(*chunk, bytes);
         }
         // Failures are kept too, so a broken file is not decoded again on every play.
         chunks_.emplace(file, chunk);
         return chunk;
+    }
+
+    Mix_Chunk* decode(const std::string& bytes) {
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        return source ? mix().LoadWAV_RW(source, 1) : nullptr;
+    }
+
+    /// Drops what an MP3 encoder and decoder put around the effect, so it starts with its
+    /// first audible sample; other formats are left as they are.
+    void trimToSound(Mix_Chunk& chunk, const std::string& bytes) const {
+        const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+        const auto info = readMp3Gapless(data, bytes.size());
+        const int frameBytes = outputChannels_ * kBytesPerSample;
+        if (!info || outputFormat_ != AUDIO_S16SYS || frameBytes <= 0 || !chunk.abuf) {
+            return;
+        }
+        const size_t frames = chunk.alen / static_cast<Uint32>(frameBytes);
+        const auto* pcm = reinterpret_cast<const int16_t*>(chunk.abuf);
+        const PcmFrames sound = mp3SoundFrames(*info, pcm, frames, outputChannels_, outputRate_);
+        // In place: the buffer stays the one SDL_mixer allocated and frees.
+        std::memmove(chunk.abuf, chunk.abuf + sound.first * frameBytes, sound.count * frameBytes);
+        chunk.alen = static_cast<Uint32>(sound.count * frameBytes);
     }
 
     std::string library_;
@@ -246,6 +339,11 @@ private:
     bool open_ = false;
     bool openFailed_ = false;
     bool ownsAudioSubsystem_ = false;
+    int outputRate_ = 0;
+    std::atomic<int> outputChannels_{0};  // read by the audio thread
+    Uint16 outputFormat_ = 0;
+    std::atomic<int64_t> framesMixed_{0};
+    std::atomic<int> bufferFrames_{0};
 };
 
 }  // namespace
