@@ -12,6 +12,7 @@
 
 class AppShell {
 public:
+    /// The drawing surface's own name; the desktop window shows the game's title instead.
     static constexpr const char* SURFACE_NAME = "Tangram3.16";
     static constexpr float FRAME_INTERVAL = 1.0f / 60.0f;
     static constexpr float DESIGN_WIDTH = 1080.0f;
