@@ -1,5 +1,7 @@
 #include "game/tangram/TangramBoard.h"
 
+#include <algorithm>
+
 #include "game/tangram/TangramGeometry.h"
 #include "game/tangram/TangramRayCastCallback.h"
 
@@ -298,23 +300,64 @@ bool TangramBoard::snapsAt(int index, int gx, int gy) const {
     return false;
 }
 
-std::vector<int> TangramBoard::hintBlockers(int index, int x, int y) const {
+std::vector<int> TangramBoard::hintBlockers(int index, int x, int y) {
+    // Sample points find a neighbour reaching into the piece; only the bodies find one whose
+    // edge crosses the piece while its own corners stay outside (a tall piece standing across
+    // a flat one, a slanted edge over a corner).
+    const std::vector<int> underBody =
+        placedUnderBody(index, static_cast<float>(x), static_cast<float>(y));
     std::vector<int> blockers;
     for (int i = 0; i < pieceCount(); ++i) {
         const Piece& other = piece(i);
         if (i == index || !other.placed || other.locked) {
             continue;
         }
-        for (const TangramGridPoint& s : other.samplePoints) {
-            const float px = s.x - other.solution.x + other.placedAt.x - static_cast<float>(x);
-            const float py = s.y - other.solution.y + other.placedAt.y - static_cast<float>(y);
-            if (containsTolerant(index, px, py)) {
-                blockers.push_back(i);
-                break;
-            }
+        if (std::find(underBody.begin(), underBody.end(), i) != underBody.end() ||
+            hasSamplePointIn(i, index, x, y)) {
+            blockers.push_back(i);
         }
     }
     return blockers;
+}
+
+std::vector<int> TangramBoard::placedUnderBody(int index, float x, float y) {
+    std::vector<int> found;
+    Piece& p = at(index);
+    if (!p.body) {
+        return found;
+    }
+    const b2Vec2 before = p.body->GetPosition();
+    // Placed pieces rest as static bodies, which never meet each other: lift it for the test.
+    const bool wasPlaced = p.placed;
+    setPlaced(p, false);
+    overlapsPlaced(index, x, y);
+    for (const b2ContactEdge* e = p.body->GetContactList(); e; e = e->next) {
+        const Piece* other = pieceOf(e->other);
+        if (!e->contact->IsTouching() || !other) {
+            continue;
+        }
+        for (int i = 0; i < pieceCount(); ++i) {
+            if (pieces[static_cast<std::size_t>(i)].get() == other) {
+                found.push_back(i);
+            }
+        }
+    }
+    p.body->SetTransform(before, 0.0f);
+    setPlaced(p, wasPlaced);
+    step(kStepsAfterPark);
+    return found;
+}
+
+bool TangramBoard::hasSamplePointIn(int other, int index, int x, int y) const {
+    const Piece& o = piece(other);
+    for (const TangramGridPoint& s : o.samplePoints) {
+        const float px = s.x - o.solution.x + o.placedAt.x - static_cast<float>(x);
+        const float py = s.y - o.solution.y + o.placedAt.y - static_cast<float>(y);
+        if (containsTolerant(index, px, py)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TangramBoard::solved() const {

@@ -75,9 +75,10 @@ public:
     /// Whether a hull edge of the piece at grid (x, y) meets a placed neighbour's hull or the
     /// outline: the magnet snaps only there.
     bool snapsAt(int index, int x, int y) const;
-    /// Placed pieces, not locked, with a sample point inside the piece at grid (x, y): those a
-    /// hint placing it there sends back. In index order.
-    std::vector<int> hintBlockers(int index, int x, int y) const;
+    /// Placed pieces, not locked, that the piece at grid (x, y) would overlap: those a hint
+    /// placing it there sends back. In index order. The piece's body is tested there and put
+    /// back where it was.
+    std::vector<int> hintBlockers(int index, int x, int y);
     /// Whether every piece is placed or fixed.
     bool solved() const;
 
@@ -113,6 +114,10 @@ private:
     void setPlaced(Piece& piece, bool on);
     void step(int times) const;
     static bool touchesPlacedPiece(const Piece& piece);
+    /// Indexes of the placed pieces the overlap test finds under the piece's body at (x, y).
+    std::vector<int> placedUnderBody(int index, float x, float y);
+    /// Whether a sample point of piece `other`, where it lies, falls in piece `index` at (x, y).
+    bool hasSamplePointIn(int other, int index, int x, int y) const;
 
     std::unique_ptr<ContactRules> rules;
     std::unique_ptr<b2World> world;

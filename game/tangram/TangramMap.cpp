@@ -365,7 +365,7 @@ void TangramMap::makeMapBorder() {
     }
 }
 
-std::vector<TangramTile*> TangramMap::hintBlockers(const TangramTile* piece, int x, int y) const {
+std::vector<TangramTile*> TangramMap::hintBlockers(const TangramTile* piece, int x, int y) {
     std::vector<TangramTile*> found;
     if (!piece || !board || piece->getBoard() != board.get()) {
         return found;

@@ -76,7 +76,7 @@ public:
     engine::DrawNode* getMapStencil() const;
     /// The placed, unlocked pieces a hint placing `piece` at grid (x, y) would overlap, in the
     /// order of `tiles`.
-    std::vector<TangramTile*> hintBlockers(const TangramTile* piece, int x, int y) const;
+    std::vector<TangramTile*> hintBlockers(const TangramTile* piece, int x, int y);
     /// Removes everything loadData built; the solved state stays.
     void cleanUpMap();
 

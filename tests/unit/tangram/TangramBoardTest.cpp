@@ -76,6 +76,19 @@ TEST_F(TwoSquares, TheMagnetSnapsBesideANeighbourOrTheOutline) {
     EXPECT_TRUE(board.snapsAt(left, 4, 6)) << "beside a placed piece";
 }
 
+TEST(TangramBoardHint, APlacedPieceGoesBackWhereItWasAfterTheTest) {
+    TangramBoard board;
+    const int hinted = board.addPiece(square(0, 0));
+    const int other = board.addPiece(square(1, 0));
+    board.place(hinted, 3, 3);
+    board.place(other, 0, 0);
+    EXPECT_EQ(board.hintBlockers(hinted, 0, 0), std::vector<int>{other});
+    EXPECT_TRUE(board.piece(hinted).placed);
+    EXPECT_EQ(board.bodyPosition(hinted), (TangramGridPoint{3, 3}));
+    board.lift(other);
+    EXPECT_FALSE(board.overlapsPlaced(other, 0, 0)) << "nothing left behind at the tested cell";
+}
+
 TEST_F(TwoSquares, AHintSendsBackOnlyUnlockedPiecesInItsWay) {
     board.place(right, 0, 0);  // where `left` belongs
     EXPECT_EQ(board.hintBlockers(left, 0, 0), std::vector<int>{right});

@@ -158,6 +158,18 @@ TEST_F(TangramTest, HintSendsBothPiecesInTheWayBackAndLocksThePiece) {
     EXPECT_TRUE(board().solved());
 }
 
+TEST_F(TangramTest, AHintIsBlockedByAPieceCrossingItWithNoCornerInside) {
+    ASSERT_EQ(load("cross"), TangramMap::LOAD_OK);
+    // The tall piece 1 stands across the row where the flat piece 0 belongs: they share a
+    // whole cell, yet no corner of piece 1 lies inside piece 0.
+    ASSERT_TRUE(drop(1, 1, 1));
+    EXPECT_EQ(map->hintBlockers(piece(0), 0, 2), std::vector<TangramTile*>{piece(1)});
+    // A piece that only touches it along a side is not in the way.
+    piece(1)->resetPosition(false);
+    ASSERT_TRUE(drop(1, 2, 0));
+    EXPECT_TRUE(map->hintBlockers(piece(0), 0, 2).empty());
+}
+
 TEST_F(TangramTest, AHintIsBlockedOnlyByPiecesItOverlaps) {
     ASSERT_EQ(load("hint"), TangramMap::LOAD_OK);
     ASSERT_TRUE(drop(1, 0, 1));
