@@ -26,7 +26,7 @@ JavaVM* g_vm = nullptr;
 class JvmEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string classPath = std::string("-Djava.class.path=") + TC_TEST_HOST_JAR;
+        std::string classPath = std::string("-Djava.class.path=") + TC_TEST_CLASS_PATH;
         JavaVMOption options[] = {{classPath.data(), nullptr},
                                   {const_cast<char*>("-Xcheck:jni"), nullptr},
                                   {const_cast<char*>("-Xrs"), nullptr}};
@@ -169,6 +169,17 @@ TEST(JniHostCreateTest, AnUnknownClassIsRefusedWithItsName) {
     EXPECT_EQ(JniHost::create(g_vm, "jnitest.NoSuchHost", &error), nullptr);
     EXPECT_NE(error.find("jnitest.NoSuchHost"), std::string::npos) << error;
     EXPECT_EQ(env()->ExceptionCheck(), JNI_FALSE);
+}
+
+TEST(JniHostCreateTest, TheShippedJavaHostHasEveryHostMethod) {
+    ASSERT_NE(g_vm, nullptr);
+    for (const char* name : {"gamehost.ScriptedHost", "gamehost/ScriptedHost"}) {
+        std::string error;
+        auto shipped = JniHost::create(g_vm, name, &error);
+        ASSERT_NE(shipped, nullptr) << error;
+        EXPECT_EQ(shipped->missingMethods(), std::vector<std::string>{}) << name;
+        EXPECT_EQ(shipped->foundMethods().size(), HostMethods::all().size());
+    }
 }
 
 TEST(JavaTextTest, Utf16RoundTripsAndRepairsUnpairedSurrogates) {

@@ -24,7 +24,8 @@ public enum HostMethod {
     GET_N_CONS_STATE("getNConsState", Arg.NONE, Result.BOOL, true),
     INIT_THE_ANDROID_STUFF("initTheAndroidStuff", Arg.NONE, Result.NONE, null),
     REQUESTEU("requesteu", Arg.NONE, Result.NONE, null),
-    CALL_PROMO("callPromo", Arg.NONE, Result.NONE, null);
+    CALL_PROMO("callPromo", Arg.NONE, Result.NONE, null),
+    CALL_SHOW_LEADERBOARDS("callShowLeaderboards", Arg.NONE, Result.NONE, null);
 
     /** Kind of the single argument. */
     public enum Arg { NONE, TEXT, INT }

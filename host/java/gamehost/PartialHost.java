@@ -27,6 +27,7 @@ public final class PartialHost {
     public static void initTheAndroidStuff() { ScriptedHost.initTheAndroidStuff(); }
     public static void requesteu() { ScriptedHost.requesteu(); }
     public static void callPromo() { ScriptedHost.callPromo(); }
+    public static void callShowLeaderboards() { ScriptedHost.callShowLeaderboards(); }
 
     /** Right name, wrong result type: as good as missing to the bridge. */
     public static int getBannerRatio() { return 200; }

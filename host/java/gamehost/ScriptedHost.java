@@ -85,4 +85,5 @@ public final class ScriptedHost {
     public static void initTheAndroidStuff() { answer(HostMethod.INIT_THE_ANDROID_STUFF, null); }
     public static void requesteu() { answer(HostMethod.REQUESTEU, null); }
     public static void callPromo() { answer(HostMethod.CALL_PROMO, null); }
+    public static void callShowLeaderboards() { answer(HostMethod.CALL_SHOW_LEADERBOARDS, null); }
 }
