@@ -1,5 +1,6 @@
 // One frame's update (timers, actions, scene switch check) over a tree of 2,000 nodes that all
-// run actions, without drawing.
+// run actions, without drawing; and the removal of a large tree of animated nodes, whose cost
+// must grow with the number of nodes, not with its square.
 #include <benchmark/benchmark.h>
 
 #include "engine/actions/Actions.h"
@@ -43,6 +44,33 @@ void BM_FrameUpdateTwoThousandNodes(benchmark::State& state) {
     director->reset();
 }
 BENCHMARK(BM_FrameUpdateTwoThousandNodes)->Unit(benchmark::kMicrosecond);
+
+// A backdrop-sized tree: every node drifts for ever, as the diamond tiles do.
+void BM_RemoveAnimatedTree(benchmark::State& state) {
+    using namespace engine;
+    const int nodes = static_cast<int>(state.range(0));
+    Director* director = Director::getInstance();
+    director->reset();
+    director->setFrameDrawer(nullptr);
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    director->step(1.0f / 60.0f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Node* tree = Node::create();
+        for (int i = 0; i < nodes; ++i) {
+            Node* node = Node::create();
+            tree->addChild(node);
+            node->runAction(RepeatForever::create(MoveBy::create(0.2f, Vec2(5, 0))));
+        }
+        scene->addChild(tree);
+        state.ResumeTiming();
+        tree->removeFromParent();
+    }
+    state.counters["nodes"] = nodes;
+    director->reset();
+}
+BENCHMARK(BM_RemoveAnimatedTree)->Arg(4096)->Arg(32768)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 // Tangram map files: the reader, then the whole loader (pieces, outline, physics bodies) over
 // whatever the reader accepts. Piece images need a GPU and are left out.
-#include <box2d/box2d.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,11 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     }
 
-    b2World world(b2Vec2(0.0f, 0.0f));
     TangramMap* map = TangramMap::create();
     map->retain();
     map->setImagesEnabled(false);
-    const int code = map->loadFromText(text, &world);
+    const int code = map->loadFromText(text);
     if (code == 0) {
         if (map->getMapWidth() < 1 || map->getMapHeight() < 1) {
             __builtin_trap();

@@ -24,8 +24,10 @@ constexpr const char* kDatabaseFile = "settings.db";
 // for long when the file stays locked (the write is then retried later).
 constexpr int kBusyTimeoutMs = 200;
 constexpr int kMaxMoveAsideAttempts = 100;
-// Jumps past damaged pages while salvaging: doubling skips cover every rowid in 64 tries.
-constexpr int kMaxSalvageProbes = 64;
+// Jumps past damaged pages while salvaging: doubling skips cover every rowid in 63 tries.
+constexpr int kMaxSalvageProbes = 63;
+// Rows and probes of one salvage, far above any store's few hundred keys.
+constexpr int kMaxSalvageSteps = 1 << 20;
 
 // WAL with synchronous=FULL: a commit is one append plus one fsync of the log, and a write
 // cut short by a crash is simply not in the log, so the file is never half-written. A commit
@@ -270,10 +272,13 @@ struct Settings::Impl {
     }
 
     /// Reads rows in rowid order; where a page cannot be read, probes further and further
-    /// past the last good row for the rows behind the damage.
+    /// past the last good row for the rows behind the damage. A damaged tree can hand rows
+    /// out of order or in a loop: a row not past the last one counts as damage, and the whole
+    /// salvage is bounded.
     static void salvageInto(sqlite3_stmt* select, std::unordered_map<std::string, int>& rows) {
         sqlite3_int64 after = 0;  // rowid of the last row read
-        for (int misses = 0; misses < kMaxSalvageProbes;) {
+        int steps = 0;
+        for (int misses = 0; misses < kMaxSalvageProbes && steps < kMaxSalvageSteps;) {
             const sqlite3_int64 jump = misses == 0 ? 0 : sqlite3_int64{1} << (misses - 1);
             if (after > std::numeric_limits<sqlite3_int64>::max() - jump) {
                 return;
@@ -281,13 +286,18 @@ struct Settings::Impl {
             sqlite3_bind_int64(select, 1, after + jump);
             bool gotRow = false;
             int rc = SQLITE_OK;
-            while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            while (++steps < kMaxSalvageSteps && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+                const sqlite3_int64 rowid = sqlite3_column_int64(select, 0);
+                if (rowid <= after) {
+                    rc = SQLITE_CORRUPT;
+                    break;
+                }
                 const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
                 if (key && sqlite3_column_type(select, 2) == SQLITE_INTEGER) {
                     rows[std::string(key, static_cast<size_t>(sqlite3_column_bytes(select, 1)))] =
                         clampToInt(sqlite3_column_int64(select, 2));
                 }
-                after = sqlite3_column_int64(select, 0);
+                after = rowid;
                 gotRow = true;
             }
             sqlite3_reset(select);

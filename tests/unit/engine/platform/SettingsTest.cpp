@@ -359,6 +359,17 @@ TEST_F(SettingsTest, DamagedFileKeepsEveryReadableRowInTheNewOne) {
     EXPECT_GT(kept, 1000);
 }
 
+TEST_F(SettingsTest, SalvageOfATableWhoseRowsComeRoundAgainEnds) {
+    // A damaged file (found by fuzzing) whose table hands the same rows out again and again.
+    writeBytes(dbPath(), readBytes(platform_test::fixture("looping_table.db")));
+    ASSERT_TRUE(settings_->open(dbPath()));
+    EXPECT_EQ(filesStartingWith(dir_.path(), "settings.db.corrupt-").size(), 1u);
+    settings_->setIntegerForKey("after", 1);
+    settings_->close();
+    ASSERT_TRUE(settings_->open(dbPath()));
+    EXPECT_EQ(settings_->getIntegerForKey("after"), 1);
+}
+
 TEST_F(SettingsTest, FileThatCannotBeOpenedYetIsNeverWrittenOverWithDefaults) {
     writeDatabase(dbPath(), {{"level", 1}, {"exp", 8}, {"count", 6}, {"other", 3}});
     // A folder where the database's log must go: the file exists and is sound, but SQLite
