@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/BrowserPage.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Screenshot.h"
@@ -30,6 +31,8 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 // What the player reads in the title bar and task switcher; the game's own surface name is
 // an internal one.
 constexpr const char* kWindowTitle = "Tangram Collection";
+// A frame after a long pause (a hidden tab, a debugger) advances the game by no more than this.
+constexpr float kLongestStep = 0.25f;
 // The game's backdrop beige, shown wherever a scene leaves the screen uncovered.
 constexpr engine::Color4F kClearColor{245 / 255.0f, 233 / 255.0f, 202 / 255.0f, 1.0f};
 
@@ -195,6 +198,7 @@ void DesktopApp::frame(float dt) {
 }
 
 int DesktopApp::runInteractive() {
+    if (engine::BrowserPage::isBrowser()) return runInPage();
     using clock = std::chrono::steady_clock;
     engine::Director* director = engine::Director::getInstance();
     auto last = clock::now();
@@ -206,10 +210,35 @@ int DesktopApp::runInteractive() {
         const auto frameStart = clock::now();
         const float elapsed = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
-        frame(std::min(elapsed, 0.25f));
+        frame(std::min(elapsed, kLongestStep));
         waitFor(FramePacer::afterVariableFrame(frameStart, director->getAnimationInterval(),
                                                director->lastFrameDrawn(), director->secondsUntilFrameNeeded()));
     }
+    return 0;
+}
+
+int DesktopApp::runInPage() {
+    // The page calls each frame on its display's refresh; a still frame draws nothing and the
+    // page keeps showing the last one.
+    using clock = std::chrono::steady_clock;
+    engine::BrowserPage::setBackHandler([this] { backKey(); });
+    engine::BrowserPage::setSceneDumper([] {
+        // The visible size turns the tree's design units into the canvas's share.
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        return "{\"visible\":[" + std::to_string(visible.width) + "," + std::to_string(visible.height) +
+               "],\"tree\":" + dumpNodeTree(engine::Director::getInstance()->getRunningScene()) + "}";
+    });
+    auto last = clock::now();
+    engine::BrowserPage::runFrameLoop([this, last]() mutable {
+        if (quitRequested()) {
+            engine::BrowserPage::stopFrameLoop();
+            return;
+        }
+        const auto frameStart = clock::now();
+        const float elapsed = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        frame(std::min(elapsed, kLongestStep));
+    });
     return 0;
 }
 

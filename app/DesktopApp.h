@@ -43,6 +43,8 @@ private:
     bool setUp(std::string& error);
     bool openWindow(std::string& error);
     int runInteractive();
+    /// In a web page: hands the frame loop to the page.
+    int runInPage();
     int runScript();
     int runBench();
     int runStartupReport();

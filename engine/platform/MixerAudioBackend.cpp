@@ -6,7 +6,9 @@
 // started with the back end: linked in, they would add their loading time to every launch.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <atomic>
 #include <cmath>
@@ -16,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/BrowserPage.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Mp3Gapless.h"
 
@@ -66,6 +69,28 @@ struct MixerApi {
     void (*Resume)(int) = nullptr;
 };
 
+#ifdef __EMSCRIPTEN__
+/// A page cannot load libraries at run time: SDL_mixer is linked in and named here.
+MixerApi loadMixerApi(const std::string&) {
+    MixerApi api;
+    api.library = reinterpret_cast<void*>(&Mix_Init);  // "loaded"
+    api.Init = Mix_Init;
+    api.Quit = Mix_Quit;
+    api.OpenAudio = Mix_OpenAudio;
+    api.CloseAudio = Mix_CloseAudio;
+    api.AllocateChannels = Mix_AllocateChannels;
+    api.LoadWAV = Mix_LoadWAV;
+    api.FreeChunk = Mix_FreeChunk;
+    api.GroupAvailable = Mix_GroupAvailable;
+    api.GroupOldest = Mix_GroupOldest;
+    api.HaltChannel = Mix_HaltChannel;
+    api.Volume = Mix_Volume;
+    api.PlayChannel = Mix_PlayChannel;
+    api.Pause = Mix_Pause;
+    api.Resume = Mix_Resume;
+    return api;
+}
+#else
 template <typename F>
 bool resolve(MixerApi& api, F& slot, const char* name) {
     slot = reinterpret_cast<F>(dlsym(api.library, name));
@@ -101,11 +126,12 @@ MixerApi loadMixerApi(const std::string& library) {
     }
     return api;
 }
+#endif
 
 class MixerAudioBackend : public AudioBackend {
 public:
     explicit MixerAudioBackend(const std::string& library)
-        : library_(library), loading_(std::async(std::launch::async, loadMixerApi, library)) {}
+        : library_(library), loading_(std::async(BrowserPage::workerLaunch(), loadMixerApi, library)) {}
     ~MixerAudioBackend() override {
         shutdown();
         if (loading_.valid()) {

@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BrowserPage.h"
 
 namespace engine {
 namespace {
@@ -490,12 +491,19 @@ struct Settings::Impl {
         if (!db && !reconnect()) {
             return;
         }
+        bool committed = false;
         while (!pending.empty()) {
             if (!commit(pending.front())) {
                 disconnect();  // the next write starts from a fresh connection
-                return;
+                break;
             }
             pending.pop_front();
+            committed = true;
+        }
+        // In a page the file lives in memory until the page's storage holds a copy.
+        if (committed) BrowserPage::persistSaves();
+        if (!pending.empty()) {
+            return;
         }
         if (failureLogged) {
             failureLogged = false;

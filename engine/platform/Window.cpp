@@ -254,6 +254,26 @@ bool Window::pollEvents() {
                     pointer(PointerPhase::Move, 0, event.motion.x, event.motion.y);
                 }
                 break;
+            // Touch screens (phones, tablets, a browser on either): one finger acts as the
+            // mouse. SDL also reports it as a mouse with SDL_TOUCH_MOUSEID, skipped above.
+            case SDL_FINGERDOWN:
+                // Fingers that SDL makes up from the mouse are already handled as the mouse.
+                if (pointerFinger_ == kNoFinger && event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+                    pointerFinger_ = event.tfinger.fingerId;
+                    pointer(PointerPhase::Down, 0, event.tfinger.x * width_, event.tfinger.y * height_);
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (event.tfinger.fingerId == pointerFinger_) {
+                    pointer(PointerPhase::Move, 0, event.tfinger.x * width_, event.tfinger.y * height_);
+                }
+                break;
+            case SDL_FINGERUP:
+                if (event.tfinger.fingerId == pointerFinger_) {
+                    pointerFinger_ = kNoFinger;
+                    pointer(PointerPhase::Up, 0, event.tfinger.x * width_, event.tfinger.y * height_);
+                }
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (callbacks_.onKey && event.key.repeat == 0) {

@@ -103,6 +103,9 @@ private:
     bool headless_ = false;
     bool background_ = false;
     bool closed_ = false;
+    /// The finger that drives the pointer (the first one down); others are ignored until it lifts.
+    long long pointerFinger_ = kNoFinger;
+    static constexpr long long kNoFinger = -1;
 };
 
 }  // namespace engine

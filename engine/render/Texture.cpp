@@ -11,6 +11,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/platform/BrowserPage.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderBackend.h"
 
@@ -233,7 +234,7 @@ void Texture::prefetchPixels() {
         return;  // the upload reads it the usual way and logs what is wrong
     }
     try {
-        decoding_ = std::async(std::launch::async, [path] { return readPremultiplied(path, true); });
+        decoding_ = std::async(BrowserPage::workerLaunch(), [path] { return readPremultiplied(path, true); });
     } catch (const std::system_error&) {
         // No thread to be had: the pixels are decoded on first upload, as without a prefetch.
     }

@@ -14,9 +14,13 @@
 // message names the line. Methods the script does not name are present and answer their default.
 #include "game/host/FakeHostScript.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 #include "game/host/HostMethods.h"
 
@@ -42,15 +46,40 @@ std::vector<std::string> splitWords(const std::string& s) {
     return words;
 }
 
-template <typename T>
-std::optional<T> parseNumber(const std::string& word) {
-    T value{};
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end) {
+#if defined(__cpp_lib_to_chars)
+constexpr bool kFloatFromChars = true;
+#else
+// The browser build's standard library has no floating-point from_chars.
+constexpr bool kFloatFromChars = false;
+#endif
+
+/// strtof held to from_chars's form: no leading space or sign, nothing after the number.
+std::optional<float> parseFloatWithStrtof(const std::string& word) {
+    if (word.empty() || word[0] == '+' || std::isspace(static_cast<unsigned char>(word[0]))) {
+        return std::nullopt;
+    }
+    errno = 0;
+    char* stop = nullptr;
+    const float value = std::strtof(word.c_str(), &stop);
+    if (errno != 0 || stop != word.c_str() + word.size()) {
         return std::nullopt;
     }
     return value;
+}
+
+template <typename T>
+std::optional<T> parseNumber(const std::string& word) {
+    if constexpr (std::is_floating_point_v<T> && !kFloatFromChars) {
+        return parseFloatWithStrtof(word);
+    } else {
+        T value{};
+        const char* end = word.data() + word.size();
+        auto [ptr, ec] = std::from_chars(word.data(), end, value);
+        if (ec != std::errc() || ptr != end) {
+            return std::nullopt;
+        }
+        return value;
+    }
 }
 
 bool fail(std::string* error, int lineNo, const std::string& message) {

@@ -114,14 +114,20 @@ GLenum glType(PixelFormat format) {
 uint32_t stencilBit(int level) { return 1u << level; }
 uint32_t stencilBitsUpTo(int level) { return (2u << level) - 1u; }
 
+// WebGL 1 has a packed depth-stencil buffer of its own: another format, attached at one point
+// of its own (attaching one buffer at the depth and the stencil points is refused there).
+constexpr GLenum kWebGlDepthStencil = GL_DEPTH_STENCIL_OES;
+constexpr GLenum kWebGlDepthStencilAttachment = 0x821A;
+
 // Renderbuffer formats for a target's stencil, best first: some drivers refuse a stencil buffer
 // without depth, and they get the packed one.
-std::vector<GLenum> stencilFormatsToTry(DepthStencil kind) {
+std::vector<GLenum> stencilFormatsToTry(DepthStencil kind, bool webGl) {
+    const GLenum packed = webGl ? kWebGlDepthStencil : GL_DEPTH24_STENCIL8_OES;
     switch (kind) {
         case DepthStencil::STENCIL:
-            return {GL_STENCIL_INDEX8, GL_DEPTH24_STENCIL8_OES};
+            return {GL_STENCIL_INDEX8, packed};
         case DepthStencil::DEPTH24_STENCIL8:
-            return {GL_DEPTH24_STENCIL8_OES};
+            return {packed};
         case DepthStencil::NONE:
             break;
     }
@@ -179,6 +185,8 @@ bool GlRenderBackend::init() {
     GLint bits = 0;
     GL_CHECK(glGetIntegerv(GL_STENCIL_BITS, &bits));
     stencilBits_ = bits < kMaxStencilLevels ? bits : kMaxStencilLevels;
+    const GLubyte* version = GL_CHECK_VALUE(glGetString(GL_VERSION));
+    webGl_ = version && std::strstr(reinterpret_cast<const char*>(version), "WebGL") != nullptr;
 
     GL_CHECK(glGenBuffers(1, &vertexBuffer_));
     GL_CHECK(glGenBuffers(1, &indexBuffer_));
@@ -396,6 +404,7 @@ void GlRenderBackend::useStencilForContent(int level) {
 uint32_t GlRenderBackend::attachStencil(const Texture& colour, uint32_t format,
                                         RenderTargetIds& out) {
     const bool packed = format == GL_DEPTH24_STENCIL8_OES;
+    const GLenum stencilPoint = format == kWebGlDepthStencil ? kWebGlDepthStencilAttachment : GL_STENCIL_ATTACHMENT;
     if (out.depthStencil) {
         GL_CHECK(
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0));
@@ -410,8 +419,7 @@ uint32_t GlRenderBackend::attachStencil(const Texture& colour, uint32_t format,
         GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                                            out.depthStencil));
     }
-    GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                       out.depthStencil));
+    GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, stencilPoint, GL_RENDERBUFFER, out.depthStencil));
     return GL_CHECK_VALUE(glCheckFramebufferStatus(GL_FRAMEBUFFER));
 }
 
@@ -428,7 +436,7 @@ bool GlRenderBackend::createRenderTarget(Texture& colour, DepthStencil depthSten
     GL_CHECK(glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                     colour.gpuName(), 0));
     GLenum status = GL_CHECK_VALUE(glCheckFramebufferStatus(GL_FRAMEBUFFER));
-    for (GLenum format : stencilFormatsToTry(depthStencil)) {
+    for (GLenum format : stencilFormatsToTry(depthStencil, webGl_)) {
         status = attachStencil(colour, format, out);
         if (status == GL_FRAMEBUFFER_COMPLETE) {
             break;

@@ -56,6 +56,7 @@ private:
     uint32_t defaultFramebuffer_ = 0;
     uint32_t boundTexture_ = 0;
     int stencilBits_ = 0;
+    bool webGl_ = false;  ///< the context is a browser's WebGL one
     float projection_[16] = {};
     bool projectionDirty_ = true;
     bool blendKnown_ = false;
