@@ -47,47 +47,33 @@ int mixerVolume(float volume) {
 
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
+// The SDL_mixer functions this back end calls: one list, so the loaded and the linked forms
+// below cannot drift apart.
+#define TC_MIXER_FUNCTIONS(X)                                                                   \
+    X(Init, Mix_Init) X(Quit, Mix_Quit) X(OpenAudio, Mix_OpenAudio) X(CloseAudio, Mix_CloseAudio) \
+    X(AllocateChannels, Mix_AllocateChannels) X(LoadWAV_RW, Mix_LoadWAV_RW)                     \
+    X(QuerySpec, Mix_QuerySpec) X(SetPostMix, Mix_SetPostMix) X(FreeChunk, Mix_FreeChunk)        \
+    X(GroupAvailable, Mix_GroupAvailable) X(GroupOldest, Mix_GroupOldest)                       \
+    X(HaltChannel, Mix_HaltChannel) X(Volume, Mix_Volume) X(PlayChannel, Mix_PlayChannel)        \
+    X(Pause, Mix_Pause) X(Resume, Mix_Resume)
+
 /// The SDL_mixer functions this back end calls, resolved from the loaded library.
 struct MixerApi {
     void* library = nullptr;
     std::string error;  ///< why the library is unusable; empty when it loaded
-    int (*Init)(int) = nullptr;
-    void (*Quit)() = nullptr;
-    int (*OpenAudio)(int, Uint16, int, int) = nullptr;
-    void (*CloseAudio)() = nullptr;
-    int (*AllocateChannels)(int) = nullptr;
-    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
-    int (*QuerySpec)(int*, Uint16*, int*) = nullptr;
-    void (*SetPostMix)(void (*)(void*, Uint8*, int), void*) = nullptr;
-    void (*FreeChunk)(Mix_Chunk*) = nullptr;
-    int (*GroupAvailable)(int) = nullptr;
-    int (*GroupOldest)(int) = nullptr;
-    int (*HaltChannel)(int) = nullptr;
-    int (*Volume)(int, int) = nullptr;
-    int (*PlayChannel)(int, Mix_Chunk*, int) = nullptr;
-    void (*Pause)(int) = nullptr;
-    void (*Resume)(int) = nullptr;
+#define TC_MIXER_MEMBER(member, function) decltype(&function) member = nullptr;
+    TC_MIXER_FUNCTIONS(TC_MIXER_MEMBER)
+#undef TC_MIXER_MEMBER
 };
 
 #ifdef __EMSCRIPTEN__
-/// A page cannot load libraries at run time: SDL_mixer is linked in and named here.
+/// A page cannot load libraries at run time: there SDL_mixer is linked in.
 MixerApi loadMixerApi(const std::string&) {
     MixerApi api;
-    api.library = reinterpret_cast<void*>(&Mix_Init);  // "loaded"
-    api.Init = Mix_Init;
-    api.Quit = Mix_Quit;
-    api.OpenAudio = Mix_OpenAudio;
-    api.CloseAudio = Mix_CloseAudio;
-    api.AllocateChannels = Mix_AllocateChannels;
-    api.LoadWAV = Mix_LoadWAV;
-    api.FreeChunk = Mix_FreeChunk;
-    api.GroupAvailable = Mix_GroupAvailable;
-    api.GroupOldest = Mix_GroupOldest;
-    api.HaltChannel = Mix_HaltChannel;
-    api.Volume = Mix_Volume;
-    api.PlayChannel = Mix_PlayChannel;
-    api.Pause = Mix_Pause;
-    api.Resume = Mix_Resume;
+    api.library = reinterpret_cast<void*>(&Mix_Init);  // present, as a loaded library would be
+#define TC_MIXER_LINKED(member, function) api.member = &function;
+    TC_MIXER_FUNCTIONS(TC_MIXER_LINKED)
+#undef TC_MIXER_LINKED
     return api;
 }
 #else
@@ -109,17 +95,10 @@ MixerApi loadMixerApi(const std::string& library) {
         api.error = why ? why : library;
         return api;
     }
-    const bool all = resolve(api, api.Init, "Mix_Init") && resolve(api, api.Quit, "Mix_Quit") &&
-                     resolve(api, api.OpenAudio, "Mix_OpenAudio") && resolve(api, api.CloseAudio, "Mix_CloseAudio") &&
-                     resolve(api, api.AllocateChannels, "Mix_AllocateChannels") &&
-                     resolve(api, api.LoadWAV_RW, "Mix_LoadWAV_RW") &&
-                     resolve(api, api.QuerySpec, "Mix_QuerySpec") &&
-                     resolve(api, api.SetPostMix, "Mix_SetPostMix") &&
-                     resolve(api, api.FreeChunk, "Mix_FreeChunk") &&
-                     resolve(api, api.GroupAvailable, "Mix_GroupAvailable") &&
-                     resolve(api, api.GroupOldest, "Mix_GroupOldest") && resolve(api, api.HaltChannel, "Mix_HaltChannel") &&
-                     resolve(api, api.Volume, "Mix_Volume") && resolve(api, api.PlayChannel, "Mix_PlayChannel") &&
-                     resolve(api, api.Pause, "Mix_Pause") && resolve(api, api.Resume, "Mix_Resume");
+    bool all = true;
+#define TC_MIXER_RESOLVE(member, function) all = all && resolve(api, api.member, #function);
+    TC_MIXER_FUNCTIONS(TC_MIXER_RESOLVE)
+#undef TC_MIXER_RESOLVE
     if (!all) {
         dlclose(api.library);
         api.library = nullptr;
