@@ -1,6 +1,7 @@
 #include "game/tangram/TangramBoard.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "game/tangram/TangramGeometry.h"
 #include "game/tangram/TangramRayCastCallback.h"
@@ -22,6 +23,41 @@ constexpr float kFriction = 0.2f;
 constexpr float kDensity = 10.0f;
 constexpr uint16_t kPieceCategory = 1;
 constexpr uint16_t kPieceMask = 0xFFFF;
+
+// Empty worlds of boards that went, kept for the next board: a world is large (its stack
+// allocator alone is 100 KB), and one made and dropped for every map played would leave the
+// heap more fragmented with each map.
+constexpr std::size_t kIdleWorldsKept = 2;
+std::mutex idleWorldsLock;
+std::vector<std::unique_ptr<b2World>>& idleWorlds() {
+    static std::vector<std::unique_ptr<b2World>> worlds;
+    return worlds;
+}
+
+std::unique_ptr<b2World> takeWorld() {
+    {
+        const std::lock_guard<std::mutex> hold(idleWorldsLock);
+        if (!idleWorlds().empty()) {
+            std::unique_ptr<b2World> world = std::move(idleWorlds().back());
+            idleWorlds().pop_back();
+            return world;
+        }
+    }
+    auto world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+    world->SetAllowSleeping(false);
+    // Nothing moves by itself and sensors never need time of impact.
+    world->SetContinuousPhysics(false);
+    return world;
+}
+
+void giveBackWorld(std::unique_ptr<b2World> world) {
+    world->SetContactListener(nullptr);
+    world->SetContactFilter(nullptr);
+    const std::lock_guard<std::mutex> hold(idleWorldsLock);
+    if (idleWorlds().size() < kIdleWorldsKept) {
+        idleWorlds().push_back(std::move(world));
+    }
+}
 
 TangramBoard::Piece* pieceOf(b2Body* body) {
     return body ? reinterpret_cast<TangramBoard::Piece*>(body->GetUserData().pointer) : nullptr;
@@ -59,17 +95,15 @@ public:
     }
 };
 
-TangramBoard::TangramBoard()
-    : rules(std::make_unique<ContactRules>()),
-      world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
-    world->SetAllowSleeping(false);
-    // Nothing moves by itself and sensors never need time of impact.
-    world->SetContinuousPhysics(false);
+TangramBoard::TangramBoard() : rules(std::make_unique<ContactRules>()), world(takeWorld()) {
     world->SetContactListener(rules.get());
     world->SetContactFilter(rules.get());
 }
 
-TangramBoard::~TangramBoard() { clear(); }
+TangramBoard::~TangramBoard() {
+    clear();
+    giveBackWorld(std::move(world));
+}
 
 int TangramBoard::addPiece(Piece piece) {
     pieces.push_back(std::make_unique<Piece>(std::move(piece)));
