@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "game/blocktris/TenTenTutorialSteps.h"
 #include "game/progress/SoundEffects.h"
 
 namespace tenten {
@@ -14,18 +16,6 @@ constexpr int AMAZING_LINES = 5;
 constexpr int PHENOMENAL_LINES = 6;
 constexpr float LATE_HIGHSCORE_DELAY = 1.5f;
 constexpr float CELL = 86.0f;
-
-struct TutorialTarget {
-    int step;
-    int slot;  // -1: any other slot
-    int column;
-    int row;
-};
-// Where each piece of a tutorial step must land; a step/slot absent from the table is refused.
-constexpr TutorialTarget TUTORIAL_TARGETS[] = {
-    {1, 0, 4, 5}, {1, 1, 4, 5}, {1, -1, 4, 5}, {2, 0, 4, 4},
-    {2, 1, 4, 3}, {3, 0, 4, 4}, {3, 1, 3, 3},
-};
 
 struct Milestone {
     int finishedBefore;
@@ -85,22 +75,15 @@ float highscoreDelay(int lines) { return lines >= GOOD_LINES ? LATE_HIGHSCORE_DE
 int tutorialStepFromStored(int stored) { return stored == TUTORIAL_DONE ? 0 : stored; }
 
 bool tutorialAllows(int step, int slot, int column, int row) {
-    if (step < 1 || step >= TUTORIAL_DONE) {
+    const TutorialStep* rules = tutorialStep(step);
+    if (!rules) {
         return true;
     }
-    const TutorialTarget* other = nullptr;
-    for (const TutorialTarget& t : TUTORIAL_TARGETS) {
-        if (t.step != step) {
-            continue;
-        }
-        if (t.slot == slot) {
-            return t.column == column && t.row == row;
-        }
-        if (t.slot == -1) {
-            other = &t;
-        }
+    std::optional<TutorialCell> landing = rules->otherSlotsLanding;
+    if (slot >= 0 && slot < static_cast<int>(rules->pieces.size())) {
+        landing = rules->pieces[static_cast<std::size_t>(slot)].landing;
     }
-    return other && other->column == column && other->row == row;
+    return landing && landing->column == column && landing->row == row;
 }
 
 const char* gameOverMilestone(int finishedBefore) {

@@ -7,68 +7,39 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TransitionFade.h"
 #include "engine/ui/Menu.h"
 #include "game/blocktris/TenTenBoardRules.h"
+#include "game/blocktris/TenTenLayout.h"
+#include "game/blocktris/TenTenLevelEnd.h"
 #include "game/blocktris/TenTenMap.h"
 #include "game/blocktris/TenTenPraise.h"
 #include "game/blocktris/TenTenRunRules.h"
 #include "game/blocktris/TenTenTile.h"
 #include "game/blocktris/TenTenTileClearAction.h"
 #include "game/blocktris/TenTenTileSeq.h"
+#include "game/blocktris/TenTenTopButtons.h"
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
+#include "game/ui/CollectionTitle.h"
+#include "game/ui/VideoRewardPoll.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Color4B BACKDROP_COLOR{183, 171, 161, 255};
-constexpr int BACKDROP_Z = -10;
-constexpr const char* FONT_BOLD = "fonts/TitilliumWeb-Bold.ttf";
-constexpr const char* TUTORIAL_KEY = "com.kv.tten.tutorial";
-constexpr int TUTORIAL_DEFAULT = 1;
 constexpr const char* EVENT_TUTORIAL = "com.kv.tten.tutorial";
 constexpr const char* EVENT_ON_MAP = "com.kv.tten.on_map";
-
-// Layout.
-constexpr float CONTENT_WIDTH = 894;  // slots and bars fill this width, centred
-constexpr float SLOT_INSET = 17;
-constexpr int BOARD_Z = 19;
-constexpr int SLOT_Z = 10;
-// Above the board: the gift box sits on the board's top corner and must not be covered by it.
-constexpr int TOP_MENU_Z = 20;
-constexpr int BAR_Z = 10;
-constexpr int LABEL_Z = 11;
-constexpr int SHADOW_Z = 9;
-constexpr int SKY_Z = 8;
-constexpr float TOP_MARGIN = 32;
-constexpr float BAR_GAP = 12;
-constexpr float BUTTON_GAP = 20;
-constexpr float LABEL_INSET_CAPS = 0.7f;  // label x from a bar's start, in cap widths
-constexpr float VALUE_INSET_CAPS = 0.3f;  // best value's right edge into the right cap
-constexpr float TITLE_FONT_SIZE = 64;
-constexpr float BEST_FONT_SIZE = 56;
-constexpr float SCORE_FONT_SIZE = 64;
-constexpr Color3B SCORE_COLOR{255, 191, 54};
-constexpr float SHADOW_ABOVE_SLOTS = 50;
-constexpr float BOARD_MARGIN = 33;
-
-// Top buttons.
-constexpr const char* TOP_BUTTON_FRAME = "interfaceButtonTopTangram.png";
-constexpr Color3B TOP_BUTTON_COLOR{216, 87, 166};
-constexpr uint8_t TOP_SHADOW_OPACITY = 35;
-constexpr float TOP_FACE_LIFT = 8;
-constexpr const char* GIFT_FRAME = "interfaceGiftBox.png";
-constexpr float GIFT_SCALE = 1.35f;
-constexpr float GIFT_X_ITEMS = 1.6f;
-constexpr float GIFT_Y_ITEMS = 3.75f;
 
 // Pieces in their slots.
 constexpr float PIECE_RISE = 20;
@@ -85,46 +56,16 @@ constexpr float CLEAR_DURATION = 0.3f;
 constexpr float CLEAR_STAGGER = 0.05f;
 constexpr float CLEAR_SHRINK = 0.2f;
 
+// After the run.
+constexpr int CONTINUE_LINES = 4;
+constexpr float SCENE_FADE = 1.0f;
+
 // Timers.
 constexpr const char* GIFT_TIMER = "PRSNT_TMR";
 constexpr const char* REWARD_TIMER = "UVREWTM";
 constexpr float GIFT_CHECK_INTERVAL = 1.0f;
 
 float safeRatio(float a, float b, float fallback) { return b > 0 ? a / b : fallback; }
-
-Sprite* frameSprite(const char* frame, const Vec2& anchor) {
-    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
-    sprite->setAnchorPoint(anchor);
-    return sprite;
-}
-
-Label* boldLabel(const std::string& text, float size, const Vec2& anchor) {
-    Label* label = Label::createWithTTF(text, FONT_BOLD, size);
-    label->setAnchorPoint(anchor);
-    return label;
-}
-
-const std::string& text(const char* key) {
-    return LanguageManager::getInstance()->getStringForKey(key);
-}
-
-// A circular top button picture: shadow with the face lifted on it, or the face alone.
-Node* topButtonPicture(const char* icon, bool pressed) {
-    Sprite* face = frameSprite(TOP_BUTTON_FRAME, Vec2::ANCHOR_BOTTOM_LEFT);
-    face->setColor(TOP_BUTTON_COLOR);
-    Sprite* glyph = Sprite::createWithSpriteFrameName(icon);
-    glyph->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
-    face->addChild(glyph);
-    if (pressed) {
-        return face;
-    }
-    Sprite* shadow = frameSprite(TOP_BUTTON_FRAME, Vec2::ANCHOR_BOTTOM_LEFT);
-    shadow->setColor(Color3B::BLACK);
-    shadow->setOpacity(TOP_SHADOW_OPACITY);
-    face->setPosition(0, TOP_FACE_LIFT);
-    shadow->addChild(face);
-    return shadow;
-}
 
 }  // namespace
 
@@ -162,13 +103,13 @@ bool TenTenScene::init() {
     setPosition(director->getVisibleOrigin());
     setContentSize(visibleSize);
 
-    tutorialStep = prepared_ ? 0 : getTutorialIdx();
+    const int tutorialStep = prepared_ ? 0 : TenTenTutorial::storedStep();
     restrictLarge = highscoreBeaten = continued = false;
     score = 0;
     buildLayout();
     if (tutorialStep != 0) {
         ZelInterface::sendEvent(EVENT_TUTORIAL);
-        makeTutorial(tutorialStep);
+        tutorial.start(tutorialStep);
     } else if (prepared_) {
         layOutBoard(*prepared_);
         checkMapForSteps();
@@ -181,158 +122,53 @@ bool TenTenScene::init() {
     return true;
 }
 
-int TenTenScene::getTutorialIdx() {
-    return tenten::tutorialStepFromStored(
-        Settings::getInstance()->getIntegerForKey(TUTORIAL_KEY, TUTORIAL_DEFAULT));
+void TenTenScene::startFreeRun() {
+    board->clearMap();
+    resetRun();
+    ZelInterface::sendEvent(EVENT_ON_MAP);
+    addTileSequences();
+}
+
+void TenTenScene::addPreparedTile(int look, int column, int row) {
+    if (TenTenTile* tile = TenTenTile::create(look, TenTenTile::FADE_OPAQUE)) {
+        board->addTile(tile, column, row);
+    }
+}
+
+void TenTenScene::layOutBoard(const PreparedBoard& prepared) {
+    board->clearMap();
+    removeOfferedPieces();
+    for (const PreparedTile& tile : prepared.tiles) {
+        addPreparedTile(tile.look, tile.column, tile.row);
+    }
+    int slot = 0;
+    for (const PreparedPiece& piece : prepared.pieces) {
+        if (slot == SLOT_COUNT) {
+            logOnce("layOutBoard-pieces", "layOutBoard: more than three pieces, the rest ignored");
+            break;
+        }
+        addSeq(piece.type, piece.rotation, slot++);
+    }
 }
 
 // --- layout -----------------------------------------------------------------------------------
 
 void TenTenScene::buildLayout() {
-    ColorLayer* backdrop =
-        ColorLayer::create(BACKDROP_COLOR, visibleSize.width, visibleSize.height);
-    addChild(backdrop, BACKDROP_Z);
-
-    board = TenTenMap::create();
-    addChild(board, BOARD_Z, BOARD_TAG);
-
-    const float m = std::trunc((visibleSize.width - CONTENT_WIDTH) / 2);
-    const float banner = static_cast<float>(ZelInterface::getBannerHeight());
-    const float slotStep = std::trunc((visibleSize.width - 2 * m) / SLOT_COUNT);
-    for (int i = 0; i < SLOT_COUNT; ++i) {
-        Sprite* slot = frameSprite("1010BottomSlot.png", Vec2::ANCHOR_BOTTOM_LEFT);
-        slot->setPosition(static_cast<float>(i) * slotStep + m + SLOT_INSET, banner + m);
-        addChild(slot, SLOT_Z, SLOT_TAG_BASE + i);
-        slotFrames[static_cast<std::size_t>(i)] = slot;
-    }
-
-    Sprite* cap = Sprite::createWithSpriteFrameName("1010ScoreBar1.png");
-    const Size capSize = cap->getContentSize();
-    const float upperY = visibleSize.height - TOP_MARGIN - capSize.height / 2;
-    buildTopButtons(upperY);
-    Node* menuButton = topMenu->getChildByTag(MENU_BUTTON_TAG);
-    const float upperEnd =
-        menuButton->getPositionX() - menuButton->getContentSize().width / 2 - BUTTON_GAP;
-    const float upperRightCap = buildScoreBar(upperY, m, upperEnd);
-    const float lowerY = upperY - BAR_GAP - capSize.height;
-    const float lowerRightCap = buildScoreBar(lowerY, m, visibleSize.width - m);
-
-    Label* bestTitle = boldLabel(text("Best"), TITLE_FONT_SIZE, Vec2(0, 0.5f));
-    bestTitle->setPosition(m + LABEL_INSET_CAPS * capSize.width, upperY);
-    addChild(bestTitle, LABEL_Z);
-    bestLabel = boldLabel(std::to_string(CollectionDB::sharedDB()->get1010Highscore()),
-                          BEST_FONT_SIZE, Vec2(1, 0.5f));
-    bestLabel->setPosition(upperRightCap + VALUE_INSET_CAPS * capSize.width, upperY);
-    addChild(bestLabel, LABEL_Z, BEST_LABEL_TAG);
-
-    Label* scoreTitle = boldLabel(text("Score"), TITLE_FONT_SIZE, Vec2(0, 0.5f));
-    scoreTitle->setPosition(m + LABEL_INSET_CAPS * capSize.width, lowerY);
-    addChild(scoreTitle, LABEL_Z);
-    // The value sits centred in the room the bar leaves right of its title.
-    constexpr float VALUE_ROOM_CAPS = 1.4f;
-    const float titleWidth = scoreTitle->getContentSize().width;
-    const float lowerMiddleWidth = lowerRightCap - m - capSize.width;
-    const float barRoom = VALUE_ROOM_CAPS * capSize.width + lowerMiddleWidth;
-    scoreLabel = boldLabel("0", SCORE_FONT_SIZE, Vec2::ANCHOR_MIDDLE);
-    scoreLabel->setColor(SCORE_COLOR);
-    scoreLabel->setPosition(scoreTitle->getPositionX() + titleWidth + (barRoom - titleWidth) / 2,
-                            lowerY);
-    addChild(scoreLabel, LABEL_Z, SCORE_LABEL_TAG);
-
-    buildBackdrop();
-    placeBoard();
-}
-
-void TenTenScene::buildTopButtons(float upperBarY) {
-    topMenu = Menu::create();
-    topMenu->setPosition(0, 0);
-    addChild(topMenu, TOP_MENU_Z, TOP_MENU_TAG);
-    MenuItemSprite* restart =
-        MenuItemSprite::create(topButtonPicture("interfaceIconRepeat.png", false),
-                               topButtonPicture("interfaceIconRepeat.png", true),
-                               [this](MenuItem*) { onRestartButton(); });
-    MenuItemSprite* menu = MenuItemSprite::create(topButtonPicture("interfaceIconMenu.png", false),
-                                                  topButtonPicture("interfaceIconMenu.png", true),
-                                                  [this](MenuItem*) { onMenuButton(); });
-    const float m = std::trunc((visibleSize.width - CONTENT_WIDTH) / 2);
-    const Size buttonSize = restart->getContentSize();
-    restart->setPosition(visibleSize.width - m - buttonSize.width / 2, upperBarY);
-    menu->setPosition(restart->getPositionX() - (buttonSize.width + BUTTON_GAP), upperBarY);
-    topMenu->addChild(restart, 0, RESTART_BUTTON_TAG);
-    topMenu->addChild(menu, 0, MENU_BUTTON_TAG);
-
-    giftItem = MenuItemSprite::create(frameSprite(GIFT_FRAME, Vec2::ANCHOR_MIDDLE),
-                                      frameSprite(GIFT_FRAME, Vec2::ANCHOR_MIDDLE),
-                                      [this](MenuItem*) { onGiftButton(); });
-    giftItem->setScale(GIFT_SCALE);
-    const Size giftSize = giftItem->getContentSize();
-    // The box jumps and wiggles about its own centre.
-    for (Node* image : {giftItem->getNormalImage(), giftItem->getSelectedImage()}) {
-        image->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-        image->setPosition(giftSize.width / 2, giftSize.height / 2);
-    }
-    giftItem->setPosition(GIFT_X_ITEMS * giftSize.width,
-                          visibleSize.height - GIFT_Y_ITEMS * giftSize.height);
-    giftItem->setVisible(false);
-    topMenu->addChild(giftItem, 0, GIFT_BUTTON_TAG);
-}
-
-float TenTenScene::buildScoreBar(float y, float fromX, float toX) {
-    Sprite* left = frameSprite("1010ScoreBar1.png", Vec2(0, 0.5f));
-    const float capWidth = left->getContentSize().width;
-    left->setPosition(fromX, y);
-    addChild(left, BAR_Z);
-    Sprite* middle = frameSprite("1010ScoreBar2.png", Vec2(0, 0.5f));
-    const float middleWidth = std::max(0.0f, toX - fromX - 2 * capWidth);
-    middle->setScaleX(safeRatio(middleWidth, middle->getContentSize().width, 1.0f));
-    middle->setPosition(fromX + capWidth, y);
-    addChild(middle, BAR_Z);
-    Sprite* right = frameSprite("1010ScoreBar1.png", Vec2(0, 0.5f));
-    right->setFlippedX(true);
-    const float rightX = fromX + capWidth + middleWidth;
-    right->setPosition(rightX, y);
-    addChild(right, BAR_Z);
-    return rightX;
-}
-
-void TenTenScene::buildBackdrop() {
-    Sprite* slot = slotFrames[0];
-    shadowY = slot->getPositionY() + slot->getContentSize().height + SHADOW_ABOVE_SLOTS;
-    Sprite* shadow = frameSprite("BGBottomShadow.png", Vec2(0, 1));
-    shadow->setScaleX(safeRatio(visibleSize.width, shadow->getContentSize().width, 1.0f));
-    shadow->setPosition(0, shadowY);
-    addChild(shadow, SHADOW_Z);
-
-    Texture* skyTexture = TextureCache::getInstance()->addImage("BGTopStretchY.png");
-    if (!skyTexture) {
-        return;  // logged by the cache; the backdrop colour shows instead
-    }
-    skyTexture->setFilter(TextureFilter::Linear);
-    skyTexture->setWrap(TextureWrap::Repeat, TextureWrap::Repeat);
-    const Size skySize = skyTexture->getContentSize();
-    Sprite* sky =
-        Sprite::createWithTexture(skyTexture, Rect(0, 0, visibleSize.width, skySize.height));
-    sky->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    sky->setPosition(0, shadowY);
-    sky->setScaleY(safeRatio(visibleSize.height - shadowY, skySize.height, 1.0f));
-    addChild(sky, SKY_Z);
-}
-
-void TenTenScene::placeBoard() {
-    const float capHeight =
-        Sprite::createWithSpriteFrameName("1010ScoreBar1.png")->getContentSize().height;
-    const Size area(visibleSize.width - 2 * BOARD_MARGIN,
-                    scoreLabel->getPositionY() - capHeight / 2 - 2 * BOARD_MARGIN - shadowY);
-    board->setPosition(area.width / 2 + BOARD_MARGIN, shadowY + area.height / 2 + BOARD_MARGIN);
-    boardScale = std::max(
-        0.1f, std::min(area.width / TenTenMap::BOARD_SIZE, area.height / TenTenMap::BOARD_SIZE));
-    board->setScale(boardScale);
+    TenTenTopButtons::Actions buttons;
+    buttons.restart = [this] { onRestartButton(); };
+    buttons.menu = [this] { onMenuButton(); };
+    const TenTenLayout layout = TenTenLayout::build(*this, topButtons, buttons);
+    board = layout.board;
+    slotFrames = layout.slotFrames;
+    bestLabel = layout.bestLabel;
+    scoreLabel = layout.scoreLabel;
+    boardScale = layout.boardScale;
 }
 
 Vec2 TenTenScene::boardCentre() const { return board->getPosition(); }
 
 void TenTenScene::startTimers() {
-    schedule([this](float) { checkGiftBox(); }, GIFT_CHECK_INTERVAL, GIFT_TIMER);
+    schedule([this](float) { topButtons.checkGiftBox(); }, GIFT_CHECK_INTERVAL, GIFT_TIMER);
     schedule([this](float) { checkVideoRewards(); }, REWARD_TIMER);
 }
 
@@ -490,7 +326,7 @@ void TenTenScene::returnToSlot(TenTenTileSeq* piece) {
 }
 
 bool TenTenScene::isSeqAllowedAt(const TenTenTileSeq* piece, int column, int row) const {
-    return !piece || tenten::tutorialAllows(tutorialStep, piece->slotIndex, column, row);
+    return !piece || tenten::tutorialAllows(tutorial.getStep(), piece->slotIndex, column, row);
 }
 
 // --- scoring -----------------------------------------------------------------------------------
@@ -507,7 +343,7 @@ void TenTenScene::onSequencePlaced(int cells, int column, int row) {
         }
     }
     if (lines > 0) {
-        if (tutorialStep == 0) {
+        if (tutorial.getStep() == 0) {
             if (tenten::praiseHasBanner(lines)) {
                 tenten::showBanner(this, boardCentre().y, visibleSize.width, 0);
             }
@@ -517,7 +353,7 @@ void TenTenScene::onSequencePlaced(int cells, int column, int row) {
         }
         const bool beaten = addToScore(tenten::placementPoints(cells, lines));
         removeClearedTiles(complete);
-        if (beaten && tutorialStep == 0) {
+        if (beaten && tutorial.getStep() == 0) {
             tenten::showHighscore(this, boardCentre(), visibleSize.width,
                                   tenten::highscoreDelay(lines));
         }
@@ -530,7 +366,7 @@ void TenTenScene::onSequencePlaced(int cells, int column, int row) {
 void TenTenScene::removeClearedTiles(const tenten::CompleteLines& complete) {
     const int lines = complete.count();
     const bool rowsAndColumns = complete.both();
-    const bool pop = lines <= 2 && tutorialStep == 0;
+    const bool pop = lines <= 2 && tutorial.getStep() == 0;
     float delay = 0;
     for (int r = 0; r < tenten::BOARD_SIDE; ++r) {
         for (int c = 0; c < tenten::BOARD_SIDE; ++c) {
@@ -587,15 +423,15 @@ void TenTenScene::checkMapForSteps() {
         }
     }
     if (present == 0) {
-        if (tutorialStep >= 1) {
-            showGoodJobMessage();
+        if (tutorial.getStep() >= 1) {
+            tutorial.finishStep();
         } else {
             addTileSequences();
         }
     } else if (blocked >= present) {
         gameOver();
-    } else if (tutorialStep >= 1) {
-        stepTutorial();
+    } else if (tutorial.getStep() >= 1) {
+        tutorial.pointHand();
     }
 }
 
@@ -611,7 +447,13 @@ void TenTenScene::gameOver() {
         ZelInterface::sent1010Score(score);
     }
     ZelInterface::showInstertialAllways();
-    Node* panel = showLevelEnd(tenten::xpForScore(score));
+    topButtons.setActive(false);
+    TenTenLevelEnd::Actions actions;
+    actions.repeat = [this] { onRepeat(); };
+    actions.menu = [this] { onLevelEndMenu(); };
+    actions.carryOn = [this] { onContinue(); };
+    Node* panel =
+        TenTenLevelEnd::create({score, continued, tenten::xpForScore(score)}, actions, this);
     if (!panel) {
         return;
     }
@@ -619,3 +461,98 @@ void TenTenScene::gameOver() {
     removeChildByTag(LEVEL_END_TAG);
     addChild(panel, LEVEL_END_Z, LEVEL_END_TAG);
 }
+
+// --- after the run ------------------------------------------------------------------------------
+
+void TenTenScene::onRepeat() {
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    removeChildByTag(LEVEL_END_TAG);
+    topButtons.setActive(true);
+    restartRun();
+}
+
+void TenTenScene::onLevelEndMenu() {
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    if (Scene* next = TransitionFade::create(SCENE_FADE, CollectionTitle::createScene(0))) {
+        Director::getInstance()->replaceScene(next);
+    }
+}
+
+void TenTenScene::onContinue() {
+    CollectionDB* db = CollectionDB::sharedDB();
+    // The button is only built with a hint in hand; a second press in the same frame finds none.
+    if (continued || db->getHintNumber() < 1) {
+        return;
+    }
+    db->setHintNumber(db->getHintNumber() - 1);
+    continued = true;
+    removeChildByTag(LEVEL_END_TAG);
+    topButtons.setActive(true);
+    board->deleteRandomLines(CONTINUE_LINES);
+    removeOfferedPieces();
+    restrictLarge = false;
+    addTileSequences();
+}
+
+// --- buttons and keys -----------------------------------------------------------------------------
+
+void TenTenScene::onEnter() {
+    Layer::onEnter();
+    if (!Director::getInstance()->getEventDispatcher()->listenersForNode(this).empty()) {
+        return;
+    }
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](KeyCode key, Event*) {
+        if (key == KeyCode::BACK) {
+            onBackKey();
+        }
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys,
+                                                                                          this);
+}
+
+void TenTenScene::onBackKey() {
+    if (topButtons.isGiftDialogOpen()) {
+        topButtons.closeGiftDialog(false);
+        return;
+    }
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_BACK);
+    leaveForTitle();
+}
+
+void TenTenScene::resetRun() {
+    removeOfferedPieces();
+    restrictLarge = false;
+    setScore(0);
+    highscoreBeaten = false;
+}
+
+void TenTenScene::restartRun() {
+    continued = false;
+    board->clearMap();
+    resetRun();
+    addTileSequences();
+}
+
+void TenTenScene::onMenuButton() {
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    leaveForTitle();
+}
+
+void TenTenScene::leaveForTitle() {
+    continued = false;
+    if (Scene* next = TransitionFade::create(SCENE_FADE, CollectionTitle::createScene(0))) {
+        Director::getInstance()->replaceScene(next);
+    }
+}
+
+void TenTenScene::onRestartButton() {
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    if (tutorial.getStep() != 0) {
+        tutorial.restartStep();
+        return;
+    }
+    restartRun();
+}
+
+void TenTenScene::checkVideoRewards() { VideoRewardPoll::poll(VideoRewardPoll::Popups::ALL); }

@@ -2,16 +2,16 @@
 // The Blocktris screen: an endless run on one 10 x 10 board. Three pieces are offered below
 // the board; placed pieces score their tiles, complete rows and columns clear and score
 // 10 x lines squared; the run ends when no offered piece fits, and the level-end panel opens.
-// The first visits run a three-step scripted tutorial on the same screen instead.
-// (Layout, play and scoring in TenTenScene.cpp; top buttons, back key and reward timers in
-// TenTenSceneTopButtons.cpp; the tutorial in TenTenSceneTutorial.cpp; the level end in
-// TenTenSceneLevelEnd.cpp.)
+// The first visits run a three-step scripted tutorial (TenTenTutorial) on the same screen
+// instead; the top buttons are TenTenTopButtons and the level end is TenTenLevelEnd.
 #include <array>
 #include <vector>
 
 #include "engine/core/Layer.h"
 #include "engine/core/Math.h"
 #include "game/blocktris/TenTenBoardRules.h"
+#include "game/blocktris/TenTenTopButtons.h"
+#include "game/blocktris/TenTenTutorial.h"
 
 namespace engine {
 class Label;
@@ -94,6 +94,10 @@ public:
     void onSequencePlaced(int cells, int column, int row);
     /// Adds points; true exactly when this call is the run's first to beat a stored best above 0.
     bool addToScore(int points);
+    /// Score and its label set to `points` (the best score is not touched).
+    void setScore(int points);
+    /// An empty board and a fresh run with a new deal (after the tutorial).
+    void startFreeRun();
     /// A new deal, game over, a tutorial step or nothing.
     void checkMapForSteps();
     /// Ends the run and opens the level-end panel.
@@ -101,19 +105,6 @@ public:
     /// The tutorial's placement rule (everything is allowed outside the tutorial).
     bool isSeqAllowedAt(const TenTenTileSeq* piece, int column, int row) const;
 
-    // --- level end -----------------------------------------------------------------------
-    /// The level-end panel for a run worth `xp` experience; the caller adds and centres it.
-    engine::Node* showLevelEnd(int xp);
-
-    // --- tutorial ------------------------------------------------------------------------
-    /// Sets up step 1, 2 or 3; 4 ends the tutorial; other values only move the hand.
-    void makeTutorial(int step);
-    /// Points the hand at the next piece to place.
-    void stepTutorial();
-    /// Saves the step reached and moves on to the next.
-    void showGoodJobMessage();
-    /// The stored tutorial step with "done" read as 0.
-    static int getTutorialIdx();
     /// Empties the board and the slots, places `prepared`'s tiles and deals its pieces (at
     /// most three); the tutorial's boards are laid out this way.
     void layOutBoard(const PreparedBoard& prepared);
@@ -123,15 +114,15 @@ public:
     bool isHighscoreBeaten() const { return highscoreBeaten; }
     bool isContinued() const { return continued; }
     bool isRestrictLarge() const { return restrictLarge; }
-    int getTutorialStep() const { return tutorialStep; }
+    int getTutorialStep() const { return tutorial.getStep(); }
     TenTenMap* getBoard() const { return board; }
     TenTenTileSeq* getOffered(int slot) const;
     engine::Sprite* getSlotFrame(int slot) const;
     engine::Label* getScoreLabel() const { return scoreLabel; }
     engine::Label* getBestLabel() const { return bestLabel; }
-    engine::Menu* getTopMenu() const { return topMenu; }
-    engine::MenuItemSprite* getGiftItem() const { return giftItem; }
-    engine::Sprite* getTutorialHand() const { return tutorialHand; }
+    engine::Menu* getTopMenu() const { return topButtons.getMenu(); }
+    engine::MenuItemSprite* getGiftItem() const { return topButtons.getGiftItem(); }
+    engine::Sprite* getTutorialHand() const { return tutorial.getHand(); }
     /// Board centre in this layer's space.
     engine::Vec2 boardCentre() const;
     /// Scale of the board (and of a dragged piece).
@@ -142,10 +133,6 @@ public:
 
 private:
     void buildLayout();
-    void buildTopButtons(float upperBarY);
-    float buildScoreBar(float y, float fromX, float toX);
-    void buildBackdrop();
-    void placeBoard();
     void startTimers();
     void onPieceMoved(DragAndDropNode* node);
     void onPieceDropped(DragAndDropNode* node);
@@ -165,33 +152,16 @@ private:
     /// Back to the title's game list with a fade.
     void leaveForTitle();
     void onRestartButton();
-    /// Score and its label set to `points` (the best score is not touched).
-    void setScore(int points);
-    void onGiftButton();
-    void closeGiftDialog(bool accepted);
-    void checkGiftBox();
     void checkVideoRewards();
-    void startGiftAnimation();
-    void setTopMenuActive(bool active);
     // level end
     void onRepeat();
     void onLevelEndMenu();
     void onContinue();
-    void showLevelUp(engine::Node* panel, engine::Node* bar);
-    void sendGameOverAnalytics();
-    // tutorial
-    void showTutorialHand();
-    void addGhost(int look, int column, int row);
     void addPreparedTile(int look, int column, int row);
-    void runHand(const engine::Vec2& start, const engine::Vec2& boardTarget);
-    void removeGhostTiles();
 
     /// Set only while init builds a prepared scene.
     const PreparedBoard* prepared_ = nullptr;
-    int tutorialStep = 0;
-    /// The score when the current tutorial step was laid out; a restart of the step returns
-    /// to it, so replaying a step cannot raise the best score.
-    int tutorialStepScore = 0;
+    TenTenTutorial tutorial{*this};
     std::array<engine::Sprite*, SLOT_COUNT> slotFrames{};
     std::array<TenTenTileSeq*, SLOT_COUNT> offered{};
     TenTenMap* board = nullptr;
@@ -201,11 +171,7 @@ private:
     bool highscoreBeaten = false;
     bool continued = false;
     bool restrictLarge = false;
-    engine::Menu* topMenu = nullptr;
-    engine::MenuItemSprite* giftItem = nullptr;
-    bool giftAnimated = false;
-    engine::Sprite* tutorialHand = nullptr;
+    TenTenTopButtons topButtons{*this};
     engine::Size visibleSize;
     float boardScale = 1.0f;
-    float shadowY = 0;
 };

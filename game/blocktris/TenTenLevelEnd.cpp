@@ -1,25 +1,20 @@
-// The level-end panel of a Blocktris run: score, crown hint, experience with the level bar
-// and level-up, and the repeat, menu and continue actions (methods of TenTenScene).
+#include "game/blocktris/TenTenLevelEnd.h"
+
 #include <algorithm>
 #include <string>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/RichText.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TransitionFade.h"
 #include "engine/ui/Menu.h"
-#include "game/blocktris/TenTenMap.h"
 #include "game/blocktris/TenTenRunRules.h"
 #include "game/blocktris/TenTenScene.h"
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
-#include "game/ui/CollectionTitle.h"
 #include "game/ui/CollectionTopMenu.h"
 #include "game/ui/LevelEndPanelExperience.h"
 #include "game/ui/LevelEndPanelFrame.h"
@@ -59,8 +54,6 @@ constexpr float POP_GROW = 0.4f;
 constexpr float POP_SETTLE = 0.2f;
 constexpr float RIBBON_DELAY = 0.12f;
 
-constexpr int CONTINUE_LINES = 4;
-constexpr float SCENE_FADE = 1.0f;
 
 constexpr const char* DONE_RUNS_KEY = "kv.p.1010.donelevelsfb";
 constexpr const char* DONE_TANGRAM_KEY = "kv.p.tan.donelevelsfb";
@@ -133,16 +126,16 @@ void popIn(Node* node, float delay, float fittedScale) {
 
 }  // namespace
 
-Node* TenTenScene::showLevelEnd(int xp) {
-    setTopMenuActive(false);
+Node* TenTenLevelEnd::create(const Run& run, Actions actions, Node* dialogParent) {
+    const int xp = run.xp;
     CollectionDB* db = CollectionDB::sharedDB();
 
-    const Frame frame = Frame::create(PANEL_BOX_TAG);
+    const Frame frame = Frame::create(TenTenScene::PANEL_BOX_TAG);
     Node* panel = frame.outer;
     Node* box = frame.box;
     const Size boxSize = frame.size;
-    Sprite* ribbon = frame.addRibbon(PANEL_RIBBON_TAG);
-    const float ribbonScale = Frame::fittedScale(ribbon, visibleSize.width);
+    Sprite* ribbon = frame.addRibbon(TenTenScene::PANEL_RIBBON_TAG);
+    const float ribbonScale = Frame::fittedScale(ribbon, dialogParent->getContentSize().width);
 
     Label* title = panelLabel(text("Game Over"), FONT_Q, Frame::TITLE_SIZE, Color3B::WHITE);
     title->setPosition(boxSize.width / 2, Frame::TITLE_Y);
@@ -151,31 +144,31 @@ Node* TenTenScene::showLevelEnd(int xp) {
         Label* xpLabel =
             panelLabel(tenten::xpLabelText(xp), FONT_T, Frame::XP_LABEL_SIZE, Frame::PALE_TEXT);
         xpLabel->setPosition(Frame::XP_LABEL_AT);
-        box->addChild(xpLabel, Frame::XP_LABEL_Z, XP_LABEL_TAG);
+        box->addChild(xpLabel, Frame::XP_LABEL_Z, TenTenScene::XP_LABEL_TAG);
     }
 
     Menu* menu = Menu::create();
     menu->setPosition(0, 0);
-    box->addChild(menu, Frame::MENU_Z, PANEL_MENU_TAG);
+    box->addChild(menu, Frame::MENU_Z, TenTenScene::PANEL_MENU_TAG);
     MenuItemSprite* repeat =
         MenuItemSprite::create(repeatPicture("levelEndButton.png", 0),
                                repeatPicture("levelEndButtonPressed.png", Frame::PRESSED_DROP),
-                               [this](MenuItem*) { onRepeat(); });
+                               [repeatRun = actions.repeat](MenuItem*) { repeatRun(); });
     repeat->setPosition(boxSize.width / 2, Frame::BUTTON_Y);
-    menu->addChild(repeat, 0, REPEAT_BUTTON_TAG);
+    menu->addChild(repeat, 0, TenTenScene::REPEAT_BUTTON_TAG);
     MenuItemSprite* toMenu =
         MenuItemSprite::create(eyePicture("EyeButton.png", Frame::EYE_ICON_AT),
                                eyePicture("EyeButtonPressed.png", Frame::EYE_ICON_PRESSED_AT),
-                               [this](MenuItem*) { onLevelEndMenu(); });
+                               [toMenu = actions.menu](MenuItem*) { toMenu(); });
     toMenu->setAnchorPoint(Vec2(1, 0.5f));
     toMenu->setPosition(
         boxSize.width / 2 - repeat->getContentSize().width / 2 - Frame::SIDE_BUTTON_GAP,
         Frame::BUTTON_Y);
-    menu->addChild(toMenu, 0, PANEL_MENU_BUTTON_TAG);
-    if (!continued && db->getHintNumber() >= 1) {
+    menu->addChild(toMenu, 0, TenTenScene::PANEL_MENU_BUTTON_TAG);
+    if (!run.continued && db->getHintNumber() >= 1) {
         MenuItemSprite* cont = MenuItemSprite::create(continuePicture("ContinueButton.png"),
                                                       continuePicture("ContinueButtonPressed.png"),
-                                                      [this](MenuItem*) { onContinue(); });
+                                                      [carryOn = actions.carryOn](MenuItem*) { carryOn(); });
         // Beside Repeat as the menu button is on its other side: a place fixed from the box's
         // right edge would push this button's art past that edge.
         cont->setPosition(boxSize.width / 2 + repeat->getContentSize().width / 2 +
@@ -187,7 +180,7 @@ Node* TenTenScene::showLevelEnd(int xp) {
                                   ScaleTo::create(PULSE_DOWN_TIME, PULSE_DOWN),
                                   ScaleTo::create(PULSE_REST_TIME, PULSE_REST)})));
         }
-        menu->addChild(cont, 0, CONTINUE_BUTTON_TAG);
+        menu->addChild(cont, 0, TenTenScene::CONTINUE_BUTTON_TAG);
     }
 
     const int expBefore = db->getPlayerExp();
@@ -202,15 +195,17 @@ Node* TenTenScene::showLevelEnd(int xp) {
     const bool levelRose = levelAfter != levelBefore;
     if (levelRose) menu->setVisible(false);
     LevelEndPanelExperience::addBar(
-        box, XP_BAR_TAG, expBefore, needBefore, levelRose,
-        [this, panel, box] { showLevelUp(panel, box->getChildByTag(XP_BAR_TAG)); });
+        box, TenTenScene::XP_BAR_TAG, expBefore, needBefore, levelRose,
+        [dialogParent, panel, box] {
+            showLevelUp(dialogParent, panel, box->getChildByTag(TenTenScene::XP_BAR_TAG));
+        });
 
     Label* yourScore = panelLabel(text("Your Score"), FONT_Q, YOUR_SCORE_SIZE, Frame::PALE_TEXT);
     yourScore->setPosition(boxSize.width / 2, YOUR_SCORE_Y);
     box->addChild(yourScore, Frame::TEXT_Z);
-    Label* scoreValue = panelLabel(std::to_string(score), FONT_Q, SCORE_SIZE, SCORE_TEXT);
+    Label* scoreValue = panelLabel(std::to_string(run.score), FONT_Q, SCORE_SIZE, SCORE_TEXT);
     scoreValue->setPosition(boxSize.width / 2, SCORE_Y);
-    box->addChild(scoreValue, Frame::TEXT_Z, PANEL_SCORE_TAG);
+    box->addChild(scoreValue, Frame::TEXT_Z, TenTenScene::PANEL_SCORE_TAG);
 
     if (const int target = tenten::crownTarget(db->get1010Highscore()); target > 0) {
         const std::string hint = LanguageManager::getInstance()->getStringForKeys(
@@ -219,7 +214,7 @@ Node* TenTenScene::showLevelEnd(int xp) {
                                            CROWN_MAX_WIDTH, TextHAlignment::CENTER);
         crown->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
         crown->setPosition(boxSize.width / 2, CROWN_Y);
-        box->addChild(crown, Frame::TEXT_Z, CROWN_HINT_TAG);
+        box->addChild(crown, Frame::TEXT_Z, TenTenScene::CROWN_HINT_TAG);
     }
 
     popIn(box, 0, 1.0f);
@@ -227,7 +222,7 @@ Node* TenTenScene::showLevelEnd(int xp) {
     return panel;
 }
 
-void TenTenScene::sendGameOverAnalytics() {
+void TenTenLevelEnd::sendGameOverAnalytics() {
     Settings* settings = Settings::getInstance();
     const int finished = settings->getIntegerForKey(DONE_RUNS_KEY, 0);
     if (const char* event = tenten::gameOverMilestone(finished)) {
@@ -242,7 +237,7 @@ void TenTenScene::sendGameOverAnalytics() {
     }
 }
 
-void TenTenScene::showLevelUp(Node* panel, Node* bar) {
+void TenTenLevelEnd::showLevelUp(Node* dialogParent, Node* panel, Node* bar) {
     CollectionDB* db = CollectionDB::sharedDB();
     db->playSE(SE_LEVEL_UP);
     panel->setVisible(false);
@@ -250,48 +245,19 @@ void TenTenScene::showLevelUp(Node* panel, Node* bar) {
     constexpr Size LEVEL_UP_SIZE{654, 300};
     Node* dialog = CollectionTopMenu::getDialogBox(
         text("Level Up!"), text("Okay"), "", LEVEL_UP_SIZE, "pBoxLevelUp1.png", "pBoxLevelUp2.png",
-        [this, panel](Node*) {
+        [dialogParent, panel](Node*) {
             CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-            if (Node* box = panel->getChildByTag(PANEL_BOX_TAG)) {
-                if (Node* menu = box->getChildByTag(PANEL_MENU_TAG)) {
+            if (Node* box = panel->getChildByTag(TenTenScene::PANEL_BOX_TAG)) {
+                if (Node* menu = box->getChildByTag(TenTenScene::PANEL_MENU_TAG)) {
                     menu->setVisible(true);
                 }
             }
             panel->setVisible(true);
-            removeChildByTag(LEVEL_UP_DIALOG_TAG);
+            dialogParent->removeChildByTag(TenTenScene::LEVEL_UP_DIALOG_TAG);
         },
         nullptr);
-    dialog->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-    removeChildByTag(LEVEL_UP_DIALOG_TAG);
-    addChild(dialog, DIALOG_Z, LEVEL_UP_DIALOG_TAG);
-}
-
-void TenTenScene::onRepeat() {
-    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-    removeChildByTag(LEVEL_END_TAG);
-    setTopMenuActive(true);
-    restartRun();
-}
-
-void TenTenScene::onLevelEndMenu() {
-    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-    if (Scene* next = TransitionFade::create(SCENE_FADE, CollectionTitle::createScene(0))) {
-        Director::getInstance()->replaceScene(next);
-    }
-}
-
-void TenTenScene::onContinue() {
-    CollectionDB* db = CollectionDB::sharedDB();
-    // The button is only built with a hint in hand; a second press in the same frame finds none.
-    if (continued || db->getHintNumber() < 1) {
-        return;
-    }
-    db->setHintNumber(db->getHintNumber() - 1);
-    continued = true;
-    removeChildByTag(LEVEL_END_TAG);
-    setTopMenuActive(true);
-    board->deleteRandomLines(CONTINUE_LINES);
-    removeOfferedPieces();
-    restrictLarge = false;
-    addTileSequences();
+    const Size visible = dialogParent->getContentSize();
+    dialog->setPosition(visible.width / 2, visible.height / 2);
+    dialogParent->removeChildByTag(TenTenScene::LEVEL_UP_DIALOG_TAG);
+    dialogParent->addChild(dialog, TenTenScene::DIALOG_Z, TenTenScene::LEVEL_UP_DIALOG_TAG);
 }
