@@ -44,7 +44,9 @@ TEST_F(TwoSquares, PiecesGoOnlyWhereTheSilhouetteHasRoom) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(board.canPlace(left, c.x, c.y), c.fits) << c.what;
-        if (!c.fits) EXPECT_EQ(board.bodyPosition(left).x, TangramBoard::kParkX) << c.what;
+        if (!c.fits) {
+            EXPECT_EQ(board.bodyPosition(left).x, TangramBoard::kParkX) << c.what;
+        }
     }
     board.place(right, 1, 0);
     EXPECT_FALSE(board.canPlace(left, 1, 0)) << "on top of a placed piece";
