@@ -12,6 +12,8 @@ import journey as j
 import progress_rows
 import test_reliability_blocktris_journey as bot
 
+# The leak checker cannot run under ptrace; leaks are checked by the other tests.
+os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
 PARALLEL = 8
 WORLD_INDEX = 2  # the first entry's world in register order
 # Two experience short of the first level: the first solved map levels up.
