@@ -43,7 +43,8 @@ void useCppHost() {
     registry.addBool(kVideoRewardStatusOnBoard, [] { return false; });
     registry.addBool(kCanShowVideoOnBoard, [] { return true; });
     registry.addInt(kConsentRegionState, [] { return 2; });
-    registry.addVoidText(kSendEvent, [](const std::string& name) { benchmark::DoNotOptimize(name); });
+    registry.addVoidText(kSendEvent,
+                         [](const std::string& name) { benchmark::DoNotOptimize(name); });
 }
 
 // The polls a Tangram frame makes: banner relayout, and the rewarded-video checks.

@@ -115,7 +115,8 @@ bool HostSetup::install(const HostOptions& options, std::string* error) {
         std::string message;
         if (!added->second(ZelInterface::hostRegistry(), &message)) {
             ZelInterface::hostRegistry().clear();
-            return report(error, message.empty() ? "cannot set up the host " + options.host : message);
+            return report(error,
+                          message.empty() ? "cannot set up the host " + options.host : message);
         }
         return true;
     }

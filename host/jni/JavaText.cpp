@@ -87,7 +87,8 @@ std::string fromJavaString(JNIEnv* env, jstring text) {
     if (!chars) {
         return {};
     }
-    const std::u16string wide(reinterpret_cast<const char16_t*>(chars), static_cast<size_t>(length));
+    const std::u16string wide(reinterpret_cast<const char16_t*>(chars),
+                              static_cast<size_t>(length));
     env->ReleaseStringChars(text, chars);
     return utf8FromUtf16(wide);
 }

@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace {
 constexpr char kProgramName[] = "tangram-collection";
 constexpr char kJniHostName[] = "jni";
+constexpr int kSetUpFailed = 1;
 constexpr int kUsageError = 2;
 
 JavaVM* g_vm = nullptr;
@@ -77,7 +79,15 @@ extern "C" JNIEXPORT jint JNICALL Java_gamehost_GameLibrary_run(JNIEnv* env, jcl
                                                                 jstring hostClass,
                                                                 jobjectArray args) {
     addJniHost(fromJavaString(env, hostClass));
-    const int code = runGame(javaStrings(env, args));
+    int code = kSetUpFailed;
+    // A C++ exception must not unwind into the JVM's frames.
+    try {
+        code = runGame(javaStrings(env, args));
+    } catch (const std::exception& e) {
+        std::cerr << kProgramName << ": " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << kProgramName << ": unexpected failure\n";
+    }
     // The host's class reference goes back while this thread is still the JVM's.
     HostSetup::installNoHost();
     HostSetup::addHost(kJniHostName, nullptr);

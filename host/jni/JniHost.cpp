@@ -57,8 +57,7 @@ std::string takeException(JNIEnv* env) {
     env->ExceptionClear();
     std::string text = "an exception";
     const jclass throwableClass = env->GetObjectClass(thrown);
-    const jmethodID toString =
-        env->GetMethodID(throwableClass, "toString", "()Ljava/lang/String;");
+    const jmethodID toString = env->GetMethodID(throwableClass, "toString", "()Ljava/lang/String;");
     if (toString) {
         const auto described = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
         if (!env->ExceptionCheck() && described) {
@@ -94,8 +93,9 @@ struct JniHost::State {
     HostValue call(const Method& method, const HostArg& arg) const {
         JNIEnv* env = envOfThisThread(vm);
         if (!env) {
-            engine::logOnce("jni-host-no-env", "host: no Java environment on this thread; host "
-                                               "methods answer their defaults");
+            engine::logOnce("jni-host-no-env",
+                            "host: no Java environment on this thread; host "
+                            "methods answer their defaults");
             return {};
         }
         jvalue args[1] = {};

@@ -28,7 +28,8 @@ public:
     /// Names of the host methods the class lacks, in table order.
     std::vector<std::string> missingMethods() const;
 
-    /// The JNI signature of a host method of this argument and result, e.g. "(Ljava/lang/String;)V".
+    /// The JNI signature of a host method of this argument and result, e.g.
+    /// "(Ljava/lang/String;)V".
     static std::string signatureOf(HostArgKind arg, HostResultKind result);
 
 private:

@@ -100,10 +100,14 @@ TEST_F(JniHostTest, TextsArriveAsTheSameCharacters) {
     };
     const Case cases[] = {
         {"Square.Beginner.1", "53 71 75 61 72 65 2e 42 65 67 69 6e 6e 65 72 2e 31"},
-        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "141 f3 64 17a"},         // two-byte sequences
-        {"a\xF0\x9F\x8E\xB2" "b", "61 1f3b2 62"},                  // beyond the first plane
-        {std::string("a\0b", 3), "61 0 62"},                       // an embedded zero
-        {"x\xFFy", "78 fffd 79"},                                  // a malformed byte
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "141 f3 64 17a"},  // two-byte sequences
+        {"a\xF0\x9F\x8E\xB2"
+         "b",
+         "61 1f3b2 62"},                      // beyond the first plane
+        {std::string("a\0b", 3), "61 0 62"},  // an embedded zero
+        {"x\xFFy", "78 fffd 79"},             // a malformed byte
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -114,7 +118,8 @@ TEST_F(JniHostTest, TextsArriveAsTheSameCharacters) {
 
 TEST_F(JniHostTest, MethodsTheClassLacksOrDeclaresOtherwiseAnswerTheirDefaults) {
     const std::vector<std::string> missing = host->missingMethods();
-    for (const char* name : {"isBannerShowing", "getVideoRewardStatus", "sendFBEvent", "callPromo"}) {
+    for (const char* name :
+         {"isBannerShowing", "getVideoRewardStatus", "sendFBEvent", "callPromo"}) {
         EXPECT_NE(std::find(missing.begin(), missing.end(), name), missing.end()) << name;
         const HostMethod& method = HostMethods::get(name);
         EXPECT_FALSE(Z::hostRegistry().has(name, method.arg, method.result)) << name;
@@ -180,18 +185,32 @@ TEST(JniHostCreateTest, TheShippedJavaHostHasEveryHostMethod) {
         EXPECT_EQ(shipped->missingMethods(), std::vector<std::string>{}) << name;
         EXPECT_EQ(shipped->foundMethods().size(), HostMethods::all().size());
     }
+    // Unscripted, it answers what the bridge answers without a host.
+    std::string error;
+    auto shipped = JniHost::create(g_vm, "gamehost.ScriptedHost", &error);
+    ASSERT_NE(shipped, nullptr) << error;
+    HostRegistry registry;
+    shipped->install(registry);
+    for (const HostMethod& method : HostMethods::all()) {
+        if (method.result != HostResultKind::None && method.arg == HostArgKind::None) {
+            EXPECT_EQ(registry.call(method.name, method.result), method.fallback) << method.name;
+        }
+    }
 }
 
 TEST(JavaTextTest, Utf16RoundTripsAndRepairsUnpairedSurrogates) {
     const std::string text = "Z\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB2";
     EXPECT_EQ(utf16FromUtf8(text), u"Z\u00E9\u20AC\U0001F3B2");
     EXPECT_EQ(utf8FromUtf16(utf16FromUtf8(text)), text);
-    EXPECT_EQ(utf8FromUtf16(std::u16string{u'a', 0xD83C, u'b'}), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(utf8FromUtf16(std::u16string{u'a', 0xD83C, u'b'}),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(utf8FromUtf16(std::u16string{0xDFB2}), "\xEF\xBF\xBD");
 }
 
 TEST(JniHostSignatureTest, FollowsTheHostTableKinds) {
-    EXPECT_EQ(JniHost::signatureOf(HostArgKind::Text, HostResultKind::None), "(Ljava/lang/String;)V");
+    EXPECT_EQ(JniHost::signatureOf(HostArgKind::Text, HostResultKind::None),
+              "(Ljava/lang/String;)V");
     EXPECT_EQ(JniHost::signatureOf(HostArgKind::Int, HostResultKind::None), "(I)V");
     EXPECT_EQ(JniHost::signatureOf(HostArgKind::None, HostResultKind::Float), "()F");
     EXPECT_EQ(JniHost::signatureOf(HostArgKind::None, HostResultKind::Bool), "()Z");

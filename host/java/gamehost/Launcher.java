@@ -55,7 +55,12 @@ public final class Launcher {
             fail(SET_UP_FAILED, "host: " + e.getMessage());
         }
         System.out.flush();
-        GameLibrary.load();
+        try {
+            GameLibrary.load();
+        } catch (UnsatisfiedLinkError e) {
+            fail(SET_UP_FAILED, "cannot load the game library " + GameLibrary.NAME + " (java.library.path): "
+                    + e.getMessage());
+        }
         int code = GameLibrary.run(hostClass, gameArgs.toArray(new String[0]));
         try {
             ScriptedHost.closeLog();
