@@ -15,7 +15,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
-#include "game/ui/CollectionTopMenu.h"
+#include "game/ui/CollectionDialog.h"
 #include "game/ui/LevelEndPanelExperience.h"
 #include "game/ui/LevelEndPanelFrame.h"
 
@@ -243,7 +243,7 @@ void TenTenLevelEnd::showLevelUp(Node* dialogParent, Node* panel, Node* bar) {
     panel->setVisible(false);
     bar->setScaleX(LevelEndPanelExperience::progress(db));
     constexpr Size LEVEL_UP_SIZE{654, 300};
-    Node* dialog = CollectionTopMenu::getDialogBox(
+    Node* dialog = CollectionDialog::getDialogBox(
         text("Level Up!"), text("Okay"), "", LEVEL_UP_SIZE, "pBoxLevelUp1.png", "pBoxLevelUp2.png",
         [dialogParent, panel](Node*) {
             CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);

@@ -10,7 +10,7 @@
 #include "game/blocktris/TenTenScene.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
-#include "game/ui/CollectionTopMenu.h"
+#include "game/ui/CollectionDialog.h"
 #include "game/ui/VideoRewardPoll.h"
 
 using namespace engine;
@@ -145,7 +145,7 @@ void TenTenTopButtons::openGiftDialog() {
     row->setAnchorPoint(Vec2(0.5f, 1));
 
     constexpr int GIFT_BUTTON_FONT = 46;
-    Node* dialog = CollectionTopMenu::getDialogBox(
+    Node* dialog = CollectionDialog::getDialogBox(
         "Lucky Box", row, "Get Free Hints", "No, thanks", "ContinueButtonVideoIcon.png", "",
         GIFT_BUTTON_FONT, GIFT_BUTTON_FONT, Size(654, 0), "pBoxUseHint1.png", "pBoxUseHint2.png",
         [this](Node*) { closeGiftDialog(true); }, [this](Node*) { closeGiftDialog(false); });

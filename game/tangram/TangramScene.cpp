@@ -30,6 +30,7 @@
 #include "game/tangram/TangramWorld.h"
 #include "game/ui/CollectionTitle.h"
 #include "game/ui/CollectionTopMenu.h"
+#include "game/ui/StoreRating.h"
 
 namespace {
 // Stencil fragments of the silhouette at or below this alpha do not clip the marker in.
@@ -539,7 +540,7 @@ void TangramScene::callLevelEnd() {
         }
     }
     scheduleOnce(
-        [this](float) { CollectionTopMenu::showRatingBox([this] { showLevelEndPanel(); }); },
+        [this](float) { StoreRating::showRatingBox([this] { showLevelEndPanel(); }); },
         LEVEL_END_DELAY, kLevelEndTimer);
     topBar->setMenuEnabled(false);
     inputBlocked = true;

@@ -18,7 +18,7 @@
 #include "game/progress/CollectionDB.h"
 #include "game/tangram/TangramScene.h"
 #include "game/ui/CollectionScrollMenu.h"
-#include "game/ui/CollectionTopMenu.h"
+#include "game/ui/CollectionDialog.h"
 #include "game/ui/VideoRewardPoll.h"
 #include "game/ui/RauteBackground.h"
 #include "game/ui/TitleRules.h"
@@ -413,7 +413,7 @@ void CollectionTitle::toggleCloseDialog() {
         closeCloseDialog();
         return;
     }
-    Node* dialog = CollectionTopMenu::getDialogBox(
+    Node* dialog = CollectionDialog::getDialogBox(
         tw::text("Close App?"), tw::text("Yes"), tw::text("No"), Size(CLOSE_DIALOG_WIDTH, 0),
         DIALOG_END_FRAME, DIALOG_MIDDLE_FRAME, [](Node*) { Director::getInstance()->end(); },
         [this](Node*) {
@@ -434,7 +434,7 @@ void CollectionTitle::showSaveNoticeIfNeeded() {
     if (saveNoticeShown || !engine::Settings::getInstance()->savingFails() || getChildByTag(DIALOG_TAG)) {
         return;
     }
-    Node* dialog = CollectionTopMenu::getDialogBox(
+    Node* dialog = CollectionDialog::getDialogBox(
         tw::text("Progress Cannot Be Saved"), tw::text("Okay"), "", Size(SAVE_NOTICE_WIDTH, 0),
         DIALOG_END_FRAME, DIALOG_MIDDLE_FRAME,
         [this](Node*) {

@@ -1,18 +1,24 @@
-#include "game/ui/CollectionTopMenu.h"
-
-#include <cstdint>
+// The Tangram top bar: counters, captions, the six buttons and their dialogs, and the gift-box,
+// video-reward and play-time schedules. Methods of CollectionTopMenu.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/Settings.h"
-#include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TransitionFade.h"
 #include "engine/ui/Menu.h"
 #include "game/host/ZelInterface.h"
+#include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
+#include "game/tangram/TangramDB.h"
+#include "game/ui/CollectionTitle.h"
+#include "game/ui/CollectionTopMenu.h"
+#include "game/ui/VideoRewardPoll.h"
 
 using namespace engine;
 
@@ -20,382 +26,524 @@ namespace {
 
 constexpr const char* FONT_REGULAR = "fonts/TitilliumWeb-Regular.ttf";
 constexpr const char* FONT_BOLD = "fonts/TitilliumWeb-Bold.ttf";
-constexpr float TITLE_FONT_SIZE = 70;
-constexpr float BUTTON_FONT_SIZE = 70;
-constexpr Color3B TITLE_COLOR{239, 239, 239};
-constexpr Color3B CONFIRM_LABEL_COLOR{244, 244, 244};
-constexpr Color3B CANCEL_LABEL_COLOR{222, 222, 222};
 
-constexpr const char* BUTTON_FRAME = "pButton.png";
-constexpr float PRESSED_DROP = 5;  // the pressed picture sits this much lower
-constexpr float TITLE_FROM_TOP = 69;
-constexpr float CONTENT_FROM_TOP = 170;
-constexpr float SLOT_Y = 211;
-constexpr float BUTTON_Y = 49;
-constexpr float BUTTON_GAP = 7;  // each button keeps this distance from the centre line
-constexpr float ICON_LABEL_GAP = 4;
-constexpr float BUTTON_SIDE_ROOM = 28;  // kept free at each end of a button, past the round corner
+constexpr const char* BAR_FRAME = "TopBarTangram.png";
+constexpr const char* COUNTER_FRAME = "interfaceBar.png";
+constexpr const char* HINT_ICON_FRAME = "interfaceHint.png";
+constexpr const char* BADGE_FRAME = "LevelBadgeTangram.png";
+constexpr const char* BUTTON_FRAME = "interfaceButtonTopTangram.png";
+constexpr const char* GIFT_FRAME = "interfaceGiftBox.png";
+constexpr const char* MAGNET_ON_FRAME = "interfaceIconMagnetOn.png";
+constexpr const char* MAGNET_OFF_FRAME = "interfaceIconMagnetOff.png";
+constexpr const char* DIALOG_ENDS = "pBoxUseHint1.png";
+constexpr const char* DIALOG_MIDDLE = "pBoxUseHint2.png";
+constexpr const char* VIDEO_ICON_FRAME = "ContinueButtonVideoIcon.png";
 
-// Button colours by mode.
-struct ButtonColors {
-    Color3B confirm;
-    Color3B cancel;
-};
-constexpr ButtonColors MODE_COLORS[] = {
-    {{19, 165, 191}, {124, 105, 118}},
-    {{159, 114, 124}, {255, 154, 55}},
-};
+constexpr int BACKGROUND_Z = 0;
+constexpr int COUNTER_Z = 1;
+constexpr int LABEL_Z = 2;
+constexpr int MENU_Z = 10;
+constexpr int CAPTION_Z = 11;
 
-constexpr float APPEAR_DURATION = 1.0f;
-constexpr float APPEAR_PERIOD = 0.3f;
+constexpr float COUNTER_Y = 64;
+constexpr float HINT_ICON_GAP = 6;
+constexpr float HINT_LABEL_INSET = 0.55f;  // of the hint icon's width
+constexpr float HINT_FONT_SIZE = 40;
+constexpr Color3B HINT_TEXT{89, 87, 81};
+constexpr float BADGE_X = 0.666f;  // of the badge width
+constexpr float BADGE_Y = 15;
+constexpr float LEVEL_LABEL_Y = 19;
+constexpr float LEVEL_FONT_SIZE = 62;
+constexpr Color3B LEVEL_TEXT{248, 243, 228};
+constexpr float CAPTION_FROM_RIGHT = 125;
+constexpr float TITLE_ABOVE_ROW = 15;
+constexpr float SUBTITLE_BELOW_ROW = 8;
+constexpr float TITLE_FONT_SIZE = 48;
+constexpr float SUBTITLE_FONT_SIZE = 36;
+constexpr Color3B CAPTION_TEXT{93, 90, 81};
+constexpr const char* INITIAL_SUBTITLE = "51";
+constexpr float CAPTION_EDGE = 5;
 
-// Pop-up.
-constexpr Color4B POPUP_DIM{0, 0, 0, 80};
-constexpr float POPUP_WIDTH = 770;
-constexpr const char* POPUP_END = "pBoxUseHint1.png";
-constexpr const char* POPUP_MIDDLE = "pBoxUseHint2.png";
-constexpr const char* POPUP_ICON = "interfaceHint.png";
-constexpr float POPUP_LINE_DROP = 30;
-constexpr float POPUP_ICON_GAP = 3;
-constexpr float POPUP_BUTTON_Y = 15;
-constexpr Color3B POPUP_BUTTON_COLOR{19, 165, 191};
-constexpr int POPUP_CONTENT_Z = 2;
+constexpr Color3B BUTTON_PURPLE{121, 78, 97};
+constexpr Color3B BUTTON_TEAL{47, 149, 148};
+constexpr Color3B BUTTON_GREY{120, 120, 120};
+constexpr Color3B ICON_TINT{246, 243, 231};
+constexpr uint8_t SHADOW_OPACITY = 50;
+constexpr float FACE_LIFT = 7;
+constexpr float ROW_SPACING = 1.2083f;  // of the button width
+constexpr float ROW_Y = -0.85f;         // of the button height: the row hangs below the bar
+constexpr float ROW_OUTER = 1.5f;       // of the spacing, for the outer two buttons
+constexpr float MAGNET_BELOW_COUNTER = 7;
+constexpr float GIFT_SCALE = 1.35f;
+constexpr float GIFT_X = 1.8f;             // of its width
+constexpr float GIFT_Y = -2.75f;           // of its height
+constexpr float OCCUPIED_BUTTONS = 1.35f;  // button heights below the bar image
 
-// Rating rule.
-constexpr const char* RATE_TIME_KEY = "c.kv.tangram.rate.d";
-constexpr const char* RATE_COUNT_KEY = "c.kv.tangram.rate.count";
-constexpr int64_t RATE_QUIET_SECONDS = 86400;
-constexpr int RATE_EVERY = 10;
+constexpr Size DIALOG_SIZE{654, 0};
+constexpr float LUCKY_FONT_SIZE = 46;
+constexpr float LUCKY_LINE_SIZE = 52;
+constexpr Color3B LUCKY_TEXT{239, 239, 239};
+constexpr Color3B LUCKY_AMOUNT{193, 196, 45};
+constexpr int VIDEO_PLACEMENT = 1;
 
-const ButtonColors& colorsFor(int mode) {
-    if (mode == CollectionTopMenu::MODE_ALTERNATE) {
-        return MODE_COLORS[1];
-    }
-    return MODE_COLORS[0];
+constexpr float FREE_HINTS_INTERVAL = 1.0f;
+constexpr float MINUTE_INTERVAL = 60.0f;
+constexpr float SCENE_FADE = 1.0f;
+
+// The gift box's two attention animations, each followed by a long rest.
+constexpr float GIFT_REST = 15.0f;
+
+const std::string& text(const char* key) {
+    return LanguageManager::getInstance()->getStringForKey(key);
 }
 
-Label* makeLabel(const std::string& text, const char* font, float size, const Color3B& color) {
-    Label* label = Label::createWithTTF(text, font, size);
-    if (label) {
-        label->setColor(color);
-    }
+Label* makeLabel(const std::string& s, const char* font, float size, const Color3B& colour,
+                 const Vec2& anchor) {
+    Label* label = Label::createWithTTF(s, font, size);
+    label->setColor(colour);
+    label->setAnchorPoint(anchor);
     return label;
 }
 
-Node* textLabelOrNull(const std::string& text, float size, const Color3B& color) {
-    if (text.empty()) {
-        return nullptr;
-    }
-    return makeLabel(text, FONT_BOLD, size, color);
-}
-
-Node* iconOrNull(const std::string& frame) {
-    if (frame.empty()) {
-        return nullptr;
-    }
-    return Sprite::createWithSpriteFrameName(frame);
-}
-
-// Shrinks `label` to `room` when it is wider, so a long text never fills its button.
-void fitLabel(Node* label, float room) {
-    const float width = label->getContentSize().width * label->getScaleX();
-    if (room > 0 && width > room) {
-        label->setScale(label->getScaleX() * room / width);
-    }
-}
-
-// One picture of a button: the tinted plate with its label (and icon) laid out on it; a
-// dropped picture sits `drop` lower inside a frame of the plate's size.
-Node* buttonPicture(const Color3B& color, Node* label, Node* icon, float drop) {
+Sprite* background(const Color3B& colour) {
     Sprite* plate = Sprite::createWithSpriteFrameName(BUTTON_FRAME);
-    plate->setColor(color);
-    const Size size = plate->getContentSize();
-    Node* picture = plate;
-    if (drop != 0) {
-        picture = Node::create();
-        picture->setContentSize(size);
-        plate->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-        plate->setPosition(0, -drop);
-        picture->addChild(plate);
-    }
-    if (label) {
-        const float iconRoom =
-            icon ? icon->getContentSize().width * icon->getScaleX() + ICON_LABEL_GAP : 0;
-        fitLabel(label, size.width - 2 * BUTTON_SIDE_ROOM - iconRoom);
-    }
-    if (label && icon) {
-        const float iconWidth = icon->getContentSize().width * icon->getScaleX();
-        const float labelWidth = label->getContentSize().width * label->getScaleX();
-        icon->setAnchorPoint(Vec2(0, 0.5f));
-        label->setAnchorPoint(Vec2(0, 0.5f));
-        const float iconX = size.width / 2 - (iconWidth + labelWidth + ICON_LABEL_GAP) / 2;
-        icon->setPosition(iconX, size.height / 2);
-        label->setPosition(iconX + iconWidth + ICON_LABEL_GAP, size.height / 2);
-        plate->addChild(icon, 1);
-        plate->addChild(label, 1);
-    } else if (label) {
-        label->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-        label->setPosition(size.width / 2, size.height / 2);
-        plate->addChild(label, 1);
-    }
-    return picture;
+    plate->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    plate->setColor(colour);
+    return plate;
 }
 
-MenuItemSprite* makeButton(const Color3B& color, Node* label, Node* labelPressed, Node* icon,
-                           Node* iconPressed, CollectionTopMenu::DialogCallback callback, int tag) {
-    if (label && labelPressed) {
-        labelPressed->setColor(label->getColor());
-    }
-    Node* normal = buttonPicture(color, label, icon, 0);
-    Node* pressed = buttonPicture(color, labelPressed, iconPressed, PRESSED_DROP);
-    MenuItemSprite* item = MenuItemSprite::create(
-        normal, pressed, [callback = std::move(callback)](MenuItem* sender) { callback(sender); });
-    if (!item) {
-        return nullptr;
-    }
-    item->setTag(tag);
-    return item;
+Sprite* iconOn(Node* plate, const char* frame, const Color3B& tint) {
+    Sprite* icon = Sprite::createWithSpriteFrameName(frame);
+    icon->setColor(tint);
+    icon->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+    plate->addChild(icon, 1);
+    return icon;
 }
 
-// Scales a stretched picture to `width`, leaving it alone when its frame is missing.
-void stretchX(Node* node, float width) {
-    const float own = node->getContentSize().width;
-    if (own > 0) {
-        node->setScaleX(width / own);
+// The raised picture: a dark copy of the plate with the coloured plate lifted on it.
+Node* raisedPicture(const Color3B& colour, const char* icon, const Color3B& tint,
+                    uint8_t plateOpacity, Sprite** iconOut) {
+    Sprite* shadow = background(Color3B::BLACK);
+    shadow->setOpacity(plateOpacity == 0 ? 0 : SHADOW_OPACITY);
+    Sprite* face = background(colour);
+    face->setOpacity(plateOpacity);
+    face->setPosition(0, FACE_LIFT);
+    Sprite* glyph = iconOn(face, icon, tint);
+    shadow->addChild(face);
+    if (iconOut) {
+        *iconOut = glyph;
     }
+    return shadow;
+}
+
+Node* flatPicture(const Color3B& colour, const char* icon, const Color3B& tint,
+                  uint8_t plateOpacity, Sprite** iconOut) {
+    Sprite* face = background(colour);
+    face->setOpacity(plateOpacity);
+    Sprite* glyph = iconOn(face, icon, tint);
+    if (iconOut) {
+        *iconOut = glyph;
+    }
+    return face;
 }
 
 }  // namespace
 
-Node* CollectionTopMenu::getDialogBox(const std::string& title, const std::string& confirmText,
-                                      const std::string& cancelText, const Size& size,
-                                      const std::string& bgEnds, const std::string& bgMiddle,
-                                      DialogCallback onConfirm, DialogCallback onCancel) {
-    Node* confirm = textLabelOrNull(confirmText, BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
-    Node* cancel = textLabelOrNull(cancelText, BUTTON_FONT_SIZE, CANCEL_LABEL_COLOR);
-    Node* confirmPressed = textLabelOrNull(confirmText, BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
-    Node* cancelPressed = textLabelOrNull(cancelText, BUTTON_FONT_SIZE, CANCEL_LABEL_COLOR);
-    return getDialogBox(title, confirm, cancel, confirmPressed, cancelPressed, size, bgEnds,
-                        bgMiddle, std::move(onConfirm), std::move(onCancel), MODE_DEFAULT);
+CollectionTopMenu* CollectionTopMenu::create(DialogCallback undo, DialogCallback resetAll,
+                                             DialogCallback useHint, DialogCallback pause,
+                                             DialogCallback resume) {
+    auto* bar = new CollectionTopMenu();
+    if (bar->init(std::move(undo), std::move(resetAll), std::move(useHint), std::move(pause),
+                  std::move(resume))) {
+        bar->autorelease();
+        return bar;
+    }
+    delete bar;
+    return nullptr;
 }
 
-Node* CollectionTopMenu::getDialogBox(const std::string& title, Node* confirmLabel,
-                                      Node* cancelLabel, Node* confirmLabelPressed,
-                                      Node* cancelLabelPressed, const Size& size,
-                                      const std::string& bgEnds, const std::string& bgMiddle,
-                                      DialogCallback onConfirm, DialogCallback onCancel, int mode) {
-    Node* titleLabel = makeLabel(title, FONT_REGULAR, TITLE_FONT_SIZE, TITLE_COLOR);
-    return getDialogBox(titleLabel, nullptr, confirmLabel, cancelLabel, nullptr, nullptr,
-                        confirmLabelPressed, cancelLabelPressed, nullptr, nullptr, size, bgEnds,
-                        bgMiddle, std::move(onConfirm), std::move(onCancel), mode);
-}
+CollectionTopMenu::~CollectionTopMenu() = default;
 
-Node* CollectionTopMenu::getDialogBox(const std::string& title, Node* content,
-                                      const std::string& confirmText, const std::string& cancelText,
-                                      const std::string& confirmIcon, const std::string& cancelIcon,
-                                      int confirmFontSize, int cancelFontSize, const Size& size,
-                                      const std::string& bgEnds, const std::string& bgMiddle,
-                                      DialogCallback onConfirm, DialogCallback onCancel) {
-    const auto confirmSize = static_cast<float>(confirmFontSize);
-    const auto cancelSize = static_cast<float>(cancelFontSize);
-    Node* titleLabel = makeLabel(title, FONT_REGULAR, TITLE_FONT_SIZE, TITLE_COLOR);
-    return getDialogBox(
-        titleLabel, content, textLabelOrNull(confirmText, confirmSize, CONFIRM_LABEL_COLOR),
-        textLabelOrNull(cancelText, cancelSize, CANCEL_LABEL_COLOR), iconOrNull(confirmIcon),
-        iconOrNull(cancelIcon), textLabelOrNull(confirmText, confirmSize, CONFIRM_LABEL_COLOR),
-        textLabelOrNull(cancelText, cancelSize, CANCEL_LABEL_COLOR), iconOrNull(confirmIcon),
-        iconOrNull(cancelIcon), size, bgEnds, bgMiddle, std::move(onConfirm), std::move(onCancel),
-        MODE_DEFAULT);
-}
-
-Node* CollectionTopMenu::getDialogBox(Node* title, Node* content, Node* confirmLabel,
-                                      Node* cancelLabel, Node* confirmIcon, Node* cancelIcon,
-                                      Node* confirmLabelPressed, Node* cancelLabelPressed,
-                                      Node* confirmIconPressed, Node* cancelIconPressed,
-                                      const Size& size, const std::string& bgEnds,
-                                      const std::string& bgMiddle, DialogCallback onConfirm,
-                                      DialogCallback onCancel, int mode) {
-    Node* dialog = Node::create();
-
-    Sprite* leftEnd = Sprite::createWithSpriteFrameName(bgEnds);
-    const Size end = leftEnd->getContentSize();
-    const Size dialogSize(2 * end.width + size.width, end.height);
-    dialog->setContentSize(dialogSize);
-    dialog->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-
-    leftEnd->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    dialog->addChild(leftEnd, 0, DIALOG_END_TAG);
-    Sprite* middle = Sprite::createWithSpriteFrameName(bgMiddle);
-    middle->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    middle->setPosition(end.width, 0);
-    stretchX(middle, size.width);
-    dialog->addChild(middle, 0, DIALOG_MIDDLE_TAG);
-    Sprite* rightEnd = Sprite::createWithSpriteFrameName(bgEnds);
-    rightEnd->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    rightEnd->setFlippedX(true);
-    rightEnd->setPosition(end.width + size.width, 0);
-    dialog->addChild(rightEnd, 0, DIALOG_END_TAG);
-
-    if (title) {
-        title->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-        title->setPosition(dialogSize.width / 2, dialogSize.height - TITLE_FROM_TOP);
-        dialog->addChild(title, 1, DIALOG_TITLE_TAG);
-    }
-    if (content) {
-        content->setPosition(size.width / 2 + end.width, end.height - CONTENT_FROM_TOP);
-        dialog->addChild(content, 1, DIALOG_CONTENT_TAG);
-    }
-
-    const ButtonColors& colors = colorsFor(mode);
-    Menu* menu = Menu::create();
-    menu->setPosition(0, 0);
-    MenuItemSprite* confirm = nullptr;
-    MenuItemSprite* cancel = nullptr;
-    if (confirmLabel && onConfirm) {
-        confirm = makeButton(colors.confirm, confirmLabel, confirmLabelPressed, confirmIcon,
-                             confirmIconPressed, std::move(onConfirm), DIALOG_CONFIRM_TAG);
-    }
-    if (cancelLabel && onCancel) {
-        cancel = makeButton(colors.cancel, cancelLabel, cancelLabelPressed, cancelIcon,
-                            cancelIconPressed, std::move(onCancel), DIALOG_CANCEL_TAG);
-    }
-    if (confirm && cancel) {
-        confirm->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-        confirm->setPosition(dialogSize.width / 2 + BUTTON_GAP, BUTTON_Y);
-        cancel->setAnchorPoint(Vec2(1, 0));
-        cancel->setPosition(dialogSize.width / 2 - BUTTON_GAP, BUTTON_Y);
-    } else if (MenuItemSprite* only = confirm ? confirm : cancel) {
-        only->setAnchorPoint(Vec2(0.5f, 0));
-        only->setPosition(dialogSize.width / 2, BUTTON_Y);
-    }
-    if (confirm) {
-        menu->addChild(confirm, 0, DIALOG_CONFIRM_TAG);
-    }
-    if (cancel) {
-        menu->addChild(cancel, 0, DIALOG_CANCEL_TAG);
-    }
-    dialog->addChild(menu, 1, DIALOG_MENU_TAG);
-
-    Node* slot = Node::create();
-    slot->setContentSize(size);
-    slot->setAnchorPoint(Vec2(0.5f, 0));
-    slot->setPosition(dialogSize.width / 2, SLOT_Y);
-    dialog->addChild(slot, 1, DIALOG_SLOT_TAG);
-
-    dialog->setScaleY(0);
-    dialog->runAction(
-        EaseElasticOut::create(ScaleTo::create(APPEAR_DURATION, 1, 1), APPEAR_PERIOD));
-    return dialog;
-}
-
-namespace {
-
-// The dimmed screen with the reward box; built twice, as the normal and the pressed picture.
-Node* popupPicture(const std::string& title, const std::string& text) {
-    const Size visible = Director::getInstance()->getVisibleSize();
-    ColorLayer* dim = ColorLayer::create(POPUP_DIM, visible.width, visible.height);
-    dim->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-
-    Sprite* leftEnd = Sprite::createWithSpriteFrameName(POPUP_END);
-    const Size end = leftEnd->getContentSize();
-    Node* box = Node::create();
-    box->setContentSize(Size(POPUP_WIDTH, end.height));
-    box->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    box->setPosition(visible.width / 2, visible.height / 2);
-    dim->addChild(box);
-
-    leftEnd->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    box->addChild(leftEnd);
-    Sprite* middle = Sprite::createWithSpriteFrameName(POPUP_MIDDLE);
-    middle->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    middle->setPosition(end.width, 0);
-    stretchX(middle, POPUP_WIDTH - 2 * end.width);
-    box->addChild(middle);
-    Sprite* rightEnd = Sprite::createWithSpriteFrameName(POPUP_END);
-    rightEnd->setFlippedX(true);
-    rightEnd->setAnchorPoint(Vec2(1, 0));
-    rightEnd->setPosition(POPUP_WIDTH, 0);
-    box->addChild(rightEnd);
-
-    const Size boxSize = box->getContentSize();
-    Label* titleLabel = makeLabel(title, FONT_BOLD, TITLE_FONT_SIZE, TITLE_COLOR);
-    titleLabel->setPosition(boxSize.width / 2, boxSize.height - TITLE_FROM_TOP);
-    box->addChild(titleLabel, POPUP_CONTENT_Z);
-
-    Sprite* icon = Sprite::createWithSpriteFrameName(POPUP_ICON);
-    Label* line = makeLabel(text, FONT_BOLD, BUTTON_FONT_SIZE, TITLE_COLOR);
-    icon->setAnchorPoint(Vec2(0, 0.5f));
-    line->setAnchorPoint(Vec2(0, 0.5f));
-    const int iconWidth = static_cast<int>(icon->getContentSize().width);
-    const int lineWidth = static_cast<int>(line->getContentSize().width);
-    const int gap = static_cast<int>(POPUP_ICON_GAP);
-    // Whole units, so the reward line never sits half a unit off.
-    const int halfLine = (iconWidth + lineWidth + gap) / 2;
-    const float iconX = boxSize.width / 2 - static_cast<float>(halfLine);
-    const float lineY = boxSize.height / 2 - POPUP_LINE_DROP;
-    icon->setPosition(iconX, lineY);
-    line->setPosition(iconX + static_cast<float>(iconWidth) + POPUP_ICON_GAP, lineY);
-    box->addChild(icon, POPUP_CONTENT_Z);
-    box->addChild(line, POPUP_CONTENT_Z);
-
-    Sprite* button = Sprite::createWithSpriteFrameName(BUTTON_FRAME);
-    button->setColor(POPUP_BUTTON_COLOR);
-    button->setAnchorPoint(Vec2(0.5f, 0));
-    button->setPosition(boxSize.width / 2, POPUP_BUTTON_Y);
-    Label* okay = makeLabel("Okay", FONT_BOLD, BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
-    okay->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-    button->addChild(okay);
-    box->addChild(button, POPUP_CONTENT_Z);
-    return dim;
-}
-
-}  // namespace
-
-void CollectionTopMenu::showPopup(const std::string& title, const std::string& text) {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) {
-        logOnce("popup-without-scene", "showPopup: no running scene for \"" + title + "\"");
-        return;
-    }
-    MenuItemSprite* item =
-        MenuItemSprite::create(popupPicture(title, text), popupPicture(title, text), [](MenuItem*) {
-            Scene* running = Director::getInstance()->getRunningScene();
-            if (running) {
-                running->removeChildByTag(POPUP_TAG);
-            }
-        });
-    item->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    item->setPosition(Director::getInstance()->getVisibleOrigin());
-    Menu* menu = Menu::create();
-    menu->setPosition(0, 0);
-    menu->addChild(item);
-    scene->addChild(menu, POPUP_Z, POPUP_TAG);
-}
-
-void CollectionTopMenu::showRatingBox(const std::function<void()>& onDone) {
-    Settings* settings = Settings::getInstance();
-    const int64_t now = CollectionDB::getTime();
-    const int64_t last = settings->getIntegerForKey(RATE_TIME_KEY, 0);
-    if (now - last > RATE_QUIET_SECONDS) {
-        const int count = settings->getIntegerForKey(RATE_COUNT_KEY, 0) + 1;
-        if (count % RATE_EVERY == 0) {
-            // Together: a count stored without its time would skip this prompt for good.
-            settings->setValuesTogether({{RATE_COUNT_KEY, count}, {RATE_TIME_KEY, static_cast<int>(now)}});
-            ZelInterface::rateApp();
-        } else {
-            settings->setIntegerForKey(RATE_COUNT_KEY, count);
-        }
-    }
-    if (onDone) {
-        onDone();
-    }
-}
-
-bool CollectionTopMenu::couldShowRatingBox() {
-    Settings* settings = Settings::getInstance();
-    const int64_t last = settings->getIntegerForKey(RATE_TIME_KEY, 0);
-    if (CollectionDB::getTime() - last <= RATE_QUIET_SECONDS) {
+bool CollectionTopMenu::init(DialogCallback undo, DialogCallback resetAll, DialogCallback useHint,
+                             DialogCallback pause, DialogCallback resume) {
+    if (!Layer::init()) {
         return false;
     }
-    return (settings->getIntegerForKey(RATE_COUNT_KEY, 0) + 1) % RATE_EVERY == 0;
+    onUndo = std::move(undo);
+    onResetAll = std::move(resetAll);
+    onUseHint = std::move(useHint);
+    onPause = std::move(pause);
+    onResume = std::move(resume);
+
+    Director* director = Director::getInstance();
+    const Size visible = director->getVisibleSize();
+    const Vec2 origin = director->getVisibleOrigin();
+    const float width = visible.width;
+    setIgnoreAnchorPointForPosition(false);
+    setContentSize(Size(width, BAR_HEIGHT));
+    setAnchorPoint(Vec2(0, 1));
+    setPosition(origin.x, origin.y + visible.height);
+
+    Sprite* bar = Sprite::createWithSpriteFrameName(BAR_FRAME);
+    bar->setAnchorPoint(Vec2(0, 1));
+    bar->setPosition(0, BAR_HEIGHT);
+    if (bar->getContentSize().width > 0) {
+        bar->setScaleX(width / bar->getContentSize().width);
+    }
+    addChild(bar, BACKGROUND_Z);
+
+    buildCounters(width);
+    buildButtons(width);
+    occupiedSize = Size(
+        width, bar->getContentSize().height +
+                   OCCUPIED_BUTTONS *
+                       Sprite::createWithSpriteFrameName(BUTTON_FRAME)->getContentSize().height);
+
+    schedule([this](float) { checkFreeHints(); }, FREE_HINTS_INTERVAL, FREE_HINTS_TIMER);
+    schedule([this](float) { pollVideoRewards(); }, VIDEO_REWARD_TIMER);
+    schedule([](float) { CollectionDB::sharedDB()->addMinutePlayTime(); }, MINUTE_INTERVAL,
+             MINUTE_TIMER);
+    return true;
+}
+
+void CollectionTopMenu::buildCounters(float width) {
+    Sprite* hintIcon = Sprite::createWithSpriteFrameName(HINT_ICON_FRAME);
+    const float iconWidth = hintIcon->getContentSize().width;
+    Sprite* counter = Sprite::createWithSpriteFrameName(COUNTER_FRAME);
+    counter->setAnchorPoint(Vec2(1, 0.5f));
+    counter->setPosition(width - iconWidth, COUNTER_Y);
+    addChild(counter, COUNTER_Z);
+    const Size counterSize = counter->getContentSize();
+    hintIcon->setPosition(counterSize.width + HINT_ICON_GAP, counterSize.height / 2);
+    counter->addChild(hintIcon);
+
+    hintLabel = makeLabel(std::to_string(CollectionDB::sharedDB()->getHintNumber()), FONT_BOLD,
+                          HINT_FONT_SIZE, HINT_TEXT, Vec2(1, 0.5f));
+    hintLabel->setPosition(counter->getPositionX() - HINT_LABEL_INSET * iconWidth,
+                           counter->getPositionY());
+    addChild(hintLabel, LABEL_Z, HINT_LABEL_TAG);
+
+    Sprite* badge = Sprite::createWithSpriteFrameName(BADGE_FRAME);
+    badge->setPosition(BADGE_X * badge->getContentSize().width, BADGE_Y);
+    addChild(badge, COUNTER_Z);
+    levelLabel = makeLabel(std::to_string(CollectionDB::sharedDB()->getPlayerLevel() + 1),
+                           FONT_REGULAR, LEVEL_FONT_SIZE, LEVEL_TEXT, Vec2::ANCHOR_MIDDLE);
+    levelLabel->setPosition(badge->getPositionX(), LEVEL_LABEL_Y);
+    addChild(levelLabel, LABEL_Z, LEVEL_LABEL_TAG);
+    // The magnet button sits right of the badge, level with the counter.
+    magnetBase =
+        Vec2(badge->getPositionX() + badge->getContentSize().width / 2, counter->getPositionY());
+}
+
+MenuItemSprite* CollectionTopMenu::makeRowButton(const char* icon, const Color3B& colour,
+                                                 bool withDisabled, DialogCallback action) {
+    Node* disabled =
+        withDisabled ? flatPicture(BUTTON_GREY, icon, ICON_TINT, 255, nullptr) : nullptr;
+    return MenuItemSprite::create(
+        raisedPicture(colour, icon, ICON_TINT, 255, nullptr),
+        flatPicture(colour, icon, ICON_TINT, 255, nullptr), disabled,
+        [action = std::move(action)](MenuItem* sender) { action(sender); });
+}
+
+void CollectionTopMenu::buildButtons(float width) {
+    buttonMenu = Menu::create();
+    buttonMenu->setIgnoreAnchorPointForPosition(false);
+    buttonMenu->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    buttonMenu->setPosition(0, 0);
+    addChild(buttonMenu, MENU_Z, BAR_MENU_TAG);
+
+    menuButton = makeRowButton("interfaceIconMenu.png", BUTTON_PURPLE, false,
+                               [this](Node*) { onMenuButton(); });
+    undoButton = makeRowButton("interfaceIconBack.png", BUTTON_PURPLE, true, [this](Node* sender) {
+        if (onUndo) {
+            onUndo(sender);
+        }
+    });
+    restartButton = makeRowButton("interfaceIconRepeat.png", BUTTON_PURPLE, true,
+                                  [this](Node*) { onRestartButton(); });
+    hintButton = makeRowButton("interfaceIconHint.png", BUTTON_TEAL, false,
+                               [this](Node*) { onHintButton(); });
+
+    const Size plate = Sprite::createWithSpriteFrameName(BUTTON_FRAME)->getContentSize();
+    const int spacing = static_cast<int>(plate.width * ROW_SPACING);
+    const int half = spacing / 2;
+    const float rowY = ROW_Y * plate.height;
+    const float centre = width / 2;
+    menuButton->setPosition(centre - ROW_OUTER * static_cast<float>(spacing), rowY);
+    undoButton->setPosition(centre - static_cast<float>(half), rowY);
+    restartButton->setPosition(centre + static_cast<float>(half), rowY);
+    hintButton->setPosition(centre + ROW_OUTER * static_cast<float>(spacing), rowY);
+    buttonMenu->addChild(menuButton, 0, MENU_BUTTON_TAG);
+    buttonMenu->addChild(undoButton, 0, UNDO_BUTTON_TAG);
+    buttonMenu->addChild(restartButton, 0, RESTART_BUTTON_TAG);
+    buttonMenu->addChild(hintButton, 0, HINT_BUTTON_TAG);
+
+    const char* magnetFrame =
+        TangramDB::getInstance()->isMagnetOn() ? MAGNET_ON_FRAME : MAGNET_OFF_FRAME;
+    Node* magnetNormal = raisedPicture(BUTTON_PURPLE, magnetFrame, BUTTON_PURPLE, 0, &magnetIcon);
+    Node* magnetPressed =
+        flatPicture(BUTTON_PURPLE, magnetFrame, BUTTON_PURPLE, 0, &magnetIconPressed);
+    magnetButton = MenuItemSprite::create(magnetNormal, magnetPressed,
+                                          [this](MenuItem*) { onMagnetButton(); });
+    magnetButton->setPosition(magnetBase.x + static_cast<float>(half),
+                              magnetBase.y - MAGNET_BELOW_COUNTER);
+    buttonMenu->addChild(magnetButton, 0, MAGNET_BUTTON_TAG);
+
+    giftBox = Sprite::createWithSpriteFrameName(GIFT_FRAME);
+    freeHintsButton = MenuItemSprite::create(giftBox, Sprite::createWithSpriteFrameName(GIFT_FRAME),
+                                             [this](MenuItem*) { openLuckyBox(); });
+    // The animations turn and lift the picture about its middle.
+    giftBox->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    giftBox->setPosition(giftBox->getContentSize().width / 2, giftBox->getContentSize().height / 2);
+    freeHintsButton->setScale(GIFT_SCALE);
+    const Size gift = freeHintsButton->getContentSize();
+    freeHintsButton->setPosition(GIFT_X * gift.width, GIFT_Y * gift.height);
+    freeHintsButton->setVisible(false);
+    buttonMenu->addChild(freeHintsButton, 0, FREE_HINTS_BUTTON_TAG);
+
+    const float rowTop = rowY + plate.height / 2;
+    const float rowBottom = rowY - plate.height / 2;
+    mapTitleLabel =
+        makeLabel(text("Medium"), FONT_REGULAR, TITLE_FONT_SIZE, CAPTION_TEXT, Vec2(0.5f, 1));
+    mapTitleLabel->setPosition(width - CAPTION_FROM_RIGHT, rowTop + TITLE_ABOVE_ROW);
+    addChild(mapTitleLabel, CAPTION_Z, MAP_TITLE_TAG);
+    mapSubtitleLabel =
+        makeLabel(INITIAL_SUBTITLE, FONT_BOLD, SUBTITLE_FONT_SIZE, CAPTION_TEXT, Vec2(0.5f, 0));
+    mapSubtitleLabel->setPosition(width - CAPTION_FROM_RIGHT, rowBottom - SUBTITLE_BELOW_ROW);
+    addChild(mapSubtitleLabel, CAPTION_Z, MAP_SUBTITLE_TAG);
+}
+
+MenuItemSprite* CollectionTopMenu::getButton(int tag) const {
+    return buttonMenu ? dynamic_cast<MenuItemSprite*>(buttonMenu->getChildByTag(tag)) : nullptr;
+}
+
+// --- display -------------------------------------------------------------------------------------
+
+void CollectionTopMenu::updateHintDisplay() {
+    setStarScore(CollectionDB::sharedDB()->getHintNumber());
+}
+
+void CollectionTopMenu::setStarScore(int n) {
+    if (hintLabel) {
+        hintLabel->setString(std::to_string(n));
+    }
+}
+
+void CollectionTopMenu::setPlayerLevel(int n) {
+    if (levelLabel) {
+        levelLabel->setString(std::to_string(n));
+    }
+}
+
+void CollectionTopMenu::enableUndoButton(bool on) {
+    if (undoButton) {
+        undoButton->setEnabled(on);
+    }
+    if (restartButton) {
+        restartButton->setEnabled(on);
+    }
+}
+
+void CollectionTopMenu::setMenuEnabled(bool on) {
+    for (MenuItemSprite* button :
+         {menuButton, undoButton, restartButton, hintButton, magnetButton, freeHintsButton}) {
+        if (button) {
+            button->setEnabled(on);
+        }
+    }
+}
+
+void CollectionTopMenu::setMapStats(const std::string& first, const std::string& second) {
+    const float width = Director::getInstance()->getVisibleSize().width;
+    for (const auto& [label, s] :
+         {std::pair{mapTitleLabel, &first}, std::pair{mapSubtitleLabel, &second}}) {
+        if (!label) {
+            continue;
+        }
+        label->setString(*s);
+        // Centred on its x: squeezing keeps the right half clear of the screen edge.
+        const float room = width - label->getPositionX() - CAPTION_EDGE;
+        const float halfWidth = label->getContentSize().width / 2;
+        label->setScaleX(room < halfWidth && halfWidth > 0 ? room / halfWidth : 1.0f);
+    }
+}
+
+// --- buttons and dialogs
+// ---------------------------------------------------------------------------
+
+void CollectionTopMenu::onMenuButton() {
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    if (Scene* next = TransitionFade::create(SCENE_FADE, CollectionTitle::createScene(0))) {
+        Director::getInstance()->replaceScene(next);
+    }
+}
+
+void CollectionTopMenu::onRestartButton() {
+    openDialog(text("Restart?"), text("Yes"), text("No"), [this](Node* sender) {
+        if (onResetAll) {
+            onResetAll(sender);
+        }
+    });
+}
+
+void CollectionTopMenu::onHintButton() {
+    if (CollectionDB::sharedDB()->getHintNumber() >= 1) {
+        openDialog(text("Use Hint?"), text("Yes"), text("No"), [this](Node* sender) {
+            if (onUseHint) {
+                onUseHint(sender);
+            }
+        });
+    } else {
+        openDialog(text("No Hints Left"), "", text("Back"), nullptr);
+    }
+}
+
+void CollectionTopMenu::onMagnetButton() {
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    TangramDB* reg = TangramDB::getInstance();
+    reg->enableMagnetFunc(!reg->isMagnetOn());
+    const char* frame = reg->isMagnetOn() ? MAGNET_ON_FRAME : MAGNET_OFF_FRAME;
+    for (Sprite* icon : {magnetIcon, magnetIconPressed}) {
+        if (icon) {
+            icon->setSpriteFrame(frame);
+        }
+    }
+}
+
+void CollectionTopMenu::openDialog(const std::string& title, const std::string& confirm,
+                                   const std::string& cancel, DialogCallback afterConfirm) {
+    Node* parent = getParent();
+    if (!parent) {
+        logOnce("top-bar-dialog-without-parent",
+                "CollectionTopMenu: a dialog needs the bar in a scene");
+        return;
+    }
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    if (onPause) {
+        onPause(nullptr);
+    }
+    setMenuEnabled(false);
+    Node* dialog = CollectionDialog::getDialogBox(
+        title, confirm, cancel, DIALOG_SIZE, DIALOG_ENDS, DIALOG_MIDDLE,
+        [this, then = std::move(afterConfirm)](Node* sender) { closeDialog(true, then, sender); },
+        [this](Node* sender) { closeDialog(false, nullptr, sender); });
+    Director* director = Director::getInstance();
+    const Size visible = director->getVisibleSize();
+    const Vec2 centre = director->getVisibleOrigin() + Vec2(visible.width / 2, visible.height / 2);
+    dialog->setPosition(parent->convertToNodeSpace(centre));
+    parent->addChild(dialog, CollectionDialog::DIALOG_Z, CollectionDialog::DIALOG_TAG);
+}
+
+void CollectionTopMenu::openLuckyBox() {
+    Node* parent = getParent();
+    if (!parent) {
+        return;
+    }
+    CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    if (onPause) {
+        onPause(nullptr);
+    }
+    setMenuEnabled(false);
+
+    Node* line = Node::create();
+    Label* lead = makeLabel("Watch a video to receive +", FONT_BOLD, LUCKY_LINE_SIZE, LUCKY_TEXT,
+                            Vec2(0, 0.5f));
+    Label* amount = makeLabel(std::to_string(VideoRewardPoll::ON_BOARD_HINTS), FONT_BOLD, LUCKY_LINE_SIZE,
+                              LUCKY_AMOUNT, Vec2(0, 0.5f));
+    Sprite* icon = Sprite::createWithSpriteFrameName(HINT_ICON_FRAME);
+    icon->setAnchorPoint(Vec2(0, 0.5f));
+    float x = 0, tallest = 0;
+    for (Node* part : std::initializer_list<Node*>{lead, amount, icon}) {
+        tallest = std::max(tallest, part->getContentSize().height);
+    }
+    for (Node* part : std::initializer_list<Node*>{lead, amount, icon}) {
+        part->setPosition(x, tallest / 2);
+        x += part->getContentSize().width;
+        line->addChild(part);
+    }
+    line->setContentSize(Size(x, tallest));
+    line->setAnchorPoint(Vec2(0.5f, 1));
+
+    Node* dialog = CollectionDialog::getDialogBox(
+        "Lucky Box", line, "Get Free Hints", "No, thanks", VIDEO_ICON_FRAME, "",
+        static_cast<int>(LUCKY_FONT_SIZE), static_cast<int>(LUCKY_FONT_SIZE), DIALOG_SIZE,
+        DIALOG_ENDS, DIALOG_MIDDLE,
+        [this](Node* sender) {
+            closeDialog(
+                true, [](Node*) { ZelInterface::callShowVideo(VIDEO_PLACEMENT); }, sender);
+        },
+        [this](Node* sender) { closeDialog(false, nullptr, sender); });
+    Director* director = Director::getInstance();
+    const Size visible = director->getVisibleSize();
+    const Vec2 centre = director->getVisibleOrigin() + Vec2(visible.width / 2, visible.height / 2);
+    dialog->setPosition(parent->convertToNodeSpace(centre));
+    parent->addChild(dialog, CollectionDialog::DIALOG_Z, CollectionDialog::DIALOG_TAG);
+}
+
+void CollectionTopMenu::closeDialog(bool confirmed, const DialogCallback& then, Node* sender) {
+    CollectionDB::sharedDB()->playSE(confirmed ? SE_BUTTON_PRESS : SE_BUTTON_BACK);
+    // Held: removing the dialog frees the callback this runs from.
+    const DialogCallback action = then;
+    RefPtr<CollectionTopMenu> keep(this);
+    if (Node* parent = getParent()) {
+        parent->removeChildByTag(CollectionDialog::DIALOG_TAG);
+    }
+    setMenuEnabled(true);
+    if (onResume) {
+        onResume(nullptr);
+    }
+    if (action) {
+        action(sender);
+    }
+}
+
+bool CollectionTopMenu::deviceBackPressed() {
+    Node* parent = getParent();
+    if (!parent || !parent->getChildByTag(CollectionDialog::DIALOG_TAG)) {
+        return false;
+    }
+    parent->removeChildByTag(CollectionDialog::DIALOG_TAG);
+    setMenuEnabled(true);
+    if (onResume) {
+        onResume(nullptr);
+    }
+    return true;
+}
+
+// --- schedules
+// -------------------------------------------------------------------------------------
+
+void CollectionTopMenu::checkFreeHints() {
+    if (!freeHintsButton) {
+        return;
+    }
+    if (!ZelInterface::canShowVideoAdsOnBoard()) {
+        freeHintsButton->setVisible(false);
+        return;
+    }
+    freeHintsButton->setVisible(true);
+    if (!freeHintsAnimated) {
+        startGiftAnimations();
+        freeHintsAnimated = true;
+    }
+}
+
+void CollectionTopMenu::startGiftAnimations() {
+    if (!giftBox) {
+        return;
+    }
+    giftBox->runAction(RepeatForever::create(
+        Sequence::create({JumpBy::create(0.25f, Vec2::ZERO, 80, 1), DelayTime::create(0.03f),
+                          JumpBy::create(0.1f, Vec2::ZERO, 10, 1), DelayTime::create(0.025f),
+                          DelayTime::create(GIFT_REST)})));
+    giftBox->runAction(RepeatForever::create(Sequence::create(
+        {RotateTo::create(0.1f, -8), RotateTo::create(0.05f, 8), DelayTime::create(0.1f),
+         RotateTo::create(0.03f, 0), RotateTo::create(0.04f, -6), RotateTo::create(0.02f, 6),
+         DelayTime::create(0.04f), RotateTo::create(0.025f, 0), DelayTime::create(GIFT_REST)})));
+}
+
+void CollectionTopMenu::pollVideoRewards() {
+    if (VideoRewardPoll::poll(VideoRewardPoll::Popups::ALL).any()) {
+        updateHintDisplay();
+    }
 }

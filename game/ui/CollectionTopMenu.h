@@ -1,16 +1,16 @@
 #pragma once
-// The strip across the top of the Tangram play screen (hints, level, map captions, six
-// buttons), the Tangram level-end panel, and the collection's dialog boxes, reward pop-ups and
-// store-rating rule shared by the title, both games and both level-end panels. Neither the bar
-// nor the dialogs own game logic: they run the callbacks their caller passes.
-// (Top bar in CollectionTopMenuBar.cpp, level-end panel in CollectionTopMenuLevelEnd.cpp.)
+// The strip across the top of the Tangram play screen: hints, level, map captions and six
+// buttons with their dialogs. It owns no game logic: it runs the callbacks its caller passes.
+// The Tangram level-end panel (TangramLevelEnd) is reached through it; the dialog boxes are
+// CollectionDialog.
 #include <functional>
 #include <string>
 
 #include "engine/core/Layer.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
-#include "game/ui/LevelEndPanelCountdown.h"
+#include "game/ui/CollectionDialog.h"
+#include "game/ui/TangramLevelEnd.h"
 
 namespace engine {
 class Label;
@@ -22,69 +22,7 @@ class Sprite;
 class CollectionTopMenu : public engine::Layer {
 public:
     /// Receives the pressed button.
-    using DialogCallback = std::function<void(engine::Node* sender)>;
-
-    // Tags and z-orders of the modal layers.
-    static constexpr int DIALOG_TAG = 60432;
-    static constexpr int LEVEL_UP_DIALOG_TAG = 44336;
-    static constexpr int DIALOG_Z = 9999;
-    static constexpr int POPUP_TAG = 637392;
-    static constexpr int POPUP_Z = 999999;
-    // Children of a dialog box.
-    static constexpr int DIALOG_CANCEL_TAG = 600;
-    static constexpr int DIALOG_CONFIRM_TAG = 601;
-    static constexpr int DIALOG_TITLE_TAG = 602;
-    static constexpr int DIALOG_END_TAG = 603;
-    static constexpr int DIALOG_MIDDLE_TAG = 604;
-    static constexpr int DIALOG_MENU_TAG = 605;
-    static constexpr int DIALOG_SLOT_TAG = 606;
-    static constexpr int DIALOG_CONTENT_TAG = 77;
-
-    /// Colour set of the buttons: 0 for all callers but one, 1 for the other set.
-    static constexpr int MODE_DEFAULT = 0;
-    static constexpr int MODE_ALTERNATE = 1;
-
-    /// The common form: text buttons (an empty text means no such button), no content.
-    static engine::Node* getDialogBox(const std::string& title, const std::string& confirmText,
-                                      const std::string& cancelText, const engine::Size& size,
-                                      const std::string& bgEnds, const std::string& bgMiddle,
-                                      DialogCallback onConfirm, DialogCallback onCancel);
-    /// The caller supplies the four button labels (null for none).
-    static engine::Node* getDialogBox(const std::string& title, engine::Node* confirmLabel,
-                                      engine::Node* cancelLabel, engine::Node* confirmLabelPressed,
-                                      engine::Node* cancelLabelPressed, const engine::Size& size,
-                                      const std::string& bgEnds, const std::string& bgMiddle,
-                                      DialogCallback onConfirm, DialogCallback onCancel, int mode);
-    /// Text buttons at the given font sizes with optional icons (empty name: none), and a
-    /// content node placed under the title.
-    static engine::Node* getDialogBox(const std::string& title, engine::Node* content,
-                                      const std::string& confirmText, const std::string& cancelText,
-                                      const std::string& confirmIcon, const std::string& cancelIcon,
-                                      int confirmFontSize, int cancelFontSize,
-                                      const engine::Size& size, const std::string& bgEnds,
-                                      const std::string& bgMiddle, DialogCallback onConfirm,
-                                      DialogCallback onCancel);
-    /// The builder the others call; every node argument may be null.
-    static engine::Node* getDialogBox(engine::Node* title, engine::Node* content,
-                                      engine::Node* confirmLabel, engine::Node* cancelLabel,
-                                      engine::Node* confirmIcon, engine::Node* cancelIcon,
-                                      engine::Node* confirmLabelPressed,
-                                      engine::Node* cancelLabelPressed,
-                                      engine::Node* confirmIconPressed,
-                                      engine::Node* cancelIconPressed, const engine::Size& size,
-                                      const std::string& bgEnds, const std::string& bgMiddle,
-                                      DialogCallback onConfirm, DialogCallback onCancel, int mode);
-
-    /// A reward message over everything in the running scene; any tap closes it.
-    static void showPopup(const std::string& title, const std::string& text);
-
-    /// Runs the rating rule (every tenth counted map end, at most one request a day), then
-    /// always calls `onDone`.
-    static void showRatingBox(const std::function<void()>& onDone);
-    /// The rating rule's answer without its side effects.
-    static bool couldShowRatingBox();
-    /// Accepted and ignored.
-    static void showRateSryBox() {}
+    using DialogCallback = CollectionDialog::DialogCallback;
 
     // --- Tangram top bar ----------------------------------------------------------------------
 
@@ -146,37 +84,19 @@ public:
     engine::Label* getMapSubtitleLabel() const { return mapSubtitleLabel; }
     bool areFreeHintsAnimated() const { return freeHintsAnimated; }
 
-    // --- Tangram level-end panel ----------------------------------------------------------------
+    // --- Tangram level-end panel (see TangramLevelEnd) ----------------------------------------
 
-    static constexpr int LEVEL_END_PANEL_TAG = 55;
-    static constexpr int LEVEL_END_MENU_TAG = 992;
-    static constexpr int LEVEL_END_RIBBON_TAG = 666;
-    /// Of the root (the panel's button menu carries the same number).
-    static constexpr int EYE_OVERLAY_TAG = 992;
-    static constexpr int LEVEL_END_NEXT_TAG = 1320;
-    static constexpr int LEVEL_END_EYE_TAG = 1321;
-    static constexpr int LEVEL_END_XP_LABEL_TAG = 1322;
-    static constexpr int LEVEL_END_BAR_TAG = 1323;
-    static constexpr int PERCENT_LABEL_TAG = 301;
-    static constexpr int LEFT_TO_LABEL_TAG = 302;
-    static constexpr int GET_CROWN_LABEL_TAG = 303;
-    static constexpr int CROWN_TAG = 304;
-    static constexpr int COMPLETED_LABEL_TAG = 305;
-    static constexpr int GOT_CROWN_LABEL_TAG = 306;
-    static constexpr const char* COUNTDOWN_TIMER = "LVLECD";
-
-    /// Builds the level-end panel and returns its root (the caller adds and centres it):
-    /// adds `expReward` experience, fills the bar, opens "Level Up!" on a level rise and counts
-    /// the pack's remaining share down from `doneBefore` to `doneAfter` (fractions 0..1).
-    /// `next` runs on the Next/Title button; the eye overlay's button is centred in the
-    /// bottom `trayHeight` units; with `interstitialShown` the share is shown without counting.
+    /// Builds the level-end panel (TangramLevelEnd::show); the level it reaches shows on the bar.
     engine::Node* showLevelEnd(DialogCallback next, int expReward, float doneBefore,
-                               float doneAfter, int trayHeight, bool interstitialShown);
+                               float doneAfter, int trayHeight, bool interstitialShown) {
+        return levelEnd.show(std::move(next), expReward, doneBefore, doneAfter, trayHeight,
+                             interstitialShown);
+    }
     /// Root of the latest level-end panel, or null.
-    engine::Node* getLevelEndRoot() const { return levelEndRoot.get(); }
+    engine::Node* getLevelEndRoot() const { return levelEnd.getRoot(); }
     /// Shows the latest panel and its buttons again and removes the level-up dialog.
-    void closeLevelUpDialog();
-    const LevelEndPanelCountdown& getCountdown() const { return countdown; }
+    void closeLevelUpDialog() { levelEnd.closeLevelUpDialog(); }
+    const LevelEndPanelCountdown& getCountdown() const { return levelEnd.getCountdown(); }
 
     ~CollectionTopMenu() override;
 
@@ -199,12 +119,6 @@ private:
     void checkFreeHints();
     void startGiftAnimations();
     void pollVideoRewards();
-    // level end
-    engine::Node* buildProgressLines(engine::Node* panel, float doneBefore, float doneAfter,
-                                     bool interstitialShown);
-    void addCompletedLines(engine::Node* panel, bool hidden);
-    void tickCountdown();
-    void showLevelUp(engine::Node* root, engine::Node* bar);
 
     DialogCallback onUndo;
     DialogCallback onResetAll;
@@ -227,8 +141,5 @@ private:
     engine::Label* mapSubtitleLabel = nullptr;
     bool freeHintsAnimated = false;
     engine::Vec2 magnetBase;  // right edge of the level badge, height of the hint counter
-    // level end
-    engine::RefPtr<engine::Node> levelEndRoot;
-    engine::Label* percentLabel = nullptr;
-    LevelEndPanelCountdown countdown;
+    TangramLevelEnd levelEnd{[this](int level) { setPlayerLevel(level); }};
 };

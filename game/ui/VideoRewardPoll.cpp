@@ -5,7 +5,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
-#include "game/ui/CollectionTopMenu.h"
+#include "game/ui/CollectionDialog.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void credit(int hints) {
 }
 
 void showRewardPopup(const char* text) {
-    CollectionTopMenu::showPopup(LanguageManager::getInstance()->getStringForKey("Your Reward!"),
+    CollectionDialog::showPopup(LanguageManager::getInstance()->getStringForKey("Your Reward!"),
                                  text);
 }
 

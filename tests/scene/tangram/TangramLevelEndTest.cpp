@@ -41,7 +41,7 @@ TEST_F(TangramSceneTest, SolvingShowsTheSweepThenThePanelWithTheReward) {
     ASSERT_NE(levelEnd(), nullptr);
     EXPECT_EQ(levelEnd()->getLocalZOrder(), TangramScene::LEVEL_END_Z);
     EXPECT_NE(labelShowing(levelEnd(), "Well Done!"), nullptr);
-    EXPECT_EQ(textOf(panelChild(Top::LEVEL_END_XP_LABEL_TAG)), "+2XP");
+    EXPECT_EQ(textOf(panelChild(TangramLevelEnd::LEVEL_END_XP_LABEL_TAG)), "+2XP");
     EXPECT_EQ(db()->getPlayerExp(), 2);
     EXPECT_EQ(TangramDB::getInstance()->getActiveWorld()->getDoneCount(), 1);
     EXPECT_EQ(host->callCount("callShowInstertial"), 1);
@@ -49,7 +49,7 @@ TEST_F(TangramSceneTest, SolvingShowsTheSweepThenThePanelWithTheReward) {
     EXPECT_TRUE(scene->isInputBlocked());
 
     // Nothing was solved before: the count starts at 99.99% and ends at two thirds.
-    auto* percent = dynamic_cast<engine::Label*>(panelChild(Top::PERCENT_LABEL_TAG));
+    auto* percent = dynamic_cast<engine::Label*>(panelChild(TangramLevelEnd::PERCENT_LABEL_TAG));
     ASSERT_NE(percent, nullptr);
     EXPECT_EQ(percent->getString(), "99.99%");
     seconds(2.5f);
@@ -73,8 +73,8 @@ TEST_F(TangramSceneTest, SolvingShowsTheSweepThenThePanelWithTheReward) {
 TEST_F(TangramSceneTest, ThePulsingPercentageNeverRunsIntoTheTextBesideIt) {
     open(ENTRY_FXW, 0);
     solveAndWaitForPanel();
-    engine::Node* percent = panelChild(Top::PERCENT_LABEL_TAG);
-    engine::Node* leftTo = panelChild(Top::LEFT_TO_LABEL_TAG);
+    engine::Node* percent = panelChild(TangramLevelEnd::PERCENT_LABEL_TAG);
+    engine::Node* leftTo = panelChild(TangramLevelEnd::LEFT_TO_LABEL_TAG);
     ASSERT_NE(percent, nullptr);
     ASSERT_NE(leftTo, nullptr);
     ASSERT_TRUE(bar->getCountdown().counts());
@@ -115,14 +115,14 @@ TEST_F(TangramSceneTest, AReplayedMapGivesNoExperienceAndNoCount) {
     open(ENTRY_FXW, 0);
     solveAndWaitForPanel();
     ASSERT_NE(levelEnd(), nullptr);
-    EXPECT_EQ(panelChild(Top::LEVEL_END_XP_LABEL_TAG), nullptr);
+    EXPECT_EQ(panelChild(TangramLevelEnd::LEVEL_END_XP_LABEL_TAG), nullptr);
     EXPECT_EQ(db()->getPlayerExp(), 4);
     EXPECT_EQ(TangramDB::getInstance()->getActiveWorld()->getDoneCount(), 1);
     // No count: the share left is shown as it is.
     EXPECT_FALSE(bar->getCountdown().counts());
-    EXPECT_EQ(textOf(panelChild(Top::PERCENT_LABEL_TAG)), "66.67%");
+    EXPECT_EQ(textOf(panelChild(TangramLevelEnd::PERCENT_LABEL_TAG)), "66.67%");
     seconds(1);
-    EXPECT_FLOAT_EQ(panelChild(Top::LEVEL_END_BAR_TAG)->getScaleX(), 0.4f);
+    EXPECT_FLOAT_EQ(panelChild(TangramLevelEnd::LEVEL_END_BAR_TAG)->getScaleX(), 0.4f);
 }
 
 TEST_F(TangramSceneTest, WithAnInterstitialTheShareLeftShowsAtOnce) {
@@ -130,7 +130,7 @@ TEST_F(TangramSceneTest, WithAnInterstitialTheShareLeftShowsAtOnce) {
     open(ENTRY_FXW, 0);
     solveAndWaitForPanel();
     EXPECT_FALSE(bar->getCountdown().counts());
-    EXPECT_EQ(textOf(panelChild(Top::PERCENT_LABEL_TAG)), "66.67%");
+    EXPECT_EQ(textOf(panelChild(TangramLevelEnd::PERCENT_LABEL_TAG)), "66.67%");
 }
 
 TEST_F(TangramSceneTest, AReplayInACompletedPackShowsTheCrownWon) {
@@ -141,7 +141,7 @@ TEST_F(TangramSceneTest, AReplayInACompletedPackShowsTheCrownWon) {
     ASSERT_NE(completed, nullptr);
     EXPECT_TRUE(completed->isVisible());
     EXPECT_NE(labelShowing(levelEnd(), "You got the crown."), nullptr);
-    EXPECT_EQ(panelChild(Top::PERCENT_LABEL_TAG), nullptr);
+    EXPECT_EQ(panelChild(TangramLevelEnd::PERCENT_LABEL_TAG), nullptr);
     EXPECT_NE(labelShowing(nextButton(), "Next"), nullptr) << "nothing new was completed";
 }
 
@@ -161,12 +161,12 @@ TEST_F(WorldCompletingMap, ThePanelButtonLeadsToThePackPages) {
     EXPECT_NE(labelShowing(levelEnd(), "get the crown."), nullptr);
     seconds(2.5f);
     // Counted down to nothing: the pack's crown is won.
-    EXPECT_EQ(panelChild(Top::PERCENT_LABEL_TAG), nullptr);
-    EXPECT_EQ(panelChild(Top::GET_CROWN_LABEL_TAG), nullptr);
-    EXPECT_TRUE(panelChild(Top::COMPLETED_LABEL_TAG)->isVisible());
-    engine::Node* gotIt = panelChild(Top::GOT_CROWN_LABEL_TAG);
+    EXPECT_EQ(panelChild(TangramLevelEnd::PERCENT_LABEL_TAG), nullptr);
+    EXPECT_EQ(panelChild(TangramLevelEnd::GET_CROWN_LABEL_TAG), nullptr);
+    EXPECT_TRUE(panelChild(TangramLevelEnd::COMPLETED_LABEL_TAG)->isVisible());
+    engine::Node* gotIt = panelChild(TangramLevelEnd::GOT_CROWN_LABEL_TAG);
     EXPECT_TRUE(gotIt->isVisible());
-    EXPECT_FLOAT_EQ(panelChild(Top::CROWN_TAG)->getPositionX(),
+    EXPECT_FLOAT_EQ(panelChild(TangramLevelEnd::CROWN_TAG)->getPositionX(),
                     gotIt->getPositionX() + gotIt->getContentSize().width + 8);
     tap(nextButton());
     EXPECT_EQ(levelEnd(), nullptr);
@@ -188,7 +188,7 @@ TEST_F(TangramSceneTest, ALevelRiseShowsLevelUpAndOkayBringsThePanelBack) {
     open(ENTRY_FXW, 0);
     solveAndWaitForPanel();
     ASSERT_NE(levelEnd(), nullptr);
-    EXPECT_FALSE(panelChild(Top::LEVEL_END_MENU_TAG)->isVisible());
+    EXPECT_FALSE(panelChild(TangramLevelEnd::LEVEL_END_MENU_TAG)->isVisible());
     seconds(0.6f);
     engine::Node* levelUp = scene->getChildByTag(TangramScene::LEVEL_UP_DIALOG_TAG);
     ASSERT_NE(levelUp, nullptr);
@@ -196,10 +196,10 @@ TEST_F(TangramSceneTest, ALevelRiseShowsLevelUpAndOkayBringsThePanelBack) {
     EXPECT_EQ(db()->getPlayerLevel(), 1);
     EXPECT_EQ(textOf(bar->getLevelLabel()), "2");
     frames(60);
-    tap(levelUp->getChildByTag(Top::DIALOG_MENU_TAG)->getChildByTag(Top::DIALOG_CONFIRM_TAG));
+    tap(levelUp->getChildByTag(CollectionDialog::DIALOG_MENU_TAG)->getChildByTag(CollectionDialog::DIALOG_CONFIRM_TAG));
     EXPECT_EQ(scene->getChildByTag(TangramScene::LEVEL_UP_DIALOG_TAG), nullptr);
     EXPECT_TRUE(levelEnd()->isVisible());
-    EXPECT_TRUE(panelChild(Top::LEVEL_END_MENU_TAG)->isVisible());
+    EXPECT_TRUE(panelChild(TangramLevelEnd::LEVEL_END_MENU_TAG)->isVisible());
 }
 
 TEST_F(TangramSceneTest, TheBackKeyClosesTheLevelUpDialogFirst) {
@@ -212,7 +212,7 @@ TEST_F(TangramSceneTest, TheBackKeyClosesTheLevelUpDialogFirst) {
     EXPECT_EQ(scene->getChildByTag(TangramScene::LEVEL_UP_DIALOG_TAG), nullptr);
     ASSERT_NE(levelEnd(), nullptr);
     EXPECT_TRUE(levelEnd()->isVisible());
-    EXPECT_TRUE(panelChild(Top::LEVEL_END_MENU_TAG)->isVisible());
+    EXPECT_TRUE(panelChild(TangramLevelEnd::LEVEL_END_MENU_TAG)->isVisible());
 }
 
 TEST_F(TangramSceneTest, TheEyeHidesThePanelUntilTappedAgain) {
@@ -220,14 +220,14 @@ TEST_F(TangramSceneTest, TheEyeHidesThePanelUntilTappedAgain) {
     solveAndWaitForPanel();
     frames(60);
     engine::Node* root = levelEnd();
-    engine::Node* eye = panelChild(Top::LEVEL_END_MENU_TAG)->getChildByTag(Top::LEVEL_END_EYE_TAG);
+    engine::Node* eye = panelChild(TangramLevelEnd::LEVEL_END_MENU_TAG)->getChildByTag(TangramLevelEnd::LEVEL_END_EYE_TAG);
     tap(eye);
-    engine::Node* overlay = root->getChildByTag(Top::EYE_OVERLAY_TAG);
-    EXPECT_FALSE(root->getChildByTag(Top::LEVEL_END_PANEL_TAG)->isVisible());
-    EXPECT_FALSE(root->getChildByTag(Top::LEVEL_END_RIBBON_TAG)->isVisible());
+    engine::Node* overlay = root->getChildByTag(TangramLevelEnd::EYE_OVERLAY_TAG);
+    EXPECT_FALSE(root->getChildByTag(TangramLevelEnd::LEVEL_END_PANEL_TAG)->isVisible());
+    EXPECT_FALSE(root->getChildByTag(TangramLevelEnd::LEVEL_END_RIBBON_TAG)->isVisible());
     ASSERT_TRUE(overlay->isVisible());
     tap(overlay->getChildren().front());
-    EXPECT_TRUE(root->getChildByTag(Top::LEVEL_END_PANEL_TAG)->isVisible());
+    EXPECT_TRUE(root->getChildByTag(TangramLevelEnd::LEVEL_END_PANEL_TAG)->isVisible());
     EXPECT_FALSE(overlay->isVisible());
 }
 

@@ -93,7 +93,7 @@ protected:
                 ASSERT_TRUE(place(t->getTileId()));
                 tap(button(CollectionTopMenu::RESTART_BUTTON_TAG));
                 frames(60);  // the dialog grows in
-                tap(dialogButton(CollectionTopMenu::DIALOG_CONFIRM_TAG));
+                tap(dialogButton(CollectionDialog::DIALOG_CONFIRM_TAG));
                 break;
         }
     }

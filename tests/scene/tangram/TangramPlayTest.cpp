@@ -97,7 +97,7 @@ TEST_F(TangramSceneTest, RestartConfirmedSendsEveryPieceBack) {
     ASSERT_NE(dialog(), nullptr);
     EXPECT_TRUE(scene->isInputBlocked());
     frames(60);  // the dialog grows in
-    tap(dialogButton(CollectionTopMenu::DIALOG_CONFIRM_TAG));
+    tap(dialogButton(CollectionDialog::DIALOG_CONFIRM_TAG));
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_FALSE(scene->isInputBlocked());
     EXPECT_FALSE(piece(0)->isPlaced());

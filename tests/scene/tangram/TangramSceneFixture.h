@@ -207,10 +207,10 @@ protected:
     }
 
     engine::MenuItemSprite* button(int tag) const { return bar->getButton(tag); }
-    engine::Node* dialog() const { return scene->getChildByTag(CollectionTopMenu::DIALOG_TAG); }
+    engine::Node* dialog() const { return scene->getChildByTag(CollectionDialog::DIALOG_TAG); }
     engine::Node* dialogButton(int tag) const {
         engine::Node* d = dialog();
-        engine::Node* menu = d ? d->getChildByTag(CollectionTopMenu::DIALOG_MENU_TAG) : nullptr;
+        engine::Node* menu = d ? d->getChildByTag(CollectionDialog::DIALOG_MENU_TAG) : nullptr;
         return menu ? menu->getChildByTag(tag) : nullptr;
     }
     static std::string textOf(const engine::Node* node) {
@@ -221,12 +221,12 @@ protected:
     engine::Node* panelChild(int tag) const {
         engine::Node* root = levelEnd();
         engine::Node* panel =
-            root ? root->getChildByTag(CollectionTopMenu::LEVEL_END_PANEL_TAG) : nullptr;
+            root ? root->getChildByTag(TangramLevelEnd::LEVEL_END_PANEL_TAG) : nullptr;
         return panel ? panel->getChildByTag(tag) : nullptr;
     }
     engine::Node* nextButton() const {
-        engine::Node* menu = panelChild(CollectionTopMenu::LEVEL_END_MENU_TAG);
-        return menu ? menu->getChildByTag(CollectionTopMenu::LEVEL_END_NEXT_TAG) : nullptr;
+        engine::Node* menu = panelChild(TangramLevelEnd::LEVEL_END_MENU_TAG);
+        return menu ? menu->getChildByTag(TangramLevelEnd::LEVEL_END_NEXT_TAG) : nullptr;
     }
     /// Solves the map and waits for the level-end panel.
     void solveAndWaitForPanel() {

@@ -18,13 +18,13 @@ TEST_F(TangramSceneTest, WithoutHintsTheHintButtonOffersOnlyBack) {
     ASSERT_TRUE(place(0));
     tap(button(Top::HINT_BUTTON_TAG));
     ASSERT_NE(dialog(), nullptr);
-    EXPECT_EQ(textOf(dialog()->getChildByTag(Top::DIALOG_TITLE_TAG)), "No Hints Left");
-    EXPECT_EQ(dialogButton(Top::DIALOG_CONFIRM_TAG), nullptr);
-    ASSERT_NE(dialogButton(Top::DIALOG_CANCEL_TAG), nullptr);
+    EXPECT_EQ(textOf(dialog()->getChildByTag(CollectionDialog::DIALOG_TITLE_TAG)), "No Hints Left");
+    EXPECT_EQ(dialogButton(CollectionDialog::DIALOG_CONFIRM_TAG), nullptr);
+    ASSERT_NE(dialogButton(CollectionDialog::DIALOG_CANCEL_TAG), nullptr);
     for (int tag : kButtons) EXPECT_FALSE(button(tag)->isEnabled()) << tag;
     EXPECT_TRUE(scene->isInputBlocked());
     frames(60);
-    tap(dialogButton(Top::DIALOG_CANCEL_TAG));
+    tap(dialogButton(CollectionDialog::DIALOG_CANCEL_TAG));
     EXPECT_EQ(dialog(), nullptr);
     for (int tag : kButtons) EXPECT_TRUE(button(tag)->isEnabled()) << tag;
     EXPECT_FALSE(scene->isInputBlocked());
@@ -35,9 +35,9 @@ TEST_F(TangramSceneTest, UseHintAsksFirstThenPlacesAPiece) {
     db()->setHintNumber(1);
     open(ENTRY_FX, 0);
     tap(button(Top::HINT_BUTTON_TAG));
-    EXPECT_EQ(textOf(dialog()->getChildByTag(Top::DIALOG_TITLE_TAG)), "Use Hint?");
+    EXPECT_EQ(textOf(dialog()->getChildByTag(CollectionDialog::DIALOG_TITLE_TAG)), "Use Hint?");
     frames(60);
-    tap(dialogButton(Top::DIALOG_CONFIRM_TAG));
+    tap(dialogButton(CollectionDialog::DIALOG_CONFIRM_TAG));
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(db()->getHintNumber(), 0);
     int locked = 0;
@@ -70,7 +70,7 @@ TEST_F(TangramSceneTest, AVideoRewardOnBoardAddsTwoHintsOnce) {
     frames(3);
     EXPECT_EQ(db()->getHintNumber(), 3);
     EXPECT_EQ(textOf(bar->getHintLabel()), "3");
-    EXPECT_NE(scene->getChildByTag(Top::POPUP_TAG), nullptr);
+    EXPECT_NE(scene->getChildByTag(CollectionDialog::POPUP_TAG), nullptr);
 }
 
 TEST_F(TangramSceneTest, AVideoRewardCreditsTheHintsWaitingOrOne) {
@@ -83,7 +83,7 @@ TEST_F(TangramSceneTest, AVideoRewardCreditsTheHintsWaitingOrOne) {
     EXPECT_EQ(db()->pendingHints, 0);
     EXPECT_EQ(textOf(bar->getHintLabel()), "4");
     // Each video reads "+1", however many waiting hints it brought.
-    EXPECT_EQ(testsupport::rewardPopupLines(scene, Top::POPUP_TAG),
+    EXPECT_EQ(testsupport::rewardPopupLines(scene, CollectionDialog::POPUP_TAG),
               (std::vector<std::string>{"+1", "+1"}));
 }
 
@@ -94,7 +94,7 @@ TEST_F(TangramSceneTest, BothVideosInOneFrameShowTwoThenOne) {
     open(ENTRY_FX, 0);
     frames(2);
     EXPECT_EQ(db()->getHintNumber(), 3);
-    EXPECT_EQ(testsupport::rewardPopupLines(scene, Top::POPUP_TAG),
+    EXPECT_EQ(testsupport::rewardPopupLines(scene, CollectionDialog::POPUP_TAG),
               (std::vector<std::string>{"+2", "+1"}));
 }
 
@@ -114,9 +114,9 @@ TEST_F(TangramSceneTest, TheGiftBoxFollowsTheHostsVideoOfferAndAnimatesOnce) {
     seconds(1);
     tap(gift);
     ASSERT_NE(dialog(), nullptr);
-    EXPECT_EQ(textOf(dialog()->getChildByTag(Top::DIALOG_TITLE_TAG)), "Lucky Box");
+    EXPECT_EQ(textOf(dialog()->getChildByTag(CollectionDialog::DIALOG_TITLE_TAG)), "Lucky Box");
     frames(60);
-    tap(dialogButton(Top::DIALOG_CONFIRM_TAG));
+    tap(dialogButton(CollectionDialog::DIALOG_CONFIRM_TAG));
     EXPECT_EQ(host->argumentsOf("callShowRewardedVideo"), std::vector<std::string>{"1"});
     EXPECT_EQ(dialog(), nullptr);
 }

@@ -81,7 +81,7 @@ TEST_F(TitleTest, RewardsOfOneFrameAddTwoThenThePendingHints) {
         EXPECT_EQ(db()->getHintNumber(), before + c.expectedGain) << c.pending;
         EXPECT_EQ(db()->pendingHints, 0);
         // Only the in-game offer's video gets a pop-up on the title.
-        EXPECT_EQ(testsupport::rewardPopupLines(title, CollectionTopMenu::POPUP_TAG),
+        EXPECT_EQ(testsupport::rewardPopupLines(title, CollectionDialog::POPUP_TAG),
                   std::vector<std::string>{"+2"});
         frames(3);
         EXPECT_EQ(db()->getHintNumber(), before + c.expectedGain);
@@ -117,7 +117,7 @@ TEST_F(TitleTest, CloseAppYesEndsTheProgramNoKeepsItRunning) {
     open();
     title->deviceBackPressed();
     engine::MenuItem* no = dialogButton(title->getChildByTag(CollectionTitle::DIALOG_TAG),
-                                        CollectionTopMenu::DIALOG_CANCEL_TAG);
+                                        CollectionDialog::DIALOG_CANCEL_TAG);
     ASSERT_NE(no, nullptr);
     no->activate();
     EXPECT_EQ(title->getChildByTag(CollectionTitle::DIALOG_TAG), nullptr);
@@ -125,7 +125,7 @@ TEST_F(TitleTest, CloseAppYesEndsTheProgramNoKeepsItRunning) {
     EXPECT_FALSE(director->isEndRequested());
     title->deviceBackPressed();
     engine::MenuItem* yes = dialogButton(title->getChildByTag(CollectionTitle::DIALOG_TAG),
-                                         CollectionTopMenu::DIALOG_CONFIRM_TAG);
+                                         CollectionDialog::DIALOG_CONFIRM_TAG);
     ASSERT_NE(yes, nullptr);
     yes->activate();
     EXPECT_TRUE(director->isEndRequested());

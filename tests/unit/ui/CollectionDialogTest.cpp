@@ -1,9 +1,9 @@
-// The shared dialog builders, reward pop-up and rating rule.
+// The shared dialog builders, reward pop-up and store-rating rule.
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "BlocktrisFixture.h"
+#include "unit/blocktris/BlocktrisFixture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/FileUtils.h"
@@ -15,10 +15,11 @@
 #include "game/host/HostMethods.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
-#include "game/ui/CollectionTopMenu.h"
+#include "game/ui/CollectionDialog.h"
+#include "game/ui/StoreRating.h"
 
 using namespace engine;
-using Dialogs = CollectionTopMenu;
+using Dialogs = CollectionDialog;
 
 class DialogTest : public BlocktrisTest {
 protected:
@@ -142,24 +143,24 @@ TEST_F(DialogTest, PopupClosesOnATapAnywhere) {
 TEST_F(DialogTest, RatingAsksAtEveryTenthCountedEndAtMostOnceADay) {
     Settings* settings = Settings::getInstance();
     int done = 0;
-    for (int i = 0; i < 9; ++i) Dialogs::showRatingBox([&done] { ++done; });
+    for (int i = 0; i < 9; ++i) StoreRating::showRatingBox([&done] { ++done; });
     EXPECT_EQ(host.callCount(host_method::kRateApp), 0);
-    EXPECT_TRUE(Dialogs::couldShowRatingBox());
+    EXPECT_TRUE(StoreRating::couldShowRatingBox());
     EXPECT_EQ(settings->getIntegerForKey("c.kv.tangram.rate.count"), 9);  // asking changed nothing
-    Dialogs::showRatingBox([&done] { ++done; });
+    StoreRating::showRatingBox([&done] { ++done; });
     EXPECT_EQ(host.callCount(host_method::kRateApp), 1);
     EXPECT_EQ(done, 10);
 
     for (int i = 0; i < 15; ++i)
-        Dialogs::showRatingBox([&done] { ++done; });  // within the day: not counted
+        StoreRating::showRatingBox([&done] { ++done; });  // within the day: not counted
     EXPECT_EQ(settings->getIntegerForKey("c.kv.tangram.rate.count"), 10);
-    EXPECT_FALSE(Dialogs::couldShowRatingBox());
+    EXPECT_FALSE(StoreRating::couldShowRatingBox());
 
     const int dayAgo = static_cast<int>(CollectionDB::getTime()) - 86401;
     settings->setIntegerForKey("c.kv.tangram.rate.d", dayAgo);
-    for (int i = 0; i < 9; ++i) Dialogs::showRatingBox([] {});
+    for (int i = 0; i < 9; ++i) StoreRating::showRatingBox([] {});
     EXPECT_EQ(host.callCount(host_method::kRateApp), 1);
-    Dialogs::showRatingBox([] {});
+    StoreRating::showRatingBox([] {});
     EXPECT_EQ(host.callCount(host_method::kRateApp), 2);
-    Dialogs::showRatingBox(nullptr);  // an empty callback is tolerated
+    StoreRating::showRatingBox(nullptr);  // an empty callback is tolerated
 }

@@ -1,6 +1,5 @@
-// The Tangram level-end panel: "Well Done!", the experience bar with its level-up dialog, the
-// pack share left until the crown (counted down live), the Next/Title and eye buttons.
-// Methods of CollectionTopMenu.
+#include "game/ui/TangramLevelEnd.h"
+
 #include <algorithm>
 #include <string>
 
@@ -14,7 +13,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
-#include "game/ui/CollectionTopMenu.h"
+#include "game/ui/CollectionDialog.h"
 #include "game/ui/LevelEndPanelExperience.h"
 #include "game/ui/LevelEndPanelFrame.h"
 
@@ -138,7 +137,7 @@ constexpr const char* COUNTDOWN_DONE_TIMER = "LVLECD_DONE";
 
 }  // namespace
 
-Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float doneBefore,
+Node* TangramLevelEnd::show(Callback next, int expReward, float doneBefore,
                                       float doneAfter, int trayHeight, bool interstitialShown) {
     Director* director = Director::getInstance();
     const Size visible = director->getVisibleSize();
@@ -224,7 +223,9 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
     const int levelAfter = db->getPlayerLevel();
     ZelInterface::sendPlayerLevel(levelAfter);
     db->pendingHints = 0;
-    setPlayerLevel(levelAfter + 1);
+    if (showLevel) {
+        showLevel(levelAfter + 1);
+    }
 
     const bool levelRose = levelAfter != levelBefore;
     if (levelRose) {
@@ -242,7 +243,7 @@ Node* CollectionTopMenu::showLevelEnd(DialogCallback next, int expReward, float 
     return root;
 }
 
-Node* CollectionTopMenu::buildProgressLines(Node* panel, float doneBefore, float doneAfter,
+Node* TangramLevelEnd::buildProgressLines(Node* panel, float doneBefore, float doneAfter,
                                             bool interstitialShown) {
     const float centreX = panel->getContentSize().width / 2;
     percentLabel = nullptr;
@@ -290,7 +291,7 @@ Node* CollectionTopMenu::buildProgressLines(Node* panel, float doneBefore, float
     return panel;
 }
 
-void CollectionTopMenu::addCompletedLines(Node* panel, bool hidden) {
+void TangramLevelEnd::addCompletedLines(Node* panel, bool hidden) {
     Label* completed = ttf(text("Level Pack Completed!"), FONT_BOLD, COMPLETE_SIZE,
                            Frame::PALE_TEXT, Vec2::ANCHOR_MIDDLE);
     completed->setPosition(panel->getContentSize().width / 2, COMPLETE_Y);
@@ -312,7 +313,7 @@ void CollectionTopMenu::addCompletedLines(Node* panel, bool hidden) {
     addCrownLine(panel, gotIt, GOT_CROWN_LABEL_TAG, CROWN_TAG, CROWN_LINE_Y);
 }
 
-void CollectionTopMenu::tickCountdown() {
+void TangramLevelEnd::tickCountdown() {
     std::string shown;
     const LevelEndPanelCountdown::Tick tick = countdown.tick(shown);
     Node* panel = percentLabel ? percentLabel->getParent() : nullptr;
@@ -357,7 +358,7 @@ void CollectionTopMenu::tickCountdown() {
     }
 }
 
-void CollectionTopMenu::showLevelUp(Node* root, Node* bar) {
+void TangramLevelEnd::showLevelUp(Node* root, Node* bar) {
     Node* parent = root->getParent();
     CollectionDB* db = CollectionDB::sharedDB();
     db->playSE(SE_LEVEL_UP);
@@ -368,7 +369,7 @@ void CollectionTopMenu::showLevelUp(Node* root, Node* bar) {
     if (!parent) {
         return;
     }
-    Node* dialog = getDialogBox(
+    Node* dialog = CollectionDialog::getDialogBox(
         text("Level Up!"), "Okay", "", LEVEL_UP_SIZE, "pBoxLevelUp1.png", "pBoxLevelUp2.png",
         [this](Node*) {
             CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
@@ -379,11 +380,11 @@ void CollectionTopMenu::showLevelUp(Node* root, Node* bar) {
     const Size visible = director->getVisibleSize();
     dialog->setPosition(parent->convertToNodeSpace(director->getVisibleOrigin() +
                                                    Vec2(visible.width / 2, visible.height / 2)));
-    parent->removeChildByTag(LEVEL_UP_DIALOG_TAG);
-    parent->addChild(dialog, DIALOG_Z, LEVEL_UP_DIALOG_TAG);
+    parent->removeChildByTag(CollectionDialog::LEVEL_UP_DIALOG_TAG);
+    parent->addChild(dialog, CollectionDialog::DIALOG_Z, CollectionDialog::LEVEL_UP_DIALOG_TAG);
 }
 
-void CollectionTopMenu::closeLevelUpDialog() {
+void TangramLevelEnd::closeLevelUpDialog() {
     Node* root = levelEndRoot.get();
     if (!root) {
         return;
@@ -397,6 +398,6 @@ void CollectionTopMenu::closeLevelUpDialog() {
     // Held: the dialog's own button may be what runs this.
     RefPtr<Node> keep(root);
     if (Node* parent = root->getParent()) {
-        parent->removeChildByTag(LEVEL_UP_DIALOG_TAG);
+        parent->removeChildByTag(CollectionDialog::LEVEL_UP_DIALOG_TAG);
     }
 }
