@@ -64,7 +64,7 @@ std::string commandLineUsage() {
     std::string text =
         "Usage: tangram-collection [options]\n"
         "  --help                  this text\n"
-        "  --window WxH            surface size in pixels (default 540x960)\n"
+        "  --window WxH            surface size in pixels, 200 to 16384 a side (default 540x960)\n"
         "  --headless              no window on screen (offscreen drawing)\n"
         "  --data DIR              data folder (default: the installed data, else the built assets)\n"
         "  --save FILE             settings database (default: in the user's data folder)\n"

@@ -86,3 +86,46 @@ TEST_F(ActionTest, RemoveSelfAndCallbackStoppingItsOwnSequence) {
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     EXPECT_EQ(other->getPosition(), Vec2(0, 0));
 }
+
+// Each node's actions are found and removed through the node; the others' stay untouched, also
+// when the removal happens inside another node's action.
+TEST_F(ActionTest, RemovingANodesActionsLeavesEveryOtherNodesActions) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    auto forever = [](int tag) {
+        Action* action = RepeatForever::create(MoveBy::create(1.0f, Vec2(1, 0)));
+        action->setTag(tag);
+        return action;
+    };
+    for (Node* n : {a, b}) {
+        n->runAction(forever(1));
+        n->runAction(forever(1));
+        n->runAction(forever(2));
+    }
+    ActionManager* manager = Director::getInstance()->getActionManager();
+    const std::size_t before = manager->actionCount();
+
+    a->stopActionByTag(1);  // one of the two
+    EXPECT_EQ(a->getNumberOfRunningActions(), 2u);
+    a->stopAllActionsByTag(1);
+    EXPECT_EQ(a->getNumberOfRunningActions(), 1u);
+    EXPECT_NE(a->getActionByTag(2), nullptr);
+    EXPECT_EQ(a->getActionByTag(1), nullptr);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 3u);
+
+    // From inside a frame: b's call-back stops all of a's actions and one of its own.
+    Action* bTwo = b->getActionByTag(2);
+    b->runAction(CallFunc::create([a, b, bTwo] {
+        a->stopAllActions();
+        b->stopAction(bTwo);
+    }));
+    frames(2);
+    EXPECT_EQ(a->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 2u);
+    EXPECT_EQ(manager->actionCount(), before - 4);
+    const float x = b->getPositionX();
+    frames(30);
+    EXPECT_GT(b->getPositionX(), x);  // b's remaining actions still run
+}
