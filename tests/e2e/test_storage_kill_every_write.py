@@ -72,6 +72,8 @@ def run(name, world, syscall, kill_at=None):
     return code, calls, save
 
 
+# The leak checker of a sanitizer build cannot run under ptrace; the other tests check leaks.
+os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
 if not shutil.which("strace"):
     raise SystemExit("strace is needed (scripts/install-deps installs it)")
 def kill_at_every(syscall):
@@ -100,6 +102,8 @@ def kill_at_every(syscall):
           f"{sorted(set(seen), key=lambda s: (s[1], -s[0]))}")
 
 
+# The leak checker of a sanitizer build cannot run under ptrace; the other tests check leaks.
+os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
 if not shutil.which("strace"):
     raise SystemExit("strace is needed (scripts/install-deps installs it)")
 world, _ = j.register_worlds()[WORLD_INDEX]
