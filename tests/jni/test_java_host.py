@@ -123,11 +123,22 @@ for method in ("getBannerRatio", "sendAEvent", "canShowVideoRewardedAdOnBoard"):
     e2e.check(len(named) == 1 and "ScriptedFailure" in named[0], f"{method}'s exception is logged once: {threw}")
 
 # -- the launcher refuses what it cannot honour ---------------------------------------------------
-dropping = os.path.join(e2e.out_dir("java_host_refused"), "missing.txt")
-with open(dropping, "w", encoding="utf-8") as f:
-    f.write("finishedInit: true\nisBannerShowing: missing\n")
-for args, words in ((["--java-host-class", "gamehost.NoSuchHost"], "cannot load the host class gamehost.NoSuchHost"),
-                    (["--java-host-script", "/nonexistent/host.txt"], "/nonexistent/host.txt"),
-                    (["--java-host-script", dropping], "line 2: a Java class cannot drop 'isBannerShowing'")):
+def script_file(name, text):
+    path = os.path.join(e2e.out_dir("java_host_refused"), name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return path
+
+
+refused = [
+    (["--java-host-class", "gamehost.NoSuchHost"], "cannot load the host class gamehost.NoSuchHost"),
+    (["--java-host-script", "/nonexistent/host.txt"], "/nonexistent/host.txt"),
+    (["--java-host-script", script_file("missing.txt", "finishedInit: true\nisBannerShowing: missing\n")],
+     "line 2: a Java class cannot drop 'isBannerShowing'"),
+    # Numbers as the fake host reads them, so one script means the same to both hosts.
+    (["--java-host-script", script_file("plus.txt", "getEContUState: +1\n")], "line 1: '+1' is not a valid answer"),
+    (["--java-host-script", script_file("hex.txt", "getBannerRatio: 0x1p3\n")], "'0x1p3' is not a valid answer"),
+]
+for args, words in refused:
     run = e2e.play("quit\n", args, name="java_host_refused", expect_code=1, launch=e2e.JAVA)
     e2e.check(words in run.stderr, f"{args}: {run.stderr[-300:]}")

@@ -8,6 +8,7 @@ import java.util.ArrayList;
 import java.util.EnumMap;
 import java.util.List;
 import java.util.Map;
+import java.util.regex.Pattern;
 
 /**
  * The answers a scripted host gives, per host method, in the fake host's script format:
@@ -37,6 +38,10 @@ public final class HostScript {
     static final Object THROW = new Object();
     /** Marks a scripted normal return of a method without result. */
     static final Object OK = new Object();
+
+    // Plain decimal only, as the fake host reads its numbers: no sign '+', no hexadecimal, no suffix.
+    private static final Pattern INT = Pattern.compile("-?\\d+");
+    private static final Pattern FLOAT = Pattern.compile("-?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?");
 
     private final Map<HostMethod, List<Object>> answers = new EnumMap<>(HostMethod.class);
     private final Map<HostMethod, Integer> next = new EnumMap<>(HostMethod.class);
@@ -123,9 +128,9 @@ public final class HostScript {
                 case BOOL:
                     return word.equals("true") ? Boolean.TRUE : word.equals("false") ? Boolean.FALSE : null;
                 case INT:
-                    return Integer.valueOf(word);
+                    return INT.matcher(word).matches() ? Integer.valueOf(word) : null;
                 case FLOAT:
-                    return Float.valueOf(word);
+                    return FLOAT.matcher(word).matches() ? Float.valueOf(word) : null;
                 default:
                     return null;
             }
