@@ -1,8 +1,9 @@
 """A kill at every durable write of one journey never resets a counter. The journey spends hints,
 solves maps and levels up; the program runs under strace, which kills it at the Nth disk sync
 (fdatasync), for every N the journey reaches, and then at the Nth page write (pwrite64). After each kill the file must be a sound database
-whose hints, experience and level pairs are whole, and, kill after kill, the counters only move
-along the journey: hints never come back, level and experience never fall back."""
+whose hints, experience and level pairs are whole, whose hints are the last count shown or the
+one being written, and, kill after kill, the counters only move along the journey: hints never
+come back, level and experience never fall back."""
 import concurrent.futures
 import os
 import shutil
@@ -23,8 +24,9 @@ SYSCALLS = ("fdatasync", "pwrite64")
 START_HINTS, START_PROGRESS = 5, (0, 8)
 
 
-def journey(game, world):
-    """Two maps, each started with a hint, the second after "Next"."""
+def journey(game, world, shown_hints):
+    """Two maps, each started with a hint, the second after "Next". `shown_hints` receives each
+    hint count the top bar shows: the game had stored it before it drew it."""
     j.through_consent(game)
     j.open_map_grid(game)
     j.start_map(game, 0)
@@ -32,6 +34,7 @@ def journey(game, world):
         j.wait_for(game, lambda t: j.has_text(t, f"{world} - {index + 1}"), f"map {index + 1}")
         game.tap(e2e.find(game.dump(), tag=j.HINT_BUTTON), wait=0.8)
         j.press_text(game, "Yes", wait=0.8)
+        shown_hints.append(j.hint_count(game.dump()))
         j.solve_current(game, world, index)
         if index == 0:
             j.press_text(game, "Next", wait=0.8)
@@ -51,7 +54,7 @@ def state(save):
 
 def run(name, world, syscall, kill_at=None):
     """Plays the journey on a fresh save under strace, killed at the `kill_at`th call of
-    `syscall` (None: not killed); (exit code, calls seen, save path)."""
+    `syscall` (None: not killed); (exit code, calls seen, save path, last hint count shown)."""
     out = bot.fresh_dir(f"storage_kill_every_write/{name}")
     save = os.path.join(out, "settings.db")
     bot.seed_settings(save, START)
@@ -60,8 +63,9 @@ def run(name, world, syscall, kill_at=None):
     if kill_at is not None:
         wrapper += ["-e", f"inject={syscall}:signal=KILL:when={kill_at}"]
     game = j.Game(f"storage_kill_every_write/{name}", save=save, launch=wrapper + e2e.NATIVE)
+    shown_hints = [START_HINTS]
     try:
-        journey(game, world)
+        journey(game, world, shown_hints)
         code = game.quit()
     except (AssertionError, j.GameGone):
         if kill_at is None:
@@ -69,7 +73,7 @@ def run(name, world, syscall, kill_at=None):
         code = game.proc.wait(timeout=60)
     with open(trace, encoding="utf-8", errors="replace") as f:
         calls = sum(1 for line in f if f"{syscall}(" in line)
-    return code, calls, save
+    return code, calls, save, shown_hints[-1]
 
 
 # The leak checker of a sanitizer build cannot run under ptrace; the other tests check leaks.
@@ -77,7 +81,7 @@ os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks
 if not shutil.which("strace"):
     raise SystemExit("strace is needed (scripts/install-deps installs it)")
 def kill_at_every(syscall):
-    code, total, reference_save = run(f"{syscall}_reference", world, syscall)
+    code, total, reference_save, _ = run(f"{syscall}_reference", world, syscall)
     e2e.check(code == 0, f"the journey ended with {code}")
     final = state(reference_save)
     e2e.check(final[0] == START_HINTS - 2, f"two hints spent: {final}")
@@ -89,9 +93,12 @@ def kill_at_every(syscall):
                              range(1, total + 1)))
     previous = (START_HINTS, START_PROGRESS)
     seen = []
-    for n, (code, _, save) in runs:
+    for n, (code, _, save, acknowledged) in runs:
         e2e.check(code != 0, f"kill at {syscall} {n}: the program was not killed (exit {code})")
         now = state(save)
+        # The last count on screen, or the next one when the kill came during its write.
+        e2e.check(now[0] in (acknowledged, acknowledged - 1),
+                  f"kill at {syscall} {n}: {now[0]} hints stored, {acknowledged} shown last")
         e2e.check(now[0] <= previous[0], f"kill at {syscall} {n}: hints came back, {previous[0]} -> {now[0]}")
         e2e.check(now[1] >= previous[1],
                   f"kill at {syscall} {n}: (level, experience) fell back, {previous[1]} -> {now[1]}")
