@@ -22,6 +22,8 @@ constexpr std::array<int, 15> kMpeg2Layer3Kbps = {0,  8,  16, 24,  32,  40,  48,
                                                   64, 80, 96, 112, 128, 144, 160};
 constexpr int kMpeg1SamplesPerFrame = 1152;
 constexpr int kMpeg2SamplesPerFrame = 576;
+constexpr int kBitsPerByte = 8;
+constexpr int kBitsPerKbit = 1000;
 // Bytes of layer III side information, which the info tag follows.
 constexpr size_t kMpeg1SideInfoMono = 17;
 constexpr size_t kMpeg1SideInfoStereo = 32;
@@ -106,9 +108,10 @@ std::optional<FrameHeader> readLayer3Header(const uint8_t* h) {
     header.sampleRate = kMpeg1Rates[rateIndex] / divisor;
     const int kbps = header.mpeg1 ? kMpeg1Layer3Kbps[bitrateIndex] : kMpeg2Layer3Kbps[bitrateIndex];
     const int padding = (h[2] >> 1) & 1;
-    const int bytesPerKbps = header.mpeg1 ? 144000 : 72000;
+    const int64_t samples = header.mpeg1 ? kMpeg1SamplesPerFrame : kMpeg2SamplesPerFrame;
     if (kbps > 0) {
-        header.bytes = static_cast<size_t>(bytesPerKbps * kbps / header.sampleRate + padding);
+        const int64_t bits = samples * kbps * kBitsPerKbit / header.sampleRate;
+        header.bytes = static_cast<size_t>(bits / kBitsPerByte + padding);
     }
     return header;
 }
