@@ -21,6 +21,7 @@
 #include "game/ui/CollectionDialog.h"
 #include "game/ui/VideoRewardPoll.h"
 #include "game/ui/RauteBackground.h"
+#include "game/ui/TitleCards.h"
 #include "game/ui/TitleRules.h"
 #include "game/ui/TitleWidgets.h"
 
@@ -116,7 +117,7 @@ bool CollectionTitle::init(int mode) {
     buildTopBar();
     buildBottomBar();
     buildTabBar();
-    Node* backdrop = createRauteBackground(BACKDROP_COLOR, BACKDROP_TILE_COLOR);
+    Node* backdrop = RauteBackground::create(BACKDROP_COLOR, BACKDROP_TILE_COLOR);
     backdrop->setPosition(origin());
     addChild(backdrop, BACKDROP_Z);
     bannerHeight = ZelInterface::getBannerHeight();
@@ -131,10 +132,6 @@ bool CollectionTitle::init(int mode) {
     offerCrossPromotion();
     showSaveNoticeIfNeeded();
     return true;
-}
-
-Node* CollectionTitle::createRauteBackground(const Color3B& background, const Color3B& tiles) {
-    return RauteBackground::create(background, tiles);
 }
 
 // --- building ----------------------------------------------------------------------------------
@@ -184,7 +181,8 @@ void CollectionTitle::buildPackList() {
     int k = 0;
     for (auto it = packs.rbegin(); it != packs.rend(); ++it, ++k) {
         const CollectionPackage* pack = it->get();
-        auto* item = makeCardItem(createGameMenuCard(pack), createGameMenuCard(pack), pack->index,
+        auto* item = makeCardItem(TitleCards::createGameMenuCard(pack),
+                                  TitleCards::createGameMenuCard(pack), pack->index,
                                   &CollectionTitle::onPackCard);
         item->setPosition(x, title_rules::packCardY(k));
         gameMenu->addMenuItem(item, std::next(it) == packs.rend());
@@ -197,13 +195,13 @@ void CollectionTitle::buildGameList() {
     const std::string& tangramTitle = tw::text("Tangram");
     const std::string& blocktrisTitle = tw::text("Blocktris");
     auto tangramCard = [&] {
-        return createSuperMenuCard(
+        return TitleCards::createSuperMenuCard(
             tangramTitle.c_str(), "TitleTopSlot1_1.png", "TitleTopSlot1_2.png", "TitleTopIcon1.png",
             store->getMaximumNumberPuzzleMaps(), store->getStarNum(), store->getStarMaxNum(),
             TANGRAM_LIGHT, TANGRAM_DARK, store->getDoneNumberPuzzleMaps());
     };
     auto blocktrisCard = [&] {
-        return createSuperMenuCard(
+        return TitleCards::createSuperMenuCard(
             blocktrisTitle.c_str(), "TitleTopSlot2_1.png", "TitleTopSlot2_2.png",
             "TitleTopIcon2.png", store->get1010Highscore(), store->get1010StarNum(),
             BLOCKTRIS_MAX_STARS, BLOCKTRIS_LIGHT, BLOCKTRIS_DARK, NO_MAPS_COUNTER);

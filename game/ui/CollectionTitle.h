@@ -5,7 +5,7 @@
 // backdrop. It starts both games, reserves room for the advertising banner, polls rewarded
 // videos, shows the cross-promotion overlay and asks before closing the application.
 // (Scene, navigation and host calls here; the bars in CollectionTitleBars.cpp; the pack and
-// map menus in CollectionTitleMenus.cpp; the cards in CollectionTitleCards.cpp.)
+// map menus in CollectionTitleMenus.cpp; the cards are TitleCards.)
 #include <array>
 #include <string>
 
@@ -106,25 +106,6 @@ public:
     /// Moves the orange marker under tab `page` and recolours the tab texts.
     void scrollPageOrange(int page, bool animated);
 
-    // --- cards ---------------------------------------------------------------------------
-    /// The drifting diamond backdrop of the visible size.
-    static engine::Node* createRauteBackground(const engine::Color3B& background,
-                                               const engine::Color3B& tiles);
-    /// A game card: title, icon, stars counter b/c and either the maps counter d/a or, when
-    /// d is -1, the score line with a. Tinted parts take `dark`; `light` is not used.
-    static engine::Node* createSuperMenuCard(const char* title, const char* slotLeft,
-                                             const char* slotMiddle, const char* icon, int a, int b,
-                                             int c, const engine::Color3B& light,
-                                             const engine::Color3B& dark, int d);
-    /// The card of one Tangram pack with its counters and progress ring.
-    static engine::Node* createGameMenuCard(const CollectionPackage* pack);
-    /// The card of a regular entry (`raised`: resting image, else the pressed one).
-    engine::Node* createPkgMenuCard(int gameId, const ColPackNameID& entry, bool raised,
-                                    int entryIndex);
-    /// The card of a special entry; a locked one shows the stars it needs.
-    engine::Node* createPkgPage2MenuCard(int gameId, const ColPackNameID& entry, bool raised,
-                                         int specialIndex, bool unlocked);
-
     // --- inspection (tests, scripts) --------------------------------------------------------
     int getMenuState() const { return menuState; }
     CollectionScrollMenu* getSuperMenu() const { return superMenu; }
@@ -191,22 +172,6 @@ private:
     void rebuildMapGrid(const ColPackNameID& entry);
     void growInMapGrid();
     void onMapChosen(int tag);
-    // cards (CollectionTitleCards.cpp)
-    /// Where an entry card's texts go, as its frame laid them out.
-    struct EntryCardLayout {
-        engine::Vec2 topEnd;  ///< bottom-left of the top row's left end
-        engine::Size topEndSize;
-        float topMiddleWidth = 0;  ///< scaled width of the top row's middle
-        engine::Vec2 badge;        ///< centre of the badge spot
-        float badgeLeft = 0;       ///< left edge of the badge piece
-        float nameX() const { return topEnd.x + (topEndSize.width + topMiddleWidth) / 2; }
-        /// Widest text centred on nameX that keeps clear of the badge.
-        float textRoom(float margin) const { return 2 * (badgeLeft - nameX() - margin); }
-    };
-    engine::Node* createEntryCardFrame(bool raised, const PkgColorSet& colors,
-                                       EntryCardLayout& layout);
-    void addEntryBadge(engine::Node* card, const ColPackNameID& entry, const engine::Vec2& badge);
-
     int menuState = STATE_GAME_LIST;
     CollectionScrollMenu* superMenu = nullptr;  // children of the scene
     CollectionScrollMenu* gameMenu = nullptr;

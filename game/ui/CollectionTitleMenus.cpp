@@ -11,6 +11,7 @@
 #include "game/ui/CollectionMenuItem.h"
 #include "game/ui/CollectionScrollMenu.h"
 #include "game/ui/CollectionTitle.h"
+#include "game/ui/TitleCards.h"
 #include "game/ui/TitleRules.h"
 #include "game/ui/TitleWidgets.h"
 
@@ -226,9 +227,10 @@ void CollectionTitle::rebuildEntryPages(const CollectionPackage& pack, bool hasS
         if (entry.page != 0) {
             continue;
         }
-        auto* item = engine::MenuItemSprite::create(createPkgMenuCard(pack.gameID, entry, true, i),
-                                                    createPkgMenuCard(pack.gameID, entry, false, i),
-                                                    [this](MenuItem* it) { onOpenEntry(it, 0); });
+        auto* item = engine::MenuItemSprite::create(
+            TitleCards::createPkgMenuCard(pack.gameID, entry, true, i, restoreSelection),
+            TitleCards::createPkgMenuCard(pack.gameID, entry, false, i, restoreSelection),
+            [this](MenuItem* it) { onOpenEntry(it, 0); });
         item->setTag(i);
         const float h = item->getContentSize().height;
         item->setPosition(x, title_rules::entryCardY(y, h));
@@ -255,8 +257,11 @@ void CollectionTitle::rebuildEntryPages(const CollectionPackage& pack, bool hasS
             unlocked ? engine::MenuCallback([this](MenuItem* it) { onOpenEntry(it, 1); })
                      : engine::MenuCallback([this](MenuItem* it) { onLockedEntry(it); });
         auto* item = engine::MenuItemSprite::create(
-            createPkgPage2MenuCard(pack.gameID, entry, true, j, unlocked),
-            createPkgPage2MenuCard(pack.gameID, entry, false, j, unlocked), onTap);
+            TitleCards::createPkgPage2MenuCard(pack.gameID, entry, true, j, unlocked,
+                                               restoreSelection),
+            TitleCards::createPkgPage2MenuCard(pack.gameID, entry, false, j, unlocked,
+                                               restoreSelection),
+            onTap);
         item->setTag(i);
         const float h = item->getContentSize().height;
         item->setPosition(x, title_rules::entryCardY(y, h));

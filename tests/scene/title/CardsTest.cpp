@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "game/progress/CollectionPackage.h"
+#include "game/ui/TitleCards.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ const engine::Label* labelWith(const engine::Node* node, const std::string& text
 using CardsTest = TitleTest;
 
 TEST_F(CardsTest, TangramCardCountsMapsAndStarsBlocktrisCardShowsTheScore) {
-    engine::Node* tangram = CollectionTitle::createSuperMenuCard(
+    engine::Node* tangram = TitleCards::createSuperMenuCard(
         "Tangram", "TitleTopSlot1_1.png", "TitleTopSlot1_2.png", "TitleTopIcon1.png", 120, 3, 105,
         {}, {27, 151, 177}, 0);
     EXPECT_EQ(tangram->getContentSize(), engine::Size(610, 466));
@@ -37,7 +38,7 @@ TEST_F(CardsTest, TangramCardCountsMapsAndStarsBlocktrisCardShowsTheScore) {
     EXPECT_NE(labelWith(tangram, "3/105"), nullptr);
     EXPECT_EQ(labelWith(tangram, "Score"), nullptr);
 
-    engine::Node* blocktris = CollectionTitle::createSuperMenuCard(
+    engine::Node* blocktris = TitleCards::createSuperMenuCard(
         "Blocktris", "TitleTopSlot2_1.png", "TitleTopSlot2_2.png", "TitleTopIcon2.png", 4321, 5, 5,
         {}, {207, 134, 39}, -1);
     const engine::Label* score = labelWith(blocktris, "Score");
@@ -60,7 +61,7 @@ TEST_F(CardsTest, PackOfEmptyEntriesShowsThePlaceholderCounters) {
     auto pack = CollectionPackage::create(1, 2, "Nothing");
     pack->pushPackageID(99999, "gone");
     pack->pushPackageID(99998, "gone too");
-    engine::Node* card = CollectionTitle::createGameMenuCard(pack.get());
+    engine::Node* card = TitleCards::createGameMenuCard(pack.get());
     EXPECT_NE(labelWith(card, "200/999"), nullptr);
     EXPECT_NE(labelWith(card, "99/5"), nullptr);
     EXPECT_EQ(card->getContentSize().width, 850);
@@ -73,7 +74,7 @@ TEST_F(CardsTest, RingLightsTheSolvedShareOfTheShippedPack) {
     int total = 0;
     for (const ColPackNameID& e : square->entries) total += db()->getPackageLevelCount(e);
     const int done = db()->getPackageLevelCount(beginner);
-    engine::Node* card = CollectionTitle::createGameMenuCard(square);
+    engine::Node* card = TitleCards::createGameMenuCard(square);
     EXPECT_NE(labelWith(card, std::to_string(done) + "/" + std::to_string(total)), nullptr);
     const engine::SpriteBatchNode* ring = nullptr;
     for (const engine::Node* c : card->getChildren()) {

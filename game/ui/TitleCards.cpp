@@ -1,5 +1,5 @@
-// The title's cards: the two game cards, the pack cards with their counters and progress
-// ring, and the entry cards of the pack pages.
+#include "game/ui/TitleCards.h"
+
 #include "engine/actions/Actions.h"
 #include "engine/render/Label.h"
 #include "engine/render/RichText.h"
@@ -8,7 +8,6 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
-#include "game/ui/CollectionTitle.h"
 #include "game/ui/TitleArt.h"
 #include "game/ui/TitleRules.h"
 #include "game/ui/TitleWidgets.h"
@@ -116,7 +115,7 @@ CollectionDB* db() { return CollectionDB::sharedDB(); }
 
 // --- game cards --------------------------------------------------------------------------------
 
-Node* CollectionTitle::createSuperMenuCard(const char* title, const char* slotLeft,
+Node* TitleCards::createSuperMenuCard(const char* title, const char* slotLeft,
                                            const char* slotMiddle, const char* icon, int a, int b,
                                            int c, const Color3B&, const Color3B& dark, int d) {
     Node* card = Node::create();
@@ -182,7 +181,7 @@ Node* CollectionTitle::createSuperMenuCard(const char* title, const char* slotLe
 
 // --- pack cards --------------------------------------------------------------------------------
 
-Node* CollectionTitle::createGameMenuCard(const CollectionPackage* pack) {
+Node* TitleCards::createGameMenuCard(const CollectionPackage* pack) {
     Node* card = Node::create();
     if (!pack) {
         return card;
@@ -275,7 +274,7 @@ Node* CollectionTitle::createGameMenuCard(const CollectionPackage* pack) {
 
 // --- entry cards -------------------------------------------------------------------------------
 
-Node* CollectionTitle::createEntryCardFrame(bool raised, const PkgColorSet& colors,
+Node* TitleCards::createEntryCardFrame(bool raised, const PkgColorSet& colors,
                                             EntryCardLayout& layout) {
     Node* card = Node::create();
     const float y0 = raised ? RAISED_LIFT : 0;
@@ -345,7 +344,8 @@ Node* CollectionTitle::createEntryCardFrame(bool raised, const PkgColorSet& colo
     return card;
 }
 
-void CollectionTitle::addEntryBadge(Node* card, const ColPackNameID& entry, const Vec2& badge) {
+void TitleCards::addEntryBadge(Node* card, const ColPackNameID& entry, const Vec2& badge,
+                               bool growSelected) {
     CollectionDB* store = db();
     const int count = store->getPackageLevelCount(entry);
     const int done = store->getPackageLevelDoneCount(entry);
@@ -358,7 +358,7 @@ void CollectionTitle::addEntryBadge(Node* card, const ColPackNameID& entry, cons
             store->packEntryIndex < static_cast<int>(pack->entries.size()) &&
             pack->entries[static_cast<std::size_t>(store->packEntryIndex)].worldIndex ==
                 entry.worldIndex;
-        if (restoreSelection && selected) {
+        if (growSelected && selected) {
             completed->setScale(0);
             completed->runAction(engine::Sequence::create(
                 {engine::DelayTime::create(BADGE_DELAY),
@@ -373,11 +373,11 @@ void CollectionTitle::addEntryBadge(Node* card, const ColPackNameID& entry, cons
     card->addChild(percent, BADGE_Z);
 }
 
-Node* CollectionTitle::createPkgMenuCard(int, const ColPackNameID& entry, bool raised,
-                                         int entryIndex) {
+Node* TitleCards::createPkgMenuCard(int, const ColPackNameID& entry, bool raised, int entryIndex,
+                                    bool growSelectedBadge) {
     EntryCardLayout layout;
     Node* card = createEntryCardFrame(raised, pkgColorSetFor(entryIndex), layout);
-    addEntryBadge(card, entry, layout.badge);
+    addEntryBadge(card, entry, layout.badge, growSelectedBadge);
     engine::Label* name =
         tw::label(entry.name, tw::FONT_QUICKSAND_BOLD, ENTRY_NAME_SIZE, tw::CREAM);
     name->setPosition(layout.nameX(),
@@ -387,13 +387,13 @@ Node* CollectionTitle::createPkgMenuCard(int, const ColPackNameID& entry, bool r
     return card;
 }
 
-Node* CollectionTitle::createPkgPage2MenuCard(int, const ColPackNameID& entry, bool raised,
-                                              int specialIndex, bool unlocked) {
+Node* TitleCards::createPkgPage2MenuCard(int, const ColPackNameID& entry, bool raised,
+                                         int specialIndex, bool unlocked, bool growSelectedBadge) {
     EntryCardLayout layout;
     const PkgColorSet& colors = unlocked ? pkgColorSetFor(specialIndex) : lockedPkgColors;
     Node* card = createEntryCardFrame(raised, colors, layout);
     if (unlocked) {
-        addEntryBadge(card, entry, layout.badge);
+        addEntryBadge(card, entry, layout.badge, growSelectedBadge);
     } else {
         card->addChild(frameSprite("lockedPack.png", Vec2::ANCHOR_MIDDLE, layout.badge), BADGE_Z);
     }
