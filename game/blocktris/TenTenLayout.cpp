@@ -100,7 +100,7 @@ TenTenLayout TenTenLayout::build(engine::Node& screen, TenTenTopButtons& buttons
     bestTitle->setPosition(m + LABEL_INSET_CAPS * capSize.width, upperY);
     screen.addChild(bestTitle, LABEL_Z);
     out.bestLabel = boldLabel(std::to_string(CollectionDB::sharedDB()->get1010Highscore()),
-                          BEST_FONT_SIZE, Vec2(1, 0.5f));
+                              BEST_FONT_SIZE, Vec2(1, 0.5f));
     out.bestLabel->setPosition(upperRightCap + VALUE_INSET_CAPS * capSize.width, upperY);
     screen.addChild(out.bestLabel, LABEL_Z, TenTenScene::BEST_LABEL_TAG);
 
@@ -114,8 +114,8 @@ TenTenLayout TenTenLayout::build(engine::Node& screen, TenTenTopButtons& buttons
     const float barRoom = VALUE_ROOM_CAPS * capSize.width + lowerMiddleWidth;
     out.scoreLabel = boldLabel("0", SCORE_FONT_SIZE, Vec2::ANCHOR_MIDDLE);
     out.scoreLabel->setColor(SCORE_COLOR);
-    out.scoreLabel->setPosition(scoreTitle->getPositionX() + titleWidth + (barRoom - titleWidth) / 2,
-                            lowerY);
+    out.scoreLabel->setPosition(
+        scoreTitle->getPositionX() + titleWidth + (barRoom - titleWidth) / 2, lowerY);
     screen.addChild(out.scoreLabel, LABEL_Z, TenTenScene::SCORE_LABEL_TAG);
 
     const float shadowY = addSky(screen, out.slotFrames[0]);

@@ -54,7 +54,6 @@ constexpr float POP_GROW = 0.4f;
 constexpr float POP_SETTLE = 0.2f;
 constexpr float RIBBON_DELAY = 0.12f;
 
-
 constexpr const char* DONE_RUNS_KEY = "kv.p.1010.donelevelsfb";
 constexpr const char* DONE_TANGRAM_KEY = "kv.p.tan.donelevelsfb";
 constexpr const char* LEVEL_200_KEY = "kv.p.stats.lvl200";
@@ -166,9 +165,9 @@ Node* TenTenLevelEnd::create(const Run& run, Actions actions, Node* dialogParent
         Frame::BUTTON_Y);
     menu->addChild(toMenu, 0, TenTenScene::PANEL_MENU_BUTTON_TAG);
     if (!run.continued && db->getHintNumber() >= 1) {
-        MenuItemSprite* cont = MenuItemSprite::create(continuePicture("ContinueButton.png"),
-                                                      continuePicture("ContinueButtonPressed.png"),
-                                                      [carryOn = actions.carryOn](MenuItem*) { carryOn(); });
+        MenuItemSprite* cont = MenuItemSprite::create(
+            continuePicture("ContinueButton.png"), continuePicture("ContinueButtonPressed.png"),
+            [carryOn = actions.carryOn](MenuItem*) { carryOn(); });
         // Beside Repeat as the menu button is on its other side: a place fixed from the box's
         // right edge would push this button's art past that edge.
         cont->setPosition(boxSize.width / 2 + repeat->getContentSize().width / 2 +
@@ -195,8 +194,7 @@ Node* TenTenLevelEnd::create(const Run& run, Actions actions, Node* dialogParent
     const bool levelRose = levelAfter != levelBefore;
     if (levelRose) menu->setVisible(false);
     LevelEndPanelExperience::addBar(
-        box, TenTenScene::XP_BAR_TAG, expBefore, needBefore, levelRose,
-        [dialogParent, panel, box] {
+        box, TenTenScene::XP_BAR_TAG, expBefore, needBefore, levelRose, [dialogParent, panel, box] {
             showLevelUp(dialogParent, panel, box->getChildByTag(TenTenScene::XP_BAR_TAG));
         });
 

@@ -494,7 +494,8 @@ void TenTenScene::onContinue() {
     addTileSequences();
 }
 
-// --- buttons and keys -----------------------------------------------------------------------------
+// --- buttons and keys
+// -----------------------------------------------------------------------------
 
 void TenTenScene::onEnter() {
     Layer::onEnter();

@@ -94,8 +94,7 @@ void TenTenTopButtons::build(float upperBarY, float margin, Actions actions) {
         image->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
         image->setPosition(giftSize.width / 2, giftSize.height / 2);
     }
-    giftItem->setPosition(GIFT_X_ITEMS * giftSize.width,
-                          height - GIFT_Y_ITEMS * giftSize.height);
+    giftItem->setPosition(GIFT_X_ITEMS * giftSize.width, height - GIFT_Y_ITEMS * giftSize.height);
     giftItem->setVisible(false);
     menu->addChild(giftItem, 0, TenTenScene::GIFT_BUTTON_TAG);
 }
@@ -113,8 +112,6 @@ bool TenTenTopButtons::isGiftDialogOpen() const {
     return dialogHost()->getChildByTag(TenTenScene::GIFT_DIALOG_TAG) != nullptr;
 }
 
-
-
 void TenTenTopButtons::openGiftDialog() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
     setActive(false);
@@ -124,7 +121,8 @@ void TenTenTopButtons::openGiftDialog() {
     Node* row = Node::create();
     Label* offer = boldLabel("Watch a video to receive +", GIFT_FONT_SIZE, Vec2(0, 0.5f));
     offer->setColor(GIFT_TEXT_COLOR);
-    Label* number = boldLabel(std::to_string(VideoRewardPoll::ON_BOARD_HINTS), GIFT_FONT_SIZE, Vec2(0, 0.5f));
+    Label* number =
+        boldLabel(std::to_string(VideoRewardPoll::ON_BOARD_HINTS), GIFT_FONT_SIZE, Vec2(0, 0.5f));
     number->setColor(GIFT_NUMBER_COLOR);
     Sprite* hint = frameSprite("interfaceHint.png", Vec2(0, 0.5f));
     float width = 0;
@@ -152,9 +150,8 @@ void TenTenTopButtons::openGiftDialog() {
     Node* host = dialogHost();
     const Size visible = screen.getContentSize();
     const Vec2 centre(visible.width / 2, visible.height / 2);
-    dialog->setPosition(host == &screen
-                            ? centre
-                            : host->convertToNodeSpace(screen.convertToWorldSpace(centre)));
+    dialog->setPosition(
+        host == &screen ? centre : host->convertToNodeSpace(screen.convertToWorldSpace(centre)));
     host->removeChildByTag(TenTenScene::GIFT_DIALOG_TAG);
     host->addChild(dialog, TenTenScene::DIALOG_Z, TenTenScene::GIFT_DIALOG_TAG);
 }

@@ -100,7 +100,8 @@ void TenTenTutorial::start(int newStep) {
     for (int slot : rules->ghostOrder) {
         const TenTenTileSeq* piece = scene.getOffered(slot);
         const int look = piece ? piece->look : 0;
-        for (const tenten::TutorialCell& cell : rules->pieces[static_cast<std::size_t>(slot)].ghost) {
+        for (const tenten::TutorialCell& cell :
+             rules->pieces[static_cast<std::size_t>(slot)].ghost) {
             addGhost(look, cell.column, cell.row);
         }
     }
@@ -126,12 +127,12 @@ void TenTenTutorial::runHand(const Vec2& start, const Vec2& boardTarget) {
     hand->setPosition(start);
     hand->setVisible(true);
     Sprite* sprite = hand;
-    hand->runAction(RepeatForever::create(Sequence::create(
-        {CallFunc::create([sprite] { sprite->setSpriteFrame(HAND_DOWN); }),
-         DelayTime::create(HAND_PRESS), MoveTo::create(HAND_DRAG, target),
-         DelayTime::create(HAND_HOLD),
-         CallFunc::create([sprite] { sprite->setSpriteFrame(HAND_UP); }),
-         MoveTo::create(HAND_BACK, start)})));
+    hand->runAction(RepeatForever::create(
+        Sequence::create({CallFunc::create([sprite] { sprite->setSpriteFrame(HAND_DOWN); }),
+                          DelayTime::create(HAND_PRESS), MoveTo::create(HAND_DRAG, target),
+                          DelayTime::create(HAND_HOLD),
+                          CallFunc::create([sprite] { sprite->setSpriteFrame(HAND_UP); }),
+                          MoveTo::create(HAND_BACK, start)})));
 }
 
 void TenTenTutorial::pointHand() {
@@ -153,9 +154,8 @@ void TenTenTutorial::pointHand() {
             piece->dragEnabled = true;
         }
         const Sprite* frame = scene.getSlotFrame(static_cast<int>(slot));
-        const Vec2 slotCentre =
-            frame->getPosition() +
-            Vec2(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+        const Vec2 slotCentre = frame->getPosition() + Vec2(frame->getContentSize().width / 2,
+                                                            frame->getContentSize().height / 2);
         runHand(slotCentre, rules->pieces[slot].handTarget);
         return;
     }
@@ -188,8 +188,7 @@ void TenTenTutorial::finishStep() {
 
 void TenTenTutorial::celebrateTheEnd() {
     const Vec2 centre = scene.boardCentre();
-    tenten::showBanner(&scene, centre.y, scene.getContentSize().width, 0,
-                       [this] { start(step); });
+    tenten::showBanner(&scene, centre.y, scene.getContentSize().width, 0, [this] { start(step); });
     Sprite* great = Sprite::createWithSpriteFrameName(GREAT_FRAME);
     great->setPosition(centre);
     great->setOpacity(0);

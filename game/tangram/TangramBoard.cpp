@@ -269,10 +269,9 @@ bool TangramBoard::edgeMeetsFixture(const TangramGridPoint& a, const TangramGrid
 bool TangramBoard::containsTolerant(int index, float x, float y) const {
     const std::vector<int>& p = piece(index).points;
     for (std::size_t i = 0; i + 5 < p.size(); i += 6) {
-        if (isPointInTriangleTolerant(
-                x, y, static_cast<float>(p[i]), static_cast<float>(p[i + 1]),
-                static_cast<float>(p[i + 2]), static_cast<float>(p[i + 3]),
-                static_cast<float>(p[i + 4]), static_cast<float>(p[i + 5]))) {
+        if (isPointInTriangleTolerant(x, y, static_cast<float>(p[i]), static_cast<float>(p[i + 1]),
+                                      static_cast<float>(p[i + 2]), static_cast<float>(p[i + 3]),
+                                      static_cast<float>(p[i + 4]), static_cast<float>(p[i + 5]))) {
             return true;
         }
     }
@@ -403,7 +402,8 @@ bool TangramBoard::solved() const {
     return true;
 }
 
-// --- changes ---------------------------------------------------------------------------------------
+// --- changes
+// ---------------------------------------------------------------------------------------
 
 void TangramBoard::place(int index, float x, float y) {
     Piece& p = at(index);

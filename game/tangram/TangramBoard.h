@@ -64,7 +64,8 @@ public:
     /// Grid position of the piece's body (the park position while off the board).
     TangramGridPoint bodyPosition(int index) const;
 
-    // --- the rule ---------------------------------------------------------------------------------
+    // --- the rule
+    // ---------------------------------------------------------------------------------
     /// Moves the body to grid (x, y): true when it then touches a placed piece.
     bool overlapsPlaced(int index, float x, float y);
     /// With the body where it is: no outline edge meets a fixture, and some sample point of
@@ -82,7 +83,8 @@ public:
     /// Whether every piece is placed or fixed.
     bool solved() const;
 
-    // --- changes ------------------------------------------------------------------------------------
+    // --- changes
+    // ------------------------------------------------------------------------------------
     /// Puts the piece on the board with its corner at grid (x, y).
     void place(int index, float x, float y);
     /// Marks the piece as placed by a hint (or not).

@@ -114,8 +114,7 @@ bool CollectionTitle::init(int mode) {
     shownGameId = shownPack = shownWorld = -1;
     bannerHeight = 0;
 
-    buildTopBar();
-    buildBottomBar();
+    bars.build(*this, [this](MenuItem* item) { onBackButton(item); });
     buildTabBar();
     Node* backdrop = RauteBackground::create(BACKDROP_COLOR, BACKDROP_TILE_COLOR);
     backdrop->setPosition(origin());
@@ -124,7 +123,7 @@ bool CollectionTitle::init(int mode) {
     buildMenus();
     buildPackList();
     buildGameList();
-    bottomBar->setPositionY(bottomBar->getPositionY() + static_cast<float>(bannerHeight));
+    bars.bottomBar->setPositionY(bars.bottomBar->getPositionY() + static_cast<float>(bannerHeight));
     placeBannerBackdrop();
     startHostSchedules();
     buildPrivacyMenu();
@@ -142,27 +141,28 @@ void CollectionTitle::buildMenus() {
     const auto banner = static_cast<float>(bannerHeight);
     const Vec2 at(origin().x, origin().y + BOTTOM_BAR_HEIGHT + banner);
     const Size pageView(vis.width,
-                        vis.height - topBarHeight - BOTTOM_BAR_HEIGHT - tabHeight - banner);
-    const Size listView(vis.width, vis.height - topBarHeight - BOTTOM_BAR_HEIGHT - banner);
+                        vis.height - bars.topBarHeight - BOTTOM_BAR_HEIGHT - tabHeight - banner);
+    const Size listView(vis.width, vis.height - bars.topBarHeight - BOTTOM_BAR_HEIGHT - banner);
     for (int p = 0; p < 2; ++p) {
-        pageMenus[p] = CollectionScrollMenu::createSubmenu(at, PAGE_EXTRA_HEIGHT,
-                                                           topBarHeight + tabHeight, 0, pageView);
+        pageMenus[p] = CollectionScrollMenu::createSubmenu(
+            at, PAGE_EXTRA_HEIGHT, bars.topBarHeight + tabHeight, 0, pageView);
         pageMenus[p]->setVisible(false);
         addChild(pageMenus[p], MENU_Z);
     }
     pageMenus[1]->setPositionX(at.x + vis.width);
-    mapMenu = CollectionScrollMenu::createSubmenu(at, LIST_EXTRA_HEIGHT, topBarHeight, 1, listView);
+    mapMenu =
+        CollectionScrollMenu::createSubmenu(at, LIST_EXTRA_HEIGHT, bars.topBarHeight, 1, listView);
     mapMenu->setVisible(false);
     mapMenu->clickCallback = [this](int tag) { onMapChosen(tag); };
     addChild(mapMenu, MENU_Z);
     menuState = STATE_GAME_LIST;
     db()->titleReturnMode = 1;
     gameMenu =
-        CollectionScrollMenu::createSubmenu(at, LIST_EXTRA_HEIGHT, topBarHeight, 0, listView);
+        CollectionScrollMenu::createSubmenu(at, LIST_EXTRA_HEIGHT, bars.topBarHeight, 0, listView);
     gameMenu->setVisible(false);
     addChild(gameMenu, MENU_Z);
     superMenu =
-        CollectionScrollMenu::createSubmenu(at, LIST_EXTRA_HEIGHT, topBarHeight, 0, listView);
+        CollectionScrollMenu::createSubmenu(at, LIST_EXTRA_HEIGHT, bars.topBarHeight, 0, listView);
     addChild(superMenu, MENU_Z);
 }
 
@@ -235,7 +235,7 @@ void CollectionTitle::startHostSchedules() {
     CollectionDB* store = db();
     const bool first = store->firstTitleShow;
     store->firstTitleShow = false;
-    if (adsAllowed) {
+    if (bars.areAdsAllowed()) {
         if (first) {
             ZelInterface::startBanner();
         } else {
@@ -258,7 +258,7 @@ void CollectionTitle::buildPrivacyMenu() {
                                                 [](MenuItem*) { ZelInterface::showPrivacyInfo(); });
     item->setAnchorPoint(Vec2(1, 1));
     item->setPosition(origin().x + visible().width - PRIVACY_MARGIN,
-                      topBar->getPositionY() - PRIVACY_MARGIN - topBarHeight);
+                      bars.topBar->getPositionY() - PRIVACY_MARGIN - bars.topBarHeight);
     item->setTag(PRIVACY_BUTTON_TAG);
     privacyMenu = engine::Menu::create({item});
     privacyMenu->setPosition(0, 0);
@@ -271,7 +271,7 @@ void CollectionTitle::applyMode(int mode) {
         superMenu->setVisible(false);
         privacyMenu->setVisible(false);
         restoreSelection = true;
-        backButton->setVisible(true);
+        bars.backButton->setVisible(true);
         enterPackageMenu(store->titleReturnMode, store->getParcelID());
     } else if (mode == MODE_MAP_GRID) {
         superMenu->setVisible(false);
@@ -279,7 +279,7 @@ void CollectionTitle::applyMode(int mode) {
         gameMenu->setVisible(false);
         shownGameId = store->titleReturnMode;
         shownPack = store->getParcelID();
-        backButton->setVisible(true);
+        bars.backButton->setVisible(true);
         const CollectionPackage* pack = store->getPackage(store->getParcelID());
         const int entry = store->packEntryIndex;
         if (pack && entry >= 0 && entry < static_cast<int>(pack->entries.size())) {
@@ -303,8 +303,8 @@ void CollectionTitle::setPromoBlocked(bool blocked) {
         }
     }
     tabMenu->setEnabled(!blocked);
-    bottomMenu->setEnabled(!blocked);
-    backButton->setEnabled(!blocked);
+    bars.bottomMenu->setEnabled(!blocked);
+    bars.backButton->setEnabled(!blocked);
 }
 
 void CollectionTitle::offerCrossPromotion() {
@@ -341,7 +341,7 @@ void CollectionTitle::onGameCard(MenuItem* item) {
         superMenu->block();
         gameMenu->setVisible(true);
         gameMenu->unblock();
-        backButton->setVisible(true);
+        bars.backButton->setVisible(true);
         return;
     }
     superMenu->setVisible(false);
@@ -358,7 +358,7 @@ void CollectionTitle::onPackCard(MenuItem* item) {
     scrollPageOrange(0, false);
     scrollToPage(0, false);
     db()->playSE(SE_BUTTON_PRESS);
-    backButton->setVisible(true);
+    bars.backButton->setVisible(true);
     db()->setParcelID(pack);
     enterPackageMenu(db()->titleReturnMode, pack);
 }
@@ -398,7 +398,7 @@ void CollectionTitle::goBack(bool fromKey) {
             superMenu->setVisible(true);
             superMenu->unblock();
             menuState = STATE_GAME_LIST;
-            backButton->setVisible(false);
+            bars.backButton->setVisible(false);
             privacyMenu->setVisible(true);
             break;
         default:
@@ -422,14 +422,15 @@ void CollectionTitle::toggleCloseDialog() {
         return;
     }
     superMenu->block();
-    bottomMenu->setEnabled(false);
+    bars.bottomMenu->setEnabled(false);
     const Vec2 centre(origin().x + visible().width / 2, origin().y + visible().height / 2);
     dialog->setPosition(convertToNodeSpace(centre));
     addChild(dialog, CLOSE_DIALOG_Z, DIALOG_TAG);
 }
 
 void CollectionTitle::showSaveNoticeIfNeeded() {
-    if (saveNoticeShown || !engine::Settings::getInstance()->savingFails() || getChildByTag(DIALOG_TAG)) {
+    if (saveNoticeShown || !engine::Settings::getInstance()->savingFails() ||
+        getChildByTag(DIALOG_TAG)) {
         return;
     }
     Node* dialog = CollectionDialog::getDialogBox(
@@ -445,7 +446,7 @@ void CollectionTitle::showSaveNoticeIfNeeded() {
     }
     saveNoticeShown = true;
     superMenu->block();
-    bottomMenu->setEnabled(false);
+    bars.bottomMenu->setEnabled(false);
     const Vec2 centre(origin().x + visible().width / 2, origin().y + visible().height / 2);
     dialog->setPosition(convertToNodeSpace(centre));
     addChild(dialog, CLOSE_DIALOG_Z, DIALOG_TAG);
@@ -454,7 +455,7 @@ void CollectionTitle::showSaveNoticeIfNeeded() {
 void CollectionTitle::closeCloseDialog() {
     removeChildByTag(DIALOG_TAG);
     superMenu->unblock();
-    bottomMenu->setEnabled(true);
+    bars.bottomMenu->setEnabled(true);
 }
 
 void CollectionTitle::fadeOutGameMenu() {
@@ -486,8 +487,8 @@ void CollectionTitle::startGameScene() {
         return;
     }
     mapMenu->unblock();
-    topMenu->setEnabled(true);
-    bottomMenu->setEnabled(true);
+    bars.topMenu->setEnabled(true);
+    bars.bottomMenu->setEnabled(true);
     engine::messageBox(LEVEL_ERROR_TEXT, LEVEL_ERROR_TITLE);
 }
 
@@ -513,16 +514,15 @@ void CollectionTitle::updateBannerHeight() {
     for (CollectionScrollMenu* menu : {gameMenu, superMenu, mapMenu, pageMenus[0], pageMenus[1]}) {
         menu->setContentOffset(menu->getContentOffset() - Vec2(0, d), false);
     }
-    bottomBar->setPositionY(bottomBar->getPositionY() + d);
+    bars.bottomBar->setPositionY(bars.bottomBar->getPositionY() + d);
     placeBannerBackdrop();
 }
 
 void CollectionTitle::checkAdvertising() {
-    if (!adsAllowed || ZelInterface::canShowAds()) {
+    if (!bars.areAdsAllowed() || ZelInterface::canShowAds()) {
         return;
     }
-    adsAllowed = false;
-    layoutBottomRow();
+    bars.forbidAds();
     scheduleOnce(
         [](float) {
             if (ZelInterface::isBannerShowing()) {

@@ -4,14 +4,15 @@
 // Tangram packs, the entry pages of a pack, the map grid of an entry) over the diamond
 // backdrop. It starts both games, reserves room for the advertising banner, polls rewarded
 // videos, shows the cross-promotion overlay and asks before closing the application.
-// (Scene, navigation and host calls here; the bars in CollectionTitleBars.cpp; the pack and
-// map menus in CollectionTitleMenus.cpp; the cards are TitleCards.)
+// (Scene, navigation and host calls here; the pack and map menus in CollectionTitleMenus.cpp;
+// the bars are TitleBars and the cards TitleCards.)
 #include <array>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "game/progress/ColPackNameID.h"
+#include "game/ui/TitleBars.h"
 
 namespace engine {
 class ColorLayer;
@@ -112,20 +113,20 @@ public:
     CollectionScrollMenu* getGameMenu() const { return gameMenu; }
     CollectionScrollMenu* getPageMenu(int page) const { return pageMenus[page == 0 ? 0 : 1]; }
     CollectionScrollMenu* getMapMenu() const { return mapMenu; }
-    engine::Node* getTopBar() const { return topBar; }
-    engine::Node* getBottomBar() const { return bottomBar; }
+    engine::Node* getTopBar() const { return bars.topBar; }
+    engine::Node* getBottomBar() const { return bars.bottomBar; }
     engine::Node* getTabBar() const { return tabBar; }
-    engine::MenuItem* getBackButton() const { return backButton; }
-    engine::Menu* getTopMenu() const { return topMenu; }
-    engine::Menu* getBottomMenu() const { return bottomMenu; }
+    engine::MenuItem* getBackButton() const { return bars.backButton; }
+    engine::Menu* getTopMenu() const { return bars.topMenu; }
+    engine::Menu* getBottomMenu() const { return bars.bottomMenu; }
     engine::Menu* getPrivacyMenu() const { return privacyMenu; }
     engine::Menu* getTabMenu() const { return tabMenu; }
     engine::ColorLayer* getPageIndicator() const { return pageIndicator; }
     engine::Label* getTabLabel(int i) const { return tabLabels[static_cast<std::size_t>(i)]; }
-    engine::MenuItem* getBottomButton(int tag) const;
+    engine::MenuItem* getBottomButton(int tag) const { return bars.getBottomButton(tag); }
     engine::Node* getPromoOverlay() const { return promoOverlay; }
     int getBannerHeightReserved() const { return bannerHeight; }
-    bool areAdsAllowed() const { return adsAllowed; }
+    bool areAdsAllowed() const { return bars.areAdsAllowed(); }
     int getCurrentPage() const { return currentPage; }
     int getShownPack() const { return shownPack; }
     int getShownWorld() const { return shownWorld; }
@@ -135,9 +136,6 @@ protected:
 
 private:
     // building (CollectionTitle.cpp)
-    void buildTopBar();
-    void buildBottomBar();
-    void layoutBottomRow();
     void buildMenus();
     void buildPackList();
     void buildGameList();
@@ -158,7 +156,6 @@ private:
     void closeCloseDialog();
     /// Tells the player, once a run, that progress is not reaching the save file.
     void showSaveNoticeIfNeeded();
-    void onSoundButton();
     void checkAdvertising();
     void pollRewards();
     // pack and map menus (CollectionTitleMenus.cpp)
@@ -177,16 +174,10 @@ private:
     CollectionScrollMenu* gameMenu = nullptr;
     std::array<CollectionScrollMenu*, 2> pageMenus{};
     CollectionScrollMenu* mapMenu = nullptr;
-    engine::Node* topBar = nullptr;
-    engine::Node* bottomBar = nullptr;
+    TitleBars bars;
     engine::Node* tabBar = nullptr;
-    engine::MenuItem* backButton = nullptr;
-    engine::Menu* topMenu = nullptr;
-    engine::Menu* bottomMenu = nullptr;
     engine::Menu* privacyMenu = nullptr;
-    std::array<engine::Sprite*, 2> soundIcons{};
     int bannerHeight = 0;
-    bool adsAllowed = false;
     int currentPage = 0;
     int shownGameId = -1;
     int shownPack = -1;
@@ -200,5 +191,4 @@ private:
     engine::Menu* tabMenu = nullptr;
     engine::ColorLayer* pageIndicator = nullptr;
     bool restoreSelection = false;
-    float topBarHeight = 0;
 };

@@ -76,7 +76,7 @@ engine::ColorLayer* colorLayer(const Color3B& c, uint8_t opacity, float w, float
 void CollectionTitle::buildTabBar() {
     const Size vis = visible();
     tabBar = Node::create();
-    tabBar->setPosition(origin().x, origin().y + vis.height - topBarHeight);
+    tabBar->setPosition(origin().x, origin().y + vis.height - bars.topBarHeight);
     tabBar->setVisible(false);
     addChild(tabBar, TAB_BAR_Z);
 
@@ -393,8 +393,8 @@ void CollectionTitle::onMapChosen(int tag) {
         return;
     }
     mapMenu->block();
-    topMenu->setEnabled(false);
-    bottomMenu->setEnabled(false);
+    bars.topMenu->setEnabled(false);
+    bars.bottomMenu->setEnabled(false);
     db()->mapIndex = tag;
     db()->transferStartData();
     startGameScene();

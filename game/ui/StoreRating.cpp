@@ -25,7 +25,8 @@ void StoreRating::showRatingBox(const std::function<void()>& onDone) {
         const int count = settings->getIntegerForKey(RATE_COUNT_KEY, 0) + 1;
         if (count % RATE_EVERY == 0) {
             // Together: a count stored without its time would skip this prompt for good.
-            settings->setValuesTogether({{RATE_COUNT_KEY, count}, {RATE_TIME_KEY, static_cast<int>(now)}});
+            settings->setValuesTogether(
+                {{RATE_COUNT_KEY, count}, {RATE_TIME_KEY, static_cast<int>(now)}});
             ZelInterface::rateApp();
         } else {
             settings->setIntegerForKey(RATE_COUNT_KEY, count);

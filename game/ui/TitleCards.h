@@ -25,8 +25,8 @@ public:
     static engine::Node* createPkgMenuCard(int gameId, const ColPackNameID& entry, bool raised,
                                            int entryIndex, bool growSelectedBadge);
     /// The card of a special entry; a locked one shows the stars it needs.
-    static engine::Node* createPkgPage2MenuCard(int gameId, const ColPackNameID& entry,
-                                                bool raised, int specialIndex, bool unlocked,
+    static engine::Node* createPkgPage2MenuCard(int gameId, const ColPackNameID& entry, bool raised,
+                                                int specialIndex, bool unlocked,
                                                 bool growSelectedBadge);
 
 private:

@@ -39,7 +39,8 @@ std::vector<TangramBoundaryMap> boardOutlines(const MapData& map) {
     std::vector<TangramBoundaryMap> outlines;
     for (const std::vector<Pt>& poly : map.outlines) {
         TangramBoundaryMap outline;
-        for (const Pt& p : poly) outline.addBoundaryPoint(static_cast<float>(p.x), static_cast<float>(p.y));
+        for (const Pt& p : poly)
+            outline.addBoundaryPoint(static_cast<float>(p.x), static_cast<float>(p.y));
         outlines.push_back(std::move(outline));
     }
     return outlines;

@@ -200,7 +200,8 @@ TEST_F(TangramTest, MagnetOffTellsTheScreenWhereThePieceWouldLand) {
     callbacks.showMarker = [&](bool visible) { told.push_back(visible ? "show" : "hide"); };
     callbacks.moveMarker = [&](TangramTile* p, int gx, int gy, bool valid) {
         EXPECT_EQ(p, t);
-        told.push_back(std::to_string(gx) + "," + std::to_string(gy) + (valid ? " fits" : " refused"));
+        told.push_back(std::to_string(gx) + "," + std::to_string(gy) +
+                       (valid ? " fits" : " refused"));
     };
     callbacks.placedChanging = [&](TangramTile*, bool placed) {
         told.push_back(placed ? "placing" : "lifting");

@@ -1,5 +1,5 @@
-// The title's two bars: the top bar with the level badge and the progress counters and the
-// back button, and the bottom bar with its row of two-layer buttons.
+#include "game/ui/TitleBars.h"
+
 #include "engine/core/Director.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
@@ -115,7 +115,7 @@ void addTopCounter(Node* bar, const char* iconFrame, const Vec2& iconCentre,
 }
 }  // namespace
 
-void CollectionTitle::buildTopBar() {
+void TitleBars::buildTopBar(Node& scene, std::function<void(MenuItem*)> onBack) {
     const Size vis = visible();
     Sprite* bar = Sprite::createWithSpriteFrameName(TOP_BAR_FRAME);
     topBarHeight = bar->getContentSize().height;
@@ -123,7 +123,7 @@ void CollectionTitle::buildTopBar() {
     topBar->setAnchorPoint(Vec2(0, 1));
     topBar->setContentSize(Size(vis.width, topBarHeight));
     topBar->setPosition(origin().x, origin().y + vis.height);
-    addChild(topBar, BAR_Z);
+    scene.addChild(topBar, CollectionTitle::BAR_Z);
 
     bar->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     if (bar->getContentSize().width > 0) {
@@ -175,11 +175,12 @@ void CollectionTitle::buildTopBar() {
         holder->addChild(arrow);
         return holder;
     };
-    auto* back = engine::MenuItemSprite::create(backPicture(1.0f), backPicture(BACK_PRESSED_SCALE),
-                                                [this](MenuItem* item) { onBackButton(item); });
+    auto* back = engine::MenuItemSprite::create(
+        backPicture(1.0f), backPicture(BACK_PRESSED_SCALE),
+        [onBack = std::move(onBack)](MenuItem* item) { onBack(item); });
     back->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     back->setPosition(0, BACK_BUTTON_Y);
-    back->setTag(BACK_BUTTON_TAG);
+    back->setTag(CollectionTitle::BACK_BUTTON_TAG);
     back->setVisible(false);
     backButton = back;
     topMenu = engine::Menu::create({back});
@@ -187,18 +188,19 @@ void CollectionTitle::buildTopBar() {
     topBar->addChild(topMenu, 4);
 }
 
-void CollectionTitle::buildBottomBar() {
+void TitleBars::buildBottomBar(Node& scene) {
     const Size vis = visible();
     bottomBar = Node::create();
-    bottomBar->setContentSize(Size(vis.width, BOTTOM_BAR_HEIGHT));
+    bottomBar->setContentSize(Size(vis.width, CollectionTitle::BOTTOM_BAR_HEIGHT));
     bottomBar->setPosition(origin());
-    addChild(bottomBar, BAR_Z);
+    scene.addChild(bottomBar, CollectionTitle::BAR_Z);
     bottomBar->addChild(engine::ColorLayer::create(
-        engine::Color4B(BOTTOM_BAR_COLOR.r, BOTTOM_BAR_COLOR.g, BOTTOM_BAR_COLOR.b, OPAQUE),
-        vis.width, BOTTOM_BAR_HEIGHT));
+        engine::Color4B(CollectionTitle::BOTTOM_BAR_COLOR.r, CollectionTitle::BOTTOM_BAR_COLOR.g,
+                        CollectionTitle::BOTTOM_BAR_COLOR.b, OPAQUE),
+        vis.width, CollectionTitle::BOTTOM_BAR_HEIGHT));
     Sprite* shadow = Sprite::createWithSpriteFrameName(BOTTOM_SHADOW_FRAME);
     shadow->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    shadow->setPosition(0, BOTTOM_BAR_HEIGHT);
+    shadow->setPosition(0, CollectionTitle::BOTTOM_BAR_HEIGHT);
     if (shadow->getContentSize().width > 0) {
         shadow->setScaleX(vis.width / shadow->getContentSize().width);
     }
@@ -211,15 +213,15 @@ void CollectionTitle::buildBottomBar() {
                                                        "iconLeaderboard.png", true, nullptr),
                                        [](MenuItem*) {
                                            db()->playSE(SE_BUTTON_PRESS);
-                                           showLeaderboards();
+                                           CollectionTitle::showLeaderboards();
                                        });
-    leaderboard->setTag(LEADERBOARD_BUTTON_TAG);
+    leaderboard->setTag(CollectionTitle::LEADERBOARD_BUTTON_TAG);
     const char* icon = db()->getAudioState() ? SOUND_ON_ICON : SOUND_OFF_ICON;
     auto* sound = engine::MenuItemSprite::create(
         twoLayerPicture("buttonSoundBottom.png", "buttonSoundTop.png", icon, false, &soundIcons[0]),
         twoLayerPicture("buttonSoundBottom.png", "buttonSoundTop.png", icon, true, &soundIcons[1]),
         [this](MenuItem*) { onSoundButton(); });
-    sound->setTag(SOUND_BUTTON_TAG);
+    sound->setTag(CollectionTitle::SOUND_BUTTON_TAG);
     adsAllowed = ZelInterface::canShowAds();
     bottomMenu = engine::Menu::create({leaderboard, sound});
     bottomMenu->setPosition(0, 0);
@@ -227,22 +229,32 @@ void CollectionTitle::buildBottomBar() {
     layoutBottomRow();
 }
 
-void CollectionTitle::layoutBottomRow() {
+void TitleBars::build(Node& scene, std::function<void(MenuItem*)> onBack) {
+    buildTopBar(scene, std::move(onBack));
+    buildBottomBar(scene);
+}
+
+void TitleBars::forbidAds() {
+    adsAllowed = false;
+    layoutBottomRow();
+}
+
+void TitleBars::layoutBottomRow() {
     const title_rules::BottomRow row = title_rules::bottomRow(adsAllowed, visible().width);
-    const float y = BOTTOM_BAR_HEIGHT / 2;
-    if (MenuItem* lb = getBottomButton(LEADERBOARD_BUTTON_TAG)) {
+    const float y = CollectionTitle::BOTTOM_BAR_HEIGHT / 2;
+    if (MenuItem* lb = getBottomButton(CollectionTitle::LEADERBOARD_BUTTON_TAG)) {
         lb->setPosition(static_cast<float>(row.slotX(LEADERBOARD_SLOT)), y);
     }
-    if (MenuItem* snd = getBottomButton(SOUND_BUTTON_TAG)) {
+    if (MenuItem* snd = getBottomButton(CollectionTitle::SOUND_BUTTON_TAG)) {
         snd->setPosition(static_cast<float>(row.slotX(SOUND_SLOT)), y);
     }
 }
 
-MenuItem* CollectionTitle::getBottomButton(int tag) const {
+MenuItem* TitleBars::getBottomButton(int tag) const {
     return bottomMenu ? dynamic_cast<MenuItem*>(bottomMenu->getChildByTag(tag)) : nullptr;
 }
 
-void CollectionTitle::onSoundButton() {
+void TitleBars::onSoundButton() {
     db()->setAudioState(!db()->getAudioState());
     // Heard only when sound was just switched on.
     db()->playSE(SE_BUTTON_PRESS);
