@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Cutting.h"
+#include "Difficulty.h"
 #include "Lattice.h"
 #include "MirrorCut.h"
 #include "Partition.h"
@@ -32,6 +33,9 @@ constexpr int MAP_TRIES = 400;
 constexpr double BASE_AREA = 2.5;    // cells per piece on the first map of a world
 constexpr double AREA_GROWTH = 1.5;  // added by the last map of a world
 constexpr double HARD_AREA = 0.6;    // added per hardness step
+// A map drawn again because it repeated another is this much larger per round: the smallest
+// maps have too few different cuts at their first size.
+constexpr double ROUND_AREA_GROWTH = 0.15;
 
 double targetArea(const MapRequest& r) { return r.pieces * r.areaPerPiece; }
 
@@ -465,7 +469,7 @@ bool fixesOnePiece(const WorldSpec& world, int index, int pieces) {
     return world.hardness == 0 && index == 0 && pieces >= 10;
 }
 
-std::optional<MapData> assemble(PieceTris pieces, bool fixOne, Rng& rng) {
+std::optional<MapData> assemble(PieceTris pieces, Rng& rng) {
     rng.shuffle(pieces);
     MapData map;
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -474,33 +478,39 @@ std::optional<MapData> assemble(PieceTris pieces, bool fixOne, Rng& rng) {
         p.tris = std::move(pieces[i]);
         map.pieces.push_back(std::move(p));
     }
-    // The fixed piece goes first so that its "w" is followed by the next piece's "i".
-    if (fixOne && map.pieces.size() > 1) map.pieces.front().fixed = true;
     if (!finishMap(map)) return std::nullopt;
     const Pt size = mapSize(map);
     if (size.x > MAX_MAP_CELLS || size.y > MAX_MAP_CELLS) return std::nullopt;
     return map;
 }
 
+// Mixed into the seed of a map drawn again.
+constexpr uint64_t ROUND_MIX = 0xD1B54A32D192ED03ull;
+
 }  // namespace
+
+std::optional<MapData> generateMap(const WorldSpec& world, int index, uint64_t seed, int round) {
+    const int pieces = piecesForMap(world, index);
+    const double progress = index / static_cast<double>(MAPS_PER_WORLD - 1);
+    const double area = BASE_AREA + AREA_GROWTH * progress + HARD_AREA * world.hardness;
+    MapRequest request{world, index, pieces, progress, area * (1.0 + ROUND_AREA_GROWTH * round)};
+    // Each map has its own seed so that a change to one map never moves the others.
+    Rng rng(seed ^ hashText(world.name) ^
+            (static_cast<uint64_t>(index + 1) * 0x9E3779B97F4A7C15ull) ^
+            (static_cast<uint64_t>(round) * ROUND_MIX));
+    for (int attempt = 0; attempt < MAP_TRIES; ++attempt) {
+        request.attempt = attempt;
+        auto cut = piecesFor(request, rng);
+        if (!cut || static_cast<int>(cut->size()) != pieces) continue;
+        if (auto map = assemble(std::move(*cut), rng)) return map;
+    }
+    return std::nullopt;
+}
 
 std::vector<MapData> generateWorld(const WorldSpec& world, uint64_t seed, std::string& why) {
     std::vector<MapData> maps;
     for (int index = 0; index < MAPS_PER_WORLD; ++index) {
-        const int pieces = piecesForMap(world, index);
-        const double progress = index / static_cast<double>(MAPS_PER_WORLD - 1);
-        MapRequest request{world, index, pieces, progress,
-                           BASE_AREA + AREA_GROWTH * progress + HARD_AREA * world.hardness};
-        // Each map has its own seed so that a change to one map never moves the others.
-        Rng rng(seed ^ hashText(world.name) ^
-                (static_cast<uint64_t>(index + 1) * 0x9E3779B97F4A7C15ull));
-        std::optional<MapData> map;
-        for (int attempt = 0; attempt < MAP_TRIES && !map; ++attempt) {
-            request.attempt = attempt;
-            auto cut = piecesFor(request, rng);
-            if (cut && static_cast<int>(cut->size()) == pieces)
-                map = assemble(std::move(*cut), fixesOnePiece(world, index, pieces), rng);
-        }
+        std::optional<MapData> map = generateMap(world, index, seed, 0);
         if (!map) {
             why = "world " + world.name + " map " + mapName(index) + ": no valid puzzle found";
             return {};
@@ -508,6 +518,26 @@ std::vector<MapData> generateWorld(const WorldSpec& world, uint64_t seed, std::s
         maps.push_back(std::move(*map));
     }
     return maps;
+}
+
+void orderWorld(const WorldSpec& world, std::vector<MapData>& maps) {
+    std::vector<double> scores;
+    std::vector<int> pieceCounts;
+    for (const MapData& map : maps) {
+        scores.push_back(measureDifficulty(map).score());
+        pieceCounts.push_back(static_cast<int>(map.pieces.size()));
+    }
+    std::vector<MapData> ordered;
+    for (int from : risingOrder(scores, pieceCounts))
+        ordered.push_back(std::move(maps[static_cast<size_t>(from)]));
+    maps = std::move(ordered);
+    // The fixed piece goes first so that its "w" is followed by the next piece's "i".
+    for (size_t index = 0; index < maps.size(); ++index) {
+        MapData& map = maps[index];
+        const int pieces = static_cast<int>(map.pieces.size());
+        if (pieces > 1 && fixesOnePiece(world, static_cast<int>(index), pieces))
+            map.pieces.front().fixed = true;
+    }
 }
 
 }  // namespace mapgen

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "game/tangram/TangramBoard.h"
-
 namespace mapgen {
 
 namespace {
@@ -48,28 +46,37 @@ std::vector<TangramBoundaryMap> boardOutlines(const MapData& map) {
 
 }  // namespace
 
-std::vector<std::string> checkPlacement(const MapData& map) {
-    std::vector<std::string> faults;
-    TangramBoard board;
+void loadBoard(const MapData& map, TangramBoard& board) {
     for (const Piece& piece : map.pieces) board.addPiece(boardPiece(piece));
     board.setOutlines(boardOutlines(map));
-    for (int i = 0; i < board.pieceCount(); ++i) {
-        const TangramGridPoint at = board.piece(i).solution;
-        board.place(i, at.x, at.y);
-    }
+}
+
+std::vector<DropFault> dropFaults(TangramBoard& board, const std::vector<TangramGridPoint>& at) {
+    std::vector<DropFault> faults;
+    for (int i = 0; i < board.pieceCount(); ++i)
+        board.place(i, at[static_cast<size_t>(i)].x, at[static_cast<size_t>(i)].y);
     board.settle();
     for (int i = 0; i < board.pieceCount(); ++i) {
-        const std::string who = "piece " + std::to_string(map.pieces[static_cast<size_t>(i)].id);
-        const TangramGridPoint at = board.piece(i).solution;
+        const TangramGridPoint here = at[static_cast<size_t>(i)];
         board.lift(i);
-        if (board.overlapsPlaced(i, at.x, at.y))
-            faults.push_back(who + " touches a placed piece at its solution");
-        if (board.crossesOutline())
-            faults.push_back(who + " crosses an outline edge at its solution");
-        if (!board.coversSilhouette(i))
-            faults.push_back(who + " does not cover the silhouette at its solution");
-        board.place(i, at.x, at.y);
+        if (board.overlapsPlaced(i, here.x, here.y))
+            faults.push_back({i, "touches a placed piece"});
+        if (board.crossesOutline()) faults.push_back({i, "crosses an outline edge"});
+        if (!board.coversSilhouette(i)) faults.push_back({i, "does not cover the silhouette"});
+        board.place(i, here.x, here.y);
     }
+    return faults;
+}
+
+std::vector<std::string> checkPlacement(const MapData& map) {
+    TangramBoard board;
+    loadBoard(map, board);
+    std::vector<TangramGridPoint> solutions;
+    for (int i = 0; i < board.pieceCount(); ++i) solutions.push_back(board.piece(i).solution);
+    std::vector<std::string> faults;
+    for (const DropFault& f : dropFaults(board, solutions))
+        faults.push_back("piece " + std::to_string(map.pieces[static_cast<size_t>(f.piece)].id) +
+                         " " + f.what + " at its solution");
     return faults;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Generator.h"
 #include "MapFormat.h"
+#include "MapIdentity.h"
 
 namespace mapgen {
 
@@ -16,6 +17,44 @@ bool writeText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     return static_cast<bool>(out);
+}
+
+// How often a map that repeats an earlier one is drawn again before the generator gives up.
+constexpr int REPEAT_ROUNDS = 64;
+
+// Runs `job(i)` for every slot on `threads` threads.
+template <typename Job>
+void inParallel(size_t slots, int threads, const Job& job) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < slots; i = next++) job(i);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < std::max(1, threads); ++t) pool.emplace_back(work);
+    for (auto& t : pool) t.join();
+}
+
+// Draws again, in register order, every map that repeats one before it, so the outcome never
+// depends on which world a thread finished first.
+void replaceRepeats(const std::vector<GeneratedWorld*>& worlds, uint64_t seed,
+                    std::vector<std::string>& faults) {
+    RepeatRegister seen;
+    for (GeneratedWorld* w : worlds)
+        for (size_t i = 0; i < w->maps.size(); ++i) {
+            const MapRef ref{w->spec->name, static_cast<int>(i)};
+            int round = 0;
+            while (seen.claim(ref, w->maps[i])) {
+                std::optional<MapData> again;
+                while (!again && ++round <= REPEAT_ROUNDS)
+                    again = generateMap(*w->spec, ref.index, seed, round);
+                if (!again) {
+                    faults.push_back("world " + ref.world + " map " + mapName(ref.index) +
+                                     ": every new draw repeats another map");
+                    break;
+                }
+                w->maps[i] = std::move(*again);
+            }
+        }
 }
 
 std::vector<RegisterWorld> registerOf(const std::vector<GeneratedWorld>& worlds) {
@@ -42,16 +81,14 @@ Generated generateAll(uint64_t seed, int threads) {
     for (auto& w : out.first) slots.push_back(&w);
     for (auto& w : out.second) slots.push_back(&w);
     std::vector<std::string> why(slots.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < slots.size(); i = next++)
-            slots[i]->maps = generateWorld(*slots[i]->spec, seed, why[i]);
-    };
-    std::vector<std::thread> pool;
-    for (int t = 0; t < std::max(1, threads); ++t) pool.emplace_back(work);
-    for (auto& t : pool) t.join();
+    inParallel(slots.size(), threads,
+               [&](size_t i) { slots[i]->maps = generateWorld(*slots[i]->spec, seed, why[i]); });
     for (const std::string& w : why)
         if (!w.empty()) out.faults.push_back(w);
+    if (!out.faults.empty()) return out;
+    replaceRepeats(slots, seed, out.faults);
+    inParallel(slots.size(), threads,
+               [&](size_t i) { orderWorld(*slots[i]->spec, slots[i]->maps); });
     return out;
 }
 

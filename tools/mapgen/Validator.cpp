@@ -10,8 +10,10 @@
 #include <sstream>
 #include <thread>
 
+#include "Difficulty.h"
 #include "Generator.h"
 #include "MapFormat.h"
+#include "MapIdentity.h"
 #include "PlacementCheck.h"
 #include "StyleRules.h"
 
@@ -131,8 +133,31 @@ struct WorldJob {
     const WorldSpec* spec;
 };
 
+// What one world's check hands back for the checks across worlds.
+struct WorldMaps {
+    std::vector<std::pair<MapRef, MapData>> maps;
+};
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void rateWorld(const std::string& where, const std::vector<std::pair<MapRef, MapData>>& maps,
+               WorldRow& row, std::vector<std::string>& faults) {
+    std::vector<double> scores;
+    for (const auto& [ref, map] : maps) scores.push_back(measureDifficulty(map).score());
+    if (scores.empty()) return;
+    row.firstDifficulty = scores.front();
+    row.medianDifficulty = median(scores);
+    row.lastDifficulty = scores.back();
+    if (!risesThrough(scores))
+        faults.push_back(where + ": its last maps are easier than its first");
+}
+
 void checkWorld(const std::string& dir, const WorldJob& job, WorldRow& row,
-                std::vector<std::string>& faults) {
+                std::vector<std::string>& faults, WorldMaps& kept) {
     const std::string where =
         job.file + " world " + std::to_string(job.index) + " \"" + job.world.name + "\"";
     row = {job.file,
@@ -154,7 +179,8 @@ void checkWorld(const std::string& dir, const WorldJob& job, WorldRow& row,
     if (static_cast<int>(job.world.maps.size()) < MAPS_PER_WORLD)
         faults.push_back(where + ": fewer than 24 maps");
     std::set<std::string> names;
-    for (const std::string& m : job.world.maps) {
+    for (size_t index = 0; index < job.world.maps.size(); ++index) {
+        const std::string& m = job.world.maps[index];
         const std::string at = where + " map \"" + m + "\"";
         if (!simpleName(m)) faults.push_back(at + ": name is not a simple [A-Za-z0-9] name");
         if (!names.insert(m).second) faults.push_back(at + ": name used twice");
@@ -167,6 +193,7 @@ void checkWorld(const std::string& dir, const WorldJob& job, WorldRow& row,
         }
         for (const std::string& f : checkMapText(text)) faults.push_back(at + ": " + f);
         const MapData map = readMapTextLikeGame(text);
+        kept.maps.push_back({{job.world.name, static_cast<int>(index)}, map});
         const int n = static_cast<int>(map.pieces.size());
         row.minPieces = std::min(row.minPieces, n);
         row.maxPieces = std::max(row.maxPieces, n);
@@ -184,6 +211,20 @@ void checkWorld(const std::string& dir, const WorldJob& job, WorldRow& row,
                              std::to_string(job.spec->maxPieces));
     }
     if (row.minPieces == INT_MAX) row.minPieces = 0;
+    rateWorld(where, kept.maps, row, faults);
+}
+
+// Maps in register order; each that repeats an earlier one is a fault.
+int reportRepeats(const std::vector<WorldMaps>& worlds, std::vector<std::string>& faults) {
+    RepeatRegister seen;
+    int repeats = 0;
+    for (const WorldMaps& w : worlds)
+        for (const auto& [ref, map] : w.maps)
+            if (const auto earlier = seen.claim(ref, map)) {
+                ++repeats;
+                faults.push_back("map " + mapLabel(ref) + " repeats " + mapLabel(*earlier));
+            }
+    return repeats;
 }
 
 }  // namespace
@@ -276,23 +317,26 @@ CheckResult checkDirectory(const std::string& dir, int threads) {
     }
     result.rows.resize(jobs.size());
     std::vector<std::vector<std::string>> faults(jobs.size());
+    std::vector<WorldMaps> kept(jobs.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++)
-            checkWorld(dir, jobs[i], result.rows[i], faults[i]);
+            checkWorld(dir, jobs[i], result.rows[i], faults[i], kept[i]);
     };
     std::vector<std::thread> pool;
     for (int t = 0; t < std::max(1, threads); ++t) pool.emplace_back(work);
     for (auto& t : pool) t.join();
     for (const auto& f : faults) result.faults.insert(result.faults.end(), f.begin(), f.end());
+    result.repeats = reportRepeats(kept, result.faults);
     return result;
 }
 
 std::string formatTable(const CheckResult& result) {
     std::ostringstream out;
     char line[200];
-    std::snprintf(line, sizeof line, "%-12s %5s  %-20s %-18s %5s %8s %6s %7s\n", "file", "world",
-                  "name", "style", "maps", "pieces", "fixed", "size");
+    std::snprintf(line, sizeof line, "%-12s %5s  %-20s %-18s %5s %8s %6s %7s %6s %6s %6s\n", "file",
+                  "world", "name", "style", "maps", "pieces", "fixed", "size", "first", "median",
+                  "last");
     out << line;
     int maps = 0;
     for (const WorldRow& r : result.rows) {
@@ -300,14 +344,15 @@ std::string formatTable(const CheckResult& result) {
                                                               : std::to_string(r.minPieces) + "-" +
                                                                     std::to_string(r.maxPieces);
         const std::string size = std::to_string(r.maxWidth) + "x" + std::to_string(r.maxHeight);
-        std::snprintf(line, sizeof line, "%-12s %5d  %-20s %-18s %5d %8s %6d %7s\n", r.file.c_str(),
+        std::snprintf(line, sizeof line,
+                      "%-12s %5d  %-20s %-18s %5d %8s %6d %7s %6.1f %6.1f %6.1f\n", r.file.c_str(),
                       r.index, r.name.c_str(), r.style.c_str(), r.maps, pieces.c_str(), r.fixedMaps,
-                      size.c_str());
+                      size.c_str(), r.firstDifficulty, r.medianDifficulty, r.lastDifficulty);
         out << line;
         maps += r.maps;
     }
-    out << result.rows.size() << " worlds, " << maps << " maps, " << result.faults.size()
-        << " faults\n";
+    out << result.rows.size() << " worlds, " << maps << " maps, " << result.repeats << " repeats, "
+        << result.faults.size() << " faults\n";
     return out.str();
 }
 

@@ -27,14 +27,20 @@ struct WorldRow {
     int fixedMaps = 0;
     int maxWidth = 0;
     int maxHeight = 0;
+    /// Difficulty of the world's first map, the median of all its maps, and its last map.
+    double firstDifficulty = 0;
+    double medianDifficulty = 0;
+    double lastDifficulty = 0;
 };
 
 struct CheckResult {
     std::vector<WorldRow> rows;
     std::vector<std::string> faults;
+    int repeats = 0;
 };
 
-/// Checks the register files and every map file they name under `dir`.
+/// Checks the register files and every map file they name under `dir`: each map alone, no
+/// map repeating another, and difficulty that rises through every world.
 CheckResult checkDirectory(const std::string& dir, int threads);
 /// The table printed by the checker.
 std::string formatTable(const CheckResult& result);

@@ -65,14 +65,32 @@ TEST(MapgenShipped, CheckFailsOnAMissingOrDamagedMap) {
         std::ofstream out(copy / "tangramaps" / "Walls9_2.mdata", std::ios::trunc);
         out << "0 0 1 0 1 1 mi0 0 0 1 0 0 1 u0 0 1 0 0 1\n";
     }
+    // A map copied over another, and a world played backwards from its hardest map.
+    fs::copy_file(copy / "tangramaps" / "Square6_1.mdata", copy / "tangramaps" / "Square6_2.mdata",
+                  fs::copy_options::overwrite_existing);
+    const fs::path walls = copy / "tangramaps";
+    for (int i = 0; i < MAPS_PER_WORLD / 2; ++i) {
+        const fs::path a = walls / ("Walls12_" + mapName(i) + ".mdata");
+        const fs::path b = walls / ("Walls12_" + mapName(MAPS_PER_WORLD - 1 - i) + ".mdata");
+        const fs::path swap = walls / "swap";
+        fs::rename(a, swap);
+        fs::rename(b, a);
+        fs::rename(swap, b);
+    }
     const CheckResult result = checkDirectory(copy.string(), threads());
-    bool missing = false, damaged = false;
+    bool missing = false, damaged = false, repeated = false, falling = false;
     for (const std::string& f : result.faults) {
         missing = missing || (f.find("Square5") != std::string::npos &&
                               f.find("missing") != std::string::npos);
         damaged = damaged || f.find("Walls9") != std::string::npos;
+        repeated = repeated || f.find("Square6_2 repeats Square6_1") != std::string::npos;
+        falling = falling ||
+                  (f.find("Walls12") != std::string::npos && f.find("easier") != std::string::npos);
     }
     EXPECT_TRUE(missing);
     EXPECT_TRUE(damaged);
+    EXPECT_TRUE(repeated);
+    EXPECT_TRUE(falling);
+    EXPECT_EQ(result.repeats, 1);
     fs::remove_all(copy);
 }

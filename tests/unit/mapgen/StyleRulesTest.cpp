@@ -1,22 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Lattice.h"
 #include "StyleRules.h"
+#include "unit/mapgen/MapPictures.h"
 
 using namespace mapgen;
-
-namespace {
-
-MapData mapOf(const std::vector<std::vector<std::string>>& pieces) {
-    MapData m;
-    for (size_t i = 0; i < pieces.size(); ++i)
-        m.pieces.push_back(
-            {static_cast<int>(i), gridTriangles(gridFromRows(pieces[i])), {}, false});
-    EXPECT_TRUE(finishMap(m));
-    return m;
-}
-
-}  // namespace
 
 TEST(MapgenStyleRules, EachStyleKeepsItsPromise) {
     // 3 by 2 rectangle with one diagonal cut; 2 by 2 square of two blocks; a lopsided L.
