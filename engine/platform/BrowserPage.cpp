@@ -1,5 +1,6 @@
 #include "engine/platform/BrowserPage.h"
 
+#include <string_view>
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
@@ -59,6 +60,16 @@ void persistSaves() {
 
 std::launch workerLaunch() { return std::launch::deferred; }
 
+std::string servedAddressOf(const std::string& path) {
+    // Where app/web/pre.js mounts the packed assets, and where scripts/web serves their copy.
+    static constexpr std::string_view kMountedAssets = "/assets/";
+    static constexpr std::string_view kServedAssets = "assets/";
+    if (path.rfind(kMountedAssets, 0) != 0 || path.find("/../") != std::string::npos) {
+        return {};
+    }
+    return std::string(kServedAssets) + path.substr(kMountedAssets.size());
+}
+
 #else
 
 bool isBrowser() { return false; }
@@ -66,6 +77,7 @@ void runFrameLoop(std::function<void()>) {}
 void stopFrameLoop() {}
 void persistSaves() {}
 std::launch workerLaunch() { return std::launch::async; }
+std::string servedAddressOf(const std::string&) { return {}; }
 
 #endif
 

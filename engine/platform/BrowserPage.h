@@ -27,6 +27,11 @@ void setBackHandler(std::function<void()> handler);
 /// read the node tree there, as the desktop's script runner prints it).
 void setSceneDumper(std::function<std::string()> dumper);
 
+/// The address, relative to the page, at which the server offers the shipped file `path` (the
+/// page's asset folder is served as "assets/" beside it); empty for any other path, and on a
+/// desktop. A page cannot open a file address.
+std::string servedAddressOf(const std::string& path);
+
 /// How background work starts: a page has no worker threads, so there the work runs when its
 /// result is first asked for.
 std::launch workerLaunch();

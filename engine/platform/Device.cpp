@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BrowserPage.h"
 
 namespace engine {
 namespace {
@@ -196,7 +197,13 @@ bool openLocalPage(const std::string& path) {
         logOnce("open-page-refused:" + path, "Device: refused to open page \"" + path + "\"");
         return false;
     }
-    return showInBrowser(fileUrlForPath(path));
+    // A web page cannot open file addresses: there the server offers the same page.
+    const std::string url = BrowserPage::isBrowser() ? BrowserPage::servedAddressOf(path) : fileUrlForPath(path);
+    if (url.empty()) {
+        logOnce("open-page-refused:" + path, "Device: no address for page \"" + path + "\"");
+        return false;
+    }
+    return showInBrowser(url);
 }
 
 void messageBox(const std::string& message, const std::string& title) {

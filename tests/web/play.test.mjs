@@ -183,16 +183,25 @@ test('the browser build plays from a first start to a kept reload', async (t) =>
     assert.ok(Math.abs(box.height - VIEWPORT.height) <= 1, 'the canvas fills the window height');
   });
 
-  await t.test('consent on a first start, accepted with a click, which also starts the sound', async () => {
+  await t.test('consent on a first start: the privacy notice opens, the first click starts the sound, Accept leads on', async () => {
     const accept = await game.waitFor('the consent box', (tree) => shown(tree, { tag: ACCEPT })[0]);
     const image = await game.shot('1_consent');
     assert.ok(near(await game.pixel(image, centre(accept)), [140, 190, 60], 60), 'the Accept button is green');
     // Headless Chromium lets any page play sound; a player's browser holds it until the first
     // touch or click, as here.
     await game.page.evaluate(() => Module.SDL2.audioContext.suspend());
+    // The first click: the privacy notice shipped with the game opens beside the page.
+    const [notice] = await Promise.all([
+      context.waitForEvent('page'),
+      game.press('Privacy Policy', (tree) => shown(tree, { text: 'Privacy Policy' })[0], { settleMs: 200 }),
+    ]);
+    await notice.waitForLoadState();
+    assert.match(notice.url(), /\/assets\/privacy-en\.html$/);
+    assert.match(await notice.title(), /Privacy/);
+    await notice.close();
+    assert.equal(await game.page.evaluate(() => Module.SDL2.audioContext.state), 'running', 'sound runs after the first click');
     await game.press('Accept', (tree) => shown(tree, { tag: ACCEPT })[0], { settleMs: 200 });
     await game.waitFor('the title', (tree) => typeOf(tree) === 'CollectionTitle' && shown(tree, { tag: TANGRAM_CARD })[0]);
-    assert.equal(await game.page.evaluate(() => Module.SDL2.audioContext.state), 'running', 'sound runs after the first click');
   });
 
   await t.test('the title shows both games', async () => {
