@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/actions/Action.h"
 #include "engine/core/Director.h"
@@ -151,7 +152,24 @@ void Node::sortAllChildren() {
 void Node::setPosition(const Vec2& position) {
     if (position == position_) return;
     position_ = position;
+    if (redrawStep_ > 0.0f) {
+        const float scale = Director::getInstance()->getViewScale();
+        const Vec2 moved = position - redrawnPosition_;
+        if (std::max(std::abs(moved.x), std::abs(moved.y)) * scale < redrawStep_) return;
+        redrawnPosition_ = position;
+    }
     markDirty();
+}
+
+void Node::jumpPosition(const Vec2& position, bool shows) {
+    redrawnPosition_ = redrawnPosition_ + (position - position_);
+    position_ = position;
+    if (shows) markDirty();
+}
+
+void Node::setRedrawStep(float pixels) {
+    redrawStep_ = pixels;
+    redrawnPosition_ = position_;
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {

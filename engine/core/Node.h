@@ -54,6 +54,15 @@ public:
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
     float getPositionX() const { return position_.x; }
+    /// Moves shorter than `pixels` screen pixels (counted from the position of the last move that
+    /// asked for a redraw, in the parent's units taken as design units) change the position
+    /// without asking for a redraw: a slow drift then redraws only when it shows. 0 (the default)
+    /// asks for every move.
+    void setRedrawStep(float pixels);
+    /// Moves the node by a jump that is not part of its drift (a tile wrapping round to the other
+    /// edge): the redraw step counts on as if it had not jumped, so the drift keeps redrawing in
+    /// step with its neighbours. Asks for a redraw only when the jump `shows` on screen.
+    void jumpPosition(const Vec2& position, bool shows);
     float getPositionY() const { return position_.y; }
     /// Anchor in fractions of the content size (0,0 bottom-left, 1,1 top-right).
     virtual void setAnchorPoint(const Vec2& anchor);
@@ -190,6 +199,8 @@ protected:
     std::vector<Node*> children_;
     Node* parent_ = nullptr;
     Vec2 position_;
+    Vec2 redrawnPosition_;
+    float redrawStep_ = 0.0f;
     Vec2 anchorPoint_;
     Size contentSize_;
     float scaleX_ = 1.0f;

@@ -20,6 +20,9 @@ constexpr uint8_t OPAQUE = 255;
 constexpr std::size_t BATCH_CAPACITY = 29;
 constexpr int SPARE_TILES = 2;
 constexpr float GAP_SHARE = 1.0f / 3.0f;
+// The drift moves a fraction of a pixel a frame: the screen is redrawn when it has moved a
+// whole one, which is all the eye can see of it.
+constexpr float DRIFT_REDRAW_PIXELS = 1.0f;
 }  // namespace
 
 RauteGeometry RauteGeometry::compute(const Size& visible, const Size& tile) {
@@ -64,6 +67,10 @@ float RauteGeometry::wrappedX(float x, bool right, float visibleWidth) const {
     return x;
 }
 
+bool RauteGeometry::isOffScreen(float x, float visibleWidth) const {
+    return x - tileWidth / 2 >= visibleWidth || x + tileWidth / 2 <= 0;
+}
+
 Node* RauteBackground::create(const Color3B& background, const Color3B& tiles) {
     const Size visible = engine::Director::getInstance()->getVisibleSize();
     auto* backdrop = engine::ColorLayer::create(
@@ -93,8 +100,14 @@ Node* RauteBackground::create(const Color3B& background, const Color3B& tiles) {
             tile->setColor(tiles);
             tile->setTag(g.wrapMargin);
             tile->setPosition(g.tileX(r, j, visible.width), y);
+            tile->setRedrawStep(DRIFT_REDRAW_PIXELS);
             auto wrap = engine::CallFunc::create([tile, g, right, width = visible.width] {
-                tile->setPositionX(g.wrappedX(tile->getPositionX(), right, width));
+                const float x = tile->getPositionX();
+                const float wrapped = g.wrappedX(x, right, width);
+                if (wrapped != x) {
+                    const bool shows = !g.isOffScreen(x, width) || !g.isOffScreen(wrapped, width);
+                    tile->jumpPosition(engine::Vec2(wrapped, tile->getPositionY()), shows);
+                }
             });
             auto* move = engine::MoveBy::create(DRIFT_DURATION,
                                                 engine::Vec2(right ? DRIFT_STEP : -DRIFT_STEP, 0));

@@ -28,6 +28,8 @@ struct RauteGeometry {
     /// Where a tile at `x` continues after its move: wrapped to the other end once it is past
     /// the margin, else unchanged.
     float wrappedX(float x, bool right, float visibleWidth) const;
+    /// True when a tile centred at `x` shows nothing of itself on the screen.
+    bool isOffScreen(float x, float visibleWidth) const;
 };
 
 class RauteBackground {

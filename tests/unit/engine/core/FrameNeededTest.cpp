@@ -113,3 +113,37 @@ TEST_F(FrameNeededTest, APendingRedrawNeedsAFrameOnlyWithSomethingToDrawWith) {
     EXPECT_TRUE(std::isinf(director->secondsUntilFrameNeeded()));
     director->setFrameDrawer(nullptr);
 }
+
+TEST_F(FrameNeededTest, AMoveBelowTheRedrawStepChangesThePositionWithoutARedraw) {
+    struct CountingDrawer : FrameDrawer {
+        int draws = 0;
+        void drawScene(Scene*) override { ++draws; }
+    } drawer;
+    director->setFrameDrawer(&drawer);
+    Node* node = onScene();
+    frames(1);
+    node->setRedrawStep(1.0f);
+    const float quarterPixel = 0.25f / director->getViewScale();
+    for (int i = 1; i <= 8; ++i) {
+        node->setPositionX(quarterPixel * static_cast<float>(i));
+        frames(1);
+    }
+    EXPECT_NEAR(node->getPositionX(), 8 * quarterPixel, 1e-4f);
+    EXPECT_EQ(drawer.draws, 3) << "the first frame, then a redraw every whole pixel";
+
+    // A wrap-round jump keeps the count of the drift: the next redraw still comes at the next
+    // whole pixel of it, and an unseen jump asks for none.
+    node->jumpPosition({node->getPositionX() + 100.0f, 0.0f}, false);
+    frames(1);
+    EXPECT_EQ(drawer.draws, 3);
+    node->setPositionX(node->getPositionX() + 3 * quarterPixel);
+    frames(1);
+    EXPECT_EQ(drawer.draws, 3);
+    node->setPositionX(node->getPositionX() + quarterPixel);
+    frames(1);
+    EXPECT_EQ(drawer.draws, 4);
+    node->jumpPosition({0.0f, 0.0f}, true);
+    frames(1);
+    EXPECT_EQ(drawer.draws, 5);
+    director->setFrameDrawer(nullptr);
+}
