@@ -32,6 +32,14 @@ enum class DepthStencil {
     DEPTH24_STENCIL8,  ///< 24-bit depth and 8-bit stencil in one buffer
 };
 
+/// A rectangle of whole pixels of a framebuffer, origin at its bottom-left corner.
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelBox& o) const {
+        return x == o.x && y == o.y && width == o.width && height == o.height;
+    }
+};
+
 /// GPU names of an offscreen target.
 struct RenderTargetIds {
     uint32_t framebuffer = 0;
@@ -55,8 +63,11 @@ public:
 
     /// Clears stencil bit `level` (0-based) and starts drawing the mask into it.
     virtual void beginStencilMask(int level, bool inverted) = 0;
-    /// Draws colour only where bits 0..level are all set; level < 0 turns the test off.
-    virtual void useStencilForContent(int level) = 0;
+    /// Draws colour only where every stencil bit of `levels` is set; 0 turns the test off.
+    virtual void useStencilForContent(uint32_t levels) = 0;
+    /// Limits drawing and clearing to `box` (pixels of the bound framebuffer, origin bottom-left)
+    /// while `enabled`.
+    virtual void setScissor(bool enabled, const PixelBox& box) = 0;
     virtual int stencilBits() const = 0;
 
     virtual bool createRenderTarget(Texture& colour, DepthStencil depthStencil,

@@ -83,7 +83,16 @@ void Renderer::bindTarget(const Target& t) {
     float m[16];
     orthographic(t.world, m);
     backend_->setProjection(m);
-    backend_->useStencilForContent(t.clipDepth - 1);
+    applyClipState(t);
+}
+
+void Renderer::applyClipState(const Target& t) {
+    if (!backend_) {
+        return;
+    }
+    const int depth = std::clamp(t.clipDepth, 0, kMaxClipLevels);
+    backend_->setScissor(t.scissored[depth], t.scissor[depth]);
+    backend_->useStencilForContent(t.stencilLevels);
 }
 
 void Renderer::beginFrame(int pixelWidth, int pixelHeight, const Rect& visibleWorld,
@@ -158,6 +167,8 @@ bool mayOverlap(const Box& a, const Box& b, float margin) {
 void Renderer::resetVisible(Target& t) {
     t.clipDepth = 0;
     t.maskOpen = false;
+    t.stencilLevels = 0;
+    t.scissored.fill(false);
     t.margin = overlapMargin(t);
     // Without a usable size the target's extent is unknown: nothing is culled.
     if (t.world.size.width > 0 && t.world.size.height > 0) {
@@ -183,7 +194,11 @@ void Renderer::countShaded(const Vec2* corners, std::size_t count) {
     const Bounds& v = visibleBounds();
     const double pixelsPerUnit2 = (t.pixelWidth / static_cast<double>(t.world.size.width)) *
                                   (t.pixelHeight / static_cast<double>(t.world.size.height));
-    shadedPixels_ += clippedPolygonArea(corners, count, v.minX, v.minY, v.maxX, v.maxY) * pixelsPerUnit2;
+    const double pixels = clippedPolygonArea(corners, count, v.minX, v.minY, v.maxX, v.maxY) * pixelsPerUnit2;
+    shadedPixels_ += pixels;
+    if (t.maskOpen) {
+        maskShadedPixels_ += pixels;  // taken back when the mask becomes a scissor box
+    }
 }
 
 bool Renderer::admit(const Bounds& box) {
@@ -269,6 +284,16 @@ bool Renderer::batchMayOverlap(const Batch& batch, const Bounds& box, float marg
 
 void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc& blend) {
     const Bounds box = boundsOf<Bounds>(quad, 4);
+    if (coversTargetOpaquely(texture, quad, blend)) {
+        // It hides everything drawn before it: a clear to its colour gives the same picture
+        // without shading a whole target of pixels.
+        discardPending();
+        if (backend_) {
+            const Color4B& c = quad[0].color;
+            backend_->clear(Color4F(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f), false);
+        }
+        return;
+    }
     if (!admit(box)) {
         return;
     }
@@ -319,7 +344,53 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size
     }
 }
 
+bool Renderer::coversTargetOpaquely(const Texture* texture, const Vertex quad[4],
+                                    const BlendFunc& blend) const {
+    const Target& t = target();
+    // With full alpha these blends all leave the source colour.
+    const bool overwrites = blend == BlendFunc::ALPHA_PREMULTIPLIED ||
+                            blend == BlendFunc::ALPHA_NON_PREMULTIPLIED || blend == BlendFunc::DISABLE;
+    if (texture || !overwrites || t.clipDepth != 0 || t.maskOpen || t.pixelWidth <= 0 ||
+        t.pixelHeight <= 0 || !(t.world.size.width > 0) || !(t.world.size.height > 0)) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!(quad[i].color == quad[0].color)) {
+            return false;
+        }
+    }
+    if (quad[0].color.a != 255) {
+        return false;
+    }
+    // Bottom-left, bottom-right, top-left, top-right: an upright rectangle.
+    if (quad[0].y != quad[1].y || quad[2].y != quad[3].y || quad[0].x != quad[2].x ||
+        quad[1].x != quad[3].x) {
+        return false;
+    }
+    // Every pixel centre inside it.
+    const float halfX = 0.5f * t.world.size.width / static_cast<float>(t.pixelWidth);
+    const float halfY = 0.5f * t.world.size.height / static_cast<float>(t.pixelHeight);
+    const float minX = std::min(quad[0].x, quad[1].x), maxX = std::max(quad[0].x, quad[1].x);
+    const float minY = std::min(quad[0].y, quad[2].y), maxY = std::max(quad[0].y, quad[2].y);
+    return minX < t.world.getMinX() + halfX && maxX > t.world.getMaxX() - halfX &&
+           minY < t.world.getMinY() + halfY && maxY > t.world.getMaxY() - halfY;
+}
+
+void Renderer::discardPending() {
+    for (std::size_t i = 0; i < pendingCount_; ++i) {
+        Batch& b = pending(i);
+        b.vertices.clear();
+        b.indices.clear();
+        b.state.texture = nullptr;
+    }
+    pendingCount_ = 0;
+    firstPending_ = 0;
+}
+
 void Renderer::sendOldest() {
+    if (target().maskOpen && !target().maskStencilled) {
+        stencilOpenMask();  // part of the mask goes out before the mask is known whole
+    }
     Batch& b = pending(0);
     if (!b.indices.empty()) {
         if (backend_) {
@@ -365,20 +436,95 @@ bool Renderer::beginClipMask(bool inverted, float alphaThreshold) {
         return false;
     }
     flush();
-    if (backend_) {
-        backend_->beginStencilMask(t.clipDepth, inverted);
-    }
     ++t.clipDepth;
+    t.scissor[t.clipDepth] = t.scissor[t.clipDepth - 1];
+    t.scissored[t.clipDepth] = t.scissored[t.clipDepth - 1];
     t.maskOpen = true;
+    t.maskStencilled = false;
     t.maskInverted = inverted;
+    maskShadedPixels_ = 0.0;
     t.maskBounds = Bounds{kInfinity, kInfinity, -kInfinity, -kInfinity};
     maskAlphaThreshold_ = alphaThreshold;
     return true;
 }
 
-void Renderer::beginClipContent() {
-    flush();
+void Renderer::stencilOpenMask() {
     Target& t = target();
+    const int level = t.clipDepth - 1;
+    t.maskStencilled = true;
+    t.stencilLevels |= 1u << level;
+    if (backend_) {
+        backend_->beginStencilMask(level, t.maskInverted);
+    }
+}
+
+bool Renderer::pendingMaskIsBox(PixelBox& box) const {
+    const Target& t = target();
+    if (t.maskInverted || pendingCount_ > 1 || t.pixelWidth <= 0 || t.pixelHeight <= 0 ||
+        !(t.world.size.width > 0) || !(t.world.size.height > 0)) {
+        return false;
+    }
+    if (pendingCount_ == 0) {
+        box = PixelBox{};  // the mask drew nothing: nothing of the content shows
+        return true;
+    }
+    const Batch& b = batches_[firstPending_];
+    if (b.vertices.size() != 4) {
+        return false;  // one quad (drawQuad's order), nothing else
+    }
+    const Vertex* q = b.vertices.data();
+    // Below 1 the mask keeps only fragments above the threshold; a plain colour passes whole.
+    if (b.state.alphaThreshold < 1.0f) {
+        const bool passes = !b.state.texture && std::all_of(q, q + 4, [&](const Vertex& v) {
+            return v.color.a / 255.0f > b.state.alphaThreshold;
+        });
+        if (!passes) {
+            return false;
+        }
+    }
+    if (q[0].y != q[1].y || q[2].y != q[3].y || q[0].x != q[2].x || q[1].x != q[3].x) {
+        return false;
+    }
+    // The pixels whose centres the rectangle covers, as the rasterizer fills them.
+    const float sx = static_cast<float>(t.pixelWidth) / t.world.size.width;
+    const float sy = static_cast<float>(t.pixelHeight) / t.world.size.height;
+    auto column = [&](float x) { return static_cast<int>(std::ceil((x - t.world.getMinX()) * sx - 0.5f)); };
+    auto row = [&](float y) { return static_cast<int>(std::ceil((y - t.world.getMinY()) * sy - 0.5f)); };
+    const float x0 = std::min(q[0].x, q[1].x), x1 = std::max(q[0].x, q[1].x);
+    const float y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
+    if (!std::isfinite(x0 + x1 + y0 + y1)) {
+        return false;
+    }
+    const int left = std::clamp(column(x0), 0, t.pixelWidth), right = std::clamp(column(x1), 0, t.pixelWidth);
+    const int bottom = std::clamp(row(y0), 0, t.pixelHeight), top = std::clamp(row(y1), 0, t.pixelHeight);
+    box = PixelBox{left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+    return true;
+}
+
+void Renderer::beginClipContent() {
+    Target& t = target();
+    if (t.maskOpen && t.clipDepth > 0 && !t.maskStencilled) {
+        PixelBox box;
+        const int depth = std::min(t.clipDepth, kMaxClipLevels);
+        if (pendingMaskIsBox(box)) {
+            discardPending();
+            shadedPixels_ -= maskShadedPixels_;
+            if (t.scissored[depth - 1]) {
+                const PixelBox& outer = t.scissor[depth - 1];
+                const int left = std::max(box.x, outer.x), bottom = std::max(box.y, outer.y);
+                const int right = std::min(box.x + box.width, outer.x + outer.width);
+                const int top = std::min(box.y + box.height, outer.y + outer.height);
+                box = PixelBox{left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+            }
+            t.scissor[depth] = box;
+            t.scissored[depth] = true;
+        } else {
+            stencilOpenMask();
+            t.scissor[depth] = t.scissor[depth - 1];
+            t.scissored[depth] = t.scissored[depth - 1];
+        }
+    }
+    flush();
     if (t.maskOpen && t.clipDepth > 0) {
         // Stencil bits are only set where the mask drew (or everywhere but there, inverted).
         const Bounds& outer = t.visible[t.clipDepth - 1];
@@ -393,9 +539,7 @@ void Renderer::beginClipContent() {
         }
     }
     t.maskOpen = false;
-    if (backend_) {
-        backend_->useStencilForContent(t.clipDepth - 1);
-    }
+    applyClipState(t);
 }
 
 void Renderer::endClip() {
@@ -405,10 +549,9 @@ void Renderer::endClip() {
         return;
     }
     --t.clipDepth;
+    t.stencilLevels &= ~(1u << t.clipDepth);
     t.maskOpen = false;
-    if (backend_) {
-        backend_->useStencilForContent(t.clipDepth - 1);
-    }
+    applyClipState(t);
 }
 
 void Renderer::pushTarget(uint32_t framebuffer, int pixelWidth, int pixelHeight,

@@ -123,6 +123,13 @@ private:
         bool maskInverted = false;
         float margin = 1.0f;  ///< world units within which two boxes count as overlapping
         Bounds maskBounds{};  ///< around what the open mask drew so far
+        /// The open mask has gone to the stencil buffer (else it is still pending: a plain
+        /// rectangle becomes a scissor box instead, which shades no pixel).
+        bool maskStencilled = false;
+        uint32_t stencilLevels = 0;  ///< bit d: clip level d is a stencil mask
+        /// scissor[d]: the box that clip depth d draws within, when scissored[d].
+        std::array<PixelBox, kMaxClipLevels + 1> scissor{};
+        std::array<bool, kMaxClipLevels + 1> scissored{};
         /// visible[d]: outside it nothing drawn at clip depth d can show (target, then masks).
         std::array<Bounds, kMaxClipLevels + 1> visible{};
     };
@@ -153,6 +160,16 @@ private:
     static void addToBatch(Batch& batch, const Bounds& box);
     static bool batchMayOverlap(const Batch& batch, const Bounds& box, float margin);
     static float overlapMargin(const Target& t);
+    /// Sends the open mask to the stencil buffer (it cannot be a scissor box).
+    void stencilOpenMask();
+    /// The pixel box the pending mask covers exactly, when it is one plain rectangle.
+    bool pendingMaskIsBox(PixelBox& box) const;
+    /// True when `quad` paints every pixel of the target in one opaque colour.
+    bool coversTargetOpaquely(const Texture* texture, const Vertex quad[4], const BlendFunc& blend) const;
+    /// Drops the pending batches unsent (they are hidden by what comes next).
+    void discardPending();
+    /// The scissor box and stencil test of the target's current clip depth.
+    void applyClipState(const Target& t);
     /// Adds the pixels of the convex polygon `corners` that can show to the frame's count.
     void countShaded(const Vec2* corners, std::size_t count);
     const Bounds& visibleBounds() const;
@@ -173,6 +190,7 @@ private:
     bool countShaded_ = false;
     double shadedPixels_ = 0.0;
     double lastFrameShadedPixels_ = 0.0;
+    double maskShadedPixels_ = 0.0;  ///< of shadedPixels_, what the open mask drew
     uint64_t totalDrawCalls_ = 0;
     uint64_t frameCount_ = 0;
 };

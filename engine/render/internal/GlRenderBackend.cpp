@@ -112,7 +112,6 @@ GLenum glType(PixelFormat format) {
 }
 
 uint32_t stencilBit(int level) { return 1u << level; }
-uint32_t stencilBitsUpTo(int level) { return (2u << level) - 1u; }
 
 // WebGL 1 has a packed depth-stencil buffer of its own: another format, attached at one point
 // of its own (attaching one buffer at the depth and the stencil points is refused there).
@@ -386,17 +385,26 @@ void GlRenderBackend::beginStencilMask(int level, bool inverted) {
     GL_CHECK(glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE));
 }
 
-void GlRenderBackend::useStencilForContent(int level) {
+void GlRenderBackend::useStencilForContent(uint32_t levels) {
     GL_CHECK(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
-    if (level < 0) {
+    if (levels == 0) {
         GL_CHECK(glDisable(GL_STENCIL_TEST));
         return;
     }
-    const GLuint bits = stencilBitsUpTo(level);
+    const GLuint bits = levels;
     GL_CHECK(glEnable(GL_STENCIL_TEST));
     GL_CHECK(glStencilMask(0));
     GL_CHECK(glStencilFunc(GL_EQUAL, bits, bits));
     GL_CHECK(glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP));
+}
+
+void GlRenderBackend::setScissor(bool enabled, const PixelBox& box) {
+    if (!enabled) {
+        GL_CHECK(glDisable(GL_SCISSOR_TEST));
+        return;
+    }
+    GL_CHECK(glEnable(GL_SCISSOR_TEST));
+    GL_CHECK(glScissor(box.x, box.y, box.width, box.height));
 }
 
 // Gives the bound framebuffer a new stencil renderbuffer of `format` (replacing one it had) and

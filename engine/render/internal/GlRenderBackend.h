@@ -20,7 +20,8 @@ public:
               const uint16_t* indices, std::size_t indexCount) override;
     void clear(const Color4F& color, bool depthAndStencil) override;
     void beginStencilMask(int level, bool inverted) override;
-    void useStencilForContent(int level) override;
+    void useStencilForContent(uint32_t levels) override;
+    void setScissor(bool enabled, const PixelBox& box) override;
     int stencilBits() const override { return stencilBits_; }
     bool createRenderTarget(Texture& colour, DepthStencil depthStencil,
                             RenderTargetIds& out) override;

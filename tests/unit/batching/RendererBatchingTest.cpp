@@ -4,6 +4,7 @@
 // Also: a label whose atlas page the back end cannot write to draws from a texture of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -47,8 +48,13 @@ public:
     void beginStencilMask(int level, bool) override {
         log.push_back("mask " + std::to_string(level));
     }
-    void useStencilForContent(int level) override {
-        log.push_back("content " + std::to_string(level));
+    void useStencilForContent(uint32_t levels) override {
+        log.push_back("content " + std::to_string(levels));
+    }
+    void setScissor(bool enabled, const PixelBox& box) override {
+        log.push_back(enabled ? "scissor " + std::to_string(box.x) + " " + std::to_string(box.y) + " " +
+                                    std::to_string(box.width) + " " + std::to_string(box.height)
+                              : "no scissor");
     }
     int stencilBits() const override { return 8; }
     bool createRenderTarget(Texture&, DepthStencil, RenderTargetIds&) override { return false; }
@@ -117,6 +123,12 @@ void drawBox(Renderer& r, const Textures& t, const Box& box, int id) {
     const bool additive = box.texture == '+';
     r.drawQuad(t.get(additive ? 'a' : box.texture), quad,
                additive ? BlendFunc::ADDITIVE : BlendFunc::ALPHA_PREMULTIPLIED);
+}
+
+// An untextured right triangle with its right angle at (x, y) and legs of `size`.
+void drawTriangle(Renderer& r, float x, float y, float size) {
+    const Vertex v[3] = {{x, y, {}, 0, 0}, {x + size, y, {}, 0, 0}, {x, y + size, {}, 0, 0}};
+    r.drawTriangles(nullptr, v, 3, BlendFunc::ALPHA_PREMULTIPLIED);
 }
 
 // Draws the boxes with the default look-back and in plain order; returns both grids.
@@ -259,16 +271,16 @@ TEST(RendererBatching, ClipsTargetsAndFlushesAreBarriers) {
         Rig rig;
         drawBox(*rig.renderer, t, {'a', 0, 0, 8, 8}, 1);
         ASSERT_TRUE(rig.renderer->beginClipMask(false, 1.0f));
-        drawBox(*rig.renderer, t, {'x', 20, 0, 30, 30}, 2);
+        drawTriangle(*rig.renderer, 20, 0, 30);
         rig.renderer->beginClipContent();
         drawBox(*rig.renderer, t, {'b', 20, 0, 8, 8}, 3);
         rig.renderer->endClip();
         drawBox(*rig.renderer, t, {'a', 40, 40, 8, 8}, 4);  // apart, but past the clip
         rig.end();
         EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), 4);
-        const std::vector<std::string> expected = {"target 0",   "content -1", "clear",     "draw",
-                                                   "mask 0",     "draw",       "content 0", "draw",
-                                                   "content -1", "draw"};
+        const std::vector<std::string> expected = {
+            "target 0",   "no scissor", "content 0", "clear",      "draw",      "mask 0", "draw",
+            "no scissor", "content 1",  "draw",      "no scissor", "content 0", "draw"};
         EXPECT_EQ(rig.grid->log, expected);
     }
     {
@@ -281,9 +293,9 @@ TEST(RendererBatching, ClipsTargetsAndFlushesAreBarriers) {
         drawBox(*rig.renderer, t, {'a', 40, 40, 8, 8}, 3);
         rig.end();
         EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), 3);
-        const std::vector<std::string> expected = {"target 0",   "content -1", "clear", "draw",
-                                                   "target 7",   "content -1", "draw",  "target 0",
-                                                   "content -1", "draw"};
+        const std::vector<std::string> expected = {
+            "target 0", "no scissor", "content 0",  "clear",     "draw", "target 7", "no scissor",
+            "content 0", "draw",      "target 0",   "no scissor", "content 0", "draw"};
         EXPECT_EQ(rig.grid->log, expected);
     }
     {
@@ -295,6 +307,94 @@ TEST(RendererBatching, ClipsTargetsAndFlushesAreBarriers) {
         drawBox(*rig.renderer, t, {'a', 40, 40, 8, 8}, 3);
         rig.end();
         EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), 3);
+    }
+}
+
+TEST(RendererClipping, APlainRectangleMaskBecomesAScissorBox) {
+    Textures t;
+    Rig rig;
+    // Edges between pixel centres: the box holds the pixels whose centres the rectangle covers.
+    ASSERT_TRUE(rig.renderer->beginClipMask(false, 1.0f));
+    drawBox(*rig.renderer, t, {'x', 10.4f, 0, 20.2f, 40}, 1);
+    rig.renderer->beginClipContent();
+    drawBox(*rig.renderer, t, {'a', 12, 2, 8, 8}, 2);
+    ASSERT_TRUE(rig.renderer->beginClipMask(false, 1.0f));  // inside it: the boxes' overlap
+    drawBox(*rig.renderer, t, {'x', 20, 20, 30, 30}, 3);
+    rig.renderer->beginClipContent();
+    drawBox(*rig.renderer, t, {'a', 22, 22, 4, 4}, 4);
+    ASSERT_TRUE(rig.renderer->beginClipMask(false, 1.0f));  // not a rectangle: the stencil
+    drawTriangle(*rig.renderer, 20, 20, 10);
+    rig.renderer->beginClipContent();
+    drawBox(*rig.renderer, t, {'a', 21, 21, 2, 2}, 5);
+    rig.renderer->endClip();
+    rig.renderer->endClip();
+    rig.renderer->endClip();
+    rig.end();
+    const std::vector<std::string> expected = {
+        "target 0",           "no scissor", "content 0", "clear",  "scissor 10 0 21 40", "content 0",
+        "draw",               "scissor 20 20 11 20",     "content 0", "draw", "mask 2", "draw",
+        "scissor 20 20 11 20", "content 4", "draw",      "scissor 20 20 11 20", "content 0",
+        "scissor 10 0 21 40", "content 0",  "no scissor", "content 0"};
+    EXPECT_EQ(rig.grid->log, expected);
+    EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), 4) << "the two rectangles are never drawn";
+}
+
+TEST(RendererClipping, OnlyAnUprightOpaqueRectangleTakesTheScissor) {
+    struct Case {
+        const char* name;
+        Vertex quad[4];
+        float alphaThreshold;
+        bool inverted;
+        bool scissor;
+    };
+    const Color4B opaque(255, 255, 255, 255), faint(255, 255, 255, 40);
+    const Case cases[] = {
+        {"upright", {{0, 0, opaque}, {9, 0, opaque}, {0, 9, opaque}, {9, 9, opaque}}, 1.0f, false, true},
+        {"turned", {{4, 0, opaque}, {9, 4, opaque}, {0, 5, opaque}, {5, 9, opaque}}, 1.0f, false, false},
+        {"inverted", {{0, 0, opaque}, {9, 0, opaque}, {0, 9, opaque}, {9, 9, opaque}}, 1.0f, true, false},
+        {"faint under a threshold", {{0, 0, faint}, {9, 0, faint}, {0, 9, faint}, {9, 9, faint}}, 0.5f, false, false},
+        {"opaque under a threshold", {{0, 0, opaque}, {9, 0, opaque}, {0, 9, opaque}, {9, 9, opaque}}, 0.5f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        ASSERT_TRUE(rig.renderer->beginClipMask(c.inverted, c.alphaThreshold));
+        rig.renderer->drawQuad(nullptr, c.quad, BlendFunc::ALPHA_PREMULTIPLIED);
+        rig.renderer->beginClipContent();
+        rig.renderer->endClip();
+        rig.end();
+        const bool stencilled = std::count(rig.grid->log.begin(), rig.grid->log.end(), "mask 0") == 1;
+        EXPECT_EQ(stencilled, !c.scissor);
+    }
+}
+
+TEST(RendererClipping, AnOpaqueLayerOverTheWholeTargetIsAClear) {
+    struct Case {
+        const char* name;
+        float x, y, w, h;
+        uint8_t alpha;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"exactly the target", 0, 0, kGrid, kGrid, 255, true},
+        {"beyond every edge", -5, -5, kGrid + 10, kGrid + 10, 255, true},
+        {"short of a pixel centre", 0.6f, 0, kGrid, kGrid, 255, false},
+        {"translucent", 0, 0, kGrid, kGrid, 254, false},
+    };
+    Textures t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        drawBox(*rig.renderer, t, {'a', 2, 2, 8, 8}, 1);  // hidden by an opaque layer
+        const Color4B colour(10, 20, 30, c.alpha);
+        const Vertex quad[4] = {{c.x, c.y, colour},
+                                {c.x + c.w, c.y, colour},
+                                {c.x, c.y + c.h, colour},
+                                {c.x + c.w, c.y + c.h, colour}};
+        rig.renderer->drawQuad(nullptr, quad, BlendFunc::ALPHA_PREMULTIPLIED);
+        rig.end();
+        EXPECT_EQ(std::count(rig.grid->log.begin(), rig.grid->log.end(), "clear"), c.clear ? 2 : 1);
+        EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), c.clear ? 0 : 2);
     }
 }
 
