@@ -1,6 +1,7 @@
 #include "app/DesktopApp.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -28,6 +29,11 @@
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60.0f;
+// Mesa's software rasterizer starts a thread per core by default. This game's frames are small
+// and mostly still: the threads' hand-overs cost more than they share (a drag took three times
+// the CPU with 16 of them as with one), so it gets one unless the user chose otherwise.
+constexpr const char* kSoftwareRasterizerThreadsVariable = "LP_NUM_THREADS";
+constexpr const char* kSoftwareRasterizerThreads = "1";
 // What the player reads in the title bar and task switcher; the game's own surface name is
 // an internal one.
 constexpr const char* kWindowTitle = "Tangram Collection";
@@ -58,6 +64,8 @@ bool DesktopApp::openWindow(std::string& error) {
     config.height = options_.windowHeight;
     config.headless = options_.headless;
     config.surface = AppShell::surfaceAttributes();
+    // Read when the driver starts, inside the window's creation; an existing value is kept.
+    setenv(kSoftwareRasterizerThreadsVariable, kSoftwareRasterizerThreads, 0);
     window_ = engine::Window::create(config);
     if (!window_) {
         error = "cannot open a window with an OpenGL ES 2 context";
