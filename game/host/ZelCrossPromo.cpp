@@ -7,6 +7,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Menu.h"
 #include "game/host/ZelCrossPromoData.h"
 #include "game/host/ZelInterface.h"
@@ -175,4 +176,7 @@ void ZelCrossPromo::close() {
         done();
     }
     removeFromParent();
+    // The picture is screen-sized and shown at most once a run: it leaves the cache, so its
+    // texture is freed with this overlay instead of staying in memory for the rest of the run.
+    engine::TextureCache::getInstance()->removeTextureForKey(PICTURE);
 }

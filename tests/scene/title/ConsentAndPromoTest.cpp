@@ -2,6 +2,7 @@
 #include "TitleFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Label.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/MenuItem.h"
 #include "game/host/QuorlConsent.h"
 #include "game/host/ZelCrossPromo.h"
@@ -122,8 +123,11 @@ TEST_F(PromoTest, CounterSeriesShowsTheOverlayOnlyOnARunsFirstBuildAtTwoFiveEigh
     ASSERT_NE(title->getPromoOverlay(), nullptr);
     // "No, Thanks" keeps future offers.
     auto* overlay = dynamic_cast<ZelCrossPromo*>(title->getPromoOverlay());
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(ZelCrossPromo::PICTURE), nullptr);
     overlay->onNoThanks();
     EXPECT_EQ(title->getPromoOverlay(), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(ZelCrossPromo::PICTURE), nullptr)
+        << "the picture is not kept once the overlay has closed";
     EXPECT_TRUE(title->getGameMenu()->touchEnabled);
     EXPECT_FALSE(settings()->getBoolForKey(ZelCrossPromo::DOWNLOADED_KEY));
     newRun();  // 3
