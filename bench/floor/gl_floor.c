@@ -1,12 +1,14 @@
 /* What the window system, SDL and the GL driver cost any program: opens the game's window and
- * context (1080x1920, RGBA 8/8/8/8, depth 24, stencil 8, GLES 2 through EGL), compiles one
- * textured shader, presents a cleared frame twice (clock readings for scripts/bench-startup),
- * then draws three frames with a texture as big as a sheet, or 1x1, and reports the peak
- * resident set (scripts/bench-gl-baseline).
+ * context (1080x1920 unless given, RGBA 8/8/8/8, depth 24, stencil 8, GLES 2 through EGL),
+ * compiles one textured shader, presents a cleared frame twice (clock readings for
+ * scripts/bench-startup), then draws three frames with a texture as big as a sheet, or 1x1, and
+ * reports the peak resident set (scripts/bench-gl-baseline). Given SECONDS, it then stays open
+ * that long, idle until the mouse moves and redrawing the whole window at each move (what a
+ * drag costs a program that draws everything for every move, scripts/bench-window).
  *
- * Usage: gl_floor HEADLESS(0|1) SHEET_TEXTURE(0|1)
+ * Usage: gl_floor HEADLESS(0|1) SHEET_TEXTURE(0|1) [WIDTH HEIGHT [SECONDS]]
  * Prints: floor entered_main_ns=... video_ns=... window_ns=... context_ns=... shaders_ns=...
- *         first_present_ns=... later_present_ns=... maxrss_kb=...
+ *         first_present_ns=... later_present_ns=... maxrss_kb=... redraws=...
  */
 #include <SDL.h>
 #include <GLES2/gl2.h>
@@ -51,6 +53,10 @@ int main(int argc, char** argv) {
     long long entered = ns();
     int headless = argc > 1 && strcmp(argv[1], "1") == 0;
     int sheet = argc > 2 && strcmp(argv[2], "1") == 0;
+    int width = argc > 4 ? atoi(argv[3]) : 1080;
+    int height = argc > 4 ? atoi(argv[4]) : 1920;
+    double seconds = argc > 5 ? atof(argv[5]) : 0.0;
+    if (width <= 0 || height <= 0) return 1;
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
@@ -67,7 +73,7 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (headless ? SDL_WINDOW_HIDDEN : 0);
-    SDL_Window* w = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1080, 1920, flags);
+    SDL_Window* w = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w) return 2;
     long long window = ns();
     SDL_GLContext c = SDL_GL_CreateContext(w);
@@ -111,10 +117,22 @@ int main(int argc, char** argv) {
         SDL_GL_SwapWindow(w);
     }
     glFinish();
+    long redraws = 0;
+    for (long long end = ns() + (long long)(seconds * 1e9); ns() < end;) {
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, 50)) continue;
+        int moved = e.type == SDL_MOUSEMOTION;
+        while (SDL_PollEvent(&e)) moved = moved || e.type == SDL_MOUSEMOTION;
+        if (!moved) continue;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        SDL_GL_SwapWindow(w);
+        ++redraws;
+    }
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     printf("floor entered_main_ns=%lld video_ns=%lld window_ns=%lld context_ns=%lld shaders_ns=%lld "
-           "first_present_ns=%lld later_present_ns=%lld maxrss_kb=%ld\n",
-           entered, video, window, context, shaders, first, later, usage.ru_maxrss);
+           "first_present_ns=%lld later_present_ns=%lld maxrss_kb=%ld redraws=%ld\n",
+           entered, video, window, context, shaders, first, later, usage.ru_maxrss, redraws);
     return 0;
 }
