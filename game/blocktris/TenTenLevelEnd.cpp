@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
-#include "engine/platform/Settings.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/RichText.h"
@@ -15,6 +14,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
+#include "game/progress/LevelEndCount.h"
 #include "game/ui/CollectionDialog.h"
 #include "game/ui/LevelEndPanelExperience.h"
 #include "game/ui/LevelEndPanelFrame.h"
@@ -54,10 +54,6 @@ constexpr float POP_GROW = 0.4f;
 constexpr float POP_SETTLE = 0.2f;
 constexpr float RIBBON_DELAY = 0.12f;
 
-constexpr const char* DONE_RUNS_KEY = "kv.p.1010.donelevelsfb";
-constexpr const char* DONE_TANGRAM_KEY = "kv.p.tan.donelevelsfb";
-constexpr const char* LEVEL_200_KEY = "kv.p.stats.lvl200";
-constexpr const char* LEVEL_200_EVENT = "total_level_end_200";
 
 const std::string& text(const char* key) {
     return LanguageManager::getInstance()->getStringForKey(key);
@@ -221,17 +217,12 @@ Node* TenTenLevelEnd::create(const Run& run, Actions actions, Node* dialogParent
 }
 
 void TenTenLevelEnd::sendGameOverAnalytics() {
-    Settings* settings = Settings::getInstance();
-    const int finished = settings->getIntegerForKey(DONE_RUNS_KEY, 0);
-    if (const char* event = tenten::gameOverMilestone(finished)) {
+    const LevelEndCount count = LevelEndCount::record(FinishedGame::BLOCKTRIS);
+    if (const char* event = tenten::gameOverMilestone(count.doneBefore)) {
         ZelInterface::sendFBEvent(event);
     }
-    settings->setIntegerForKey(DONE_RUNS_KEY, finished + 1);
-    if (tenten::reachesLevelMilestone(settings->getIntegerForKey(DONE_TANGRAM_KEY, 0),
-                                      finished + 1) &&
-        !settings->getBoolForKey(LEVEL_200_KEY, false)) {
-        settings->setBoolForKey(LEVEL_200_KEY, true);
-        ZelInterface::sendFBEvent(LEVEL_200_EVENT);
+    if (count.milestoneReached) {
+        ZelInterface::sendFBEvent(LevelEndCount::MILESTONE_EVENT);
     }
 }
 

@@ -95,10 +95,6 @@ const char* gameOverMilestone(int finishedBefore) {
     return nullptr;
 }
 
-bool reachesLevelMilestone(int tangramDone, int blocktrisDone) {
-    return static_cast<long long>(tangramDone) + 2LL * blocktrisDone >= LEVEL_MILESTONE;
-}
-
 int nearestCell(float boardCoordinate) {
     return static_cast<int>(std::lround(boardCoordinate / CELL));
 }

@@ -40,9 +40,6 @@ bool tutorialAllows(int step, int slot, int column, int row);
 /// The analytics event a finished run sends for the count of runs finished before it
 /// (2 -> "blocks_3_gameover"); null for other counts.
 const char* gameOverMilestone(int finishedBefore);
-/// Finished levels of both games (a Blocktris run counts twice) that send the level-200 event.
-constexpr int LEVEL_MILESTONE = 200;
-bool reachesLevelMilestone(int tangramDone, int blocktrisDone);
 
 /// Board cell of a coordinate along one axis in board units (nearest cell corner).
 int nearestCell(float boardCoordinate);

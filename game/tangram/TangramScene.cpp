@@ -19,6 +19,7 @@
 #include "engine/ui/MenuItem.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
+#include "game/progress/LevelEndCount.h"
 #include "game/progress/SoundEffects.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
@@ -45,9 +46,6 @@ constexpr int kBorderLayerZ = 0;
 constexpr float kFixedPieceAway = -500;
 constexpr const char* kLevelEndTimer = "LEVEL_END_DELAY";
 constexpr const char* kMapNullEvent = "ERROR.MAPNULL";
-constexpr const char* kDoneLevelsKey = "kv.p.tan.donelevelsfb";
-constexpr const char* kBlocktrisDoneKey = "kv.p.1010.donelevelsfb";
-constexpr const char* kLevel200Key = "kv.p.stats.lvl200";
 constexpr int kTitleGameList = 0;
 constexpr int kTitlePackPages = 1;
 constexpr int kTitleMapGrid = 2;
@@ -547,17 +545,12 @@ void TangramScene::callLevelEnd() {
 }
 
 void TangramScene::sendLevelEndAnalytics() {
-    engine::Settings* settings = engine::Settings::getInstance();
-    const int done = settings->getIntegerForKey(kDoneLevelsKey, 0);
-    if (const char* event = tangram_rules::levelEndMilestone(done)) {
+    const LevelEndCount count = LevelEndCount::record(FinishedGame::TANGRAM);
+    if (const char* event = tangram_rules::levelEndMilestone(count.doneBefore)) {
         ZelInterface::sendFBEvent(event);
     }
-    settings->setIntegerForKey(kDoneLevelsKey, done + 1);
-    if (tangram_rules::reachesTotal200(done + 1,
-                                       settings->getIntegerForKey(kBlocktrisDoneKey, 0)) &&
-        !settings->getBoolForKey(kLevel200Key, false)) {
-        settings->setBoolForKey(kLevel200Key, true);
-        ZelInterface::sendFBEvent(tangram_rules::TOTAL_200_EVENT);
+    if (count.milestoneReached) {
+        ZelInterface::sendFBEvent(LevelEndCount::MILESTONE_EVENT);
     }
 }
 

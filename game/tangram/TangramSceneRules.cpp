@@ -1,7 +1,5 @@
 #include "game/tangram/TangramSceneRules.h"
 
-#include "game/blocktris/TenTenRunRules.h"
-
 namespace tangram_rules {
 
 int pickByDraw(const std::vector<int>& candidates, const std::function<int()>& draw) {
@@ -37,10 +35,6 @@ const char* levelEndMilestone(int doneBefore) {
 }
 
 // One rule for both games: a Blocktris run counts twice.
-bool reachesTotal200(int tangramDone, int blocktrisDone) {
-    return tenten::reachesLevelMilestone(tangramDone, blocktrisDone);
-}
-
 std::string mapCaption(const std::string& entryName, int mapNumber) {
     return entryName + " - " + std::to_string(mapNumber);
 }

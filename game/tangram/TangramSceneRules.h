@@ -13,10 +13,6 @@ int pickByDraw(const std::vector<int>& candidates, const std::function<int()>& d
 
 /// Finished maps before this one (`doneBefore`) -> the event it sends, or null.
 const char* levelEndMilestone(int doneBefore);
-/// The one-time event of both games' finished levels, and whether `tangramDone` maps and
-/// `blocktrisDone` runs reach it.
-constexpr const char* TOTAL_200_EVENT = "total_level_end_200";
-bool reachesTotal200(int tangramDone, int blocktrisDone);
 
 /// The second caption line: entry name, " - ", map number.
 std::string mapCaption(const std::string& entryName, int mapNumber);

@@ -49,8 +49,6 @@ TEST(RunRules, ExperienceCrownsAndMilestones) {
     EXPECT_STREQ(gameOverMilestone(5), "blocks_6_gameover");
     EXPECT_STREQ(gameOverMilestone(9), "blocks_10_gameover");
     EXPECT_EQ(gameOverMilestone(3), nullptr);
-    EXPECT_FALSE(reachesLevelMilestone(197, 1));
-    EXPECT_TRUE(reachesLevelMilestone(198, 1));
     EXPECT_EQ(tutorialStepFromStored(4), 0);
     EXPECT_EQ(tutorialStepFromStored(2), 2);
     EXPECT_EQ(nearestCell(42.9f), 0);

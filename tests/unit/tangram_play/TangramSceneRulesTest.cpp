@@ -43,8 +43,6 @@ TEST(TangramSceneRules, MilestonesAndEventTexts) {
         const char* e = tangram_rules::levelEndMilestone(c.before);
         EXPECT_STREQ(e ? e : "", c.event ? c.event : "") << c.before;
     }
-    EXPECT_TRUE(tangram_rules::reachesTotal200(100, 50));
-    EXPECT_FALSE(tangram_rules::reachesTotal200(99, 50));
     EXPECT_EQ(tangram_rules::mapCaption("Easy", 3), "Easy - 3");
     EXPECT_EQ(tangram_rules::mapStartEvent("Square", "Easy", 3), "Square.Easy.3");
     EXPECT_EQ(tangram_rules::mapErrorEvent(5, "Square", "Easy", 3), "ERROR.5/Square/Easy/3");
