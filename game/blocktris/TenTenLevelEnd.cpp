@@ -89,12 +89,10 @@ Node* repeatPicture(const char* frame, float drop) {
     return plate;
 }
 
+constexpr const char* MENU_ICON = "interfaceIconMenu.png";
+
 Node* eyePicture(const char* frame, const Vec2& iconAt) {
-    Sprite* plate = Sprite::createWithSpriteFrameName(frame);
-    Sprite* icon = Sprite::createWithSpriteFrameName("interfaceIconMenu.png");
-    icon->setPosition(iconAt);
-    plate->addChild(icon, 1);
-    return plate;
+    return Frame::iconButtonPicture(frame, MENU_ICON, iconAt);
 }
 
 Node* continuePicture(const char* frame) {
@@ -137,7 +135,7 @@ Node* TenTenLevelEnd::create(const Run& run, Actions actions, Node* dialogParent
     box->addChild(title, Frame::TITLE_Z);
     if (xp > 0) {
         Label* xpLabel =
-            panelLabel(tenten::xpLabelText(xp), FONT_T, Frame::XP_LABEL_SIZE, Frame::PALE_TEXT);
+            panelLabel(Frame::xpText(xp), FONT_T, Frame::XP_LABEL_SIZE, Frame::PALE_TEXT);
         xpLabel->setPosition(Frame::XP_LABEL_AT);
         box->addChild(xpLabel, Frame::XP_LABEL_Z, TenTenScene::XP_LABEL_TAG);
     }

@@ -31,8 +31,6 @@ constexpr Milestone GAME_OVER_MILESTONES[] = {
 
 int xpForScore(int score) { return std::max(0, score) / POINTS_PER_XP; }
 
-std::string xpLabelText(int xp) { return "+" + std::to_string(xp) + "XP"; }
-
 int crownTarget(int highscore) {
     for (int threshold : CROWN_THRESHOLDS) {
         if (threshold > highscore) {

@@ -13,8 +13,6 @@ constexpr int POINTS_PER_XP = 100;
 
 /// Experience earned by a run (integer division; never negative).
 int xpForScore(int score);
-/// "+12XP" for 12.
-std::string xpLabelText(int xp);
 /// The smallest crown threshold above the stored best; 0 when every crown is won.
 int crownTarget(int highscore);
 

@@ -31,7 +31,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
-#include "game/ui/CollectionTitle.h"
+#include "game/ui/SceneFlow.h"
 #include "game/ui/VideoRewardPoll.h"
 
 using namespace engine;
@@ -473,7 +473,7 @@ void TenTenScene::onRepeat() {
 
 void TenTenScene::onLevelEndMenu() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-    if (Scene* next = TransitionFade::create(SCENE_FADE, CollectionTitle::createScene(0))) {
+    if (Scene* next = TransitionFade::create(SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
         Director::getInstance()->replaceScene(next);
     }
 }
@@ -542,7 +542,7 @@ void TenTenScene::onMenuButton() {
 
 void TenTenScene::leaveForTitle() {
     continued = false;
-    if (Scene* next = TransitionFade::create(SCENE_FADE, CollectionTitle::createScene(0))) {
+    if (Scene* next = TransitionFade::create(SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
         Director::getInstance()->replaceScene(next);
     }
 }

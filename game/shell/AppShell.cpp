@@ -14,10 +14,11 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
-#include "game/host/QuorlConsent.h"
+#include "game/ui/QuorlConsent.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
-#include "game/ui/CollectionTitle.h"
+#include "game/shell/SceneFlowTable.h"
+#include "game/ui/SceneFlow.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ std::vector<std::string> AppShell::spriteSheetFiles() {
 }
 
 bool AppShell::applicationDidFinishLaunching() {
+    fillSceneFlow();
     engine::Director* director = engine::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(FRAME_INTERVAL);
@@ -119,7 +121,7 @@ void AppShell::onLoaderTick(float) {
     if (!ZelInterface::isConInitDone()) return;  // the host is polled again a second later
     loadSoundsAndSheets();
     loaderDone = true;
-    engine::Scene* title = CollectionTitle::createScene(0);
+    engine::Scene* title = SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST);
     uploadSheetsAfterFirstFrame(title);
     engine::Director::getInstance()->replaceScene(title);
 }

@@ -29,8 +29,8 @@
 #include "game/tangram/TangramTile.h"
 #include "game/tangram/TangramTray.h"
 #include "game/tangram/TangramWorld.h"
-#include "game/ui/CollectionTitle.h"
-#include "game/ui/CollectionTopMenu.h"
+#include "game/ui/SceneFlow.h"
+#include "game/tangram/CollectionTopMenu.h"
 #include "game/ui/StoreRating.h"
 
 namespace {
@@ -46,9 +46,6 @@ constexpr int kBorderLayerZ = 0;
 constexpr float kFixedPieceAway = -500;
 constexpr const char* kLevelEndTimer = "LEVEL_END_DELAY";
 constexpr const char* kMapNullEvent = "ERROR.MAPNULL";
-constexpr int kTitleGameList = 0;
-constexpr int kTitlePackPages = 1;
-constexpr int kTitleMapGrid = 2;
 constexpr int kFreeButtonEvery = 3;
 
 engine::Vec2 visibleCentre() {
@@ -611,13 +608,13 @@ void TangramScene::onWorldCompleted(engine::Node* sender) {
     if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) {
         item->setEnabled(false);
     }
-    goToTitle(kTitlePackPages);
+    goToTitle(SceneFlow::Screen::TITLE_ENTRY_PAGES);
 }
 
 void TangramScene::goToNextMap(bool countFreeButton) {
     CollectionDB* db = CollectionDB::sharedDB();
     if (!db->nextLevel()) {
-        goToTitle(kTitleGameList);
+        goToTitle(SceneFlow::Screen::TITLE_GAME_LIST);
         return;
     }
     db->transferStartData();
@@ -630,14 +627,14 @@ void TangramScene::goToNextMap(bool countFreeButton) {
     removeChildByTag(SHINE_TAG);
 }
 
-void TangramScene::goToTitle(int mode) {
+void TangramScene::goToTitle(SceneFlow::Screen title) {
     if (leaving) {
         return;
     }
     leaving = true;
     inputBlocked = true;
     if (engine::Scene* next =
-            engine::TransitionFade::create(TITLE_FADE, CollectionTitle::createScene(mode))) {
+            engine::TransitionFade::create(TITLE_FADE, SceneFlow::create(title))) {
         engine::Director::getInstance()->replaceScene(next);
     }
 }
@@ -668,7 +665,7 @@ void TangramScene::deviceBackPressed() {
         undoLastPiece();
         return;
     }
-    goToTitle(kTitleMapGrid);
+    goToTitle(SceneFlow::Screen::TITLE_MAP_GRID);
 }
 
 // --- landing marker ----------------------------------------------------------------------------

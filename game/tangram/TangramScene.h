@@ -9,6 +9,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/tangram/TangramUndoHistory.h"
+#include "game/ui/SceneFlow.h"
 
 class CollectionTopMenu;
 class TangramMap;
@@ -137,9 +138,9 @@ private:
     void onWorldCompleted(engine::Node* sender);
     /// Closes the panel and gives input and the top bar back.
     void closeLevelEnd();
-    /// Loads the next map of the world, or goes to the title (mode 0) after the last.
+    /// Loads the next map of the world, or goes to the title's game list after the last.
     void goToNextMap(bool countFreeButton);
-    void goToTitle(int mode);
+    void goToTitle(SceneFlow::Screen title);
     /// What the map's pieces ask and tell this screen.
     void connectPieces();
 

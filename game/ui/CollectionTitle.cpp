@@ -12,15 +12,14 @@
 #include "engine/render/TransitionCrossFade.h"
 #include "engine/render/TransitionFade.h"
 #include "engine/ui/Menu.h"
-#include "game/blocktris/TenTenScene.h"
-#include "game/host/ZelCrossPromo.h"
+#include "game/ui/ZelCrossPromo.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
-#include "game/tangram/TangramScene.h"
 #include "game/ui/CollectionScrollMenu.h"
 #include "game/ui/CollectionDialog.h"
 #include "game/ui/VideoRewardPoll.h"
 #include "game/ui/RauteBackground.h"
+#include "game/ui/SceneFlow.h"
 #include "game/ui/TitleCards.h"
 #include "game/ui/TitleRules.h"
 #include "game/ui/TitleWidgets.h"
@@ -77,9 +76,6 @@ constexpr float PROMO_DELAY = 1.0f;
 const Vec2& origin() { return Director::getInstance()->getVisibleOrigin(); }
 const Size& visible() { return Director::getInstance()->getVisibleSize(); }
 CollectionDB* db() { return CollectionDB::sharedDB(); }
-
-/// The Tangram scene for the map the selection names; null when it cannot be built.
-engine::Scene* buildTangramScene() { return TangramScene::createScene(); }
 
 }  // namespace
 
@@ -345,7 +341,7 @@ void CollectionTitle::onGameCard(MenuItem* item) {
         return;
     }
     superMenu->setVisible(false);
-    if (engine::Scene* blocktris = TenTenScene::createScene()) {
+    if (engine::Scene* blocktris = SceneFlow::create(SceneFlow::Screen::BLOCKTRIS)) {
         Director::getInstance()->replaceScene(
             engine::TransitionFade::create(SCENE_FADE, blocktris));
     }
@@ -481,7 +477,7 @@ void CollectionTitle::fadeOutMapMenu() {
 
 void CollectionTitle::startGameScene() {
     db()->playSE(SE_LEVEL_START);
-    if (engine::Scene* game = buildTangramScene()) {
+    if (engine::Scene* game = SceneFlow::create(SceneFlow::Screen::TANGRAM)) {
         Director::getInstance()->replaceScene(
             engine::TransitionCrossFade::create(SCENE_FADE, game));
         return;

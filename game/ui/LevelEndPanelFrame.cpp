@@ -60,3 +60,14 @@ float LevelEndPanelFrame::fittedScale(const Sprite* ribbon, float visibleWidth) 
     const float width = ribbon->getContentSize().width;
     return width > 0 ? visibleWidth / width : 1.0f;
 }
+
+Node* LevelEndPanelFrame::iconButtonPicture(const char* frame, const char* icon,
+                                            const Vec2& iconAt) {
+    Sprite* plate = Sprite::createWithSpriteFrameName(frame);
+    Sprite* glyph = Sprite::createWithSpriteFrameName(icon);
+    glyph->setPosition(iconAt);
+    plate->addChild(glyph, 1);
+    return plate;
+}
+
+std::string LevelEndPanelFrame::xpText(int xp) { return "+" + std::to_string(xp) + "XP"; }

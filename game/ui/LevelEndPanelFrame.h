@@ -1,6 +1,8 @@
 #pragma once
 // The panel art both level-end panels stand on: a box of two end caps with a stretched middle,
 // the ribbon across its top, and where the parts both panels show sit on it (panel units).
+#include <string>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -35,6 +37,11 @@ struct LevelEndPanelFrame {
     engine::Sprite* addRibbon(int tag) const;
     /// The scale at which `ribbon` spans `visibleWidth`.
     static float fittedScale(const engine::Sprite* ribbon, float visibleWidth);
+    /// One picture of a side button: the plate `frame` with `icon` at `iconAt` on it.
+    static engine::Node* iconButtonPicture(const char* frame, const char* icon,
+                                           const engine::Vec2& iconAt);
+    /// "+12XP" for 12: the experience a level end gives, over the box's corner.
+    static std::string xpText(int xp);
 
     engine::Node* outer = nullptr;
     engine::Node* box = nullptr;

@@ -31,15 +31,20 @@ ALLOWED = {
     "engine/ui": ENGINE,
     "game/i18n": game(),
     "game/progress": game("i18n", "host", "tangram"),
-    "game/host": game("i18n", "progress", "ui"),
-    "game/tangram": game("progress", "host", "ui", "blocktris"),
+    "game/host": game("i18n"),
+    "game/tangram": game("i18n", "progress", "host", "ui"),
     "game/blocktris": game("i18n", "progress", "host", "ui"),
-    "game/ui": game("i18n", "progress", "host", "tangram", "blocktris"),
-    "game/shell": game("i18n", "progress", "host", "ui"),
+    "game/ui": game("i18n", "progress", "host"),
+    # The shell fills the scene-flow table, so it alone names every screen.
+    "game/shell": game("i18n", "progress", "host", "ui", "tangram", "blocktris"),
     "app": game("i18n", "progress", "host", "tangram", "blocktris", "ui", "shell") | {"app"},
     # The map generator checks maps with the game's own placement rule.
     "tools/mapgen": {"game/tangram"},
 }
+
+# Includes against the flow still to remove; without them the game folders' include graph has
+# no cycle. The progress store reads the Tangram register, which itself reads the store.
+KNOWN_BACK_EDGES = {("game/progress", "game/tangram")}
 
 SCANNED = ("engine", "game", "app", "tools")
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]', re.MULTILINE)
@@ -83,6 +88,43 @@ def check_file(rel, text):
     return faults
 
 
+def game_folder_edges(root):
+    """The include graph between game folders: folder -> folders it includes."""
+    edges = {}
+    for rel, path in source_files(root):
+        here = folder_of(rel)
+        if not here or not here.startswith("game/"):
+            continue
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for bracket, target in INCLUDE.findall(f.read()):
+                there = folder_of(target)
+                if bracket == '"' and there and there.startswith("game/") and there != here:
+                    edges.setdefault(here, set()).add(there)
+    return edges
+
+
+def cycles_in(edges):
+    """Each cycle of the graph once, as the tuple of its folders from the smallest."""
+    found = set()
+
+    def walk(start, node, path):
+        for nxt in sorted(edges.get(node, ())):
+            if nxt == start:
+                found.add(tuple(path))
+            elif nxt not in path and nxt > start:
+                walk(start, nxt, path + [nxt])
+
+    for start in sorted(edges):
+        walk(start, start, [start])
+    return found
+
+
+def unexpected_cycles(edges):
+    """Cycles left once the known back edges are taken out."""
+    forward = {a: {b for b in bs if (a, b) not in KNOWN_BACK_EDGES} for a, bs in edges.items()}
+    return sorted(cycles_in(forward))
+
+
 def source_files(root):
     for top in SCANNED:
         for base, _, names in os.walk(os.path.join(root, top)):
@@ -101,6 +143,8 @@ def main():
         count += 1
         with open(path, encoding="utf-8", errors="replace") as f:
             faults += check_file(rel, f.read())
+    for cycle in unexpected_cycles(game_folder_edges(root)):
+        faults.append("game folders include each other in a cycle: " + " -> ".join(cycle + (cycle[0],)))
     for fault in faults:
         print(fault)
     print(f"{count} files checked, {len(faults)} wrong includes")

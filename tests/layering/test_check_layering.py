@@ -50,5 +50,15 @@ class CheckLayering(unittest.TestCase):
                 self.assertEqual(check_layering.check_file(rel, line + "\n"), [])
 
 
+    def test_cycles_of_game_folders_are_found(self):
+        edges = {"game/a": {"game/b"}, "game/b": {"game/c"}, "game/c": {"game/a"},
+                 "game/d": {"game/a"}}
+        self.assertEqual(check_layering.cycles_in(edges), {("game/a", "game/b", "game/c")})
+        self.assertEqual(check_layering.cycles_in({"game/a": {"game/b"}, "game/b": set()}), set())
+        known = {"game/progress": {"game/tangram"}, "game/tangram": {"game/progress"}}
+        self.assertEqual(check_layering.unexpected_cycles(known), [])
+        self.assertEqual(len(check_layering.unexpected_cycles(edges)), 1)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -29,6 +29,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
 #include "game/tangram/TangramDB.h"
+#include "game/shell/SceneFlowTable.h"
 
 class TenTenSceneTest : public ::testing::Test {
 protected:
@@ -40,6 +41,7 @@ protected:
     }
 
     void SetUp() override {
+        fillSceneFlow();  // the screens switch through the flow table
         std::srand(SEED);
         std::filesystem::create_directories(scratchDir());
         engine::FileUtils::getInstance()->setSearchPaths({scratchDir(), TC_ASSET_DIR});

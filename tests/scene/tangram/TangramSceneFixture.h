@@ -33,7 +33,8 @@
 #include "game/tangram/TangramScene.h"
 #include "game/tangram/TangramTile.h"
 #include "game/tangram/TangramWorld.h"
-#include "game/ui/CollectionTopMenu.h"
+#include "game/tangram/CollectionTopMenu.h"
+#include "game/shell/SceneFlowTable.h"
 
 class TangramSceneTest : public ::testing::Test {
 protected:
@@ -46,6 +47,7 @@ protected:
     }
 
     void SetUp() override {
+        fillSceneFlow();  // the screens switch through the flow table
         std::srand(SEED);
         std::filesystem::create_directories(scratchDir());
         engine::FileUtils::getInstance()->setSearchPaths(

@@ -4,8 +4,8 @@
 #include "engine/render/Label.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MenuItem.h"
-#include "game/host/QuorlConsent.h"
-#include "game/host/ZelCrossPromo.h"
+#include "game/ui/QuorlConsent.h"
+#include "game/ui/ZelCrossPromo.h"
 #include "game/ui/CollectionScrollMenu.h"
 
 namespace {

@@ -20,13 +20,14 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "game/host/FakeHost.h"
 #include "game/host/HostMethods.h"
-#include "game/host/ZelCrossPromoData.h"
+#include "game/ui/ZelCrossPromoData.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramWorld.h"
 #include "game/ui/CollectionTitle.h"
+#include "game/shell/SceneFlowTable.h"
 
 class TitleTest : public ::testing::Test {
 protected:
@@ -37,6 +38,7 @@ protected:
     }
 
     void SetUp() override {
+        fillSceneFlow();  // the screens switch through the flow table
         std::srand(7);
         std::filesystem::create_directories(scratchDir());
         engine::FileUtils::getInstance()->setSearchPaths({scratchDir(), TC_ASSET_DIR});

@@ -4,7 +4,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/ui/Menu.h"
 #include "game/ui/CollectionScrollMenu.h"
-#include "game/ui/CollectionTopMenu.h"
+#include "game/tangram/CollectionTopMenu.h"
 #include "game/ui/TitleRules.h"
 #include "tests/support/RewardPopups.h"
 

@@ -41,7 +41,6 @@ TEST(RunRules, ExperienceCrownsAndMilestones) {
     EXPECT_EQ(xpForScore(99), 0);
     EXPECT_EQ(xpForScore(1250), 12);
     EXPECT_EQ(xpForScore(-5), 0);
-    EXPECT_EQ(xpLabelText(12), "+12XP");
     EXPECT_EQ(crownTarget(0), 500);
     EXPECT_EQ(crownTarget(2999), 3000);
     EXPECT_EQ(crownTarget(4500), 0);

@@ -1,8 +1,8 @@
 // The consent box's language choice and the cross-promotion's counter series.
 #include <gtest/gtest.h>
 
-#include "game/host/QuorlConsentTexts.h"
-#include "game/host/ZelCrossPromo.h"
+#include "game/ui/QuorlConsentTexts.h"
+#include "game/ui/ZelCrossPromo.h"
 #include "game/i18n/LanguageManager.h"
 
 TEST(QuorlConsentTexts, ItalianIsWrittenInWithoutLookups) {

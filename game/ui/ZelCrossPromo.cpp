@@ -1,4 +1,4 @@
-#include "game/host/ZelCrossPromo.h"
+#include "game/ui/ZelCrossPromo.h"
 
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Menu.h"
-#include "game/host/ZelCrossPromoData.h"
+#include "game/ui/ZelCrossPromoData.h"
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"

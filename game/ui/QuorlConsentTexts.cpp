@@ -1,4 +1,4 @@
-#include "game/host/QuorlConsentTexts.h"
+#include "game/ui/QuorlConsentTexts.h"
 
 #include <array>
 

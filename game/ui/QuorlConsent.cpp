@@ -1,4 +1,4 @@
-#include "game/host/QuorlConsent.h"
+#include "game/ui/QuorlConsent.h"
 
 #include <algorithm>
 
@@ -13,10 +13,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Menu.h"
-#include "game/host/QuorlConsentTexts.h"
+#include "game/ui/QuorlConsentTexts.h"
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
-#include "game/ui/CollectionTitle.h"
+#include "game/ui/SceneFlow.h"
 #include "game/ui/RauteBackground.h"
 
 using engine::Color3B;
@@ -299,7 +299,7 @@ void QuorlConsent::pollHostReady() {
 }
 
 void QuorlConsent::quorlloaded() {
-    if (engine::Scene* title = CollectionTitle::createScene(CollectionTitle::MODE_GAME_LIST)) {
+    if (engine::Scene* title = SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST)) {
         engine::Director::getInstance()->replaceScene(title);
     }
 }

@@ -16,8 +16,8 @@
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
 #include "game/tangram/TangramDB.h"
-#include "game/ui/CollectionTitle.h"
-#include "game/ui/CollectionTopMenu.h"
+#include "game/ui/SceneFlow.h"
+#include "game/tangram/CollectionTopMenu.h"
 #include "game/ui/VideoRewardPoll.h"
 
 using namespace engine;
@@ -373,7 +373,7 @@ void CollectionTopMenu::setMapStats(const std::string& first, const std::string&
 
 void CollectionTopMenu::onMenuButton() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-    if (Scene* next = TransitionFade::create(SCENE_FADE, CollectionTitle::createScene(0))) {
+    if (Scene* next = TransitionFade::create(SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
         Director::getInstance()->replaceScene(next);
     }
 }

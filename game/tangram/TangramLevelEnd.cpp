@@ -1,4 +1,4 @@
-#include "game/ui/TangramLevelEnd.h"
+#include "game/tangram/TangramLevelEnd.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +9,6 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
-#include "game/blocktris/TenTenRunRules.h"
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
@@ -85,12 +84,10 @@ Node* nextPicture(const char* frame, const std::string& caption, float drop) {
     return plate;
 }
 
+constexpr const char* EYE_ICON = "interfaceIconEye.png";
+
 Node* eyePicture(const char* frame, const Vec2& iconAt) {
-    Sprite* plate = Sprite::createWithSpriteFrameName(frame);
-    Sprite* icon = Sprite::createWithSpriteFrameName("interfaceIconEye.png");
-    icon->setPosition(iconAt);
-    plate->addChild(icon, 1);
-    return plate;
+    return Frame::iconButtonPicture(frame, EYE_ICON, iconAt);
 }
 
 // A full-screen see-through layer with the eye button in its middle.
@@ -153,7 +150,7 @@ Node* TangramLevelEnd::show(Callback next, int expReward, float doneBefore,
     title->setPosition(panelSize.width / 2, Frame::TITLE_Y);
     panel->addChild(title, Frame::TITLE_Z);
     if (expReward > 0) {
-        Label* xp = ttf(tenten::xpLabelText(expReward), FONT_BOLD, Frame::XP_LABEL_SIZE,
+        Label* xp = ttf(Frame::xpText(expReward), FONT_BOLD, Frame::XP_LABEL_SIZE,
                         Frame::PALE_TEXT, Vec2::ANCHOR_MIDDLE);
         xp->setPosition(Frame::XP_LABEL_AT);
         panel->addChild(xp, Frame::XP_LABEL_Z, LEVEL_END_XP_LABEL_TAG);

@@ -1,4 +1,4 @@
-#include "game/host/ZelCrossPromoData.h"
+#include "game/ui/ZelCrossPromoData.h"
 
 ZelCrossPromoData* ZelCrossPromoData::getInstance() {
     static ZelCrossPromoData* data = new ZelCrossPromoData();

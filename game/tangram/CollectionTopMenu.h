@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "game/ui/CollectionDialog.h"
-#include "game/ui/TangramLevelEnd.h"
+#include "game/tangram/TangramLevelEnd.h"
 
 namespace engine {
 class Label;
