@@ -48,6 +48,7 @@ constexpr float SCORE_SIZE = 66;
 constexpr float CROWN_Y = 245;
 constexpr float CROWN_SIZE = 46;
 constexpr float CROWN_MAX_WIDTH = 700;  // longer translations wrap inside the box
+constexpr float CROWN_BUTTON_GAP = 12;  // kept free between the crown line and the button row
 
 constexpr float POP_SCALE = 1.175f;
 constexpr float POP_GROW = 0.4f;
@@ -107,6 +108,19 @@ Node* continuePicture(const char* frame) {
     plate->addChild(icon, 1);
     plate->addChild(label, 1);
     return plate;
+}
+
+// The first line sits at CROWN_Y; further lines of a long translation go downwards, never up
+// into the score, and the whole text shrinks when they would reach the buttons at `floorY`.
+void placeCrownLine(RichText* crown, float centreX, float floorY) {
+    const float height = crown->getContentSize().height;
+    const int lines = std::max(1, crown->getLineCount());
+    const float top = CROWN_Y + height / static_cast<float>(lines) / 2;
+    if (height > top - floorY && height > 0) {
+        crown->setScale((top - floorY) / height);
+    }
+    crown->setAnchorPoint(Vec2(0.5f, 1));
+    crown->setPosition(centreX, top);
 }
 
 void popIn(Node* node, float delay, float fittedScale) {
@@ -204,8 +218,8 @@ Node* TenTenLevelEnd::create(const Run& run, Actions actions, Node* dialogParent
             "Reach # points to get the next crown", target);
         RichText* crown = RichText::create(hint, FONT_Q, CROWN_SIZE, Color4B(255, 255, 255, 255),
                                            CROWN_MAX_WIDTH, TextHAlignment::CENTER);
-        crown->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-        crown->setPosition(boxSize.width / 2, CROWN_Y);
+        placeCrownLine(crown, boxSize.width / 2,
+                       Frame::BUTTON_Y + repeat->getContentSize().height / 2 + CROWN_BUTTON_GAP);
         box->addChild(crown, Frame::TEXT_Z, TenTenScene::CROWN_HINT_TAG);
     }
 

@@ -7,6 +7,7 @@
 #include "engine/render/RichText.h"
 #include "engine/ui/Menu.h"
 #include "game/host/HostMethods.h"
+#include "game/i18n/LanguageManager.h"
 
 namespace {
 std::string labelText(const engine::Node* node) {
@@ -63,6 +64,24 @@ TEST_F(TenTenSceneTest, CrownHintNamesTheNextThreshold) {
         }
         director->reset();
     }
+}
+
+TEST_F(TenTenSceneTest, ALongCrownLineStaysBetweenTheScoreAndTheButtons) {
+    for (const char* language : {"en", "de", "es", "fr", "pl"}) {
+        LanguageManager::getInstance()->loadForLanguage(language);
+        settings()->setIntegerForKey("com.kv.tten.hscore", 1500);
+        restartStore();
+        open();
+        game->gameOver();
+        frames(60);
+        const engine::Rect crown = panelChild(TenTenScene::CROWN_HINT_TAG)->getBoundingBox();
+        const engine::Rect score = panelChild(TenTenScene::PANEL_SCORE_TAG)->getBoundingBox();
+        const engine::Rect repeat = panelButton(TenTenScene::REPEAT_BUTTON_TAG)->getBoundingBox();
+        EXPECT_LT(crown.getMaxY(), score.getMinY()) << language;
+        EXPECT_GT(crown.getMinY(), repeat.getMaxY()) << language;
+        director->reset();
+    }
+    LanguageManager::getInstance()->loadForLanguage("en");
 }
 
 TEST_F(TenTenSceneTest, FinishedRunsSendTheirMilestones) {
