@@ -37,9 +37,15 @@ constexpr float MAPS_PLATE_WIDTH = 223;
 constexpr float COUNTER_ICON_GAP = 10;
 constexpr float CARD_MARGIN = 24;
 constexpr float SCORE_LINE_Y = 130;
+// Cream cannot be read on the card's pale band; this brown stands 4.4:1 against it.
+constexpr engine::Color3B SCORE_ON_BAND{138, 74, 20};
 
 // Pack cards.
 constexpr float PACK_CARD_WIDTH = 850;
+// The bar art is larger than the bar it draws, so that its shadow can fade out: the end this
+// much wider, both pieces this much taller below the bar.
+constexpr float BAR_END_SHADOW_ROOM = 14;
+constexpr float BAR_SHADOW_ROOM_BELOW = 12;
 constexpr float PACK_PLATE_Y_SHIFTED = 0.48f;
 constexpr int PACK_WITH_SHIFTED_PLATE = 1;
 constexpr float PREVIEW_RAISE = 6;
@@ -166,12 +172,12 @@ Node* TitleCards::createSuperMenuCard(const char* title, const char* slotLeft,
                          1);
     } else {
         engine::Label* score =
-            tw::label(tw::text("Score"), tw::FONT_TITILLIUM_BOLD, GAME_COUNTER_SIZE, tw::CREAM);
+            tw::label(tw::text("Score"), tw::FONT_TITILLIUM_BOLD, GAME_COUNTER_SIZE, SCORE_ON_BAND);
         score->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
         score->setPosition(CARD_MARGIN, SCORE_LINE_Y);
         card->addChild(score, 2);
         engine::Label* best =
-            tw::label(std::to_string(a), tw::FONT_TITILLIUM_BOLD, GAME_COUNTER_SIZE, tw::CREAM);
+            tw::label(std::to_string(a), tw::FONT_TITILLIUM_BOLD, GAME_COUNTER_SIZE, SCORE_ON_BAND);
         best->setAnchorPoint(Vec2(1, 0));
         best->setPosition(GAME_CARD_WIDTH - CARD_MARGIN, SCORE_LINE_Y);
         card->addChild(best, 2);
@@ -204,11 +210,13 @@ Node* TitleCards::createGameMenuCard(const CollectionPackage* pack) {
 
     // The bar goes first so that the round plate lies over its left end.
     Sprite* barEnd = Sprite::createWithSpriteFrameName(art.barEnd);
-    Sprite* barMiddle = frameSprite(art.barMiddle, Vec2(0, 0.5f), m);
-    stretchTo(barMiddle, PACK_CARD_WIDTH - plate.width - barEnd->getContentSize().width);
+    const float barY = m.y - BAR_SHADOW_ROOM_BELOW / 2;
+    Sprite* barMiddle = frameSprite(art.barMiddle, Vec2(0, 0.5f), Vec2(m.x, barY));
+    const float barEndWidth = barEnd->getContentSize().width - BAR_END_SHADOW_ROOM;
+    stretchTo(barMiddle, PACK_CARD_WIDTH - plate.width - barEndWidth);
     card->addChild(barMiddle, 0);
     barEnd->setAnchorPoint(Vec2(0, 0.5f));
-    barEnd->setPosition(PACK_CARD_WIDTH - barEnd->getContentSize().width, m.y);
+    barEnd->setPosition(PACK_CARD_WIDTH - barEndWidth, barY);
     card->addChild(barEnd, 1);
     plateLeft->setAnchorPoint(Vec2(1, anchorY));
     plateLeft->setPosition(m);
