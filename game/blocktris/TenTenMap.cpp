@@ -96,7 +96,8 @@ void TenTenMap::buildLook() {
     addChild(strip({0.5f, 0}, {0, 0}, upward, FRAME_COLOR), FRAME_Z);
     addChild(strip({0.5f, 0}, {BOARD_SIZE, 0}, upward, FRAME_COLOR), FRAME_Z);
 
-    for (int i = 0; i < BOARD_SIDE; ++i) {
+    // Inner lines only: the frame draws the edges, and a line at 0 would cut its rounded corners.
+    for (int i = 1; i < BOARD_SIDE; ++i) {
         const float at = static_cast<float>(i) * CELL_SIZE;
         addChild(strip({0.5f, 0}, {at, 0}, Size(GRID_LINE_WIDTH, BOARD_SIZE), GRID_COLOR), GRID_Z);
         addChild(strip({0, 0.5f}, {0, at}, Size(BOARD_SIZE, GRID_LINE_WIDTH), GRID_COLOR), GRID_Z);

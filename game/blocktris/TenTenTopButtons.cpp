@@ -19,8 +19,9 @@ namespace {
 
 constexpr const char* FONT_BOLD = "fonts/TitilliumWeb-Bold.ttf";
 constexpr int VIDEO_PLACEMENT = 1;
-// Above the board: the gift box sits on the board's top corner and must not be covered by it.
-constexpr int TOP_MENU_Z = 20;
+// Above the board and the pieces: the gift box sits on the board's top corner and must not be
+// covered by it or by a piece dragged past it.
+constexpr int TOP_MENU_Z = TenTenScene::PIECE_Z + 1;
 constexpr float BUTTON_GAP = 20;
 // Top buttons.
 constexpr const char* TOP_BUTTON_FRAME = "interfaceButtonTopTangram.png";

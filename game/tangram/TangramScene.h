@@ -42,8 +42,10 @@ public:
     static constexpr int BACKGROUND_TAG = 1403;
     /// Pieces carry this plus their map-file id, so that scripts can find them.
     static constexpr int TILE_TAG_BASE = 2000;
-    static constexpr int TOP_BAR_Z = 4;
     static constexpr int TRAY_Z = 4;
+    /// Above the tray, whose pieces (placed or dragged) would otherwise cover the gift box and
+    /// the hint counter.
+    static constexpr int TOP_BAR_Z = TRAY_Z + 1;
     static constexpr int MAP_Z = 3;
     static constexpr int BACKGROUND_Z = 1;
     /// Key of the per-frame banner check.

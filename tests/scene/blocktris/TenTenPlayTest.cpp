@@ -317,3 +317,25 @@ TEST_F(TenTenSceneTest, GiftDialogClosedAfterTheRunEndedLeavesTheTopButtonsOff) 
     EXPECT_FALSE(game->getTopMenu()->isVisible());
     EXPECT_NE(panel(), nullptr);
 }
+
+TEST_F(TenTenSceneTest, GridLinesStayInsideTheBoardFrame) {
+    open();
+    int lines = 0;
+    for (const engine::Node* child : board->getChildren()) {
+        const engine::Color3B c = child->getColor();
+        if (c.r != 102 || c.g != 90 || c.b != 83) continue;  // the grid's colour
+        ++lines;
+        // A line on an edge would run through the frame's rounded corners.
+        const engine::Vec2 at = child->getPosition();
+        EXPECT_GT(std::max(at.x, at.y), 0.0f);
+        EXPECT_LT(std::max(at.x, at.y), TenTenMap::BOARD_SIZE);
+    }
+    EXPECT_EQ(lines, 2 * 9);  // the nine inner lines each way
+}
+
+TEST_F(TenTenSceneTest, TheTopButtonsDrawOverADraggedPiece) {
+    open();
+    const engine::Node* piece = game->getOffered(0);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_GT(game->getTopMenu()->getLocalZOrder(), piece->getLocalZOrder());
+}

@@ -152,3 +152,12 @@ TEST_F(TangramSceneTest, TheMenuButtonGoesBackToTheTitle) {
 }
 
 }  // namespace
+
+TEST_F(TangramSceneTest, TheTopBarDrawsOverEveryPiece) {
+    open(ENTRY_FX, 0);
+    const engine::Node* bar = scene->getChildByTag(TangramScene::TOP_BAR_TAG);
+    const engine::Node* tray = scene->getChildByTag(TangramScene::TRAY_TAG);
+    ASSERT_TRUE(bar && tray);
+    // Placed and dragged pieces are children of the tray.
+    EXPECT_GT(bar->getLocalZOrder(), tray->getLocalZOrder());
+}
