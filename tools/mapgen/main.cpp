@@ -3,6 +3,7 @@
 //   mapgen --check [DIR]                     validate shipped files, print the world table
 //   mapgen --preview OUT.png WORLD MAP [--dir DIR]   draw one map
 //   mapgen --sheet OUT.png WORLD [--dir DIR]          draw every map of a world
+//   mapgen --difficulty WORLD [--dir DIR]             each map's solve, in play order
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Catalogue.h"
+#include "Difficulty.h"
 #include "MapFormat.h"
 #include "Preview.h"
 #include "Shipping.h"
@@ -26,7 +28,8 @@ int usage() {
                  "usage: mapgen [--seed N] [--out DIR]\n"
                  "       mapgen --check [DIR]\n"
                  "       mapgen --preview OUT.png WORLD MAP [--dir DIR]\n"
-                 "       mapgen --sheet OUT.png WORLD [--dir DIR]\n");
+                 "       mapgen --sheet OUT.png WORLD [--dir DIR]\n"
+                 "       mapgen --difficulty WORLD [--dir DIR]\n");
     return 2;
 }
 
@@ -85,6 +88,25 @@ int runSheet(const std::string& out, const std::string& world, const std::string
     return mapgen::writeSheet(out, maps, SHEET_COLUMNS) ? 0 : 1;
 }
 
+int runDifficulty(const std::string& world, const std::string& dir) {
+    std::printf("%-6s %6s %9s %8s %6s %s\n", "map", "pieces", "solutions", "tries", "score", "");
+    int found = 0;
+    for (int i = 0; i < mapgen::MAPS_PER_WORLD; ++i) {
+        mapgen::MapData data;
+        if (!loadMap(dir, world, mapgen::mapName(i), data)) continue;
+        ++found;
+        const mapgen::Difficulty d = mapgen::measureDifficulty(data);
+        std::printf("%-6s %6zu %9d %8lld %6.1f %s\n", mapgen::mapName(i).c_str(),
+                    data.pieces.size(), d.solutions, static_cast<long long>(d.tries), d.score(),
+                    d.capped ? "stopped at a cap" : "");
+    }
+    if (found == 0) {
+        std::fprintf(stderr, "mapgen: no maps of world %s in %s\n", world.c_str(), dir.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,5 +127,6 @@ int main(int argc, char** argv) {
     if (rest[0] == "--preview" && rest.size() == 4)
         return runPreview(rest[1], rest[2], rest[3], dir);
     if (rest[0] == "--sheet" && rest.size() == 3) return runSheet(rest[1], rest[2], dir);
+    if (rest[0] == "--difficulty" && rest.size() == 2) return runDifficulty(rest[1], dir);
     return usage();
 }
