@@ -11,13 +11,13 @@
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
 #include "game/ui/CollectionDialog.h"
+#include "game/ui/LuckyBox.h"
 #include "game/ui/VideoRewardPoll.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* FONT_BOLD = "fonts/TitilliumWeb-Bold.ttf";
 constexpr int VIDEO_PLACEMENT = 1;
 // Above the board and the pieces: the gift box sits on the board's top corner and must not be
 // covered by it or by a piece dragged past it.
@@ -37,12 +37,6 @@ Sprite* frameSprite(const char* frame, const Vec2& anchor) {
     Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
     sprite->setAnchorPoint(anchor);
     return sprite;
-}
-
-Label* boldLabel(const std::string& text, float size, const Vec2& anchor) {
-    Label* label = Label::createWithTTF(text, FONT_BOLD, size);
-    label->setAnchorPoint(anchor);
-    return label;
 }
 
 // A circular top button picture: shadow with the face lifted on it, or the face alone.
@@ -116,38 +110,8 @@ bool TenTenTopButtons::isGiftDialogOpen() const {
 void TenTenTopButtons::openGiftDialog() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
     setActive(false);
-    constexpr float GIFT_FONT_SIZE = 52;
-    constexpr Color3B GIFT_TEXT_COLOR{239, 239, 239};
-    constexpr Color3B GIFT_NUMBER_COLOR{193, 196, 45};
-    Node* row = Node::create();
-    Label* offer = boldLabel("Watch a video to receive +", GIFT_FONT_SIZE, Vec2(0, 0.5f));
-    offer->setColor(GIFT_TEXT_COLOR);
-    Label* number =
-        boldLabel(std::to_string(VideoRewardPoll::ON_BOARD_HINTS), GIFT_FONT_SIZE, Vec2(0, 0.5f));
-    number->setColor(GIFT_NUMBER_COLOR);
-    Sprite* hint = frameSprite("interfaceHint.png", Vec2(0, 0.5f));
-    float width = 0;
-    float height = 0;
-    for (Node* part :
-         {static_cast<Node*>(offer), static_cast<Node*>(number), static_cast<Node*>(hint)}) {
-        width += part->getContentSize().width;
-        height = std::max(height, part->getContentSize().height);
-    }
-    float x = 0;
-    for (Node* part :
-         {static_cast<Node*>(offer), static_cast<Node*>(number), static_cast<Node*>(hint)}) {
-        part->setPosition(x, height / 2);
-        x += part->getContentSize().width;
-        row->addChild(part);
-    }
-    row->setContentSize(Size(width, height));
-    row->setAnchorPoint(Vec2(0.5f, 1));
-
-    constexpr int GIFT_BUTTON_FONT = 46;
-    Node* dialog = CollectionDialog::getDialogBox(
-        "Lucky Box", row, "Get Free Hints", "No, thanks", "ContinueButtonVideoIcon.png", "",
-        GIFT_BUTTON_FONT, GIFT_BUTTON_FONT, Size(654, 0), "pBoxUseHint1.png", "pBoxUseHint2.png",
-        [this](Node*) { closeGiftDialog(true); }, [this](Node*) { closeGiftDialog(false); });
+    Node* dialog = LuckyBox::createDialog([this](Node*) { closeGiftDialog(true); },
+                                          [this](Node*) { closeGiftDialog(false); });
     Node* host = dialogHost();
     const Size visible = screen.getContentSize();
     const Vec2 centre(visible.width / 2, visible.height / 2);
@@ -178,13 +142,5 @@ void TenTenTopButtons::checkGiftBox() {
 
 void TenTenTopButtons::startGiftAnimation() {
     giftAnimated = true;
-    Node* gift = giftItem->getNormalImage();
-    gift->runAction(RepeatForever::create(
-        Sequence::create({JumpBy::create(0.25f, Vec2::ZERO, 80, 1), DelayTime::create(0.03f),
-                          JumpBy::create(0.1f, Vec2::ZERO, 10, 1), DelayTime::create(0.025f),
-                          DelayTime::create(15.0f)})));
-    gift->runAction(RepeatForever::create(Sequence::create(
-        {RotateTo::create(0.1f, -8), RotateTo::create(0.05f, 8), DelayTime::create(0.1f),
-         RotateTo::create(0.03f, 0), RotateTo::create(0.04f, -6), RotateTo::create(0.02f, 6),
-         DelayTime::create(0.04f), RotateTo::create(0.025f, 0), DelayTime::create(15.0f)})));
+    LuckyBox::animateGift(giftItem->getNormalImage());
 }

@@ -16,6 +16,7 @@
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
 #include "game/tangram/TangramDB.h"
+#include "game/ui/LuckyBox.h"
 #include "game/ui/SceneFlow.h"
 #include "game/tangram/CollectionTopMenu.h"
 #include "game/ui/VideoRewardPoll.h"
@@ -37,7 +38,6 @@ constexpr const char* MAGNET_ON_FRAME = "interfaceIconMagnetOn.png";
 constexpr const char* MAGNET_OFF_FRAME = "interfaceIconMagnetOff.png";
 constexpr const char* DIALOG_ENDS = "pBoxUseHint1.png";
 constexpr const char* DIALOG_MIDDLE = "pBoxUseHint2.png";
-constexpr const char* VIDEO_ICON_FRAME = "ContinueButtonVideoIcon.png";
 
 constexpr int BACKGROUND_Z = 0;
 constexpr int COUNTER_Z = 1;
@@ -80,10 +80,6 @@ constexpr float GIFT_Y = -2.75f;           // of its height
 constexpr float OCCUPIED_BUTTONS = 1.35f;  // button heights below the bar image
 
 constexpr Size DIALOG_SIZE{654, 0};
-constexpr float LUCKY_FONT_SIZE = 46;
-constexpr float LUCKY_LINE_SIZE = 52;
-constexpr Color3B LUCKY_TEXT{239, 239, 239};
-constexpr Color3B LUCKY_AMOUNT{193, 196, 45};
 constexpr int VIDEO_PLACEMENT = 1;
 
 constexpr float FREE_HINTS_INTERVAL = 1.0f;
@@ -91,7 +87,6 @@ constexpr float MINUTE_INTERVAL = 60.0f;
 constexpr float SCENE_FADE = 1.0f;
 
 // The gift box's two attention animations, each followed by a long rest.
-constexpr float GIFT_REST = 15.0f;
 
 const std::string& text(const char* key) {
     return LanguageManager::getInstance()->getStringForKey(key);
@@ -445,29 +440,7 @@ void CollectionTopMenu::openLuckyBox() {
     }
     setMenuEnabled(false);
 
-    Node* line = Node::create();
-    Label* lead = makeLabel("Watch a video to receive +", FONT_BOLD, LUCKY_LINE_SIZE, LUCKY_TEXT,
-                            Vec2(0, 0.5f));
-    Label* amount = makeLabel(std::to_string(VideoRewardPoll::ON_BOARD_HINTS), FONT_BOLD, LUCKY_LINE_SIZE,
-                              LUCKY_AMOUNT, Vec2(0, 0.5f));
-    Sprite* icon = Sprite::createWithSpriteFrameName(HINT_ICON_FRAME);
-    icon->setAnchorPoint(Vec2(0, 0.5f));
-    float x = 0, tallest = 0;
-    for (Node* part : std::initializer_list<Node*>{lead, amount, icon}) {
-        tallest = std::max(tallest, part->getContentSize().height);
-    }
-    for (Node* part : std::initializer_list<Node*>{lead, amount, icon}) {
-        part->setPosition(x, tallest / 2);
-        x += part->getContentSize().width;
-        line->addChild(part);
-    }
-    line->setContentSize(Size(x, tallest));
-    line->setAnchorPoint(Vec2(0.5f, 1));
-
-    Node* dialog = CollectionDialog::getDialogBox(
-        "Lucky Box", line, "Get Free Hints", "No, thanks", VIDEO_ICON_FRAME, "",
-        static_cast<int>(LUCKY_FONT_SIZE), static_cast<int>(LUCKY_FONT_SIZE), DIALOG_SIZE,
-        DIALOG_ENDS, DIALOG_MIDDLE,
+    Node* dialog = LuckyBox::createDialog(
         [this](Node* sender) {
             closeDialog(
                 true, [](Node*) { ZelInterface::callShowVideo(VIDEO_PLACEMENT); }, sender);
@@ -529,17 +502,9 @@ void CollectionTopMenu::checkFreeHints() {
 }
 
 void CollectionTopMenu::startGiftAnimations() {
-    if (!giftBox) {
-        return;
+    if (giftBox) {
+        LuckyBox::animateGift(giftBox);
     }
-    giftBox->runAction(RepeatForever::create(
-        Sequence::create({JumpBy::create(0.25f, Vec2::ZERO, 80, 1), DelayTime::create(0.03f),
-                          JumpBy::create(0.1f, Vec2::ZERO, 10, 1), DelayTime::create(0.025f),
-                          DelayTime::create(GIFT_REST)})));
-    giftBox->runAction(RepeatForever::create(Sequence::create(
-        {RotateTo::create(0.1f, -8), RotateTo::create(0.05f, 8), DelayTime::create(0.1f),
-         RotateTo::create(0.03f, 0), RotateTo::create(0.04f, -6), RotateTo::create(0.02f, 6),
-         DelayTime::create(0.04f), RotateTo::create(0.025f, 0), DelayTime::create(GIFT_REST)})));
 }
 
 void CollectionTopMenu::pollVideoRewards() {
