@@ -9,9 +9,23 @@
   // filled whole; the game's design-resolution fitting takes care of the rest.
   var WIDEST_ASPECT = 9 / 16;
 
+  // The game lays its screens out once for the shape it starts with; later the canvas keeps that
+  // shape and only grows or shrinks with the window (a turned phone, a resized window).
+  var aspect = null;
+
   function fitCanvas() {
     var height = window.innerHeight;
-    var width = Math.min(window.innerWidth, Math.floor(height * WIDEST_ASPECT));
+    var width;
+    if (aspect === null) {
+      width = Math.min(window.innerWidth, Math.floor(height * WIDEST_ASPECT));
+      aspect = width / height;
+    } else {
+      width = Math.floor(height * aspect);
+      if (width > window.innerWidth) {
+        width = window.innerWidth;
+        height = Math.floor(width / aspect);
+      }
+    }
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
   }

@@ -181,6 +181,14 @@ test('the browser build plays from a first start to a kept reload', async (t) =>
     const box = await game.page.locator('#canvas').boundingBox();
     assert.ok(box.height > box.width, `the canvas is portrait: ${box.width}x${box.height}`);
     assert.ok(Math.abs(box.height - VIEWPORT.height) <= 1, 'the canvas fills the window height');
+    // A wider, lower window: the screens keep their shape, smaller and centred.
+    await game.page.setViewportSize({ width: 1000, height: 600 });
+    await game.pause(300);
+    const wide = await game.page.locator('#canvas').boundingBox();
+    assert.ok(Math.abs(wide.width / wide.height - box.width / box.height) < 0.01, 'the canvas keeps its shape');
+    assert.ok(Math.abs(wide.height - 600) <= 1 && Math.abs(wide.x + wide.width / 2 - 500) <= 1, 'fitted and centred');
+    await game.page.setViewportSize(VIEWPORT);
+    await game.pause(300);
   });
 
   await t.test('consent on a first start: the privacy notice opens, the first click starts the sound, Accept leads on', async () => {
