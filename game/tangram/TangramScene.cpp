@@ -34,8 +34,6 @@
 #include "game/ui/StoreRating.h"
 
 namespace {
-// Stencil fragments of the silhouette at or below this alpha do not clip the marker in.
-constexpr float kSilhouetteAlphaThreshold = 0.5f;
 // The screen's own colour, under everything.
 constexpr engine::Color4B kClearColour{183, 171, 161, 255};
 constexpr int kClearZ = 0;
@@ -213,10 +211,7 @@ void TangramScene::setMap(TangramMap* newMap) {
     if (map) {
         TangramPhysicsOverlay::attachTo(map, this);
     }
-    markerPiece = nullptr;
-    magnetOverlay = nullptr;
-    markerLayer = nullptr;
-    markerValid = 1;
+    marker.detach();
     resetList.clear();
     undoHistory.clear();
     levelEnded = false;
@@ -259,9 +254,7 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
         newMap->removeFromParent();
     }
     addChild(newMap, MAP_Z, MAP_TAG);
-    markerPiece = nullptr;
-    markerValid = 1;
-    attachMagnetOverlay();
+    marker.attachTo(map);
     sortTiles();
 }
 
@@ -271,9 +264,9 @@ void TangramScene::connectPieces() {
     callbacks.placedChanging = [this](TangramTile* piece, bool placed) {
         onTilePlaced(piece, placed);
     };
-    callbacks.showMarker = [this](bool visible) { setMagnetClipperVisible(visible); };
+    callbacks.showMarker = [this](bool visible) { marker.setVisible(visible); };
     callbacks.moveMarker = [this](TangramTile* piece, int gx, int gy, bool valid) {
-        setMagnetOffItemPosition(piece, gx, gy, valid);
+        marker.moveTo(piece, gx, gy, valid);
     };
     for (TangramTile* piece : map->tiles) {
         piece->setCallbacks(callbacks);
@@ -666,65 +659,4 @@ void TangramScene::deviceBackPressed() {
         return;
     }
     goToTitle(SceneFlow::Screen::TITLE_MAP_GRID);
-}
-
-// --- landing marker ----------------------------------------------------------------------------
-
-void TangramScene::attachMagnetOverlay() {
-    if (!map || !map->getBoardNode()) {
-        return;
-    }
-    engine::Node* stencil = nullptr;
-    if (auto* silhouette = dynamic_cast<engine::Sprite*>(
-            map->getBoardNode()->getChildByTag(TangramMap::SILHOUETTE_TAG))) {
-        engine::Sprite* copy = engine::Sprite::createWithTexture(silhouette->getTexture());
-        if (copy) {
-            copy->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-        }
-        stencil = copy;
-    }
-    if (!stencil) {
-        stencil = map->getMapStencil();
-    }
-    magnetOverlay = engine::ClippingNode::create(stencil);
-    magnetOverlay->setAlphaThreshold(kSilhouetteAlphaThreshold);
-    magnetOverlay->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-    magnetOverlay->setVisible(false);
-    markerLayer =
-        engine::ColorLayer::create(engine::Color4B(kMarkerValidColour, kMarkerOpacity), 0, 0);
-    magnetOverlay->addChild(markerLayer);
-    map->getBoardNode()->addChild(magnetOverlay, TangramMap::kMagnetOverlayZ);
-    markerPiece = nullptr;
-    markerValid = 1;
-}
-
-void TangramScene::setMagnetClipperVisible(bool visible) {
-    if (!magnetOverlay) {
-        return;
-    }
-    if (visible) {
-        magnetOverlay->setVisible(!TangramDB::getInstance()->isMagnetOn());
-    } else {
-        magnetOverlay->setVisible(false);
-        markerPiece = nullptr;
-    }
-}
-
-void TangramScene::setMagnetOffItemPosition(TangramTile* piece, int gx, int gy, bool valid) {
-    if (TangramDB::getInstance()->isMagnetOn() || !piece || !markerLayer || !map) {
-        return;
-    }
-    const float cell = static_cast<float>(TangramTile::kCellSize);
-    const float w = piece->getWidthCells() * cell, h = piece->getHeightCells() * cell;
-    if (piece != markerPiece) {
-        markerLayer->setContentSize(engine::Size(w, h));
-        markerPiece = piece;
-    }
-    markerLayer->setPosition(gx * cell,
-                             (map->getMapHeight() - gy - piece->getHeightCells()) * cell);
-    const int state = valid ? 1 : 0;
-    if (state != markerValid) {
-        markerValid = state;
-        markerLayer->setColor(valid ? kMarkerValidColour : kMarkerInvalidColour);
-    }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/tangram/TangramLandingMarker.h"
 #include "game/tangram/TangramUndoHistory.h"
 #include "game/ui/SceneFlow.h"
 
@@ -25,11 +26,6 @@ class Sprite;
 
 class TangramScene : public engine::Scene {
 public:
-    /// Landing marker colours and opacity.
-    static constexpr engine::Color3B kMarkerValidColour{53, 203, 217};
-    static constexpr engine::Color3B kMarkerInvalidColour{255, 0, 96};
-    static constexpr uint8_t kMarkerOpacity = 51;
-
     // Tags and z-orders of the scene's layers.
     static constexpr int SHINE_TAG = 2819;
     static constexpr int SHINE_Z = 9997;
@@ -104,17 +100,10 @@ public:
     /// The back key: closes a dialog or the panel, undoes, or goes back to the map grid.
     void deviceBackPressed();
 
-    /// Shows the landing marker overlay (only while the magnet is off); false hides it and
-    /// forgets the piece it was sized for.
-    void setMagnetClipperVisible(bool visible);
-    /// Moves the marker over the cells piece would cover at grid (gx, gy); nothing with the
-    /// magnet on.
-    void setMagnetOffItemPosition(TangramTile* piece, int gx, int gy, bool valid);
-    /// Puts the marker overlay into the map's board node, clipped to the silhouette.
-    void attachMagnetOverlay();
-    engine::ClippingNode* getMagnetOverlay() const { return magnetOverlay; }
-    engine::ColorLayer* getMarkerLayer() const { return markerLayer; }
-    bool isMarkerValid() const { return markerValid == 1; }
+    /// The landing marker of a drag while the magnet is off (TangramLandingMarker).
+    engine::ClippingNode* getMagnetOverlay() const { return marker.getOverlay(); }
+    engine::ColorLayer* getMarkerLayer() const { return marker.getLayer(); }
+    bool isMarkerValid() const { return marker.isValid(); }
 
     /// Pieces refuse touches while input is blocked (dialogs, level end).
     bool isInputBlocked() const { return inputBlocked; }
@@ -148,10 +137,7 @@ private:
 
     std::vector<TangramTile*> resetList;
     CollectionTopMenu* topBar = nullptr;
-    engine::ClippingNode* magnetOverlay = nullptr;
-    engine::ColorLayer* markerLayer = nullptr;
-    TangramTile* markerPiece = nullptr;
-    int markerValid = 1;
+    TangramLandingMarker marker;
     engine::EventListenerKeyboard* keyListener = nullptr;
     bool levelEnded = false;
     TangramMap* map = nullptr;
