@@ -15,27 +15,17 @@
 #include "game/tangram/TangramGeometry.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramPalette.h"
+#include "game/tangram/TangramPieceArt.h"
 #include "game/tangram/TangramRenderTarget.h"
 
 namespace {
 
-// Triangles of the white images are enlarged so that neighbouring triangles overlap a little.
-constexpr float kSeamlessGrow = 1.0f + 1.5f / TangramTile::kCellSize;
 // Durations of the piece movements, in seconds.
 constexpr float kPickUpScaleTime = 0.15f;
 constexpr float kSnapTime = 0.1f;
 constexpr float kReturnTime = 0.3f;
 // The piece hangs one cell above the finger, a little toward its centre of mass.
 constexpr float kGhostLeanFactor = 0.5f;
-// Rim of the tray shape.
-constexpr engine::Color3B kTrayRimColour{201, 187, 167};
-constexpr const char* kRimCircleFrame = "BorderCircle.png";
-constexpr const char* kRimLineFrame = "t10x10.png";
-constexpr float kRepresentativeLineWidth = 2.0f;
-
-engine::Vec2 grown(const engine::Vec2& p, const engine::Vec2& centroid) {
-    return centroid + (p - centroid) * kSeamlessGrow;
-}
 
 }  // namespace
 
@@ -140,22 +130,6 @@ engine::Vec2 TangramTile::getTileCenterOfGravityX() {
         centreNorm.y = (corners && h > 0) ? sy / static_cast<float>(corners) / h : 0.5f;
     }
     return centreNorm;
-}
-
-engine::DrawNode* TangramTile::getDrawNodeReprensative(const engine::Vec2& offset) const {
-    engine::DrawNode* node = engine::DrawNode::create(kRepresentativeLineWidth);
-    const engine::Color4F white(1, 1, 1, 1);
-    for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
-        engine::Vec2 c[3];
-        for (std::size_t k = 0; k < 3; ++k) {
-            c[k] = engine::Vec2(static_cast<float>(points[i + 2 * k] * kCellSize),
-                                static_cast<float>(points[i + 2 * k + 1] * kCellSize));
-        }
-        const engine::Vec2 g = (c[0] + c[1] + c[2]) / 3.0f;
-        node->drawTriangle(grown(c[0], g) + offset, grown(c[1], g) + offset,
-                           grown(c[2], g) + offset, white);
-    }
-    return node;
 }
 
 // --- placement ---------------------------------------------------------------------------------
@@ -555,39 +529,8 @@ void TangramTile::addTileBordersToNode(engine::Node* node, float mapScale) {
         return;
     }
     const float pieceScale = getScale();
-    const float rimScale = pieceScale / mapScale;
-    const std::size_t n = hullPoints.size() / 2;
-    const float h = tileRect.size.height;
-    auto corner = [&](std::size_t k) {
-        return getPosition() +
-               engine::Vec2(static_cast<float>(hullPoints[2 * k]) * kCellSize,
-                            (h - static_cast<float>(hullPoints[2 * k + 1])) * kCellSize) *
-                   pieceScale;
-    };
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t next = (k + 1) % n;
-        const engine::Vec2 a = corner(k);
-        const engine::Vec2 b = corner(next);
-        engine::Sprite* circle = engine::Sprite::createWithSpriteFrameName(kRimCircleFrame);
-        circle->setPosition(a);
-        circle->setColor(kTrayRimColour);
-        circle->setScale(rimScale);
-        node->addChild(circle, 2);
-        engine::Sprite* line = engine::Sprite::createWithSpriteFrameName(kRimLineFrame);
-        line->setAnchorPoint({0.0f, 0.5f});
-        line->setPosition(a);
-        const engine::Size frame = line->getContentSize();
-        const float thickness = circle->getContentSize().height * rimScale;
-        if (frame.width > 0 && frame.height > 0) {
-            line->setScaleX(a.distance(b) / frame.width);
-            line->setScaleY(thickness / frame.height);
-        }
-        const float dxCells = static_cast<float>(hullPoints[2 * next] - hullPoints[2 * k]);
-        const float dyCells = static_cast<float>(hullPoints[2 * next + 1] - hullPoints[2 * k + 1]);
-        line->setRotation(engine::radiansToDegrees(std::atan2(dyCells, dxCells)));
-        line->setColor(kTrayRimColour);
-        node->addChild(line, 1);
-    }
+    TangramPieceArt::addTrayRim(node, hullPoints, tileRect.size.height, getPosition(), pieceScale,
+                                pieceScale / mapScale);
     if (flatSprite) {
         if (flatSprite->getParent()) {
             flatSprite->removeFromParent();
@@ -639,7 +582,7 @@ engine::Size TangramTile::imageSize() const {
 void TangramTile::createTexture(engine::Node* parent, bool atAtlas,
                                 engine::RenderTexture* target) const {
     engine::ClippingNode* clip =
-        engine::ClippingNode::create(getDrawNodeReprensative(engine::Vec2::ZERO));
+        engine::ClippingNode::create(TangramPieceArt::representative(points, engine::Vec2::ZERO));
     clip->setContentSize(imageSize());
     clip->addChild(getTextureBG(imageSize()));
     if (atAtlas) {
@@ -654,7 +597,7 @@ void TangramTile::createTexture(engine::Node* parent, bool atAtlas,
 
 void TangramTile::createTextureWhite(engine::Node* parent, bool atAtlas,
                                      engine::RenderTexture* target) const {
-    engine::DrawNode* white = getDrawNodeReprensative(engine::Vec2::ZERO);
+    engine::DrawNode* white = TangramPieceArt::representative(points, engine::Vec2::ZERO);
     if (atAtlas) {
         white->setPosition(atlasPos);
     }

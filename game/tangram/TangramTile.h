@@ -65,9 +65,6 @@ public:
     bool isPointInside(float x, float y) const;
     /// Mean corner position divided by the rectangle size; computed once.
     engine::Vec2 getTileCenterOfGravityX();
-    /// White triangles (units, y downward as in the file) each enlarged about its centroid by
-    /// 1 + 1.5 / 96 so that no seam shows, moved by `offset`.
-    engine::DrawNode* getDrawNodeReprensative(const engine::Vec2& offset) const;
 
     // --- images --------------------------------------------------------------------------------
     /// Size of the piece's images in units (cells x 96).

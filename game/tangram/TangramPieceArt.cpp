@@ -1,0 +1,79 @@
+#include "game/tangram/TangramPieceArt.h"
+
+#include <cmath>
+
+#include "engine/render/DrawNode.h"
+#include "engine/render/Sprite.h"
+#include "game/tangram/TangramTile.h"
+
+namespace {
+
+constexpr float kCellSize = static_cast<float>(TangramTile::kCellSize);
+// Triangles of the white images are enlarged so that neighbouring triangles overlap a little.
+constexpr float kSeamlessGrow = 1.0f + 1.5f / kCellSize;
+constexpr float kRepresentativeLineWidth = 2.0f;
+// Rim of the tray shape.
+constexpr engine::Color3B kTrayRimColour{201, 187, 167};
+constexpr const char* kRimCircleFrame = "BorderCircle.png";
+constexpr const char* kRimLineFrame = "t10x10.png";
+constexpr int kRimLineZ = 1;
+constexpr int kRimCircleZ = 2;
+
+engine::Vec2 grown(const engine::Vec2& p, const engine::Vec2& centroid) {
+    return centroid + (p - centroid) * kSeamlessGrow;
+}
+
+}  // namespace
+
+engine::DrawNode* TangramPieceArt::representative(const std::vector<int>& points,
+                                                  const engine::Vec2& offset) {
+    engine::DrawNode* node = engine::DrawNode::create(kRepresentativeLineWidth);
+    const engine::Color4F white(1, 1, 1, 1);
+    for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
+        engine::Vec2 c[3];
+        for (std::size_t k = 0; k < 3; ++k) {
+            c[k] = engine::Vec2(static_cast<float>(points[i + 2 * k] * kCellSize),
+                                static_cast<float>(points[i + 2 * k + 1] * kCellSize));
+        }
+        const engine::Vec2 g = (c[0] + c[1] + c[2]) / 3.0f;
+        node->drawTriangle(grown(c[0], g) + offset, grown(c[1], g) + offset,
+                           grown(c[2], g) + offset, white);
+    }
+    return node;
+}
+
+void TangramPieceArt::addTrayRim(engine::Node* node, const std::vector<int>& hull,
+                                 float heightCells, const engine::Vec2& position, float pieceScale,
+                                 float rimScale) {
+    const std::size_t n = hull.size() / 2;
+    const float h = heightCells;
+    auto corner = [&](std::size_t k) {
+        return position + engine::Vec2(static_cast<float>(hull[2 * k]) * kCellSize,
+                                       (h - static_cast<float>(hull[2 * k + 1])) * kCellSize) *
+                              pieceScale;
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t next = (k + 1) % n;
+        const engine::Vec2 a = corner(k);
+        const engine::Vec2 b = corner(next);
+        engine::Sprite* circle = engine::Sprite::createWithSpriteFrameName(kRimCircleFrame);
+        circle->setPosition(a);
+        circle->setColor(kTrayRimColour);
+        circle->setScale(rimScale);
+        node->addChild(circle, kRimCircleZ);
+        engine::Sprite* line = engine::Sprite::createWithSpriteFrameName(kRimLineFrame);
+        line->setAnchorPoint({0.0f, 0.5f});
+        line->setPosition(a);
+        const engine::Size frame = line->getContentSize();
+        const float thickness = circle->getContentSize().height * rimScale;
+        if (frame.width > 0 && frame.height > 0) {
+            line->setScaleX(a.distance(b) / frame.width);
+            line->setScaleY(thickness / frame.height);
+        }
+        const float dxCells = static_cast<float>(hull[2 * next] - hull[2 * k]);
+        const float dyCells = static_cast<float>(hull[2 * next + 1] - hull[2 * k + 1]);
+        line->setRotation(engine::radiansToDegrees(std::atan2(dyCells, dxCells)));
+        line->setColor(kTrayRimColour);
+        node->addChild(line, kRimLineZ);
+    }
+}
