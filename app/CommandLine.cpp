@@ -9,11 +9,6 @@
 
 namespace {
 
-// No screen is narrower or wider than these; a window outside them is a typo, and a tall
-// sliver would make the full-height backdrop build a huge node tree.
-constexpr long kMinWindowSide = 200;
-constexpr long kMaxWindowSide = 16384;
-
 bool allDigits(const std::string& text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });

@@ -4,6 +4,11 @@
 
 #include "game/host/HostSetup.h"
 
+// No screen is narrower or wider than these; a window outside them is a typo, and a tall
+// sliver would make the full-height backdrop build a huge node tree.
+inline constexpr long kMinWindowSide = 200;
+inline constexpr long kMaxWindowSide = 16384;
+
 struct AppOptions {
     int windowWidth = 540;   ///< surface size in pixels
     int windowHeight = 960;

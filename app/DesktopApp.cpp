@@ -411,6 +411,10 @@ bool DesktopApp::screenshot(const std::string& path, std::string& error) {
 
 std::string DesktopApp::dumpScene() { return dumpNodeTree(engine::Director::getInstance()->getRunningScene()); }
 
+void DesktopApp::resizeWindow(int width, int height) {
+    if (window_) window_->setSize(width, height);  // reports the new size through onResize
+}
+
 void DesktopApp::enterBackground() {
     if (inBackground_ || !shell_) return;
     inBackground_ = true;

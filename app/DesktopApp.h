@@ -36,6 +36,7 @@ public:
     std::string dumpScene() override;
     void enterBackground() override;
     void enterForeground() override;
+    void resizeWindow(int width, int height) override;
     void requestQuit() override { quit_ = true; }
     bool quitRequested() const override;
 

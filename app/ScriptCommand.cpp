@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "app/CommandLine.h"
+
 namespace {
 
 constexpr float kMaxScriptSeconds = 3600.0f;
@@ -69,8 +71,16 @@ constexpr VerbShape kVerbs[] = {
     {"shot", ScriptVerb::Shot, 0, true},        {"dump", ScriptVerb::Dump, 0, true},
     {"background", ScriptVerb::Background, 0, false},
     {"foreground", ScriptVerb::Foreground, 0, false},
+    {"resize", ScriptVerb::Resize, 2, false},
     {"quit", ScriptVerb::Quit, 0, false},
 };
+
+bool isWindowSide(float side) {
+    return side == std::floor(side) && side >= static_cast<float>(kMinWindowSide) &&
+           side <= static_cast<float>(kMaxWindowSide);
+}
+
+bool isWindowSize(float width, float height) { return isWindowSide(width) && isWindowSide(height); }
 
 }  // namespace
 
@@ -113,6 +123,10 @@ ScriptParseResult parseScriptLine(const std::string& rawLine) {
         } else {
             c.x1 = values[0];
             c.y1 = values[1];
+        }
+        if (shape.verb == ScriptVerb::Resize && !isWindowSize(c.x1, c.y1)) {
+            return failure("a window side must be a whole number from " + std::to_string(kMinWindowSide) +
+                           " to " + std::to_string(kMaxWindowSide));
         }
         if (shape.hasPath) c.path = words[1];
         return success(c);

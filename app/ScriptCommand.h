@@ -10,6 +10,7 @@
 //   shot FILE.png                  write a screenshot
 //   dump FILE.json | dump -        write the node tree (to standard output with "-")
 //   background | foreground        the application leaves / returns to the screen
+//   resize W H                     the window becomes W x H pixels, as a user drags its edge
 //   quit                           end the program
 //
 // Coordinates are design units of the visible area, origin at its bottom-left corner.
@@ -18,7 +19,7 @@
 #include <optional>
 #include <string>
 
-enum class ScriptVerb { Wait, Tap, Press, Move, Release, Drag, KeyBack, Shot, Dump, Background, Foreground, Quit };
+enum class ScriptVerb { Wait, Tap, Press, Move, Release, Drag, KeyBack, Shot, Dump, Background, Foreground, Resize, Quit };
 
 struct ScriptCommand {
     ScriptVerb verb = ScriptVerb::Wait;

@@ -107,6 +107,10 @@ std::string ScriptRunner::execute(const ScriptCommand& c, std::ostream& out) {
             target_.enterForeground();
             target_.advanceFrame();
             return {};
+        case ScriptVerb::Resize:
+            target_.resizeWindow(static_cast<int>(c.x1), static_cast<int>(c.y1));
+            target_.advanceFrame();
+            return {};
         case ScriptVerb::Quit:
             target_.requestQuit();
             return {};

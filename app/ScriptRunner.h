@@ -24,6 +24,8 @@ public:
     virtual std::string dumpScene() = 0;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
+    /// The window becomes `width` x `height` pixels (checked by the parser).
+    virtual void resizeWindow(int width, int height) = 0;
     virtual void requestQuit() = 0;
     /// True once the program should end (quit command, window closed, the game ended itself).
     virtual bool quitRequested() const = 0;

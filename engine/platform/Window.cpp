@@ -144,13 +144,33 @@ bool Window::makeCurrent() {
 void Window::swapBuffers() { SDL_GL_SwapWindow(handles_->window); }
 
 void Window::setSize(int width, int height) {
-    SDL_SetWindowSize(handles_->window, width, height);
+    if (headless_) {
+        regrowOffscreen(width, height);
+    } else {
+        SDL_SetWindowSize(handles_->window, width, height);
+    }
     int oldW = pixelWidth_, oldH = pixelHeight_;
     refreshSizes();
     // The offscreen driver sends no size event, so report the change here when it happened.
     if ((oldW != pixelWidth_ || oldH != pixelHeight_) && callbacks_.onResize) {
         callbacks_.onResize(pixelWidth_, pixelHeight_);
     }
+}
+
+void Window::regrowOffscreen(int width, int height) {
+    // The offscreen driver makes a window's drawing surface once, at its first size; a window
+    // made at the new size takes over the context, which keeps every texture and buffer.
+    const Uint32 flags = SDL_GetWindowFlags(handles_->window);
+    SDL_Window* grown = SDL_CreateWindow(SDL_GetWindowTitle(handles_->window), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (grown && SDL_GL_MakeCurrent(grown, handles_->context) == 0) {
+        SDL_DestroyWindow(handles_->window);
+        handles_->window = grown;
+        return;
+    }
+    if (grown) SDL_DestroyWindow(grown);
+    SDL_GL_MakeCurrent(handles_->window, handles_->context);
+    log(std::string("Window: cannot resize the offscreen surface: ") + SDL_GetError());
 }
 
 void Window::enterBackground() {

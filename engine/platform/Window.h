@@ -91,6 +91,7 @@ private:
     Window();
     bool init(const WindowConfig& config);
     void refreshSizes();
+    void regrowOffscreen(int width, int height);
     void handleWindowEvent(const void* event);
     void enterBackground();
     void enterForeground();

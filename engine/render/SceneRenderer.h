@@ -17,7 +17,13 @@ public:
     void setClearColor(const Color4F& color) { clearColor_ = color; }
     Renderer& renderer() { return renderer_; }
 
+    /// True when `frame` (world units) shows more than `area`, a scene's layout area.
+    static bool showsBeyond(const Rect& frame, const Rect& area);
+
 private:
+    /// Limits what follows to `area`; false when no clip level is left (nothing is limited).
+    bool clipTo(const Rect& area);
+
     Renderer& renderer_;
     Color4F clearColor_{0, 0, 0, 1};
 };

@@ -9,7 +9,6 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/NineSliceSprite.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Menu.h"
@@ -169,9 +168,6 @@ void QuorlConsent::createConsentMenu() {
     const QuorlConsentTexts texts =
         QuorlConsentTexts::forLanguage(code, *LanguageManager::getInstance());
     engine::Director* director = engine::Director::getInstance();
-    if (auto* renderer = dynamic_cast<engine::SceneRenderer*>(director->getFrameDrawer())) {
-        renderer->setClearColor(engine::Color4F(CLEAR_COLOR));
-    }
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(SHEET, SHEET_TEXTURE);
     const Size vis = director->getVisibleSize();
     const Vec2 origin = director->getVisibleOrigin();

@@ -19,6 +19,7 @@ TEST(ScriptCommand, ParsesEveryVerb) {
         {"dump -", ScriptVerb::Dump, 0, 0, 0, 0, 0, "-"},
         {"background", ScriptVerb::Background, 0, 0, 0, 0, 0, ""},
         {"foreground", ScriptVerb::Foreground, 0, 0, 0, 0, 0, ""},
+        {"resize 1920 1080", ScriptVerb::Resize, 1920, 1080, 0, 0, 0, ""},
         {"quit", ScriptVerb::Quit, 0, 0, 0, 0, 0, ""},
     };
     for (const Case& c : cases) {
@@ -42,7 +43,8 @@ TEST(ScriptCommand, SkipsBlankAndCommentLinesAndRejectsMalformedOnes) {
     }
     for (const char* bad : {"tap 10", "tap 10 20 30", "wait", "wait -1", "wait nan", "wait 1e9", "tap x y",
                             "drag 1 2 3 4", "key home", "jump 1 2", "shot", "tap 1e300 2", "wait 2s",
-                            "wait 0x10", "wait inf", "tap 0x1p3 2"}) {
+                            "wait 0x10", "wait inf", "tap 0x1p3 2", "resize 199 960", "resize 540 16385",
+                            "resize 540.5 960", "resize 540"}) {
         EXPECT_FALSE(parseScriptLine(bad).ok()) << bad;
     }
 }
