@@ -197,7 +197,7 @@ void Renderer::countShaded(const Vec2* corners, std::size_t count) {
     const double pixels = clippedPolygonArea(corners, count, v.minX, v.minY, v.maxX, v.maxY) * pixelsPerUnit2;
     shadedPixels_ += pixels;
     if (t.maskOpen) {
-        maskShadedPixels_ += pixels;  // taken back when the mask becomes a scissor box
+        targets_.back().maskShadedPixels += pixels;  // taken back when the mask is a scissor box
     }
 }
 
@@ -235,7 +235,7 @@ Renderer::Batch& Renderer::batchFor(const DrawState& state, const Bounds& box,
     // Walk back from the newest batch: the draw may join a batch of its state when no batch
     // after that one overlaps it; a batch of another state in the way stops the walk.
     const float margin = target().margin;
-    for (std::size_t i = pendingCount_; i-- > 0;) {
+    for (std::size_t i = pendingCount_; i-- > joinFloor_;) {
         Batch& b = pending(i);
         if (b.state == state) {
             if (b.vertices.size() + vertexCount > kMaxBatchVertices) {
@@ -385,11 +385,24 @@ void Renderer::discardPending() {
     }
     pendingCount_ = 0;
     firstPending_ = 0;
+    joinFloor_ = 0;
 }
 
 void Renderer::sendOldest() {
     if (target().maskOpen && !target().maskStencilled) {
         stencilOpenMask();  // part of the mask goes out before the mask is known whole
+    }
+    if (target().maskDeferred) {
+        // Content goes out before all of it is known: the mask, the oldest batches, goes whole.
+        stencilDeferredMask(nullptr);
+        return;
+    }
+    sendFront();
+}
+
+void Renderer::sendFront() {
+    if (pendingCount_ == 0) {
+        return;
     }
     Batch& b = pending(0);
     if (!b.indices.empty()) {
@@ -408,12 +421,60 @@ void Renderer::sendOldest() {
     b.state.texture = nullptr;
     firstPending_ = (firstPending_ + 1) % kMaxBatchLookBack;
     --pendingCount_;
+    joinFloor_ = joinFloor_ > 0 ? joinFloor_ - 1 : 0;
+}
+
+void Renderer::stencilDeferredMask(const PixelBox* limit) {
+    Target& t = target();
+    t.maskDeferred = false;
+    const int level = t.clipDepth - 1;
+    const int depth = std::min(t.clipDepth, kMaxClipLevels);
+    t.stencilLevels |= 1u << level;
+    if (limit) {
+        // Content outside the box does not exist: the mask need not be drawn there either.
+        t.scissor[depth] = *limit;
+        t.scissored[depth] = true;
+    }
+    if (backend_) {
+        backend_->setScissor(t.scissored[depth], t.scissor[depth]);
+        backend_->beginStencilMask(level, t.maskInverted);
+    }
+    for (std::size_t sent = 0; sent < t.deferredMaskBatches && pendingCount_ > 0; ++sent) {
+        sendFront();
+    }
+    t.deferredMaskBatches = 0;
+    applyClipState(t);
+}
+
+bool Renderer::pendingBox(std::size_t first, PixelBox& box) const {
+    const Target& t = target();
+    if (first >= pendingCount_ || t.pixelWidth <= 0 || t.pixelHeight <= 0 || !(t.world.size.width > 0) ||
+        !(t.world.size.height > 0)) {
+        return false;
+    }
+    Bounds b = batches_[(firstPending_ + first) % kMaxBatchLookBack].bounds;
+    for (std::size_t i = first + 1; i < pendingCount_; ++i) {
+        b = unite(b, batches_[(firstPending_ + i) % kMaxBatchLookBack].bounds);
+    }
+    if (!std::isfinite(b.minX + b.maxX + b.minY + b.maxY)) {
+        return false;
+    }
+    const float sx = static_cast<float>(t.pixelWidth) / t.world.size.width;
+    const float sy = static_cast<float>(t.pixelHeight) / t.world.size.height;
+    // A pixel of slack on each side: filtering never reaches further than that.
+    const int left = std::clamp(static_cast<int>(std::floor((b.minX - t.world.getMinX()) * sx)) - 1, 0, t.pixelWidth);
+    const int right = std::clamp(static_cast<int>(std::ceil((b.maxX - t.world.getMinX()) * sx)) + 1, 0, t.pixelWidth);
+    const int bottom = std::clamp(static_cast<int>(std::floor((b.minY - t.world.getMinY()) * sy)) - 1, 0, t.pixelHeight);
+    const int top = std::clamp(static_cast<int>(std::ceil((b.maxY - t.world.getMinY()) * sy)) + 1, 0, t.pixelHeight);
+    box = PixelBox{left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+    return true;
 }
 
 void Renderer::flush() {
     while (pendingCount_ > 0) {
         sendOldest();
     }
+    joinFloor_ = 0;
     // Start again at the first slot so the big batch of a frame keeps reusing one buffer.
     firstPending_ = 0;
 }
@@ -441,8 +502,9 @@ bool Renderer::beginClipMask(bool inverted, float alphaThreshold) {
     t.scissored[t.clipDepth] = t.scissored[t.clipDepth - 1];
     t.maskOpen = true;
     t.maskStencilled = false;
+    t.maskDeferred = false;
     t.maskInverted = inverted;
-    maskShadedPixels_ = 0.0;
+    t.maskShadedPixels = 0.0;
     t.maskBounds = Bounds{kInfinity, kInfinity, -kInfinity, -kInfinity};
     maskAlphaThreshold_ = alphaThreshold;
     return true;
@@ -508,7 +570,7 @@ void Renderer::beginClipContent() {
         const int depth = std::min(t.clipDepth, kMaxClipLevels);
         if (pendingMaskIsBox(box)) {
             discardPending();
-            shadedPixels_ -= maskShadedPixels_;
+            shadedPixels_ -= t.maskShadedPixels;
             if (t.scissored[depth - 1]) {
                 const PixelBox& outer = t.scissor[depth - 1];
                 const int left = std::max(box.x, outer.x), bottom = std::max(box.y, outer.y);
@@ -519,12 +581,18 @@ void Renderer::beginClipContent() {
             t.scissor[depth] = box;
             t.scissored[depth] = true;
         } else {
-            stencilOpenMask();
+            // Kept back until its content is known: a large mask (a whole silhouette) around a
+            // small content (a marker) then fills only the content's box.
             t.scissor[depth] = t.scissor[depth - 1];
             t.scissored[depth] = t.scissored[depth - 1];
+            t.maskDeferred = true;
+            t.deferredMaskBatches = pendingCount_;
+            joinFloor_ = pendingCount_;
         }
     }
-    flush();
+    if (!t.maskDeferred) {
+        flush();
+    }
     if (t.maskOpen && t.clipDepth > 0) {
         // Stencil bits are only set where the mask drew (or everywhere but there, inverted).
         const Bounds& outer = t.visible[t.clipDepth - 1];
@@ -539,12 +607,39 @@ void Renderer::beginClipContent() {
         }
     }
     t.maskOpen = false;
-    applyClipState(t);
+    if (!t.maskDeferred) {
+        applyClipState(t);
+    }
 }
 
 void Renderer::endClip() {
-    flush();
     Target& t = target();
+    if (t.maskDeferred) {
+        PixelBox box;
+        if (!pendingBox(t.deferredMaskBatches, box)) {
+            // No content: the mask would change nothing that shows.
+            discardPending();
+            shadedPixels_ -= t.maskShadedPixels;
+            t.maskDeferred = false;
+            t.deferredMaskBatches = 0;
+        } else {
+            const int depth = std::min(t.clipDepth, kMaxClipLevels);
+            if (t.scissored[depth - 1]) {
+                const PixelBox& outer = t.scissor[depth - 1];
+                const int left = std::max(box.x, outer.x), bottom = std::max(box.y, outer.y);
+                const int right = std::min(box.x + box.width, outer.x + outer.width);
+                const int top = std::min(box.y + box.height, outer.y + outer.height);
+                box = PixelBox{left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+            }
+            if (countShaded_) {
+                const double boxPixels = static_cast<double>(box.width) * box.height;
+                shadedPixels_ -= t.maskShadedPixels - std::min(t.maskShadedPixels, boxPixels);
+            }
+            stencilDeferredMask(&box);
+        }
+    }
+    flush();
+    joinFloor_ = 0;
     if (t.clipDepth == 0) {
         return;
     }

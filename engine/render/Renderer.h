@@ -126,6 +126,11 @@ private:
         /// The open mask has gone to the stencil buffer (else it is still pending: a plain
         /// rectangle becomes a scissor box instead, which shades no pixel).
         bool maskStencilled = false;
+        /// A closed mask whose batches still wait at the front of the pending ring (the first
+        /// `deferredMaskBatches`), so that it can be drawn only where its content lies.
+        bool maskDeferred = false;
+        std::size_t deferredMaskBatches = 0;
+        double maskShadedPixels = 0.0;  ///< what the open or deferred mask covers
         uint32_t stencilLevels = 0;  ///< bit d: clip level d is a stencil mask
         /// scissor[d]: the box that clip depth d draws within, when scissored[d].
         std::array<PixelBox, kMaxClipLevels + 1> scissor{};
@@ -162,6 +167,14 @@ private:
     static float overlapMargin(const Target& t);
     /// Sends the open mask to the stencil buffer (it cannot be a scissor box).
     void stencilOpenMask();
+    /// Sends the deferred mask to the stencil buffer, within `limit` when given (the box of
+    /// all its content), else whole because more content may follow.
+    void stencilDeferredMask(const PixelBox* limit);
+    /// The pixel box around the pending batches from `first` on, grown by a pixel; false when
+    /// there are none.
+    bool pendingBox(std::size_t first, PixelBox& box) const;
+    /// Sends pending(0) as it is.
+    void sendFront();
     /// The pixel box the pending mask covers exactly, when it is one plain rectangle.
     bool pendingMaskIsBox(PixelBox& box) const;
     /// True when `quad` paints every pixel of the target in one opaque colour.
@@ -190,7 +203,7 @@ private:
     bool countShaded_ = false;
     double shadedPixels_ = 0.0;
     double lastFrameShadedPixels_ = 0.0;
-    double maskShadedPixels_ = 0.0;  ///< of shadedPixels_, what the open mask drew
+    std::size_t joinFloor_ = 0;  ///< pending batches below this index take no more draws
     uint64_t totalDrawCalls_ = 0;
     uint64_t frameCount_ = 0;
 };

@@ -278,9 +278,11 @@ TEST(RendererBatching, ClipsTargetsAndFlushesAreBarriers) {
         drawBox(*rig.renderer, t, {'a', 40, 40, 8, 8}, 4);  // apart, but past the clip
         rig.end();
         EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), 4);
+        // The stencil mask waits for its content and fills only the box around it.
         const std::vector<std::string> expected = {
-            "target 0",   "no scissor", "content 0", "clear",      "draw",      "mask 0", "draw",
-            "no scissor", "content 1",  "draw",      "no scissor", "content 0", "draw"};
+            "target 0", "no scissor",       "content 0", "clear",      "draw",      "scissor 19 0 10 9",
+            "mask 0",   "draw",             "scissor 19 0 10 9", "content 1", "draw", "no scissor",
+            "content 0", "draw"};
         EXPECT_EQ(rig.grid->log, expected);
     }
     {
@@ -332,8 +334,8 @@ TEST(RendererClipping, APlainRectangleMaskBecomesAScissorBox) {
     rig.end();
     const std::vector<std::string> expected = {
         "target 0",           "no scissor", "content 0", "clear",  "scissor 10 0 21 40", "content 0",
-        "draw",               "scissor 20 20 11 20",     "content 0", "draw", "mask 2", "draw",
-        "scissor 20 20 11 20", "content 4", "draw",      "scissor 20 20 11 20", "content 0",
+        "draw",               "scissor 20 20 11 20",     "content 0", "draw", "scissor 20 20 4 4", "mask 2",
+        "draw",               "scissor 20 20 4 4", "content 4", "draw", "scissor 20 20 11 20", "content 0",
         "scissor 10 0 21 40", "content 0",  "no scissor", "content 0"};
     EXPECT_EQ(rig.grid->log, expected);
     EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), 4) << "the two rectangles are never drawn";
@@ -361,10 +363,45 @@ TEST(RendererClipping, OnlyAnUprightOpaqueRectangleTakesTheScissor) {
         ASSERT_TRUE(rig.renderer->beginClipMask(c.inverted, c.alphaThreshold));
         rig.renderer->drawQuad(nullptr, c.quad, BlendFunc::ALPHA_PREMULTIPLIED);
         rig.renderer->beginClipContent();
+        rig.renderer->drawQuad(nullptr, c.quad, BlendFunc::ALPHA_PREMULTIPLIED);
         rig.renderer->endClip();
         rig.end();
         const bool stencilled = std::count(rig.grid->log.begin(), rig.grid->log.end(), "mask 0") == 1;
         EXPECT_EQ(stencilled, !c.scissor);
+    }
+}
+
+TEST(RendererClipping, AStencilMaskWaitsForItsContentUnlessMoreMustGoFirst) {
+    Textures t;
+    {
+        SCOPED_TRACE("no content: nothing to clip");
+        Rig rig;
+        ASSERT_TRUE(rig.renderer->beginClipMask(false, 1.0f));
+        drawTriangle(*rig.renderer, 0, 0, 60);
+        rig.renderer->beginClipContent();
+        rig.renderer->endClip();
+        rig.end();
+        EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), 0);
+    }
+    {
+        SCOPED_TRACE("a nested clip sends the mask whole first");
+        Rig rig;
+        ASSERT_TRUE(rig.renderer->beginClipMask(false, 1.0f));
+        drawTriangle(*rig.renderer, 0, 0, 60);
+        rig.renderer->beginClipContent();
+        drawBox(*rig.renderer, t, {'a', 2, 2, 4, 4}, 1);
+        ASSERT_TRUE(rig.renderer->beginClipMask(false, 1.0f));
+        drawTriangle(*rig.renderer, 2, 2, 20);
+        rig.renderer->beginClipContent();
+        drawBox(*rig.renderer, t, {'b', 4, 4, 4, 4}, 2);
+        rig.renderer->endClip();
+        drawBox(*rig.renderer, t, {'a', 30, 2, 4, 4}, 3);  // outside the first content's box
+        rig.renderer->endClip();
+        rig.end();
+        const std::vector<std::string> head(rig.grid->log.begin(), rig.grid->log.begin() + 7);
+        const std::vector<std::string> expected = {"target 0", "no scissor", "content 0", "clear",
+                                                   "no scissor", "mask 0", "draw"};
+        EXPECT_EQ(head, expected);
     }
 }
 
