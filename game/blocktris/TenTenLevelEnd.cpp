@@ -38,6 +38,7 @@ constexpr float CONTINUE_ICON_SCALE = 0.9f;
 constexpr float CONTINUE_FONT_SIZE = 36;  // 30 read too small on the button art
 constexpr float CONTINUE_ICON_Y = 0.62f;  // of the button height
 constexpr float CONTINUE_LABEL_Y = 0.26f;
+constexpr float CONTINUE_LABEL_MARGIN = 14;  // kept free on each side of the caption
 constexpr float PULSE_UP = 1.15f, PULSE_DOWN = 0.9f, PULSE_REST = 1.0f;
 constexpr float PULSE_UP_TIME = 0.75f, PULSE_DOWN_TIME = 1.5f, PULSE_REST_TIME = 0.75f;
 
@@ -102,8 +103,10 @@ Node* continuePicture(const char* frame) {
     Sprite* icon = Sprite::createWithSpriteFrameName("interfaceIconHint.png");
     icon->setScale(CONTINUE_ICON_SCALE);
     icon->setPosition(size.width / 2, size.height * CONTINUE_ICON_Y);
-    // Always this English word: the button art is sized for it.
-    Label* label = panelLabel("Continue", FONT_T, CONTINUE_FONT_SIZE, Color3B::WHITE);
+    Label* label = panelLabel(text("Continue"), FONT_T, CONTINUE_FONT_SIZE, Color3B::WHITE);
+    // The art is sized for the English word; a longer translation shrinks to fit it.
+    const float room = size.width - 2 * CONTINUE_LABEL_MARGIN;
+    if (label->getContentSize().width > room) label->setScale(room / label->getContentSize().width);
     label->setPosition(size.width / 2, size.height * CONTINUE_LABEL_Y);
     plate->addChild(icon, 1);
     plate->addChild(label, 1);

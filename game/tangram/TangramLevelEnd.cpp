@@ -367,7 +367,7 @@ void TangramLevelEnd::showLevelUp(Node* root, Node* bar) {
         return;
     }
     Node* dialog = CollectionDialog::getDialogBox(
-        text("Level Up!"), "Okay", "", LEVEL_UP_SIZE, "pBoxLevelUp1.png", "pBoxLevelUp2.png",
+        text("Level Up!"), text("Okay"), "", LEVEL_UP_SIZE, "pBoxLevelUp1.png", "pBoxLevelUp2.png",
         [this](Node*) {
             CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
             closeLevelUpDialog();

@@ -8,6 +8,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "game/i18n/LanguageManager.h"
 
 using namespace engine;
 
@@ -331,7 +332,8 @@ Node* popupPicture(const std::string& title, const std::string& text) {
     button->setColor(POPUP_BUTTON_COLOR);
     button->setAnchorPoint(Vec2(0.5f, 0));
     button->setPosition(boxSize.width / 2, POPUP_BUTTON_Y);
-    Label* okay = makeLabel("Okay", FONT_BOLD, BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
+    Label* okay = makeLabel(LanguageManager::getInstance()->getStringForKey("Okay"), FONT_BOLD,
+                             BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
     okay->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
     button->addChild(okay);
     box->addChild(button, POPUP_CONTENT_Z);

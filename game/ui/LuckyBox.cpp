@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "game/i18n/LanguageManager.h"
 #include "game/ui/VideoRewardPoll.h"
 
 using namespace engine;
@@ -34,9 +35,13 @@ Label* lineLabel(const std::string& text, const Color3B& colour) {
 }
 
 // "Watch a video to receive +2" and the hint icon, in one row.
+const std::string& text(const char* key) {
+    return LanguageManager::getInstance()->getStringForKey(key);
+}
+
 Node* offerLine() {
     Node* line = Node::create();
-    Label* lead = lineLabel("Watch a video to receive +", LINE_TEXT);
+    Label* lead = lineLabel(text("Watch a video to receive +"), LINE_TEXT);
     Label* amount = lineLabel(std::to_string(VideoRewardPoll::ON_BOARD_HINTS), LINE_AMOUNT);
     Sprite* icon = Sprite::createWithSpriteFrameName(HINT_ICON_FRAME);
     icon->setAnchorPoint(Vec2(0, 0.5f));
@@ -69,7 +74,7 @@ void LuckyBox::animateGift(Node* gift) {
 
 Node* LuckyBox::createDialog(CollectionDialog::DialogCallback onAccept,
                              CollectionDialog::DialogCallback onDecline) {
-    return CollectionDialog::getDialogBox("Lucky Box", offerLine(), "Get Free Hints", "No, thanks",
+    return CollectionDialog::getDialogBox(text("Lucky Box"), offerLine(), text("Get Free Hints"), text("No, thanks"),
                                           VIDEO_ICON_FRAME, "", BUTTON_FONT_SIZE, BUTTON_FONT_SIZE,
                                           DIALOG_SIZE, DIALOG_ENDS, DIALOG_MIDDLE,
                                           std::move(onAccept), std::move(onDecline));

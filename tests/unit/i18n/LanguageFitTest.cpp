@@ -31,6 +31,8 @@ constexpr float kPercentLine = 520;    // after the "99.99%" counter on the same
 constexpr float kCrownLine = 680;      // before the crown picture on the same line
 constexpr float kTab = 480;            // two tabs share the design width
 constexpr float kTopBarCaption = 300;  // beside the level badge and the score bars
+constexpr float kLuckyLine = 600;      // the dialog's 774 less "2", the hint icon and margins
+constexpr float kContinueLabel = 152;  // "ContinueButton" 180, less a margin each side
 constexpr float kConsentBodyWidth = 1080 - 128 - 260 - 200;
 constexpr float kConsentBodyHeight = 220;
 
@@ -52,6 +54,11 @@ const Fit kFits[] = {
     {"No", kBold, 70, kDialogButton},
     {"Back", kBold, 70, kDialogButton},
     {"Okay", kBold, 70, kDialogButton},
+    {"Lucky Box", kRegular, 70, kDialogTitle},
+    {"Get Free Hints", kBold, 46, kDialogButton},
+    {"No, thanks", kBold, 46, kDialogButton},
+    {"Watch a video to receive +", kBold, 52, kLuckyLine},
+    {"Continue", kBold, 36, kContinueLabel},
     {"Download", kRegular, 60, kDialogButton},
     {"No, Thanks", kRegular, 60, kDialogButton},
     {"Next", kBold, 60, kNextLabel},
