@@ -132,6 +132,11 @@ int lookFromDraws(int colorDraw, int textureDraw) {
     return (textureDraw % TEXTURE_COUNT) + (colorDraw % COLOR_COUNT) * (1 << LOOK_COLOR_SHIFT);
 }
 
+bool isKnownLook(int look) {
+    return look >= 0 && (look & LOOK_INDEX_MASK) < TEXTURE_COUNT &&
+           (look >> LOOK_COLOR_SHIFT) < COLOR_COUNT;
+}
+
 int lookColorIndex(int look) {
     return ((look >> LOOK_COLOR_SHIFT) & LOOK_INDEX_MASK) % COLOR_COUNT;
 }

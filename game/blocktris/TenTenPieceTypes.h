@@ -66,6 +66,8 @@ constexpr int LOOK_INDEX_MASK = 0xFF;
 /// The look made of two draws: colour from the first, texture from the second.
 int lookFromDraws(int colorDraw, int textureDraw);
 /// Indices of a look, folded into their tables so a stray look still names a frame.
+/// Whether `look` is one lookFromDraws can give (a texture and a colour in range).
+bool isKnownLook(int look);
 int lookColorIndex(int look);
 int lookTextureIndex(int look);
 /// Frame names of the tables.

@@ -22,6 +22,7 @@
 #include "game/blocktris/TenTenLayout.h"
 #include "game/blocktris/TenTenLevelEnd.h"
 #include "game/blocktris/TenTenMap.h"
+#include "game/blocktris/TenTenPieceTypes.h"
 #include "game/blocktris/TenTenPraise.h"
 #include "game/blocktris/TenTenRunRules.h"
 #include "game/blocktris/TenTenTile.h"
@@ -80,18 +81,53 @@ Scene* TenTenScene::createScene() {
 TenTenScene* TenTenScene::create() { return createAndInit<TenTenScene>(); }
 
 Scene* TenTenScene::createPreparedScene(const PreparedBoard& prepared) {
+    TenTenScene* layer = createWith(&prepared, nullptr);
     Scene* scene = Scene::create();
+    if (layer) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+TenTenScene* TenTenScene::createWith(const PreparedBoard* prepared,
+                                     const GameInProgress::BlocktrisRun* resumed) {
     auto* layer = new TenTenScene();
-    layer->prepared_ = &prepared;
+    layer->prepared_ = prepared;
+    layer->resumed_ = resumed;
     const bool built = layer->init();
     layer->prepared_ = nullptr;
+    layer->resumed_ = nullptr;
     if (!built) {
         delete layer;
-        return scene;
+        return nullptr;
     }
     layer->autorelease();
+    return layer;
+}
+
+Scene* TenTenScene::createResumedScene(const GameInProgress::BlocktrisRun& run) {
+    TenTenScene* layer = runFits(run) ? createWith(nullptr, &run) : nullptr;
+    if (!layer) {
+        return nullptr;
+    }
+    Scene* scene = Scene::create();
     scene->addChild(layer);
     return scene;
+}
+
+bool TenTenScene::runFits(const GameInProgress::BlocktrisRun& run) {
+    const bool cellsFit = std::all_of(run.looks.begin(), run.looks.end(), [](int look) {
+        return look == -1 || tenten::isKnownLook(look);
+    });
+    const bool offersFit =
+        std::all_of(run.offers.begin(), run.offers.end(), [](const auto& offer) {
+            return offer.used || (offer.type >= tenten::FIRST_TYPE &&
+                                  offer.type <= tenten::LAST_TYPE &&
+                                  offer.rotation >= 0 && offer.rotation < ROTATIONS &&
+                                  tenten::isKnownLook(offer.look));
+        });
+    return cellsFit && offersFit && run.score >= 0 && run.tutorialStep >= 0 &&
+           run.tutorialStep < tenten::TUTORIAL_DONE;
 }
 
 bool TenTenScene::init() {
@@ -104,12 +140,21 @@ bool TenTenScene::init() {
     setContentSize(visibleSize);
 
     const int tutorialStep = prepared_ ? 0 : TenTenTutorial::storedStep();
+    persists = !prepared_;
+    runOver = false;
     restrictLarge = highscoreBeaten = continued = false;
     score = 0;
     buildLayout();
     if (tutorialStep != 0) {
+        // A step resumes from its start, as its Restart does, with the points it began with.
+        if (resumed_ && resumed_->tutorialStep == tutorialStep) {
+            setScore(resumed_->score);
+        }
         ZelInterface::sendEvent(EVENT_TUTORIAL);
         tutorial.start(tutorialStep);
+    } else if (resumed_ && resumed_->tutorialStep == 0) {
+        restoreRun(*resumed_);
+        ZelInterface::sendEvent(EVENT_ON_MAP);
     } else if (prepared_) {
         layOutBoard(*prepared_);
         checkMapForSteps();
@@ -119,6 +164,7 @@ bool TenTenScene::init() {
         ZelInterface::sendEvent(EVENT_ON_MAP);
     }
     startTimers();
+    persistRun();
     return true;
 }
 
@@ -127,6 +173,75 @@ void TenTenScene::startFreeRun() {
     resetRun();
     ZelInterface::sendEvent(EVENT_ON_MAP);
     addTileSequences();
+    persistRun();
+}
+
+void TenTenScene::restoreRun(const GameInProgress::BlocktrisRun& run) {
+    board->clearMap();
+    removeOfferedPieces();
+    for (int c = 0; c < tenten::BOARD_SIDE; ++c) {
+        for (int r = 0; r < tenten::BOARD_SIDE; ++r) {
+            const int look = run.looks[static_cast<std::size_t>(c * tenten::BOARD_SIDE + r)];
+            if (look >= 0) {
+                addPreparedTile(look, c, r);
+            }
+        }
+    }
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        const auto& offer = run.offers[static_cast<std::size_t>(slot)];
+        if (!offer.used) {
+            addSeq(offer.type, offer.rotation, slot, offer.look);
+        }
+    }
+    setScore(run.score);
+    highscoreBeaten = run.highscoreBeaten;
+    continued = run.continued;
+    restrictLarge = run.restrictLarge;
+    // A run stored with every piece placed deals now, as the placement would have.
+    checkMapForSteps();
+}
+
+GameInProgress::BlocktrisRun TenTenScene::currentRun() const {
+    GameInProgress::BlocktrisRun run;
+    for (int c = 0; c < tenten::BOARD_SIDE; ++c) {
+        for (int r = 0; r < tenten::BOARD_SIDE; ++r) {
+            const TenTenTile* tile = board->tileAt(c, r);
+            run.looks[static_cast<std::size_t>(c * tenten::BOARD_SIDE + r)] =
+                tile ? tile->getLook() : -1;
+        }
+    }
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        auto& offer = run.offers[static_cast<std::size_t>(slot)];
+        if (const TenTenTileSeq* piece = offered[static_cast<std::size_t>(slot)]) {
+            offer.used = false;
+            offer.type = piece->pieceType;
+            offer.rotation = piece->rotation;
+            offer.look = piece->look;
+        }
+    }
+    run.tutorialStep = tutorial.getStep();
+    run.score = run.tutorialStep != 0 ? tutorial.getStepScore() : score;
+    run.highscoreBeaten = highscoreBeaten;
+    run.continued = continued;
+    run.restrictLarge = restrictLarge;
+    return run;
+}
+
+void TenTenScene::persistRun() {
+    if (!persists) {
+        return;
+    }
+    if (runOver) {
+        GameInProgress::clear();
+        return;
+    }
+    GameInProgress::saveBlocktris(currentRun());
+}
+
+void TenTenScene::abandonRun() {
+    if (persists) {
+        GameInProgress::clear();
+    }
 }
 
 void TenTenScene::addPreparedTile(int look, int column, int row) {
@@ -214,14 +329,14 @@ float TenTenScene::slotScaleFor(const TenTenTileSeq* piece) const {
     return (s > 1.0f || s <= 0.0f) ? 1.0f : s;
 }
 
-void TenTenScene::addSeq(int type, int rotation, int slot) {
+void TenTenScene::addSeq(int type, int rotation, int slot, int look) {
     if (slot < 0 || slot >= SLOT_COUNT) {
         return;
     }
     auto drop = [this](DragAndDropNode* node) { onPieceDropped(node); };
     auto move = [this](DragAndDropNode* node) { onPieceMoved(node); };
     TenTenTileSeq* piece =
-        TenTenTileSeq::createWithType(type, rotation, slot, drop, move, boardScale);
+        TenTenTileSeq::createWithType(type, rotation, slot, drop, move, boardScale, look);
     if (!piece) {
         return;
     }
@@ -307,6 +422,7 @@ void TenTenScene::onPieceDropped(DragAndDropNode* node) {
     offered[static_cast<std::size_t>(piece->slotIndex)] = nullptr;
     onSequencePlaced(placed, column, row);
     piece->removeFromParent();
+    persistRun();
 }
 
 void TenTenScene::onPieceCancelled(DragAndDropNode* node) {
@@ -436,6 +552,8 @@ void TenTenScene::checkMapForSteps() {
 }
 
 void TenTenScene::gameOver() {
+    runOver = true;
+    abandonRun();
     CollectionDB::sharedDB()->playSE(SE_1010_GAME_OVER);
     for (TenTenTileSeq* piece : offered) {
         if (piece) {
@@ -473,6 +591,7 @@ void TenTenScene::onRepeat() {
 
 void TenTenScene::onLevelEndMenu() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    abandonRun();
     if (Scene* next = TransitionFade::create(SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
         Director::getInstance()->replaceScene(next);
     }
@@ -484,14 +603,17 @@ void TenTenScene::onContinue() {
     if (continued || db->getHintNumber() < 1) {
         return;
     }
-    db->setHintNumber(db->getHintNumber() - 1);
     continued = true;
+    runOver = false;
     removeChildByTag(LEVEL_END_TAG);
     topButtons.setActive(true);
     board->deleteRandomLines(CONTINUE_LINES);
     removeOfferedPieces();
     restrictLarge = false;
     addTileSequences();
+    // The run is stored before the hint is spent: a kill in between costs the player nothing.
+    persistRun();
+    db->setHintNumber(db->getHintNumber() - 1);
 }
 
 // --- buttons and keys
@@ -530,9 +652,11 @@ void TenTenScene::resetRun() {
 
 void TenTenScene::restartRun() {
     continued = false;
+    runOver = false;
     board->clearMap();
     resetRun();
     addTileSequences();
+    persistRun();
 }
 
 void TenTenScene::onMenuButton() {
@@ -542,6 +666,7 @@ void TenTenScene::onMenuButton() {
 
 void TenTenScene::leaveForTitle() {
     continued = false;
+    abandonRun();
     if (Scene* next = TransitionFade::create(SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
         Director::getInstance()->replaceScene(next);
     }
@@ -551,6 +676,7 @@ void TenTenScene::onRestartButton() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
     if (tutorial.getStep() != 0) {
         tutorial.restartStep();
+        persistRun();
         return;
     }
     restartRun();

@@ -10,8 +10,10 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Math.h"
 #include "game/blocktris/TenTenBoardRules.h"
+#include "game/blocktris/TenTenTileSeq.h"
 #include "game/blocktris/TenTenTopButtons.h"
 #include "game/blocktris/TenTenTutorial.h"
+#include "game/progress/GameInProgress.h"
 
 namespace engine {
 class Label;
@@ -22,7 +24,6 @@ class Sprite;
 }  // namespace engine
 class DragAndDropNode;
 class TenTenMap;
-class TenTenTileSeq;
 
 class TenTenScene : public engine::Layer {
 public:
@@ -77,6 +78,11 @@ public:
     /// A free run on `prepared` instead of an empty board and a random deal, whatever tutorial
     /// step is stored (the store is not touched): screens that play would take long to reach.
     static engine::Scene* createPreparedScene(const PreparedBoard& prepared);
+    /// The run a killed process left, exactly as it was; null when it does not fit the game
+    /// (the caller then drops it).
+    static engine::Scene* createResumedScene(const GameInProgress::BlocktrisRun& run);
+    /// Whether every value of `run` is one this game can show.
+    static bool runFits(const GameInProgress::BlocktrisRun& run);
     static TenTenScene* create();
     /// Builds the screen; starts the tutorial or a run.
     bool init() override;
@@ -89,7 +95,7 @@ public:
     /// Deals three pieces, then decides what comes next.
     void addTileSequences();
     /// Makes one piece and puts it into slot `slot`.
-    void addSeq(int type, int rotation, int slot);
+    void addSeq(int type, int rotation, int slot, int look = TenTenTileSeq::RANDOM_LOOK);
     /// Scoring, line clearing and praise after `cells` tiles were placed; then what comes next.
     void onSequencePlaced(int cells, int column, int row);
     /// Adds points; true exactly when this call is the run's first to beat a stored best above 0.
@@ -104,6 +110,9 @@ public:
     void gameOver();
     /// The tutorial's placement rule (everything is allowed outside the tutorial).
     bool isSeqAllowedAt(const TenTenTileSeq* piece, int column, int row) const;
+
+    /// The run as it stands between two moves.
+    GameInProgress::BlocktrisRun currentRun() const;
 
     /// Empties the board and the slots, places `prepared`'s tiles and deals its pieces (at
     /// most three); the tutorial's boards are laid out this way.
@@ -132,6 +141,9 @@ public:
     engine::Vec2 dropPointFor(const TenTenTileSeq* piece, int column, int row) const;
 
 private:
+    /// A layer built on a prepared board or a stored run (either may be null); null on failure.
+    static TenTenScene* createWith(const PreparedBoard* prepared,
+                                   const GameInProgress::BlocktrisRun* resumed);
     void buildLayout();
     void startTimers();
     void onPieceMoved(DragAndDropNode* node);
@@ -158,9 +170,22 @@ private:
     void onLevelEndMenu();
     void onContinue();
     void addPreparedTile(int look, int column, int row);
+    /// Lays out a stored run: board, offered pieces, score and flags.
+    void restoreRun(const GameInProgress::BlocktrisRun& run);
+    /// Stores the run as it now stands (or that none is in progress once it has ended), so that
+    /// a killed process comes back to it.
+    void persistRun();
+    /// The run ends for good: nothing is left to resume.
+    void abandonRun();
 
     /// Set only while init builds a prepared scene.
     const PreparedBoard* prepared_ = nullptr;
+    /// Set only while init builds a resumed scene.
+    const GameInProgress::BlocktrisRun* resumed_ = nullptr;
+    /// Prepared screens never touch the stored run.
+    bool persists = true;
+    /// Game over: the level-end panel is open and the run is no longer resumable.
+    bool runOver = false;
     TenTenTutorial tutorial{*this};
     std::array<engine::Sprite*, SLOT_COUNT> slotFrames{};
     std::array<TenTenTileSeq*, SLOT_COUNT> offered{};

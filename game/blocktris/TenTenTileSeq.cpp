@@ -9,9 +9,10 @@
 using namespace engine;
 
 TenTenTileSeq* TenTenTileSeq::createWithType(int type, int rotation, int slot, Callback drop,
-                                             Callback move, float dragScale) {
+                                             Callback move, float dragScale, int look) {
     auto* piece = new TenTenTileSeq();
-    if (!piece->initWithType(type, rotation, slot, std::move(drop), std::move(move), dragScale)) {
+    if (!piece->initWithType(type, rotation, slot, std::move(drop), std::move(move), dragScale,
+                             look)) {
         delete piece;
         return nullptr;
     }
@@ -20,15 +21,19 @@ TenTenTileSeq* TenTenTileSeq::createWithType(int type, int rotation, int slot, C
 }
 
 bool TenTenTileSeq::initWithType(int type, int rot, int slot, Callback drop, Callback move,
-                                 float scale) {
+                                 float scale, int givenLook) {
     if (!initWithCallback(std::move(drop), std::move(move), scale)) {
         return false;
     }
     slotIndex = slot;
     pieceType = type;
-    const int colorDraw = std::rand();
-    const int textureDraw = std::rand();
-    look = tenten::lookFromDraws(colorDraw, textureDraw);
+    if (givenLook == RANDOM_LOOK) {
+        const int colorDraw = std::rand();
+        const int textureDraw = std::rand();
+        look = tenten::lookFromDraws(colorDraw, textureDraw);
+    } else {
+        look = givenLook;  // a resumed run shows the piece it had dealt
+    }
 
     const PieceTypeInfo& info = tenten::pieceTypeInfo(type);
     rotation = tenten::effectiveRotation(type, rot);

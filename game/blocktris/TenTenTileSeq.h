@@ -10,11 +10,14 @@ class TenTenTile;
 
 class TenTenTileSeq : public DragAndDropNode {
 public:
-    /// A new piece (type 1..20; -1 builds type 1), or null when it cannot be made.
+    /// Draws a piece's look at random.
+    static constexpr int RANDOM_LOOK = -1;
+    /// A new piece (type 1..20; -1 builds type 1) in `look`, or null when it cannot be made.
     static TenTenTileSeq* createWithType(int type, int rotation, int slot, Callback drop,
-                                         Callback move, float dragScale);
+                                         Callback move, float dragScale,
+                                         int look = RANDOM_LOOK);
     bool initWithType(int type, int rotation, int slot, Callback drop, Callback move,
-                      float dragScale);
+                      float dragScale, int look = RANDOM_LOOK);
 
     /// Adds one tile at the rotated place of unrotated cell (column, row); ignored outside the box.
     void addTile(int column, int row);

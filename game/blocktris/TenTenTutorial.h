@@ -19,6 +19,8 @@ public:
     static int storedStep();
     /// 1..3 while a step runs, 0 once the tutorial is over (or never ran).
     int getStep() const { return step; }
+    /// The score when the current step was laid out.
+    int getStepScore() const { return stepScore; }
     /// The hand that shows the drag; null when no step runs.
     engine::Sprite* getHand() const { return hand; }
 

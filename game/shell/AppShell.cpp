@@ -19,6 +19,8 @@
 #include "game/progress/CollectionDB.h"
 #include "game/shell/SceneFlowTable.h"
 #include "game/ui/SceneFlow.h"
+#include "game/progress/GameInProgress.h"
+#include "game/shell/GameResume.h"
 
 namespace {
 
@@ -121,9 +123,13 @@ void AppShell::onLoaderTick(float) {
     if (!ZelInterface::isConInitDone()) return;  // the host is polled again a second later
     loadSoundsAndSheets();
     loaderDone = true;
-    engine::Scene* title = SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST);
-    uploadSheetsAfterFirstFrame(title);
-    engine::Director::getInstance()->replaceScene(title);
+    // A game the process was killed in comes back as it was; otherwise the title.
+    engine::Scene* first = GameResume::sceneToResume();
+    if (!first) {
+        first = SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST);
+    }
+    uploadSheetsAfterFirstFrame(first);
+    engine::Director::getInstance()->replaceScene(first);
 }
 
 void AppShell::prefetchSheetPixels() {
@@ -202,4 +208,8 @@ void AppShell::applicationWillEnterForeground() {
     engine::Audio::getInstance()->resumeAll();
 }
 
-AppShell::~AppShell() { engine::Audio::getInstance()->end(); }
+AppShell::~AppShell() {
+    // Only a killed process comes back to its game: a normal end leaves nothing to resume.
+    GameInProgress::clear();
+    engine::Audio::getInstance()->end();
+}

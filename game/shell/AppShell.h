@@ -44,7 +44,7 @@ public:
     void applicationDidEnterBackground();
     /// The application is back: restart frames, then resume audio.
     void applicationWillEnterForeground();
-    /// Shuts the audio down.
+    /// The program ends normally: nothing is left to resume; shuts the audio down.
     ~AppShell();
 
     /// Preloads the sound effects and the sheets' frames in the start-up's order (later sheets

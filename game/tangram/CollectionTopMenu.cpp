@@ -15,6 +15,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
+#include "game/progress/GameInProgress.h"
 #include "game/tangram/TangramDB.h"
 #include "game/ui/LuckyBox.h"
 #include "game/ui/SceneFlow.h"
@@ -368,6 +369,7 @@ void CollectionTopMenu::setMapStats(const std::string& first, const std::string&
 
 void CollectionTopMenu::onMenuButton() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
+    GameInProgress::clear();  // leaving through the menu abandons the map
     if (Scene* next = TransitionFade::create(SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
         Director::getInstance()->replaceScene(next);
     }

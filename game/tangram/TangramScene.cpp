@@ -141,6 +141,181 @@ bool TangramScene::init() {
     return true;
 }
 
+engine::Scene* TangramScene::createResumed(const GameInProgress::TangramRun& run) {
+    CollectionDB* db = CollectionDB::sharedDB();
+    const CollectionPackage* package = db->getPackage(run.pack);
+    if (!package || run.entry >= static_cast<int>(package->entries.size())) {
+        return nullptr;
+    }
+    db->packMenuPage = run.page;
+    db->setParcelID(run.pack);
+    db->packEntryIndex = run.entry;
+    db->mapIndex = run.map;
+    db->transferStartData();
+    const TangramWorld* world = TangramDB::getInstance()->getActiveWorld();
+    if (!world || run.map >= world->getMapCount()) {
+        return nullptr;
+    }
+    // Built with the store left alone until the pieces are back: the map's empty start must not
+    // replace the stored state.
+    auto* scene = new TangramScene();
+    scene->restoring = true;
+    const bool built = scene->init() && scene->restoreMap(run);
+    scene->restoring = false;
+    if (!built) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+TangramTile* TangramScene::pieceWithId(int id) const {
+    if (!map) {
+        return nullptr;
+    }
+    const auto it = std::find_if(map->tiles.begin(), map->tiles.end(),
+                                 [id](const TangramTile* t) { return t->getTileId() == id; });
+    return it == map->tiles.end() ? nullptr : *it;
+}
+
+std::vector<TangramTile*> TangramScene::piecesById() const {
+    std::vector<TangramTile*> sorted = map ? map->tiles : std::vector<TangramTile*>{};
+    std::sort(sorted.begin(), sorted.end(), [](const TangramTile* a, const TangramTile* b) {
+        return a->getTileId() < b->getTileId();
+    });
+    return sorted;
+}
+
+bool TangramScene::restoreMap(const GameInProgress::TangramRun& run) {
+    if (!map || !map->getBoard() || run.fingerprint != fingerprint ||
+        run.pieces.size() != map->tiles.size()) {
+        return false;
+    }
+    // The tray order is drawn afresh at every load: pieces are named by their map-file id.
+    const std::vector<TangramTile*> pieces = piecesById();
+    bool fits = true;
+    // Hint pieces lie at their solution and are in no undo order; the others follow the order
+    // they were placed in, each tested as its drop was.
+    for (std::size_t i = 0; i < run.pieces.size() && fits; ++i) {
+        const GameInProgress::TangramRun::Piece& stored = run.pieces[i];
+        TangramTile* piece = pieces[i];
+        fits = stored.id == piece->getTileId();
+        if (!fits || !stored.placed) {
+            continue;
+        }
+        if (!piece->isEnabled() || piece->isLocked()) {
+            fits = false;
+        } else if (stored.byHint) {
+            const TangramGridPoint s = piece->getSolutionPos();
+            fits = static_cast<int>(std::trunc(s.x)) == stored.x &&
+                   static_cast<int>(std::trunc(s.y)) == stored.y;
+            if (fits) {
+                piece->placeTileAt(engine::Vec2(s.x, s.y), true);
+                piece->redrawTexture();
+            }
+        } else {
+            fits = std::count(run.undo.begin(), run.undo.end(), stored.id) == 1;
+        }
+    }
+    for (std::size_t k = 0; k < run.undo.size() && fits; ++k) {
+        TangramTile* piece = pieceWithId(run.undo[k]);
+        const auto stored = std::find_if(run.pieces.begin(), run.pieces.end(),
+                                         [id = run.undo[k]](const auto& p) { return p.id == id; });
+        fits = piece && stored != run.pieces.end() && stored->placed && !stored->byHint &&
+               piece->restorePlacement(stored->x, stored->y);
+    }
+    if (!fits) {
+        return false;
+    }
+    topBar->enableUndoButton(!undoHistory.empty() && !levelEnded);
+    lastStored = currentMap();
+    return true;
+}
+
+GameInProgress::TangramRun TangramScene::currentMap() const {
+    GameInProgress::TangramRun run;
+    const CollectionDB* db = CollectionDB::sharedDB();
+    run.page = db->packMenuPage;
+    run.pack = db->getParcelID();
+    run.entry = db->packEntryIndex;
+    run.map = db->mapIndex;
+    run.fingerprint = fingerprint;
+    if (!map) {
+        return run;
+    }
+    for (const TangramTile* piece : piecesById()) {
+        GameInProgress::TangramRun::Piece stored;
+        stored.id = piece->getTileId();
+        const bool fixed = piece->getBoard() &&
+                           piece->getBoard()->piece(piece->getBoardIndex()).fixed;
+        stored.placed = piece->isPlaced() && !fixed;
+        if (stored.placed) {
+            stored.byHint = piece->isLocked();
+            const engine::Vec2 at = piece->getPlacedPos();
+            stored.x = static_cast<int>(at.x);
+            stored.y = static_cast<int>(at.y);
+        }
+        run.pieces.push_back(stored);
+    }
+    for (int index : undoHistory.items()) {
+        if (index >= 0 && index < static_cast<int>(map->tiles.size())) {
+            run.undo.push_back(map->tiles[static_cast<std::size_t>(index)]->getTileId());
+        }
+    }
+    return run;
+}
+
+int TangramScene::mapFingerprint() const {
+    // FNV-1a over what a placement depends on: each piece's shape, solution and fixed mark,
+    // in an order that does not depend on the load.
+    constexpr uint32_t FNV_OFFSET = 2166136261u;
+    constexpr uint32_t FNV_PRIME = 16777619u;
+    constexpr float SUBCELL = 16.0f;
+    const auto mix = [](uint32_t& hash, int value) {
+        hash = (hash ^ static_cast<uint32_t>(value)) * FNV_PRIME;
+    };
+    const TangramBoard* board = map ? map->getBoard() : nullptr;
+    if (!board) {
+        return 0;
+    }
+    std::vector<uint32_t> pieceHashes;
+    for (int i = 0; i < board->pieceCount(); ++i) {
+        const TangramBoard::Piece& piece = board->piece(i);
+        uint32_t hash = FNV_OFFSET;
+        for (int v : piece.points) mix(hash, v);
+        for (int v : piece.hull) mix(hash, v);
+        mix(hash, static_cast<int>(std::lround(piece.solution.x * SUBCELL)));
+        mix(hash, static_cast<int>(std::lround(piece.solution.y * SUBCELL)));
+        mix(hash, piece.fixed ? 1 : 0);
+        pieceHashes.push_back(hash);
+    }
+    std::sort(pieceHashes.begin(), pieceHashes.end());
+    uint32_t hash = FNV_OFFSET;
+    for (uint32_t h : pieceHashes) mix(hash, static_cast<int>(h));
+    return static_cast<int>(hash & 0x7fffffffu);
+}
+
+void TangramScene::persistMap() {
+    engine::Director* director = engine::Director::getInstance();
+    // Once another scene is on its way in, this map has been left (or solved and left).
+    const bool replaced = director->getNextScene() ||
+                          (isRunning() && director->getRunningScene() != this);
+    if (restoring || leaving || mapFinished || !map || replaced) {
+        return;
+    }
+    if (std::any_of(map->tiles.begin(), map->tiles.end(),
+                    [](const TangramTile* piece) { return piece->isDragging(); })) {
+        return;
+    }
+    GameInProgress::TangramRun run = currentMap();
+    if (run == lastStored && GameInProgress::stored() == GameInProgress::Game::TANGRAM) {
+        return;
+    }
+    GameInProgress::saveTangram(run);
+    lastStored = std::move(run);
+}
+
 void TangramScene::buildBackground() {
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();
@@ -222,6 +397,7 @@ void TangramScene::setMap(TangramMap* newMap) {
 void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
     resetList.clear();
     levelEnded = false;
+    mapFinished = false;
     if (!newMap || !mapWorld) {
         setMap(nullptr);
         ZelInterface::sendEvent(kMapNullEvent);
@@ -256,6 +432,8 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
     addChild(newMap, MAP_Z, MAP_TAG);
     marker.attachTo(map);
     sortTiles();
+    fingerprint = mapFingerprint();
+    persistMap();  // a new map is the game in progress from its first frame
 }
 
 void TangramScene::connectPieces() {
@@ -268,6 +446,7 @@ void TangramScene::connectPieces() {
     callbacks.moveMarker = [this](TangramTile* piece, int gx, int gy, bool valid) {
         marker.moveTo(piece, gx, gy, valid);
     };
+    callbacks.dragEnded = [this](TangramTile*) { persistMap(); };
     for (TangramTile* piece : map->tiles) {
         piece->setCallbacks(callbacks);
     }
@@ -381,7 +560,7 @@ int TangramScene::indexOf(const TangramTile* piece) const {
 }
 
 void TangramScene::onTilePlaced(TangramTile* piece, bool placed) {
-    if (placed) {
+    if (placed && !restoring) {
         CollectionDB::sharedDB()->playSE(SE_PLACE_PIECE);
     }
     if (!piece || piece->isLocked() || !map) {
@@ -449,6 +628,7 @@ void TangramScene::undoLastPiece() {
     if (undoHistory.empty()) {
         topBar->enableUndoButton(false);
     }
+    persistMap();
 }
 
 void TangramScene::resetAllPieces() {
@@ -461,6 +641,7 @@ void TangramScene::resetAllPieces() {
         }
     }
     topBar->enableUndoButton(false);
+    persistMap();
 }
 
 void TangramScene::useHint() {
@@ -505,6 +686,8 @@ void TangramScene::useHint() {
     piece->redrawTexture();
     sendBackResetList();
     topBar->enableUndoButton(!undoHistory.empty());
+    // The move is stored before the hint is spent: a kill in between costs the player nothing.
+    persistMap();
     CollectionDB* db = CollectionDB::sharedDB();
     db->setHintNumber(db->getHintNumber() - 1);
     topBar->updateHintDisplay();
@@ -561,6 +744,9 @@ void TangramScene::showLevelEndPanel() {
         reward = reg->getActiveMapExp();
         map->setDone(active->getName());
     }
+    // Solved and stored as solved: a kill from here on comes back to the title.
+    mapFinished = true;
+    GameInProgress::clear();
     float after = solvedShare(active);
     const bool interstitial = ZelInterface::showInstertial();
     const bool worldCompleted = after >= 1.0f && before != 1.0f;
@@ -626,6 +812,7 @@ void TangramScene::goToTitle(SceneFlow::Screen title) {
     }
     leaving = true;
     inputBlocked = true;
+    GameInProgress::clear();
     if (engine::Scene* next =
             engine::TransitionFade::create(TITLE_FADE, SceneFlow::create(title))) {
         engine::Director::getInstance()->replaceScene(next);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/progress/GameInProgress.h"
 #include "game/tangram/TangramLandingMarker.h"
 #include "game/tangram/TangramUndoHistory.h"
 #include "game/ui/SceneFlow.h"
@@ -57,6 +58,9 @@ public:
     /// What the title starts a level with: a new scene as `create`, null when the active map
     /// cannot be built.
     static engine::Scene* createScene();
+    /// The map a killed process left, with its pieces and undo order as they were; null when
+    /// the selection, the map file or a placement no longer fits (the caller drops it).
+    static engine::Scene* createResumed(const GameInProgress::TangramRun& run);
     /// Builds the screen and loads the active map; true only when it loaded.
     bool init() override;
     ~TangramScene() override;
@@ -87,6 +91,13 @@ public:
     bool isLevelEnded() const { return levelEnded; }
     /// Indexes (in the map's pieces) in the order they were placed.
     const std::vector<int>& getUndoHistory() const { return undoHistory.items(); }
+    /// The map in progress as it stands: selection, placed pieces, undo order.
+    GameInProgress::TangramRun currentMap() const;
+    /// A number that changes when the map file's pieces change.
+    int mapFingerprint() const;
+    /// Stores the map in progress when it changed since the last store and no piece is in a
+    /// finger (a half move is never stored); called at the end of every move.
+    void persistMap();
 
     // What the top bar's buttons do.
     /// Takes the last placed piece back to the tray.
@@ -134,6 +145,11 @@ private:
     void goToTitle(SceneFlow::Screen title);
     /// What the map's pieces ask and tell this screen.
     void connectPieces();
+    TangramTile* pieceWithId(int id) const;
+    /// The map's pieces by map-file id, the order the map in progress is stored in.
+    std::vector<TangramTile*> piecesById() const;
+    /// Places the stored pieces: hints first, then in undo order; false when one does not fit.
+    bool restoreMap(const GameInProgress::TangramRun& run);
 
     std::vector<TangramTile*> resetList;
     CollectionTopMenu* topBar = nullptr;
@@ -149,4 +165,11 @@ private:
     TangramUndoHistory undoHistory;
     float trayHeight = 0;
     bool leaving = false;  // a scene change to the title is under way
+    /// The map is stored as solved: nothing of it is left to resume.
+    bool mapFinished = false;
+    /// Placing stored pieces: no sounds, no stores.
+    bool restoring = false;
+    GameInProgress::TangramRun lastStored;
+    /// mapFingerprint() of the loaded map.
+    int fingerprint = 0;
 };

@@ -242,6 +242,7 @@ void TangramTile::fixClipping(int gx, int gy, const engine::Vec2& mapPoint) {
 }
 
 void TangramTile::endDragLook() {
+    dragging = false;
     if (pieceSprite) {
         pieceSprite->stopActionByTag(SNAP_ACTION_TAG);
         pieceSprite->setOpacity(255);
@@ -252,18 +253,27 @@ void TangramTile::endDragLook() {
 void TangramTile::cancelTouch() {
     endDragLook();
     resetPosition(true);
+    tellDragEnded();
+}
+
+void TangramTile::tellDragEnded() {
+    if (callbacks.dragEnded) {
+        callbacks.dragEnded(this);
+    }
 }
 
 void TangramTile::finishTouch(bool check) {
     endDragLook();
     if (inputBlocked()) {
         resetPosition(true);
+        tellDragEnded();
         return;
     }
     int gx = 0, gy = 0;
     engine::Vec2 mapPoint;
     ghostCell(gx, gy, mapPoint);
     dropAt(gx, gy, check);
+    tellDragEnded();
 }
 
 bool TangramTile::dropAt(int gx, int gy, bool check) {
@@ -283,6 +293,21 @@ bool TangramTile::dropAt(int gx, int gy, bool check) {
     }
     showAsPlacedAt(getPlacedPos());
     return true;
+}
+
+bool TangramTile::restorePlacement(int gx, int gy) {
+    const float k = mapToPieceScale();
+    for (engine::Sprite* s : {pieceSprite, ghostSprite}) {
+        if (s) {
+            s->stopAllActions();
+            s->setScale(k);
+        }
+    }
+    tintFlat(PLACED_COLOUR);
+    if (pieceSprite) {
+        pieceSprite->setVisible(true);
+    }
+    return dropAt(gx, gy, true) && isPlaced();
 }
 
 bool TangramTile::placeTileAt(const engine::Vec2& gridPos, bool byHint) {
@@ -479,6 +504,7 @@ bool TangramTile::onTouchBegan(engine::Touch* touch) {
         }
     }
     setLocalZOrder(kDragZ);
+    dragging = true;
     return true;
 }
 

@@ -49,6 +49,8 @@ public:
         std::function<void(bool visible)> showMarker;
         /// Moves the landing marker over the cells the piece would cover at grid (gx, gy).
         std::function<void(TangramTile* piece, int gx, int gy, bool valid)> moveMarker;
+        /// A drag ended: the piece lies where the drop (or the cancel) left it.
+        std::function<void(TangramTile* piece)> dragEnded;
     };
     void setCallbacks(Callbacks callbacks) { this->callbacks = std::move(callbacks); }
 
@@ -104,6 +106,9 @@ public:
     /// Placement by a hint at `gridPos`; returns whether another piece was in the way (the
     /// caller sends those back when `byHint`, see TangramMap::hintBlockers).
     bool placeTileAt(const engine::Vec2& gridPos, bool byHint);
+    /// Puts the piece back where a drop had placed it at grid (gx, gy), looking as after that
+    /// drop, when the board allows it there; returns whether it was placed.
+    bool restorePlacement(int gx, int gy);
     /// Back to the tray square (nothing for a piece placed by a hint).
     void resetPosition(bool animated);
     /// After the map moved or was rescaled, puts a placed piece's image back over its cell.
@@ -120,6 +125,8 @@ public:
     // --- state -----------------------------------------------------------------------------------
     bool isPlaced() const { return board && board->piece(boardIndex).placed; }
     bool isEnabled() const { return enabled; }
+    /// Between a touch that took the piece and the drop (or cancel) that ends it.
+    bool isDragging() const { return dragging; }
     bool isLocked() const { return board && board->piece(boardIndex).locked; }
     int getTileId() const { return tileId; }
     int getColourIndex() const { return colourIndex; }
@@ -159,6 +166,7 @@ private:
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded();
+    void tellDragEnded();
     /// Ends the drag's snap movement and marker.
     void endDragLook();
 
@@ -189,6 +197,7 @@ private:
     engine::Vec2 lastTestedPos{-99, -99};
     bool snapFound = false;
     bool enabled = true;
+    bool dragging = false;
     engine::Vec2 centreNorm{-1, -1};
     engine::Rect traySlot;
     int colourIndex = 0;

@@ -72,6 +72,19 @@ def check_store(kill_no):
     return store
 
 
+def forget_game_in_progress():
+    """This test follows the progress keys from one session to the next, each starting at the
+    title; that a killed game comes back as it was is test_resume_after_kill's to show."""
+    if not os.path.exists(save):
+        return
+    con = sqlite3.connect(save)
+    try:
+        con.execute("DELETE FROM settings WHERE key LIKE 'resume.%'")
+        con.commit()
+    finally:
+        con.close()
+
+
 def tangram_session(game):
     tree = j.open_map_grid(game)
     e2e.check((len(ack["solved"]), 2520) in j.top_bar_numbers(tree), "the title counts the solved maps")
@@ -152,6 +165,7 @@ for kill in range(1, KILLS + 1):
     except j.Killed:
         pass
     check_store(kill)
+    forget_game_in_progress()
 
 # After all the kills the game still starts and shows what the file says.
 game = j.Game("journey_restart", save=save)

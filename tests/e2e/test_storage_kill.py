@@ -85,7 +85,14 @@ class Trial:
 
     def check_reopens(self):
         game = bot.Game(self.save, log=os.path.join(self.out, "reopen.log"))
-        game.wait_for("CollectionTitle")  # a returning player: no consent screen
+        # A returning player: no consent screen, but the title or the run the kill cut short.
+        for _ in range(40):
+            tree = game.dump()
+            if tree["type"] == "CollectionTitle" or e2e.find_all(tree, type="TenTenScene"):
+                break
+            game.send("wait 0.25")
+        else:
+            raise AssertionError(f"trial {self.number}: reopening shows {tree['type']}")
         code, err = game.quit()
         e2e.check(code == 0, f"trial {self.number}: reopening ended with {code}:\n{err[-2000:]}")
         text = open(os.path.join(self.out, "reopen.log"), encoding="utf-8", errors="replace").read()
