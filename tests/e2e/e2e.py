@@ -13,6 +13,8 @@ import subprocess
 import sys
 import tempfile
 
+import tags
+
 PROGRAM = os.environ.get("TC_PROGRAM", "tangram-collection")
 # The words that start the game: the desktop program, or a JVM with the game library and its
 # Java launcher (TC_JAVA_LAUNCH), whose scripted Java host then stands in for the fake host.
@@ -138,4 +140,4 @@ def first_screen_from_elsewhere(command, out, env=None):
 def check_consent_screen(tree):
     """A first start shows the consent box: the layer and its accept button."""
     check(find_all(tree, type="QuorlConsent"), f"no consent screen: {json.dumps(tree)[:500]}")
-    check([n for n in find_all(tree, tag=1402) if n["shown"]], "the consent box's accept button is not shown")
+    check([n for n in find_all(tree, tag=tags.ACCEPT) if n["shown"]], "the consent box's accept button is not shown")

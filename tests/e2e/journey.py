@@ -3,7 +3,7 @@ reads a map's solution from its file, and a Blocktris bot that places offered pi
 
     game = journey.Game("journey_x", save=path)
     tree = game.dump()
-    game.tap(e2e.find(tree, tag=1101))
+    game.tap(e2e.find(tree, tag=TANGRAM_CARD))
     journey.Tangram(game).solve()
 
 The bot talks to `--script -`: each command is answered with "ok" (a `dump -` first prints the
@@ -18,12 +18,7 @@ import time
 
 import e2e
 
-TANGRAM_CARD, BLOCKTRIS_CARD, ACCEPT = 1101, 1102, 1402
-DIALOG_TAG, DIALOG_OK, DIALOG_CANCEL = 60432, 601, 600
-LEVEL_END_TAG, LEVEL_END_PANEL, LEVEL_END_MENU, LEVEL_UP_DIALOG = 44739, 55, 992, 44336
-POPUP_TAG = 637392
-MAP_TAG, TRAY_TAG, TOP_BAR_TAG, SHINE_TAG = 1402, 1401, 1400, 2819
-MENU_BUTTON, UNDO_BUTTON, RESTART_BUTTON, HINT_BUTTON, MAGNET_BUTTON = 1301, 1302, 1303, 1304, 1305
+from tags import *  # noqa: E402,F401,F403 -- the scripts reach the tags as journey.NAME too
 CELL = 96
 DATA = os.environ.get("TC_ASSET_DIR", "")
 
@@ -497,14 +492,11 @@ def hint_count(tree):
     return int(e2e.find(tree, tag=HINT_LABEL)["text"])
 
 
-HINT_LABEL, LEVEL_LABEL = 1310, 1311
 
 
 # -- Blocktris ----------------------------------------------------------------------------------
 
-BT_CELL, GHOST_TAG = 86, 7373
-BT_MENU, BT_RESTART, BT_GIFT, BT_BEST, BT_SCORE = 1202, 1203, 1204, 1230, 1231
-BT_PIECE_BASE = 1220
+BT_CELL = 86
 
 
 class Blocktris:
@@ -674,4 +666,3 @@ def score_of(tree):
 def best_of(tree):
     return int(e2e.find(tree, tag=BT_BEST)["text"])
 
-BASIC_TAB, BONUS_TAB = 1305, 1306

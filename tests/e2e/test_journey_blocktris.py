@@ -14,14 +14,14 @@ expected = [12, 58, 156]  # 2 + 10, then 3 + 3 + 40, then 4 + 4 + 90
 for step, total in enumerate(expected, 1):
     tree = j.wait_for(game, lambda t: bot.read(t)["ghosts"] and bot.read(t)["pieces"], f"tutorial step {step}")
     game.shot(f"1_tutorial_{step}")
-    e2e.check(j.shown(tree, tag=1240), f"step {step}: the hand shows the move")
+    e2e.check(j.shown(tree, tag=j.BT_HAND), f"step {step}: the hand shows the move")
     while bot.read(game.dump())["ghosts"]:
         e2e.check(bot.step(), f"step {step}: a dealt piece goes onto its ghost")
     e2e.check(j.score_of(game.dump()) == total, f"step {step}: score {j.score_of(game.dump())}, expected {total}")
 
 # The tutorial ends with a clean board and a normal deal; the hand is gone.
 tree = j.wait_for(game, lambda t: len(bot.read(t)["pieces"]) == 3 and not bot.read(t)["filled"]
-                  and not j.shown(t, tag=1240), "the first free deal", seconds=5)
+                  and not j.shown(t, tag=j.BT_HAND), "the first free deal", seconds=5)
 e2e.check(j.score_of(tree) == 0, "the free run starts at 0")
 best_after_tutorial = j.best_of(tree)
 game.shot("2_free_run")
@@ -76,6 +76,6 @@ e2e.check(j.has_text(tree, "2"), "the player level 2 is shown")
 again.tap(j.shown(tree, tag=j.BLOCKTRIS_CARD)[0], wait=2.0)
 tree = again.dump()
 e2e.check(j.best_of(tree) == best, f"best score {j.best_of(tree)} after a restart, expected {best}")
-e2e.check(not j.shown(tree, tag=1240) and not bot.read(tree)["ghosts"], "no tutorial on a later visit")
+e2e.check(not j.shown(tree, tag=j.BT_HAND) and not bot.read(tree)["ghosts"], "no tutorial on a later visit")
 again.shot("7_after_restart")
 e2e.check(again.quit() == 0, "the second run ends normally")

@@ -54,7 +54,7 @@ tree = j.wait_for(game, lambda t: j.map_buttons(t), "the map grid")
 game.wait(0.5)
 tree = game.dump()
 game.shot("3_title_banner")
-backdrop = e2e.find(tree, tag=4923)
+backdrop = e2e.find(tree, tag=j.BANNER_BACKDROP)
 e2e.check(backdrop["box"][3] == BANNER + 6, f"the title keeps {BANNER} + 6 for the banner: {backdrop['box']}")
 bottom = [n for n in tree["children"] if n["type"] == "Node" and n["z"] == 300 and n["box"][1] < 960]
 e2e.check(bottom and bottom[0]["box"][1] == BANNER + 6, f"the bottom bar sits on the banner: {bottom}")
@@ -80,7 +80,7 @@ e2e.check(j.hint_count(tree) == 7, f"the video on board gives 2 hints: {j.hint_c
 popup = j.shown(tree, tag=j.POPUP_TAG)
 e2e.check(popup and j.has_text(popup[0], "Your Reward!") and j.has_text(popup[0], "+2"),
           f"the reward pop-up says so: {j.texts(tree)}")
-e2e.check(j.shown(tree, tag=1306), "the gift box shows while the host offers videos")
+e2e.check(j.shown(tree, tag=j.FREE_HINTS_BUTTON), "the gift box shows while the host offers videos")
 game.tap(540, 960, wait=0.6)
 e2e.check(not j.shown(game.dump(), tag=j.POPUP_TAG), "a tap closes the pop-up")
 game.quit()

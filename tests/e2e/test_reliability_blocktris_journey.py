@@ -12,17 +12,18 @@ import sqlite3
 import subprocess
 
 import e2e
+import tags
 
 # Node tags of the Blocktris screen and the title.
-BLOCKTRIS_CARD = 1102
-BOARD = 1260
-BOARD_ONLY_TILE = 7373  # tutorial decoration, not a board cell
-PIECE_TAGS = (1220, 1221, 1222)
-LEVEL_END_PANEL = 44739
-PANEL_MENU_BUTTON = 1252
-REPEAT_BUTTON = 1251
-LEVEL_UP_DIALOG = 44336
-DIALOG_BUTTONS = (600, 601)  # cancel and confirm of the shared dialog box
+BLOCKTRIS_CARD = tags.BLOCKTRIS_CARD
+BOARD = tags.BT_BOARD
+BOARD_ONLY_TILE = tags.GHOST_TAG  # tutorial decoration, not a board cell
+PIECE_TAGS = tuple(tags.BT_PIECE_BASE + slot for slot in range(3))
+LEVEL_END_PANEL = tags.BT_LEVEL_END
+PANEL_MENU_BUTTON = tags.BT_PANEL_MENU_BUTTON
+REPEAT_BUTTON = tags.BT_REPEAT_BUTTON
+LEVEL_UP_DIALOG = tags.LEVEL_UP_DIALOG
+DIALOG_BUTTONS = (tags.DIALOG_CANCEL, tags.DIALOG_OK)  # of the shared dialog box
 
 SIDE = 10
 CELL = 86.0  # board cell and piece cell in their own units

@@ -13,13 +13,14 @@ import time
 
 import e2e
 import journey as j
+import tags
 
 AUDIBLE = 328  # 1 % of full scale
 LATEST_MS = 2.0  # an effect's own first audible sample, after loading
 MOST_BUFFER = 512  # output frames
 QUIET = 2.0  # real seconds, longer than any effect
 AWAY = 1.0  # real seconds in the background
-SOUND_BUTTON = 1303
+SOUND_BUTTON = tags.SOUND_BUTTON
 
 
 class SoundRun:

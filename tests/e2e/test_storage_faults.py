@@ -11,6 +11,7 @@ import sqlite3
 import e2e
 import journey as j
 import progress_rows
+import tags
 import test_reliability_blocktris_journey as bot
 
 CONSENT_SCREEN = "QuorlConsent"
@@ -97,10 +98,10 @@ def check_unwritable_folder():
     log = os.path.join(out, "developer.log")
     game = bot.Game(os.path.join(blocker, "settings.db"), log=log)
     tree = game.dump()
-    accept = bot.shown(tree, tag=1402)
+    accept = bot.shown(tree, tag=tags.ACCEPT)
     if not accept:  # the consent box needs a frame or two
         game.send("wait 1")
-        accept = bot.shown(game.dump(), tag=1402)
+        accept = bot.shown(game.dump(), tag=tags.ACCEPT)
     e2e.check(accept, "the consent screen is shown on an unwritable store")
     game.tap(accept[0], wait=1.5)
     bot.Bot(game).open_blocktris()  # the tutorial starts and stores its step

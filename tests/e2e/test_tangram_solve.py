@@ -11,18 +11,13 @@ import os
 import subprocess
 
 import e2e
+import tags
+from tags import (DIALOG_CANCEL as DIALOG_CANCEL_TAG, DIALOG_OK as DIALOG_CONFIRM_TAG,
+                  DIALOG_TAG, LEVEL_END_TAG, LEVEL_UP_DIALOG as LEVEL_UP_TAG, MAP_TAG as MAP_NODE_TAG,
+                  NEXT_BUTTON as NEXT_BUTTON_TAG, TILE_TAG_BASE, TOP_BAR_TAG, XP_LABEL as XP_LABEL_TAG)
 
-MAP_NODE_TAG = 1402      # TangramScene::MAP_TAG
-TILE_TAG_BASE = 2000     # TangramScene::TILE_TAG_BASE + the piece's id in the map file
-TOP_BAR_TAG = 1400
-BAR_BUTTONS = {"menu": 1301, "undo": 1302, "restart": 1303, "hint": 1304, "magnet": 1305, "gift": 1306}
-DIALOG_TAG = 60432
-DIALOG_CONFIRM_TAG = 601
-DIALOG_CANCEL_TAG = 600
-LEVEL_END_TAG = 44739
-LEVEL_UP_TAG = 44336
-NEXT_BUTTON_TAG = 1320
-XP_LABEL_TAG = 1322
+BAR_BUTTONS = {"menu": tags.MENU_BUTTON, "undo": tags.UNDO_BUTTON, "restart": tags.RESTART_BUTTON,
+               "hint": tags.HINT_BUTTON, "magnet": tags.MAGNET_BUTTON, "gift": tags.FREE_HINTS_BUTTON}
 CELL = 96.0
 LEAN = 0.5               # how far the held piece leans toward its centre of gravity
 
@@ -205,7 +200,7 @@ try:
     solve(live, shots=True, after_first=lambda: confirmation("restart", "Restart?"))
     live.wait(0.5)
     live.shot("sweep.png")
-    e2e.check(e2e.find_all(live.dump(), tag=2819), "the light band sweeps over the silhouette")
+    e2e.check(e2e.find_all(live.dump(), tag=tags.SHINE_TAG), "the light band sweeps over the silhouette")
     live.wait(2.5)
     tree = live.dump()
     panel = e2e.find(tree, tag=LEVEL_END_TAG)
@@ -230,7 +225,7 @@ try:
     tree = live.dump()
     e2e.check(not e2e.find_all(tree, tag=LEVEL_UP_TAG), "Okay closes it")
     e2e.check(e2e.find(tree, tag=LEVEL_END_TAG)["shown"], "the panel is back")
-    e2e.check(e2e.find_all(tree, text="2", tag=1311), "the badge shows level 2")
+    e2e.check(e2e.find_all(tree, text="2", tag=tags.LEVEL_LABEL), "the badge shows level 2")
     live.shot("level_end_after_level_up.png")
 
     # The third map with hints: five confirmed hints solve it; then none are left.

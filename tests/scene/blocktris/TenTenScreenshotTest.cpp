@@ -1,6 +1,10 @@
 // Renders the Blocktris screens in an offscreen GL window and writes them to
-// <build>/blocktris-screens/ so a person can look at them. Skipped without a GL context.
+// <build>/blocktris-screens/ so a person can look at them; each must come out as a drawn
+// screen (the backdrop's colour and many others), not a blank frame. Skipped without GL.
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "TenTenSceneFixture.h"
 #include "engine/platform/Screenshot.h"
@@ -11,6 +15,27 @@ namespace {
 
 constexpr int WINDOW_WIDTH = 540;
 constexpr int WINDOW_HEIGHT = 960;
+// A drawn screen: board, slots, bars and labels give far more colours than this.
+constexpr std::size_t MIN_COLOURS = 64;
+// The screen's backdrop colour shows between the slots and the board.
+constexpr uint8_t BACKDROP[] = {183, 171, 161};
+constexpr int COLOUR_TOLERANCE = 6;
+
+// Distinct colours of the image, and whether one pixel near the backdrop colour is among them.
+std::size_t colourCount(const engine::Image& image, bool& backdropSeen) {
+    std::set<uint32_t> colours;
+    backdropSeen = false;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const uint8_t* p = &image.rgba[i];
+        colours.insert(static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
+        bool near = true;
+        for (int k = 0; k < 3; ++k) {
+            near = near && std::abs(p[k] - BACKDROP[k]) <= COLOUR_TOLERANCE;
+        }
+        backdropSeen = backdropSeen || near;
+    }
+    return colours.size();
+}
 
 testsupport::GlTestWindow& glWindow() {
     return testsupport::glTestWindow("blocktris screens", WINDOW_WIDTH, WINDOW_HEIGHT);
@@ -38,9 +63,14 @@ protected:
         frames(1);
         const std::string dir = std::string(TC_BINARY_DIR) + "/blocktris-screens";
         std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::Screenshot::saveFramebuffer(glWindow().window->pixelWidth(),
-                                                        glWindow().window->pixelHeight(),
-                                                        dir + "/" + name + ".png"));
+        const int width = glWindow().window->pixelWidth();
+        const int height = glWindow().window->pixelHeight();
+        EXPECT_TRUE(engine::Screenshot::saveFramebuffer(width, height, dir + "/" + name + ".png"));
+        const engine::Image image = engine::Screenshot::readFramebuffer(0, 0, width, height);
+        ASSERT_FALSE(image.empty()) << name;
+        bool backdropSeen = false;
+        EXPECT_GE(colourCount(image, backdropSeen), MIN_COLOURS) << name << ": a blank frame";
+        EXPECT_TRUE(backdropSeen) << name << ": the screen's backdrop does not show";
     }
 };
 
