@@ -63,7 +63,11 @@ constexpr float TITLE_FONT_SIZE = 48;
 constexpr float SUBTITLE_FONT_SIZE = 36;
 constexpr Color3B CAPTION_TEXT{93, 90, 81};
 constexpr const char* INITIAL_SUBTITLE = "51";
-constexpr float CAPTION_EDGE = 5;
+constexpr float CAPTION_EDGE = 16;         // kept free at the screen's right edge
+constexpr float CAPTION_BUTTON_GAP = 10;   // kept free after the hint button
+constexpr float CAPTION_MIN_SCALE = 0.75f;  // a longer caption reads too small below this
+constexpr const char* ELLIPSIS = "\u2026";
+constexpr std::size_t ELLIPSIS_BYTES = 3;
 
 constexpr Color3B BUTTON_PURPLE{121, 78, 97};
 constexpr Color3B BUTTON_TEAL{47, 149, 148};
@@ -357,11 +361,41 @@ void CollectionTopMenu::setMapStats(const std::string& first, const std::string&
             continue;
         }
         label->setString(*s);
-        // Centred on its x: squeezing keeps the right half clear of the screen edge.
-        const float room = width - label->getPositionX() - CAPTION_EDGE;
-        const float halfWidth = label->getContentSize().width / 2;
-        label->setScaleX(room < halfWidth && halfWidth > 0 ? room / halfWidth : 1.0f);
+        fitCaption(label, captionLeft(), width - CAPTION_EDGE, width - CAPTION_FROM_RIGHT);
     }
+}
+
+float CollectionTopMenu::captionLeft() const {
+    if (!hintButton || !buttonMenu) return 0;
+    return buttonMenu->getPositionX() + hintButton->getPositionX() +
+           hintButton->getContentSize().width * (1 - hintButton->getAnchorPoint().x) + CAPTION_BUTTON_GAP;
+}
+
+void CollectionTopMenu::fitCaption(Label* label, float left, float right, float centre) {
+    // Centred where it fits; else moved in from the edge, and shrunk evenly (never squeezed)
+    // when the room beside the buttons is still too narrow; what even the smallest size cannot
+    // hold ends in an ellipsis.
+    const float room = right - left;
+    float own = label->getContentSize().width;
+    const float scale = own > room && own > 0 ? std::max(CAPTION_MIN_SCALE, room / own) : 1.0f;
+    label->setScale(scale);
+    std::string shown = label->getString();
+    while (own * scale > room && !shown.empty()) {
+        if (shown.size() >= ELLIPSIS_BYTES && shown.compare(shown.size() - ELLIPSIS_BYTES, ELLIPSIS_BYTES, ELLIPSIS) == 0) {
+            shown.erase(shown.size() - ELLIPSIS_BYTES);
+        }
+        // Drops one whole character (UTF-8 continuation bytes are 10xxxxxx).
+        do {
+            shown.pop_back();
+        } while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80);
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        label->setString(shown + ELLIPSIS);
+        own = label->getContentSize().width;
+    }
+    const float half = own * scale / 2;
+    float x = std::min(centre, right - half);
+    if (x - half < left) x = std::max(x, (left + right) / 2);
+    label->setPositionX(x);
 }
 
 // --- buttons and dialogs

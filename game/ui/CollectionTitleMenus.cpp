@@ -245,6 +245,11 @@ void CollectionTitle::rebuildEntryPages(const CollectionPackage& pack, bool hasS
 
     pageMenus[1]->clearMenu();
     const int stars = db()->getStarNum() + db()->get1010StarNum();
+    std::vector<std::string> names;
+    for (const ColPackNameID& entry : pack.entries) {
+        if (entry.page == 1) names.push_back(entry.name);
+    }
+    const float nameScale = TitleCards::specialNameScale(names);
     int j = count - 1 - regular;
     y = FIRST_CARD_Y;
     for (int i = count - 1; i >= 0; --i) {
@@ -258,9 +263,9 @@ void CollectionTitle::rebuildEntryPages(const CollectionPackage& pack, bool hasS
                      : engine::MenuCallback([this](MenuItem* it) { onLockedEntry(it); });
         auto* item = engine::MenuItemSprite::create(
             TitleCards::createPkgPage2MenuCard(pack.gameID, entry, true, j, unlocked,
-                                               restoreSelection),
+                                               restoreSelection, nameScale),
             TitleCards::createPkgPage2MenuCard(pack.gameID, entry, false, j, unlocked,
-                                               restoreSelection),
+                                               restoreSelection, nameScale),
             onTap);
         item->setTag(i);
         const float h = item->getContentSize().height;

@@ -1,5 +1,7 @@
 #include "game/ui/TitleCards.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/render/Label.h"
 #include "engine/render/RichText.h"
@@ -90,6 +92,7 @@ constexpr float BADGE_DELAY = 1.0f;
 constexpr float BADGE_GROW = 1.0f;
 constexpr float BADGE_PERIOD = 0.3f;
 constexpr float NAME_SIDE_MARGIN = 20;
+constexpr float MIN_SPECIAL_NAME_SCALE = 0.75f;  // smaller reads poorly on the card
 
 Sprite* frameSprite(const char* frame, const Vec2& anchor, const Vec2& at) {
     Sprite* s = Sprite::createWithSpriteFrameName(frame);
@@ -395,8 +398,22 @@ Node* TitleCards::createPkgMenuCard(int, const ColPackNameID& entry, bool raised
     return card;
 }
 
+float TitleCards::specialNameScale(const std::vector<std::string>& names) {
+    EntryCardLayout layout;
+    createEntryCardFrame(true, lockedPkgColors, layout);  // released with the frame's pool
+    const float room = layout.fullRoom(NAME_SIDE_MARGIN);
+    float scale = 1.0f;
+    for (const std::string& name : names) {
+        const float width =
+            tw::label(name, tw::FONT_QUICKSAND_BOLD, SPECIAL_NAME_SIZE, tw::CREAM)->getContentSize().width;
+        if (width > room && width > 0) scale = std::min(scale, room / width);
+    }
+    return std::max(scale, MIN_SPECIAL_NAME_SCALE);
+}
+
 Node* TitleCards::createPkgPage2MenuCard(int, const ColPackNameID& entry, bool raised,
-                                         int specialIndex, bool unlocked, bool growSelectedBadge) {
+                                         int specialIndex, bool unlocked, bool growSelectedBadge,
+                                         float nameScale) {
     EntryCardLayout layout;
     const PkgColorSet& colors = unlocked ? pkgColorSetFor(specialIndex) : lockedPkgColors;
     Node* card = createEntryCardFrame(raised, colors, layout);
@@ -409,8 +426,15 @@ Node* TitleCards::createPkgPage2MenuCard(int, const ColPackNameID& entry, bool r
     const float room = layout.textRoom(NAME_SIDE_MARGIN);
     engine::Label* name = tw::label(entry.name, tw::FONT_QUICKSAND_BOLD, SPECIAL_NAME_SIZE,
                                     unlocked ? tw::CREAM : LOCKED_NAME_COLOR);
-    name->setPosition(nameX, layout.topEnd.y + SPECIAL_NAME_RAISE);
-    tw::fitWidth(name, room);
+    // At the list's common size, centred where it fits, else moved left to the card's end;
+    // only a name longer than the floor allows shrinks on its own.
+    name->setScale(nameScale);
+    const float fullRoom = layout.fullRoom(NAME_SIDE_MARGIN);
+    if (name->getContentSize().width * nameScale > fullRoom) tw::fitWidth(name, fullRoom);
+    const float half = name->getContentSize().width * name->getScaleX() / 2;
+    const float right = layout.badgeLeft - NAME_SIDE_MARGIN;
+    name->setPosition(std::max(std::min(nameX, right - half), layout.topEnd.x + NAME_SIDE_MARGIN + half),
+                      layout.topEnd.y + SPECIAL_NAME_RAISE);
     card->addChild(name, BADGE_Z);
     const float lineY = layout.topEnd.y + SPECIAL_DETAIL_RAISE;
     if (unlocked) {

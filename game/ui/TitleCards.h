@@ -1,6 +1,9 @@
 #pragma once
 // The title's cards: the two game cards, the pack cards with their counters and progress ring,
 // and the entry cards of the pack pages. Built from the progress store; no state of their own.
+#include <string>
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "game/progress/ColPackNameID.h"
 
@@ -25,9 +28,13 @@ public:
     static engine::Node* createPkgMenuCard(int gameId, const ColPackNameID& entry, bool raised,
                                            int entryIndex, bool growSelectedBadge);
     /// The card of a special entry; a locked one shows the stars it needs.
+    /// `nameScale` is the list's common name size (specialNameScale).
     static engine::Node* createPkgPage2MenuCard(int gameId, const ColPackNameID& entry, bool raised,
                                                 int specialIndex, bool unlocked,
-                                                bool growSelectedBadge);
+                                                bool growSelectedBadge, float nameScale = 1.0f);
+    /// One scale for the names of a list of special entries, at which the longest fits its
+    /// card: names of one list then show at one size. Never below a readable floor.
+    static float specialNameScale(const std::vector<std::string>& names);
 
 private:
     /// Where an entry card's texts go, as its frame laid them out.
@@ -40,6 +47,8 @@ private:
         float nameX() const { return topEnd.x + (topEndSize.width + topMiddleWidth) / 2; }
         /// Widest text centred on nameX that keeps clear of the badge.
         float textRoom(float margin) const { return 2 * (badgeLeft - nameX() - margin); }
+        /// Widest text between the card's left end and the badge.
+        float fullRoom(float margin) const { return badgeLeft - topEnd.x - 2 * margin; }
     };
     static engine::Node* createEntryCardFrame(bool raised, const PkgColorSet& colors,
                                               EntryCardLayout& layout);

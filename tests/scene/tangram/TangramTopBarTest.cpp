@@ -134,13 +134,12 @@ TEST_F(TangramSceneTest, TheMagnetButtonSwitchesTheSettingAndItsIcon) {
                                           "interfaceIconMagnetOff.png"));
 }
 
-TEST_F(TangramSceneTest, ALongMapTitleIsSqueezedToEndFiveUnitsFromTheEdge) {
+TEST_F(TangramSceneTest, AMapTitleTooLongEvenAtTheSmallestSizeEndsInAnEllipsis) {
     open(ENTRY_FX, 0);
     bar->setMapStats(std::string(60, 'W'), "short");
-    const engine::Label* title = bar->getMapTitleLabel();
-    const float right =
-        title->getPositionX() + title->getContentSize().width / 2 * title->getScaleX();
-    EXPECT_NEAR(right, 1080 - 5, 0.01f);
+    const std::string shown = textOf(bar->getMapTitleLabel());
+    EXPECT_LT(shown.size(), 60u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
     EXPECT_FLOAT_EQ(bar->getMapSubtitleLabel()->getScaleX(), 1.0f);
     EXPECT_EQ(textOf(bar->getMapSubtitleLabel()), "short");
 }
@@ -160,4 +159,31 @@ TEST_F(TangramSceneTest, TheTopBarDrawsOverEveryPiece) {
     ASSERT_TRUE(bar && tray);
     // Placed and dragged pieces are children of the tray.
     EXPECT_GT(bar->getLocalZOrder(), tray->getLocalZOrder());
+}
+
+TEST_F(TangramSceneTest, MapCaptionsStayBetweenTheHintButtonAndTheEdgeUnsqueezed) {
+    open(ENTRY_FX, 0);
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    engine::MenuItemSprite* hint = button(Top::HINT_BUTTON_TAG);
+    const float hintRight = hint->getParent()->convertToWorldSpace(hint->getBoundingBox().origin).x +
+                            hint->getBoundingBox().size.width;
+    struct Case {
+        const char* title;
+        const char* subtitle;
+    };
+    for (const Case k : {Case{"Kwadrat", "Początkujący - 24"}, Case{"Zwillingsquadrate", "Fortgeschritten - 108"},
+                         Case{"Fortgeschrittene Zwillingsquadrate", "Początkujący - 1"},
+                         Case{"Square", "Beginner - 1"}}) {
+        bar->setMapStats(k.title, k.subtitle);
+        for (int tag : {Top::MAP_TITLE_TAG, Top::MAP_SUBTITLE_TAG}) {
+            const engine::Node* label = bar->getChildByTag(tag);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getScaleX(), label->getScaleY()) << k.subtitle;
+            EXPECT_GE(label->getScaleX(), 0.75f) << k.subtitle;
+            const engine::Rect box = label->getBoundingBox();
+            const float left = bar->convertToWorldSpace(box.origin).x;
+            EXPECT_LE(left + box.size.width, width - 16 + 0.5f) << tag << " " << k.subtitle;
+            EXPECT_GE(left, hintRight) << tag << " " << k.subtitle;
+        }
+    }
 }

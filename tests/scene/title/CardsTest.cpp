@@ -89,3 +89,25 @@ TEST_F(CardsTest, RingLightsTheSolvedShareOfTheShippedPack) {
 }
 
 }  // namespace
+
+TEST_F(CardsTest, SpecialEntryNamesOfOneListShareOneReadableSize) {
+    ColPackNameID shortName, longName;
+    shortName.name = "Mittel";
+    longName.name = "Zwillingsquadrate Zwillingsquadrate";
+    EXPECT_FLOAT_EQ(TitleCards::specialNameScale({shortName.name}), 1.0f);
+    const float scale = TitleCards::specialNameScale({shortName.name, longName.name});
+    EXPECT_GE(scale, 0.75f);
+    EXPECT_LT(scale, 1.0f);
+    // Both cards show their names at that one size, the long one within its card.
+    float shown[2];
+    int i = 0;
+    for (const ColPackNameID* entry : {&shortName, &longName}) {
+        engine::Node* card = TitleCards::createPkgPage2MenuCard(0, *entry, true, 0, false, false, scale);
+        const engine::Label* name = labelWith(card, entry->name);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getScaleX(), name->getScaleY());
+        shown[i++] = name->getScaleX();
+        EXPECT_GE(name->getBoundingBox().getMinX(), 0.0f) << entry->name;
+    }
+    EXPECT_FLOAT_EQ(shown[0], scale);
+}
