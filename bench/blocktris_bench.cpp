@@ -1,7 +1,8 @@
 // Blocktris hot paths: one drag movement over the board (cell under the piece, fit test and
 // preview squares) and one placement that completes a row (tiles onto the board, line
-// detection, scoring, the clearing animations set up, the next-move test of the other pieces).
-// Targets: under 5 us per movement, under 20 us per placement.
+// detection, scoring, the clearing animations set up, the next-move test of the other pieces),
+// alone and with the durable write of the run in progress that follows every placement.
+// Targets: under 5 us per movement, under 20 us per placement, plus one settings write (2 ms).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -119,10 +120,9 @@ void BM_BlocktrisDragMoveDispatched(benchmark::State& state) {
 }
 BENCHMARK(BM_BlocktrisDragMoveDispatched);
 
-void BM_BlocktrisPlacementWithLineClear(benchmark::State& state) {
-    TenTenScene* game = openScene();
-    // A typical placement keeps below the best score; a new best is one committed settings
-    // write (fsync), measured by the settings benchmark.
+// Drops a single tile that completes row 0, again and again; only the drop handler is timed.
+void timeRowClearingPlacements(benchmark::State& state, TenTenScene* game) {
+    // A typical placement keeps below the best score: no write of a new best.
     constexpr int UNREACHABLE_BEST = 1 << 30;
     CollectionDB::sharedDB()->set1010Highscore(UNREACHABLE_BEST);
     Director* director = Director::getInstance();
@@ -150,7 +150,22 @@ void BM_BlocktrisPlacementWithLineClear(benchmark::State& state) {
     }
     director->reset();
 }
+
+void BM_BlocktrisPlacementWithLineClear(benchmark::State& state) {
+    TenTenScene* game = openScene();
+    // The rules alone: the store keeps values in memory, so the run's durable write (measured
+    // below and by the settings benchmark) does not count here.
+    Settings::getInstance()->close();
+    timeRowClearingPlacements(state, game);
+}
 BENCHMARK(BM_BlocktrisPlacementWithLineClear)->UseManualTime();
+
+void BM_BlocktrisPlacementWithStoredRun(benchmark::State& state) {
+    // As a player's placement: the run in progress is committed to the settings file (fsync)
+    // before the drop handler returns.
+    timeRowClearingPlacements(state, openScene());
+}
+BENCHMARK(BM_BlocktrisPlacementWithStoredRun)->UseManualTime();
 
 }  // namespace
 
