@@ -43,12 +43,13 @@ def peek(game):
         return game.dump()
 
 
-def plan_kill(game, rng, number):
-    """Every third trial is killed inside a wait (splitting frames), the others between commands."""
+def plan_kill(game, rng, number, longest=70):
+    """Every third trial is killed inside a wait (splitting frames), the others between commands;
+    at most about `longest` commands after the game is on screen."""
     if number % 3 == 0:
-        game.wait_kill, game.kill_delay = rng.randint(0, 14), rng.uniform(0.0, 0.06)
+        game.wait_kill, game.kill_delay = rng.randint(0, longest // 5), rng.uniform(0.0, 0.06)
         return "in a wait"
-    game.budget = rng.randint(0, 70)
+    game.budget = rng.randint(0, longest)
     return "between commands"
 
 
@@ -84,8 +85,8 @@ def blocktris_state(tree):
 class AckingBlocktris(j.Blocktris):
     """The journey bot, with the screen read right after each drop and a drag that can be cut."""
 
-    def __init__(self, game, trial):
-        super().__init__(game)
+    def __init__(self, game, trial, aim):
+        super().__init__(game, aim)
         self.trial = trial
 
     def drop(self, state, piece, c, r):
@@ -105,8 +106,12 @@ class AckingBlocktris(j.Blocktris):
 
 
 class BlocktrisTrial:
+    # Every fourth trial fills the board without clearing, so that its kill may come at game over.
+    LOSING = 4
+
     def __init__(self, number):
         self.number, self.rng = number, random.Random(number)
+        self.aim = "lose" if number % self.LOSING == self.LOSING - 1 else "score"
         self.name = f"resume_kill/blocktris_{number:02d}"
         self.out = bot.fresh_dir(self.name)
         self.save = os.path.join(self.out, "settings.db")
@@ -119,8 +124,8 @@ class BlocktrisTrial:
         with unkillable(game):
             game.tap(j.shown(tree, tag=j.BLOCKTRIS_CARD)[0], wait=1.2)
         self.ack = blocktris_state(peek(game))
-        self.how = plan_kill(game, self.rng, self.number)
-        player = AckingBlocktris(game, self)
+        self.how = plan_kill(game, self.rng, self.number, 250 if self.aim == "lose" else 70)
+        player = AckingBlocktris(game, self, self.aim)
         try:
             while True:
                 if not player.step():
@@ -132,7 +137,7 @@ class BlocktrisTrial:
     def check_restart(self):
         game = j.Game(self.name, save=self.save, seed=1000 + self.number, fresh=False)
         tree = first_scene(game)
-        where = f"Blocktris trial {self.number} (killed {self.how} after {self.moves} moves)"
+        where = f"Blocktris trial {self.number} (aim {self.aim}, killed {self.how} after {self.moves} moves)"
         if self.ack == OVER:
             e2e.check(is_title(tree), f"{where}: a finished run resumed")
         else:
@@ -169,6 +174,9 @@ def tangram_state(tree, mapfile):
 
 class TangramTrial:
     ACTIONS = (("drop", 0.55), ("undo", 0.13), ("hint", 0.12), ("restart", 0.1), ("dialog", 0.1))
+    # Every fourth trial has the map all but solved before the kills start, so that its kill may
+    # come during the last drop, the solve sweep or the level-end panel.
+    NEARLY_SOLVED = 4
 
     def __init__(self, number):
         self.number, self.rng = number, random.Random(5000 + number)
@@ -178,17 +186,17 @@ class TangramTrial:
         self.file = j.MapFile(WORLD, MAP)
         self.ack, self.before_drop, self.last_was_drop = None, None, False
         self.moves, self.how, self.hints_used = 0, "", 0
+        self.solver = None  # the solver that laid out a nearly solved map
 
     def acknowledge(self, game, dropped=False):
         previous = self.ack
         with unkillable(game):
             game.cmd("wait 0.05")  # a piece refused or sent back has left the grid
         self.ack = tangram_state(peek(game), self.file)
-        self.last_was_drop = dropped and self.ack != previous
-        if self.last_was_drop:
-            self.before_drop = previous
-        elif self.ack != previous:
-            self.last_was_drop = False
+        if self.ack != previous:
+            # Undo after the restart must take back the last drop, when a drop changed it last.
+            self.last_was_drop = dropped
+            self.before_drop = previous if dropped else None
         self.moves += 1
 
     def tap(self, game, tree, tag):
@@ -202,8 +210,9 @@ class TangramTrial:
         if not waiting:
             return
         tile = self.rng.choice(waiting)
-        solver = j.Tangram(game, WORLD, MAP)
-        target = self.rng.choice(solver.look_alikes(tile, tiles))
+        solver = self.solver or j.Tangram(game, WORLD, MAP)
+        targets = [p for p in solver.look_alikes(tile, tiles) if p["id"] not in solver.used]
+        target = self.rng.choice(targets or solver.look_alikes(tile, tiles))
         sx, sy = e2e.centre(tile)
         tx, ty = solver.screen_point(mapnode, target)
         game.cmd(f"press {sx:.1f} {sy:.1f}")
@@ -243,11 +252,14 @@ class TangramTrial:
             j.open_map_grid(game)
             j.start_map(game, 0)
             game.wait(0.3)
-        self.acknowledge(game)
+            if self.number % self.NEARLY_SOLVED == 1:
+                self.solver = j.Tangram(game, WORLD, MAP)
+                self.solver.solve(leave=1)
+            self.acknowledge(game)
         self.moves = 0
-        self.how = plan_kill(game, self.rng, self.number)
+        self.how = plan_kill(game, self.rng, self.number, 30 if self.solver else 120)
         names = [a for a, _ in self.ACTIONS]
-        weights = [w for _, w in self.ACTIONS]
+        weights = [w for _, w in self.ACTIONS] if not self.solver else [1, 0, 0, 0, 0]
         try:
             while True:
                 tree = game.dump()
@@ -284,6 +296,16 @@ class TangramTrial:
             undone = tangram_state(peek(game), self.file)
             e2e.check(undone == self.before_drop, f"{where}: undo after the restart gives\n{undone}\n"
                                                   f"undo before it would have given\n{self.before_drop}")
+        if not solved_before:
+            # The back key undoes what is placed, then leads to the map grid, as always.
+            with unkillable(game):
+                for _ in range(len(self.file.movable) + 2):
+                    game.back(wait=0.4)
+                    tree = game.dump()
+                    if is_title(tree):
+                        break
+                tree = j.wait_for(game, j.map_buttons, "the map grid")
+            e2e.check(is_title(tree) and j.map_buttons(tree), f"{where}: the back key did not lead to the map grid")
         e2e.check(game.quit() == 0, f"{where}: the restarted game did not end cleanly")
 
 
@@ -376,8 +398,14 @@ with concurrent.futures.ThreadPoolExecutor(PARALLEL) as pool:
     for job in jobs[BLOCKTRIS_TRIALS + TANGRAM_TRIALS:]:
         job.result()
 
-resumed = sum(1 for t in trials if t.ack != OVER)
-moves = sum(t.moves for t in trials)
-print(f"{len(trials)} kills in {time.monotonic() - started:.1f} s after {moves} moves; {resumed} resumed a game "
-      f"in progress, {len(trials) - resumed} found it ended")
+def tally(kind):
+    group = [t for t in trials if isinstance(t, kind)]
+    ended = sum(1 for t in group if t.ack == OVER)
+    in_waits = sum(1 for t in group if t.how == "in a wait")
+    return f"{len(group)} kills ({in_waits} inside waits) after {sum(t.moves for t in group)} moves, {ended} after the end"
+
+
+print(f"{len(trials)} kills in {time.monotonic() - started:.1f} s; Blocktris: {tally(BlocktrisTrial)}; "
+      f"Tangram: {tally(TangramTrial)}")
 e2e.check(sum(1 for t in trials if t.moves > 0) >= len(trials) // 2, "most kills should land after some moves")
+e2e.check(any(t.ack == OVER for t in trials if isinstance(t, BlocktrisTrial)), "some kill should come at game over")
