@@ -318,13 +318,24 @@ test('the browser build plays from a first start to a kept reload', async (t) =>
     await game.savesWritten();
   });
 
-  await t.test('a reload keeps the progress', async () => {
+  await t.test('a reload keeps the progress and the run in play', async () => {
+    const before = readBoard((await game.tree()).tree);
+    const scoreBefore = score((await game.tree()).tree);
     firstFrames.warm = await game.load(true);
-    // A returning start: no consent box, straight to the title.
-    await game.waitFor('the title', (tree) => typeOf(tree) === 'CollectionTitle' && shown(tree, { tag: TANGRAM_CARD })[0], 20000);
-    assert.ok(!shown((await game.tree()).tree, { tag: ACCEPT }).length, 'consent is not asked again');
+    // A reload ends the page as a kill ends an app: the Blocktris run comes back as it was,
+    // and consent is not asked again.
+    const tree = await game.waitFor('the run restored', (tr) => readBoard(tr) && shown(tr, { tag: BT_SCORE })[0] && tr, 20000);
+    assert.ok(!shown(tree, { tag: ACCEPT }).length, 'consent is not asked again');
+    await game.pause(800);
+    const after = readBoard((await game.tree()).tree);
+    assert.equal(score((await game.tree()).tree), scoreBefore, 'the score is kept');
+    assert.deepEqual([...after.filled].sort(), [...before.filled].sort(), 'the board is kept');
+    await game.shot('13_blocktris_after_reload');
+    // Back leaves the run for the title, which counts the solved map and the Blocktris best.
+    await game.page.goBack();
+    await game.waitFor('the title', (tr) => typeOf(tr) === 'CollectionTitle' && shown(tr, { tag: TANGRAM_CARD })[0], 10000);
     await closePromotion(game);
-    await game.shot('13_title_after_reload');
+    await game.shot('14_title_after_reload');
     const title = (await game.tree()).tree;
     assert.ok(hasText(title, '1/2520'), `the solved map counts: ${texts(title)}`);
     assert.ok(hasText(title, String(state.blocktrisBest)), `the Blocktris best is kept: ${texts(title)}`);
