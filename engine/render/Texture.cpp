@@ -268,6 +268,10 @@ bool Texture::takePixels(Image&& image) {
         return false;
     }
     pixels_ = std::move(image.rgba);
+    opaque_ = true;
+    for (std::size_t alpha = 3; alpha < pixels_.size() && opaque_; alpha += 4) {
+        opaque_ = pixels_[alpha] == 255;
+    }
     return true;
 }
 

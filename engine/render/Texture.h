@@ -75,6 +75,9 @@ public:
     void clearParametersDirty() { parametersDirty_ = false; }
     /// True once the back end has storage for it (upload done or render target attached).
     bool isOnGpu() const { return gpuName_ != 0; }
+    /// True when it shows an image file every pixel of which is fully opaque (known once the
+    /// pixels are decoded): drawn at full opacity it hides what lies below without blending.
+    bool isOpaque() const { return opaque_; }
     /// Called when the GL context goes away: every texture forgets its GPU storage, and those
     /// loaded from files read their pixels again, so a later context never sees stale names.
     static void forgetAllGpuStorage();
@@ -92,6 +95,7 @@ private:
 
     std::string path_;
     std::vector<uint8_t> pixels_;
+    bool opaque_ = false;
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8888;

@@ -241,6 +241,36 @@ void GlRenderBackend::setProjection(const float matrix[16]) {
     projectionDirty_ = true;
 }
 
+namespace {
+// With full alpha these blends leave the source colour: the same pixels come out without
+// reading the target, which a software rasterizer pays for per pixel.
+bool drawsOpaquely(const DrawState& state, const Vertex* vertices, std::size_t vertexCount) {
+    const bool overwrites = state.blend == BlendFunc::ALPHA_PREMULTIPLIED ||
+                            state.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED || state.blend == BlendFunc::DISABLE;
+    if (!overwrites || (state.texture && !state.texture->isOpaque())) {
+        return false;
+    }
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        if (vertices[i].color.a != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+void GlRenderBackend::applyBlending(bool enabled) {
+    if (enabled == blendingOn_) {
+        return;
+    }
+    if (enabled) {
+        GL_CHECK(glEnable(GL_BLEND));
+    } else {
+        GL_CHECK(glDisable(GL_BLEND));
+    }
+    blendingOn_ = enabled;
+}
+
 void GlRenderBackend::applyBlend(const BlendFunc& blend) {
     if (blendKnown_ && blend == blend_) {
         return;
@@ -352,6 +382,7 @@ void GlRenderBackend::draw(const DrawState& state, const Vertex* vertices, std::
     }
     bindTexture(state.texture);
     useProgram(state);
+    applyBlending(!drawsOpaquely(state, vertices, vertexCount));
     applyBlend(state.blend);
     GL_CHECK(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)),
                           vertices, GL_STREAM_DRAW));

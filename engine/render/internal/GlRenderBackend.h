@@ -44,6 +44,8 @@ private:
     bool buildProgram(Program& program, const char* fragmentSource);
     void useProgram(const DrawState& state);
     void applyBlend(const BlendFunc& blend);
+    /// Turns blending off for draws that cover what lies below with opaque colour.
+    void applyBlending(bool enabled);
     void bindTexture(Texture* texture);
     void applyTextureParameters(Texture& texture);
     static uint32_t attachStencil(const Texture& colour, uint32_t format, RenderTargetIds& out);
@@ -61,6 +63,7 @@ private:
     float projection_[16] = {};
     bool projectionDirty_ = true;
     bool blendKnown_ = false;
+    bool blendingOn_ = true;
     BlendFunc blend_;
 };
 

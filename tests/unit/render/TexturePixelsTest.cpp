@@ -105,3 +105,22 @@ TEST(TexturePixels, UploadNowTakesThePrefetchAndFreesTheCpuCopy) {
     EXPECT_EQ(p[2], 255);
     EXPECT_EQ(p[0], 0);
 }
+
+TEST(TexturePixels, OnlyAFileWithEveryPixelOpaqueIsOpaque) {
+    rendertest::fixtureDir();
+    Image whole = rendertest::solidImage(8, 8, 10, 20, 30);
+    Image holed = whole;
+    rendertest::fillRect(holed, 7, 7, 1, 1, 10, 20, 30, 254);
+    rendertest::writeFixturePng("opaque-8x8.png", whole);
+    rendertest::writeFixturePng("holed-8x8.png", holed);
+    RefPtr<Texture> opaque = Texture::createWithImageFile("opaque-8x8.png");
+    RefPtr<Texture> translucent = Texture::createWithImageFile("holed-8x8.png");
+    RefPtr<Texture> generated = Texture::createWithImage(whole, PixelFormat::RGBA8888);
+    ASSERT_TRUE(opaque && translucent && generated);
+    EXPECT_FALSE(opaque->isOpaque()) << "not known before its pixels are read";
+    opaque->pendingPixels();
+    translucent->pendingPixels();
+    EXPECT_TRUE(opaque->isOpaque());
+    EXPECT_FALSE(translucent->isOpaque());
+    EXPECT_FALSE(generated->isOpaque()) << "pixels that may be replaced are never taken as opaque";
+}
