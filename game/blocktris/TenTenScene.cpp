@@ -32,6 +32,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
+#include "game/ui/BackKeyListener.h"
 #include "game/ui/SceneFlow.h"
 #include "game/ui/VideoRewardPoll.h"
 
@@ -621,17 +622,7 @@ void TenTenScene::onContinue() {
 
 void TenTenScene::onEnter() {
     Layer::onEnter();
-    if (!Director::getInstance()->getEventDispatcher()->listenersForNode(this).empty()) {
-        return;
-    }
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event*) {
-        if (key == KeyCode::BACK) {
-            onBackKey();
-        }
-    };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys,
-                                                                                          this);
+    backKey.start(this, [this] { onBackKey(); });
 }
 
 void TenTenScene::onBackKey() {

@@ -12,6 +12,7 @@
 #include "game/blocktris/TenTenBoardRules.h"
 #include "game/blocktris/TenTenTileSeq.h"
 #include "game/blocktris/TenTenTopButtons.h"
+#include "game/ui/BackKeyListener.h"
 #include "game/blocktris/TenTenTutorial.h"
 #include "game/progress/GameInProgress.h"
 
@@ -197,6 +198,7 @@ private:
     bool continued = false;
     bool restrictLarge = false;
     TenTenTopButtons topButtons{*this};
+    BackKeyListener backKey;
     engine::Size visibleSize;
     float boardScale = 1.0f;
 };

@@ -116,6 +116,8 @@ public:
     int packEntryIndex = 0;      ///< selected entry inside the selected pack
     int titleReturnMode = 0;     ///< written by the title scene; no list depends on it
     int mapIndex = 0;            ///< selected map inside the selected entry's world
+    /// The selected entry, or null when the selection points past the catalogue.
+    const ColPackNameID* selectedEntry() const;
 
 private:
     CollectionDB() = default;
@@ -125,9 +127,6 @@ private:
     void saveExperience() const;
     /// World of the entry, or null when the register has no such world.
     TangramWorld* worldOf(const ColPackNameID& entry) const;
-    /// The selected entry, or null when the selection points past the catalogue.
-    const ColPackNameID* selectedEntry() const;
-
     int playerExp = 0;
     int playerLevel = 0;
     int freeButtonCounter = 0;

@@ -62,8 +62,8 @@ void selectedNames(std::string& pack, std::string& entry) {
         return;
     }
     pack = package->name;
-    if (db->packEntryIndex >= 0 && db->packEntryIndex < static_cast<int>(package->entries.size())) {
-        entry = package->entries[static_cast<std::size_t>(db->packEntryIndex)].name;
+    if (const ColPackNameID* chosen = db->selectedEntry()) {
+        entry = chosen->name;
     }
 }
 
@@ -341,24 +341,11 @@ TangramScene::~TangramScene() { setMap(nullptr); }
 
 void TangramScene::onEnter() {
     engine::Scene::onEnter();
-    if (keyListener) {
-        return;
-    }
-    keyListener = engine::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
-        if (key == engine::KeyCode::BACK) {
-            deviceBackPressed();
-        }
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        keyListener, this);
+    backKey.start(this, [this] { deviceBackPressed(); });
 }
 
 void TangramScene::onExit() {
-    if (keyListener) {
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener);
-        keyListener = nullptr;
-    }
+    backKey.stop();
     engine::Scene::onExit();
     // The map belongs to the register: let it go now, so that a later scene can show it again.
     setMap(nullptr);

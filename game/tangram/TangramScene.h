@@ -11,6 +11,7 @@
 #include "game/progress/GameInProgress.h"
 #include "game/tangram/TangramLandingMarker.h"
 #include "game/tangram/TangramUndoHistory.h"
+#include "game/ui/BackKeyListener.h"
 #include "game/ui/SceneFlow.h"
 
 class CollectionTopMenu;
@@ -21,7 +22,6 @@ class TangramWorld;
 namespace engine {
 class ClippingNode;
 class ColorLayer;
-class EventListenerKeyboard;
 class Sprite;
 }  // namespace engine
 
@@ -154,7 +154,7 @@ private:
     std::vector<TangramTile*> resetList;
     CollectionTopMenu* topBar = nullptr;
     TangramLandingMarker marker;
-    engine::EventListenerKeyboard* keyListener = nullptr;
+    BackKeyListener backKey;
     bool levelEnded = false;
     TangramMap* map = nullptr;
     engine::Node* borderLayer = nullptr;

@@ -16,6 +16,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
 #include "game/ui/CollectionScrollMenu.h"
+#include "game/ui/BackKeyListener.h"
 #include "game/ui/CollectionDialog.h"
 #include "game/ui/VideoRewardPoll.h"
 #include "game/ui/RauteBackground.h"
@@ -537,23 +538,10 @@ void CollectionTitle::pollRewards() {
 
 void CollectionTitle::onEnter() {
     engine::Scene::onEnter();
-    if (keyListener) {
-        return;
-    }
-    keyListener = engine::EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event*) {
-        if (key == engine::KeyCode::BACK) {
-            deviceBackPressed();
-        }
-    };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        keyListener, this);
+    backKey.start(this, [this] { deviceBackPressed(); });
 }
 
 void CollectionTitle::onExit() {
-    if (keyListener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener);
-    }
-    keyListener = nullptr;
+    backKey.stop();
     engine::Scene::onExit();
 }

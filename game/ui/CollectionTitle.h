@@ -12,11 +12,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "game/progress/ColPackNameID.h"
+#include "game/ui/BackKeyListener.h"
 #include "game/ui/TitleBars.h"
 
 namespace engine {
 class ColorLayer;
-class EventListenerKeyboard;
 class Label;
 class Menu;
 class MenuItem;
@@ -182,7 +182,7 @@ private:
     int shownGameId = -1;
     int shownPack = -1;
     int shownWorld = -1;
-    engine::EventListenerKeyboard* keyListener = nullptr;
+    BackKeyListener backKey;
     engine::Node* promoOverlay = nullptr;
     // pack and map menus
     std::array<engine::Label*, 4> tabLabels{};

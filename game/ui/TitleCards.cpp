@@ -363,12 +363,8 @@ void TitleCards::addEntryBadge(Node* card, const ColPackNameID& entry, const Vec
     if (done == count) {
         Sprite* completed = frameSprite("diffSelectPackCompleted.png", Vec2::ANCHOR_MIDDLE, badge);
         card->addChild(completed, BADGE_Z);
-        const CollectionPackage* pack = store->getPackage(store->getParcelID());
-        const bool selected =
-            pack && store->packEntryIndex >= 0 &&
-            store->packEntryIndex < static_cast<int>(pack->entries.size()) &&
-            pack->entries[static_cast<std::size_t>(store->packEntryIndex)].worldIndex ==
-                entry.worldIndex;
+        const ColPackNameID* chosen = store->selectedEntry();
+        const bool selected = chosen && chosen->worldIndex == entry.worldIndex;
         if (growSelected && selected) {
             completed->setScale(0);
             completed->runAction(engine::Sequence::create(
