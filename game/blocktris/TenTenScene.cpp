@@ -120,13 +120,11 @@ bool TenTenScene::runFits(const GameInProgress::BlocktrisRun& run) {
     const bool cellsFit = std::all_of(run.looks.begin(), run.looks.end(), [](int look) {
         return look == -1 || tenten::isKnownLook(look);
     });
-    const bool offersFit =
-        std::all_of(run.offers.begin(), run.offers.end(), [](const auto& offer) {
-            return offer.used || (offer.type >= tenten::FIRST_TYPE &&
-                                  offer.type <= tenten::LAST_TYPE &&
-                                  offer.rotation >= 0 && offer.rotation < ROTATIONS &&
-                                  tenten::isKnownLook(offer.look));
-        });
+    const bool offersFit = std::all_of(run.offers.begin(), run.offers.end(), [](const auto& offer) {
+        return offer.used || (offer.type >= tenten::FIRST_TYPE && offer.type <= tenten::LAST_TYPE &&
+                              offer.rotation >= 0 && offer.rotation < ROTATIONS &&
+                              tenten::isKnownLook(offer.look));
+    });
     return cellsFit && offersFit && run.score >= 0 && run.tutorialStep >= 0 &&
            run.tutorialStep < tenten::TUTORIAL_DONE;
 }

@@ -14,8 +14,7 @@ public:
     static constexpr int RANDOM_LOOK = -1;
     /// A new piece (type 1..20; -1 builds type 1) in `look`, or null when it cannot be made.
     static TenTenTileSeq* createWithType(int type, int rotation, int slot, Callback drop,
-                                         Callback move, float dragScale,
-                                         int look = RANDOM_LOOK);
+                                         Callback move, float dragScale, int look = RANDOM_LOOK);
     bool initWithType(int type, int rotation, int slot, Callback drop, Callback move,
                       float dragScale, int look = RANDOM_LOOK);
 

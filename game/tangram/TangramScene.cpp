@@ -247,8 +247,8 @@ GameInProgress::TangramRun TangramScene::currentMap() const {
     for (const TangramTile* piece : piecesById()) {
         GameInProgress::TangramRun::Piece stored;
         stored.id = piece->getTileId();
-        const bool fixed = piece->getBoard() &&
-                           piece->getBoard()->piece(piece->getBoardIndex()).fixed;
+        const bool fixed =
+            piece->getBoard() && piece->getBoard()->piece(piece->getBoardIndex()).fixed;
         stored.placed = piece->isPlaced() && !fixed;
         if (stored.placed) {
             stored.byHint = piece->isLocked();
@@ -299,8 +299,8 @@ int TangramScene::mapFingerprint() const {
 void TangramScene::persistMap() {
     engine::Director* director = engine::Director::getInstance();
     // Once another scene is on its way in, this map has been left (or solved and left).
-    const bool replaced = director->getNextScene() ||
-                          (isRunning() && director->getRunningScene() != this);
+    const bool replaced =
+        director->getNextScene() || (isRunning() && director->getRunningScene() != this);
     if (restoring || leaving || mapFinished || !map || replaced) {
         return;
     }
