@@ -28,19 +28,6 @@ constexpr float kScaleSnap = 0.05f;
 // Texts drawn this many times over leave the label atlas.
 constexpr int kAtlasRebuildLimit = 3;
 
-// The same premultiplication textures apply to the images they are made from.
-void premultiply(std::vector<uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += kBytesPerPixel) {
-        const unsigned a = rgba[i + 3];
-        if (a == 255) {
-            continue;
-        }
-        for (int c = 0; c < 3; ++c) {
-            rgba[i + c] = a == 0 ? 0 : static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
-        }
-    }
-}
-
 float textRenderScale() {
     const float scale =
         clampf(Director::getInstance()->getViewScale(), kMinTextScale, kMaxTextScale);
@@ -360,7 +347,8 @@ void Label::buildTrueTypeTexture() {
         atlasSlot_ = LabelAtlas::shared().place(w, h);
     }
     if (atlasSlot_.valid()) {
-        premultiply(canvas.rgba);
+        // The same premultiplication textures apply to the images they are made from.
+        premultiplyAlpha(canvas.rgba);
         atlasPixels_ = LabelAtlas::withBorder(canvas.rgba.data(), w, h);
         return;
     }

@@ -17,6 +17,13 @@
 
 namespace engine {
 namespace {
+
+// round(c * a / 255) for one channel; equal to (c * a + 127) / 255 for every c and a.
+inline uint8_t scaleByAlpha(unsigned c, unsigned a) {
+    const unsigned t = c * a + 128;
+    return static_cast<uint8_t>((t + (t >> 8)) >> 8);
+}
+
 constexpr int kBytesPerPixel = 4;
 constexpr std::size_t kPngHeadBytes = 24;  // signature and the IHDR chunk's size fields
 PixelFormat g_defaultFormat = PixelFormat::RGBA8888;
@@ -26,12 +33,24 @@ std::unordered_set<Texture*>& liveTextures() {
     return textures;
 }
 
-// Blending assumes premultiplied colour everywhere, so it is applied once here.
-// round(c * a / 255) for one channel; equal to (c * a + 127) / 255 for every c and a.
-inline uint8_t scaleByAlpha(unsigned c, unsigned a) {
-    const unsigned t = c * a + 128;
-    return static_cast<uint8_t>((t + (t >> 8)) >> 8);
+// The premultiplied pixels of the image file at `path` (a real path); empty when it cannot be
+// read or decoded, or, with `pngOnly`, is not a PNG (other kinds go through SDL_image, which is
+// not for worker threads).
+Image readPremultiplied(const std::string& path, bool pngOnly) {
+    std::string bytes;
+    Image image;
+    int width = 0, height = 0;
+    if (path.empty() || !FileUtils::readWholeFile(path, bytes) ||
+        (pngOnly && !ImageDecoder::readPngSize(bytes, width, height)) ||
+        !ImageDecoder::decode(bytes, image)) {
+        return Image{};
+    }
+    premultiplyAlpha(image.rgba);
+    return image;
 }
+
+bool isPowerOfTwoValue(int v) { return v > 0 && (v & (v - 1)) == 0; }
+}  // namespace
 
 void premultiplyAlpha(std::vector<uint8_t>& rgba) {
     std::size_t i = 0;
@@ -63,25 +82,6 @@ void premultiplyAlpha(std::vector<uint8_t>& rgba) {
         }
     }
 }
-
-// The premultiplied pixels of the image file at `path` (a real path); empty when it cannot be
-// read or decoded, or, with `pngOnly`, is not a PNG (other kinds go through SDL_image, which is
-// not for worker threads).
-Image readPremultiplied(const std::string& path, bool pngOnly) {
-    std::string bytes;
-    Image image;
-    int width = 0, height = 0;
-    if (path.empty() || !FileUtils::readWholeFile(path, bytes) ||
-        (pngOnly && !ImageDecoder::readPngSize(bytes, width, height)) ||
-        !ImageDecoder::decode(bytes, image)) {
-        return Image{};
-    }
-    premultiplyAlpha(image.rgba);
-    return image;
-}
-
-bool isPowerOfTwoValue(int v) { return v > 0 && (v & (v - 1)) == 0; }
-}  // namespace
 
 Texture* Texture::createWithImageFile(const std::string& assetName) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(assetName);

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+/// Multiplies each pixel's colour by its alpha (rounded), as every texture keeps its pixels:
+/// blending assumes premultiplied colour everywhere.
+void premultiplyAlpha(std::vector<uint8_t>& rgba);
+
 class Texture : public Ref {
 public:
     /// Decodes an asset image (resolved through FileUtils); null when missing or malformed.
