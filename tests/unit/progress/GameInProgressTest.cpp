@@ -1,0 +1,79 @@
+// The game in progress in the settings store: each save writes only what changed,
+// a faithful round trip, and refusal (with the state dropped) of what cannot be a game.
+#include <string>
+#include <vector>
+
+#include "ProgressFixture.h"
+#include "game/progress/GameInProgress.h"
+
+namespace {
+using Map = GameInProgress::TangramRun;
+using Settings = engine::Settings;
+
+Map mapWithTwoPlaced() {
+    Map map;
+    map.pack = 1;
+    map.entry = 2;
+    map.map = 3;
+    map.fingerprint = 12345;
+    map.pieces = {{4, true, false, 2, 0}, {7, false, false, 0, 0}, {9, true, true, 0, 1}};
+    map.undo = {4};
+    return map;
+}
+}  // namespace
+
+TEST_F(ProgressTest, ASaveWritesWhatChangedAndReadsBackAsStored) {
+    GameInProgress::BlocktrisRun run;
+    run.looks.fill(-1);
+    run.looks[11] = 3 + 2 * 256;
+    run.offers[1] = {false, 5, 1, 6};
+    run.score = 77;
+    run.highscoreBeaten = true;
+    Settings* settings = Settings::getInstance();
+    // Values written (writeCount counts values; each save is one transaction): the keys that
+    // differ from what is stored, and none at all when nothing changed.
+    auto written = [settings, last = settings->writeCount()]() mutable {
+        const auto now = settings->writeCount();
+        const auto n = now - last;
+        last = now;
+        return n;
+    };
+    GameInProgress::saveBlocktris(run);
+    EXPECT_EQ(written(), 8);  // a cell, an offer's three values, score, best beaten, version, game
+    GameInProgress::saveBlocktris(run);
+    EXPECT_EQ(written(), 0);
+    run.looks[12] = 1;
+    GameInProgress::saveBlocktris(run);
+    EXPECT_EQ(written(), 1);
+    // The next process reads the file.
+    settings->close();
+    ASSERT_TRUE(settings->open(scratchDir() + "/settings.db"));
+    ASSERT_EQ(GameInProgress::stored(), GameInProgress::Game::BLOCKTRIS);
+    EXPECT_EQ(GameInProgress::loadBlocktris(), run);
+
+    const Map map = mapWithTwoPlaced();
+    GameInProgress::saveTangram(map);
+    EXPECT_EQ(GameInProgress::stored(), GameInProgress::Game::TANGRAM);
+    EXPECT_FALSE(GameInProgress::loadBlocktris().has_value());
+    EXPECT_EQ(GameInProgress::loadTangram(), map);
+    GameInProgress::clear();
+    EXPECT_EQ(GameInProgress::stored(), GameInProgress::Game::NONE);
+    EXPECT_FALSE(GameInProgress::loadTangram().has_value());
+}
+
+TEST_F(ProgressTest, AStoredMapThatCannotBeAMapIsDropped) {
+    const std::vector<std::pair<const char*, std::pair<const char*, int>>> damage = {
+        {"a piece state past placed by a hint", {"resume.tan.piece.1.state", 3}},
+        {"an undo naming a piece in the tray", {"resume.tan.undo.0", 7}},
+        {"more undo steps than pieces", {"resume.tan.undo", 4}},
+        {"a negative piece count", {"resume.tan.pieces", -1}},
+        {"a pack page that does not exist", {"resume.tan.page", 2}},
+    };
+    for (const auto& [what, row] : damage) {
+        GameInProgress::saveTangram(mapWithTwoPlaced());
+        Settings::getInstance()->setIntegerForKey(row.first, row.second);
+        EXPECT_FALSE(GameInProgress::loadTangram().has_value()) << what;
+        EXPECT_EQ(GameInProgress::stored(), GameInProgress::Game::NONE) << what;
+        Settings::getInstance()->setIntegerForKey(row.first, 0);
+    }
+}
