@@ -1,0 +1,180 @@
+"""Checks a screenshot and the node tree dumped with it for the faults a reviewer's eye misses:
+two texts that overlap, a text cut by the screen's edge, and a text that stands less than 3:1
+against what is drawn behind it.
+
+    textcheck.problems(png_path, dump_path) -> list of messages
+
+Texts are the shown labels with something to read. A text under a later full-screen layer (the
+dimming behind a dialog) is background and left out; text inside a scroll view is clipped by
+it on purpose, and a text wholly off screen (a page slid away) is not cut."""
+import json
+import math
+
+import png
+
+MIN_CONTRAST = 3.0
+DESIGN = (1080, 1920)
+# A label's box holds the font's whole line height; the ink lies within its middle.
+INK_INSET_X = 0.02
+INK_INSET_Y = 0.22
+NEAR_TEXT_COLOUR = 60   # a pixel this close to the text's colour is taken for ink
+EDGE_SLACK = 1.0
+
+
+def _luminance(rgb):
+    def channel(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = _luminance(a), _luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def _visible_size(picture):
+    # Tall windows keep the design width, wider ones the design height.
+    if picture.height * DESIGN[0] >= picture.width * DESIGN[1] - 1:
+        return DESIGN[0], DESIGN[0] * picture.height / picture.width
+    return DESIGN[1] * picture.width / picture.height, DESIGN[1]
+
+
+def _covers(box, size):
+    x, y, w, h = box
+    return x <= 0 and y <= 0 and x + w >= size[0] and y + h >= size[1]
+
+
+OCCLUDERS = ("Sprite", "ColorLayer", "NineSliceSprite", "Scale9Sprite")
+
+
+def texts(tree, size):
+    """(label node, scroll view box or None) of every readable text that shows, in drawing
+    order: texts under a later full-screen layer or under a later opaque picture are left out."""
+    found, occluders = [], []
+    order = [0]
+
+    def walk(node, scroll):
+        if not node.get("shown"):
+            return
+        order[0] += 1
+        index = order[0]
+        if node["type"] == "ColorLayer" and node.get("opacity", 0) > 0 and _covers(node["box"], size):
+            found.clear()  # everything drawn so far lies under this layer
+            occluders.clear()
+        if "Scroll" in node["type"]:
+            scroll = node["box"]
+        if node["type"] == "Label" and node.get("text", "").strip() and node.get("opacity", 0) > 0:
+            if node["box"][2] > 0 and node["box"][3] > 0:
+                found.append((index, node, scroll))
+        elif node["type"] in OCCLUDERS and node.get("opacity", 0) == 255:
+            occluders.append((index, node["box"]))
+        for child in node.get("children", []):
+            walk(child, scroll)
+
+    walk(tree, None)
+    shown = []
+    for index, node, scroll in found:
+        cx, cy = _centre(ink_box(node["box"]))
+        if not any(later > index and _holds(box, cx, cy) for later, box in occluders):
+            shown.append((node, scroll))
+    return shown
+
+
+def _centre(box):
+    return box[0] + box[2] / 2, box[1] + box[3] / 2
+
+
+def _holds(box, x, y):
+    return box[0] <= x <= box[0] + box[2] and box[1] <= y <= box[1] + box[3]
+
+
+def ink_box(box):
+    x, y, w, h = box
+    return x + w * INK_INSET_X, y + h * INK_INSET_Y, w * (1 - 2 * INK_INSET_X), h * (1 - 2 * INK_INSET_Y)
+
+
+def _intersects(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def _inside(box, outer):
+    return (box[0] >= outer[0] - EDGE_SLACK and box[1] >= outer[1] - EDGE_SLACK and
+            box[0] + box[2] <= outer[0] + outer[2] + EDGE_SLACK and
+            box[1] + box[3] <= outer[1] + outer[3] + EDGE_SLACK)
+
+
+def _pixels(picture, box, size, ring_only=False):
+    """Pixels of the screenshot within `box` (design units, y up); with ring_only, its border."""
+    scale = picture.width / size[0]
+    x0 = max(0, int(math.floor(box[0] * scale)))
+    x1 = min(picture.width - 1, int(math.ceil((box[0] + box[2]) * scale)))
+    top = max(0, int(math.floor((size[1] - box[1] - box[3]) * scale)))
+    bottom = min(picture.height - 1, int(math.ceil((size[1] - box[1]) * scale)))
+    if x1 < x0 or bottom < top:
+        return []
+    out = []
+    for py in range(top, bottom + 1, max(1, (bottom - top) // 30)):
+        edge_row = py in (top, bottom)
+        for px in range(x0, x1 + 1, max(1, (x1 - x0) // 60)):
+            if ring_only and not edge_row and px not in (x0, x1):
+                continue
+            out.append(picture.pixel(px, py))
+    return out
+
+
+def _mode(colours):
+    groups = {}
+    for c in colours:
+        groups.setdefault(tuple(v // 8 for v in c), []).append(c)
+    best = max(groups.values(), key=len)
+    return tuple(sorted(channel)[len(channel) // 2] for channel in zip(*best))
+
+
+def _distance(a, b):
+    return math.sqrt(sum((x - y) ** 2 for x, y in zip(a, b)))
+
+
+def text_contrast(picture, node, size):
+    """Contrast of the text's colour against the commonest colour around its ink, or None when
+    nothing of it is on screen."""
+    x, y, w, h = node["box"]
+    ring = _pixels(picture, (x - 2, y, w + 4, h), size, ring_only=True)
+    inside = _pixels(picture, ink_box(node["box"]), size)
+    if not ring or not inside:
+        return None
+    background = _mode(ring)
+    alpha = node.get("opacity", 255) / 255.0
+    colour = tuple(c * alpha + b * (1 - alpha) for c, b in zip(node["color"], background))
+    if not any(_distance(p, colour) < NEAR_TEXT_COLOUR for p in inside):
+        # Coloured glyph art (a bitmap font): the pixel standing out most is the text.
+        colour = max(inside, key=lambda p: contrast(p, background))
+    return contrast(colour, background)
+
+
+def problems(png_path, dump_path):
+    picture = png.read(png_path)
+    with open(dump_path, encoding="utf-8") as f:
+        tree = json.load(f)
+    size = _visible_size(picture)
+    boxes = [(n, ink_box(n["box"]), scroll) for n, scroll in texts(tree, size)]
+    out = []
+    for i, (a, box_a, _) in enumerate(boxes):
+        for b, box_b, _ in boxes[i + 1:]:
+            if _intersects(box_a, box_b) and a["box"] != b["box"]:
+                out.append(f"{a['text']!r} and {b['text']!r} overlap")
+    screen = (0, 0, size[0], size[1])
+    for node, box, scroll in boxes:
+        if not _intersects(box, screen):
+            continue
+        if scroll is not None:
+            if not (_inside(box, scroll) and _inside(box, screen)):
+                continue
+        elif not _inside(box, screen):
+            out.append(f"{node['text']!r} is cut by the screen's edge at {[round(v) for v in box]}")
+            continue
+        ratio = text_contrast(picture, node, size)
+        if ratio is not None and ratio < MIN_CONTRAST:
+            out.append(f"{node['text']!r} stands {ratio:.2f}:1 against its background")
+    return out
