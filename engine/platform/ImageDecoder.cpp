@@ -18,8 +18,10 @@
 namespace engine {
 namespace {
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr std::size_t kPngWidthOffset = 16;  // signature, chunk length, "IHDR"
+constexpr std::size_t kPngFirstChunkOffset = 8;  // after the signature
+constexpr std::size_t kPngWidthOffset = 16;       // signature, chunk length, "IHDR"
 constexpr std::size_t kPngHeaderBytes = 24;
+constexpr uint32_t kPngHeaderChunkLength = 13;
 constexpr int kBytesPerPixel = 4;
 // Far above any texture a phone takes; a header claiming more is damaged, not a picture.
 constexpr png_uint_32 kMaxPngSide = 16384;
@@ -316,6 +318,16 @@ bool copySurface(SDL_Surface* surface, Image& out) {
     SDL_FreeSurface(rgba);
     return ok;
 }
+// A PNG must open with its header chunk. libpng lets ancillary chunks stand before it, so
+// without this check a file could decode at one size while its header bytes claim another.
+bool opensWithPngHeader(const std::string& bytes) {
+    if (bytes.size() < kPngHeaderBytes ||
+        std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0) {
+        return false;
+    }
+    const auto* first = reinterpret_cast<const unsigned char*>(bytes.data()) + kPngFirstChunkOffset;
+    return chunkWord(first) == kPngHeaderChunkLength && std::memcmp(first + 4, "IHDR", 4) == 0;
+}
 }  // namespace
 
 const uint8_t* Image::pixel(int x, int y) const {
@@ -330,7 +342,7 @@ bool ImageDecoder::decode(const std::string& bytes, Image& out) {
     }
     if (bytes.size() >= sizeof kPngSignature &&
         std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0) {
-        return decodePng(bytes, out);
+        return opensWithPngHeader(bytes) && decodePng(bytes, out);
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
@@ -346,8 +358,7 @@ bool ImageDecoder::decode(const std::string& bytes, Image& out) {
 }
 
 bool ImageDecoder::readPngSize(const std::string& bytes, int& width, int& height) {
-    if (bytes.size() < kPngHeaderBytes ||
-        std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0) {
+    if (!opensWithPngHeader(bytes)) {
         return false;
     }
     const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());

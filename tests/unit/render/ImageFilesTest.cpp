@@ -180,11 +180,16 @@ TEST(ImageDecoder, DamagedPngsAreRefused) {
         withRows(rows([](int y) { return y == 2 ? 5 : 0; })),  // filter type 5 does not exist
         withRows(shortRows),
         good.substr(0, good.size() - 20),  // cut inside the image data
+        // an ancillary chunk before the header: the header bytes would not be where the
+        // size is read from
+        good.substr(0, 8) + chunk("teXt", "a") + good.substr(8),
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         Image image;
         EXPECT_FALSE(ImageDecoder::decode(cases[i], image)) << "case " << i;
     }
+    int w = 0, h = 0;
+    EXPECT_FALSE(ImageDecoder::readPngSize(cases[std::size(cases) - 1], w, h));
 }
 
 TEST(Screenshot, WritesTheFramebufferAsAPng) {
