@@ -101,6 +101,13 @@ void GameInProgress::saveTangram(const TangramRun& run) {
         put(changes, indexed(TAN, "piece", index, "state"), state);
         put(changes, indexed(TAN, "piece", index, "x"), piece.placed ? piece.x : 0);
         put(changes, indexed(TAN, "piece", index, "y"), piece.placed ? piece.y : 0);
+        // Stored one up, so that the 0 of a key never written reads as "not kept".
+        put(changes, indexed(TAN, "piece", index, "colour"), std::max(piece.colour, -1) + 1);
+        put(changes, indexed(TAN, "piece", index, "look"), std::max(piece.lookSeed, 0));
+    }
+    put(changes, key(TAN, "tray"), static_cast<int>(run.tray.size()));
+    for (std::size_t i = 0; i < run.tray.size(); ++i) {
+        put(changes, indexed(TAN, "tray", static_cast<int>(i)), run.tray[i]);
     }
     put(changes, key(TAN, "undo"), static_cast<int>(run.undo.size()));
     for (std::size_t i = 0; i < run.undo.size(); ++i) {
@@ -183,7 +190,21 @@ std::optional<GameInProgress::TangramRun> GameInProgress::loadTangram() {
         piece.byHint = state == 2;
         piece.x = piece.placed ? read(indexed(TAN, "piece", i, "x")) : 0;
         piece.y = piece.placed ? read(indexed(TAN, "piece", i, "y")) : 0;
+        // Looks out of range cost no progress: the map draws that piece's look afresh.
+        piece.colour = read(indexed(TAN, "piece", i, "colour")) - 1;
+        piece.lookSeed = read(indexed(TAN, "piece", i, "look"));
+        if (piece.colour < 0 || piece.lookSeed <= 0) {
+            piece.colour = -1;
+            piece.lookSeed = 0;
+        }
         run.pieces.push_back(piece);
+    }
+    // Likewise a tray order that does not fit is left out and drawn afresh.
+    const int trayCount = read(key(TAN, "tray"));
+    if (trayCount == count) {
+        for (int i = 0; i < trayCount; ++i) {
+            run.tray.push_back(read(indexed(TAN, "tray", i)));
+        }
     }
     for (int i = 0; i < undoCount; ++i) {
         const int id = read(indexed(TAN, "undo", i));

@@ -54,11 +54,17 @@ public:
             bool byHint = false;
             int x = 0;  ///< rectangle corner in whole cells, while placed
             int y = 0;
+            /// What the load drew for the piece's look (palette index, decoration seed);
+            /// -1 and 0 where a state from before these were kept does not say.
+            int colour = -1;
+            int lookSeed = 0;
             bool operator==(const Piece&) const = default;
         };
         std::vector<Piece> pieces;
         /// Map-file ids of pieces in the order they were placed: undo takes the last first.
         std::vector<int> undo;
+        /// Map-file ids in tray order, first slot first; empty where the state does not say.
+        std::vector<int> tray;
         bool operator==(const TangramRun&) const = default;
     };
 

@@ -50,13 +50,20 @@ float growthFactor(float cells) { return cells < 2.0f ? 1.0f : (cells - 2.0f) * 
 
 TangramDecoration TangramDecoration::choose(bool blockPiece, bool enabled, int colourIndex,
                                             int widthCells, int heightCells) {
+    return choose(blockPiece, enabled, colourIndex, widthCells, heightCells,
+                  [] { return std::rand(); });
+}
+
+TangramDecoration TangramDecoration::choose(bool blockPiece, bool enabled, int colourIndex,
+                                            int widthCells, int heightCells,
+                                            const std::function<int()>& draw) {
     TangramDecoration d;
     d.colours = pieceColours(colourIndex);
-    d.gradientX = static_cast<float>(std::rand() % 200) / 1000.0f - 0.1f;
+    d.gradientX = static_cast<float>(draw() % 200) / 1000.0f - 0.1f;
     d.flippedY = true;
     if (blockPiece) {
         d.pattern = enabled ? Pattern::BLOCK : Pattern::BLOCK_HINT;
-        d.frame = enabled ? "pBlock" + std::to_string(std::rand() % kBlockFrames) + ".png"
+        d.frame = enabled ? "pBlock" + std::to_string(draw() % kBlockFrames) + ".png"
                           : "pBlockHint.png";
         d.opacity = kTileOpacity;
         return d;
@@ -69,15 +76,15 @@ TangramDecoration TangramDecoration::choose(bool blockPiece, bool enabled, int c
     }
     const float w = static_cast<float>(widthCells), h = static_cast<float>(heightCells);
     d.opacity = kFaintOpacity;
-    if (std::rand() % 100 > kStripeChancePercent) {
-        const int variant = std::rand() % 10;
+    if (draw() % 100 > kStripeChancePercent) {
+        const int variant = draw() % 10;
         d.pattern = Pattern::STRIPES;
         d.stripes = kStripeKinds[variant];
         d.frame = kStripeFrame;
         d.flippedY = false;
         d.tint = engine::Color3B::BLACK;
         d.stripeThickness = d.stripes == Stripes::SQUARES ? kSquareThickness : kStripeThickness;
-        d.stripeStart = (std::rand() % 2 == 1) ? d.stripeThickness : 0.0f;
+        d.stripeStart = (draw() % 2 == 1) ? d.stripeThickness : 0.0f;
         const float along = d.stripes == Stripes::VERTICAL     ? w
                             : d.stripes == Stripes::HORIZONTAL ? h
                                                                : std::max(w, h);
@@ -86,9 +93,9 @@ TangramDecoration TangramDecoration::choose(bool blockPiece, bool enabled, int c
     }
     d.pattern = Pattern::DECAL;
     d.batchScale = std::max(1.0f, growthFactor(std::max(w, h)));
-    const DecalKind& kind = kDecals[std::rand() % 13];
+    const DecalKind& kind = kDecals[draw() % 13];
     d.frame = kind.frame;
-    d.spriteScale = kind.base + static_cast<float>(std::rand() % kind.range) / 100.0f;
+    d.spriteScale = kind.base + static_cast<float>(draw() % kind.range) / 100.0f;
     d.tint = kDecalTint;
     return d;
 }

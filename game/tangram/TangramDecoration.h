@@ -3,6 +3,7 @@
 // a faint pattern (block tiles, hint tiles, stripes or decals). Choosing it is a plain value
 // computed from rand(), so its frames, opacities and scales can be checked; buildNode turns
 // it into sprites.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct TangramDecoration {
     /// Draws a decoration with rand() for a piece of `widthCells` x `heightCells`.
     static TangramDecoration choose(bool blockPiece, bool enabled, int colourIndex, int widthCells,
                                     int heightCells);
+    /// The same with `draw` (non-negative values) in place of rand(): a piece that keeps its
+    /// draws gets the same decoration again.
+    static TangramDecoration choose(bool blockPiece, bool enabled, int colourIndex, int widthCells,
+                                    int heightCells, const std::function<int()>& draw);
 
     /// One pattern sprite: where it goes in the batch (units), its scale and rotation.
     struct Placement {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -45,6 +46,20 @@ void shuffleWithRand(std::vector<TangramTile*>& v) {
         const std::size_t j = static_cast<std::size_t>(std::rand()) % i;
         std::swap(v[i - 1], v[j]);
     }
+}
+
+// Decoration seeds are drawn above 0: 0 is a piece without a seed.
+constexpr int kLookSeeds = 1 << 30;
+int drawLookSeed() { return 1 + std::rand() % kLookSeeds; }
+
+const TangramMap::DrawnLooks::Look* keptLook(const TangramMap::DrawnLooks& kept, int id) {
+    for (const TangramMap::DrawnLooks::Look& look : kept.pieces) {
+        if (look.id == id && look.colour >= 0 && look.colour < TangramColourPool::kColourCount &&
+            look.seed > 0) {
+            return &look;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -94,6 +109,8 @@ int TangramMap::loadData(const std::string& worldName, int) {
 }
 
 int TangramMap::loadFromText(const std::string& text) {
+    // Kept looks serve one load only: a later load of this map draws afresh.
+    const DrawnLooks kept = std::exchange(keptLooks, DrawnLooks{});
     colourPool.reset();
     cleanUpMap();
     if (text.empty()) {
@@ -148,7 +165,7 @@ int TangramMap::loadFromText(const std::string& text) {
     }
 
     // Images are cut from textures laid out in the file's coordinates; the offset goes after.
-    const int imageCode = buildPieceImages();
+    const int imageCode = buildPieceImages(kept);
     if (imageCode != LOAD_OK) {
         releaseTiles();
         return imageCode;
@@ -175,12 +192,29 @@ int TangramMap::loadFromText(const std::string& text) {
     for (int i = 0; i < kShuffleRounds; ++i) {
         shuffleWithRand(tiles);
     }
+    orderTray(kept.trayOrder);
     setContentSize(engine::Size(mapWidth * kCell, mapHeight * kCell));
     setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     return LOAD_OK;
 }
 
-int TangramMap::buildPieceImages() {
+void TangramMap::orderTray(const std::vector<int>& kept) {
+    if (kept.size() != tiles.size()) {
+        return;
+    }
+    std::vector<TangramTile*> ordered;
+    for (int id : kept) {
+        const auto it = std::find_if(tiles.begin(), tiles.end(),
+                                     [id](const TangramTile* t) { return t->getTileId() == id; });
+        if (it == tiles.end() || std::find(ordered.begin(), ordered.end(), *it) != ordered.end()) {
+            return;  // not an order of these pieces: the shuffle stands
+        }
+        ordered.push_back(*it);
+    }
+    tiles = std::move(ordered);
+}
+
+int TangramMap::buildPieceImages(const DrawnLooks& kept) {
     constexpr int kSide = TangramRenderTarget::kMaxSide;
     std::vector<TangramTile*> batch;
     int x = kAtlasMargin, y = kAtlasMargin, rowHeight = 0, usedWidth = 0;
@@ -237,7 +271,9 @@ int TangramMap::buildPieceImages() {
                 return code;
             }
         }
-        tile->setColourIndex(colourPool.draw());
+        const DrawnLooks::Look* look = keptLook(kept, tile->getTileId());
+        tile->setColourIndex(look ? look->colour : colourPool.draw());
+        tile->setLookSeed(look ? look->seed : drawLookSeed());
         tile->setAtlasPos(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
         batch.push_back(tile);
         x += pw;

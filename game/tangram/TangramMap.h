@@ -48,6 +48,22 @@ public:
     int loadData(const std::string& worldName, int mode);
     /// Builds the map from the text of a map file (what loadData does after reading it).
     int loadFromText(const std::string& text);
+
+    /// What a load draws at random, named by map-file piece id: kept with a map in progress so
+    /// that it comes back looking as it did.
+    struct DrawnLooks {
+        struct Look {
+            int id = 0;
+            int colour = 0;  ///< palette index
+            int seed = 0;    ///< decoration seed, above 0
+            bool operator==(const Look&) const = default;
+        };
+        std::vector<Look> pieces;
+        std::vector<int> trayOrder;  ///< piece ids, first tray slot first
+    };
+    /// The next load takes these in place of fresh draws wherever they fit the map file; a
+    /// piece without a fitting look, or a tray order that is not one of the pieces, is drawn.
+    void keepLooksForNextLoad(DrawnLooks looks) { keptLooks = std::move(looks); }
     /// File name of a map.
     static std::string mapFileName(const std::string& worldName, const std::string& mapName);
     /// Whether loading makes the piece images and the silhouette (off for tools and benchmarks
@@ -99,7 +115,8 @@ private:
     enum DoneState { DONE_UNREAD = -1, DONE_NO = 1, DONE_YES = 2 };
     void readDoneState(const std::string& worldName);
     void releaseTiles();
-    int buildPieceImages();
+    int buildPieceImages(const DrawnLooks& kept);
+    void orderTray(const std::vector<int>& kept);
     int buildSilhouette();
     void forEachGrownTriangle(bool yUp,
                               const std::function<void(const engine::Vec2 (&)[3])>& fn) const;
@@ -110,5 +127,6 @@ private:
     int doneState = DONE_UNREAD;
     engine::Node* boardNode = nullptr;
     TangramColourPool colourPool;
+    DrawnLooks keptLooks;
     bool imagesEnabled = true;
 };

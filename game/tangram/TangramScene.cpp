@@ -67,6 +67,19 @@ void selectedNames(std::string& pack, std::string& entry) {
     }
 }
 
+// The colours, decorations and tray order the stored map was shown with; what the state does
+// not say is left out and drawn anew.
+TangramMap::DrawnLooks drawnLooks(const GameInProgress::TangramRun& run) {
+    TangramMap::DrawnLooks looks;
+    for (const GameInProgress::TangramRun::Piece& piece : run.pieces) {
+        if (piece.colour >= 0 && piece.lookSeed > 0) {
+            looks.pieces.push_back({piece.id, piece.colour, piece.lookSeed});
+        }
+    }
+    looks.trayOrder = run.tray;
+    return looks;
+}
+
 float solvedShare(const TangramWorld* world) {
     if (!world || world->getMapCount() <= 0) {
         return 0.0f;
@@ -156,6 +169,9 @@ engine::Scene* TangramScene::createResumed(const GameInProgress::TangramRun& run
     if (!world || run.map >= world->getMapCount()) {
         return nullptr;
     }
+    if (TangramMap* map = TangramDB::getInstance()->getActiveMap()) {
+        map->keepLooksForNextLoad(drawnLooks(run));
+    }
     // Built with the store left alone until the pieces are back: the map's empty start must not
     // replace the stored state.
     auto* scene = new TangramScene();
@@ -166,6 +182,8 @@ engine::Scene* TangramScene::createResumed(const GameInProgress::TangramRun& run
         delete scene;
         return nullptr;
     }
+    // A state that did not keep the looks gets those just drawn, so that they last from now on.
+    scene->persistMap();
     scene->autorelease();
     return scene;
 }
@@ -192,7 +210,7 @@ bool TangramScene::restoreMap(const GameInProgress::TangramRun& run) {
         run.pieces.size() != map->tiles.size()) {
         return false;
     }
-    // The tray order is drawn afresh at every load: pieces are named by their map-file id.
+    // Pieces are named by their map-file id: the tray order is not the stored order.
     const std::vector<TangramTile*> pieces = piecesById();
     bool fits = true;
     // Hint pieces lie at their solution and are in no undo order; the others follow the order
@@ -229,7 +247,7 @@ bool TangramScene::restoreMap(const GameInProgress::TangramRun& run) {
         return false;
     }
     topBar->enableUndoButton(!undoHistory.empty() && !levelEnded);
-    lastStored = currentMap();
+    lastStored = run;
     return true;
 }
 
@@ -256,7 +274,12 @@ GameInProgress::TangramRun TangramScene::currentMap() const {
             stored.x = static_cast<int>(at.x);
             stored.y = static_cast<int>(at.y);
         }
+        stored.colour = piece->getColourIndex();
+        stored.lookSeed = piece->getLookSeed();
         run.pieces.push_back(stored);
+    }
+    for (const TangramTile* piece : map->tiles) {
+        run.tray.push_back(piece->getTileId());
     }
     for (int index : undoHistory.items()) {
         if (index >= 0 && index < static_cast<int>(map->tiles.size())) {

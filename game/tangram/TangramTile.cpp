@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -596,8 +597,16 @@ void TangramTile::clearShape() {
 // --- images ------------------------------------------------------------------------------------
 
 engine::Node* TangramTile::getTextureBG(const engine::Size& size) const {
+    if (lookSeed == 0) {
+        return TangramDecoration::choose(isBlockPiece(), enabled, colourIndex, getWidthCells(),
+                                         getHeightCells())
+            .buildNode(size);
+    }
+    // Seeded afresh for every image, so a redraw (or a resumed map) shows the same look.
+    std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(lookSeed));
     return TangramDecoration::choose(isBlockPiece(), enabled, colourIndex, getWidthCells(),
-                                     getHeightCells())
+                                     getHeightCells(),
+                                     [&generator] { return static_cast<int>(generator()); })
         .buildNode(size);
 }
 

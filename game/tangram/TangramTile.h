@@ -131,6 +131,9 @@ public:
     int getTileId() const { return tileId; }
     int getColourIndex() const { return colourIndex; }
     void setColourIndex(int index) { colourIndex = index; }
+    /// Seed of the piece's decoration draws; 0 draws from rand() each time the image is made.
+    int getLookSeed() const { return lookSeed; }
+    void setLookSeed(int seed) { lookSeed = seed; }
     const engine::Rect& getTileRect() const { return tileRect; }
     int getWidthCells() const { return static_cast<int>(tileRect.size.width); }
     int getHeightCells() const { return static_cast<int>(tileRect.size.height); }
@@ -201,6 +204,7 @@ private:
     engine::Vec2 centreNorm{-1, -1};
     engine::Rect traySlot;
     int colourIndex = 0;
+    int lookSeed = 0;
     engine::RefPtr<engine::Sprite> flatSprite;
     engine::Sprite* ghostSprite = nullptr;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;

@@ -77,3 +77,46 @@ TEST_F(ProgressTest, AStoredMapThatCannotBeAMapIsDropped) {
         Settings::getInstance()->setIntegerForKey(row.first, 0);
     }
 }
+
+TEST_F(ProgressTest, AMapKeepsItsLooksAndOneWithoutThemStillLoads) {
+    Map shown = mapWithTwoPlaced();
+    shown.pieces[0].colour = 0;  // palette index 0 must not read as "not kept"
+    shown.pieces[0].lookSeed = 11;
+    shown.pieces[1].colour = 17;
+    shown.pieces[1].lookSeed = 1 << 29;
+    shown.pieces[2].colour = 4;
+    shown.pieces[2].lookSeed = 3;
+    shown.tray = {9, 4, 7};
+    GameInProgress::saveTangram(shown);
+    ASSERT_EQ(GameInProgress::loadTangram(), shown);
+
+    // What does not say a look costs the look only: it is drawn anew, the placements stay.
+    const Map bare = mapWithTwoPlaced();
+    Map firstBare = shown;
+    firstBare.pieces[0].colour = -1;
+    firstBare.pieces[0].lookSeed = 0;
+    Map noTray = shown;
+    noTray.tray.clear();
+    using Rows = std::vector<std::pair<std::string, int>>;
+    Rows beforeLooks = {{"resume.tan.tray", 0}};
+    for (int i = 0; i < 3; ++i) {
+        beforeLooks.push_back({"resume.tan.piece." + std::to_string(i) + ".colour", 0});
+        beforeLooks.push_back({"resume.tan.piece." + std::to_string(i) + ".look", 0});
+    }
+    const struct {
+        const char* what;
+        Rows rows;
+        Map expected;
+    } cases[] = {
+        {"a state written before looks were kept", beforeLooks, bare},
+        {"a seed below 1", {{"resume.tan.piece.0.look", -5}}, firstBare},
+        {"a colour below the palette", {{"resume.tan.piece.0.colour", -3}}, firstBare},
+        {"a tray shorter than the pieces", {{"resume.tan.tray", 2}}, noTray},
+    };
+    for (const auto& c : cases) {
+        GameInProgress::saveTangram(shown);
+        Settings::getInstance()->setValuesTogether(c.rows);
+        EXPECT_EQ(GameInProgress::loadTangram(), c.expected) << c.what;
+        EXPECT_EQ(GameInProgress::stored(), GameInProgress::Game::TANGRAM) << c.what;
+    }
+}
