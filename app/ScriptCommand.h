@@ -14,6 +14,7 @@
 //   quit                           end the program
 //
 // Coordinates are design units of the visible area, origin at its bottom-left corner.
+// After a resize that is still the area the running screen was laid out for, until the next one.
 #include <cstddef>
 #include <iosfwd>
 #include <optional>

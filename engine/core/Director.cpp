@@ -39,15 +39,27 @@ void Director::updateVisibleArea() {
         case ResolutionPolicy::SHOW_ALL: viewScale_ = std::min(byWidth, byHeight); break;
     }
     const Size frameInUnits(frameSize_.width / viewScale_, frameSize_.height / viewScale_);
-    visibleSize_ = policy_ == ResolutionPolicy::SHOW_ALL ? designSize_ : frameInUnits;
+    windowVisibleSize_ = policy_ == ResolutionPolicy::SHOW_ALL ? designSize_ : frameInUnits;
     // The visible area is centred on the design area, so a point at the design centre is
     // always the screen centre.
-    visibleOrigin_ = Vec2((designSize_.width - visibleSize_.width) * 0.5f,
-                          (designSize_.height - visibleSize_.height) * 0.5f);
+    windowVisibleOrigin_ = Vec2((designSize_.width - windowVisibleSize_.width) * 0.5f,
+                                (designSize_.height - windowVisibleSize_.height) * 0.5f);
+    // With no scene laid out yet there is nothing to keep.
+    if (!runningScene_) useLayoutArea(getWindowVisibleArea());
     frameWorld_ = Rect(Vec2((designSize_.width - frameInUnits.width) * 0.5f,
                             (designSize_.height - frameInUnits.height) * 0.5f),
                        frameInUnits);
     markDirty();
+}
+
+Rect Director::beginSceneLayout() {
+    useLayoutArea(getWindowVisibleArea());
+    return getWindowVisibleArea();
+}
+
+void Director::useLayoutArea(const Rect& area) {
+    visibleSize_ = area.size;
+    visibleOrigin_ = area.origin;
 }
 
 Vec2 Director::convertToGL(const Vec2& pixel) const {
@@ -91,6 +103,11 @@ void Director::applyNextScene() {
     }
     if (runningScene_) runningScene_->release();
     runningScene_ = next;
+    // The scene that now runs may have been made before a later one was: answer its own area.
+    if (runningScene_ && runningScene_->getLayoutArea().size.width > 0 &&
+        runningScene_->getLayoutArea().size.height > 0) {
+        useLayoutArea(runningScene_->getLayoutArea());
+    }
     if (!runningIsTransition && runningScene_) {
         runningScene_->onEnter();
         runningScene_->onEnterTransitionDidFinish();
@@ -110,6 +127,7 @@ void Director::reset() {
         runningScene_->release();
         runningScene_ = nullptr;
     }
+    useLayoutArea(getWindowVisibleArea());
     eventDispatcher_.setEnabled(true);
     AutoreleasePool::instance().drain();
     endRequested_ = false;

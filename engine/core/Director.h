@@ -43,9 +43,15 @@ public:
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
     /// The design size (1080 by 1920 for the game).
     const Size& getWinSize() const { return designSize_; }
-    /// The part of the design space that is on screen, and its bottom-left corner.
+    /// The part of the design space on screen that the scenes lay out for, and its bottom-left
+    /// corner. A window resized while a scene runs keeps these until a new scene is made, so
+    /// what the scene builds later agrees with what it built first (and with its letterbox).
     const Size& getVisibleSize() const { return visibleSize_; }
     const Vec2& getVisibleOrigin() const { return visibleOrigin_; }
+    /// The area the window shows now; the next scene made lays out for it.
+    Rect getWindowVisibleArea() const { return Rect(windowVisibleOrigin_, windowVisibleSize_); }
+    /// A scene being made takes the window's present area as its own; returns that area.
+    Rect beginSceneLayout();
     /// Pixels per design unit.
     float getViewScale() const { return viewScale_; }
     /// The world rectangle that fills the whole surface: the visible area, plus the margins
@@ -105,6 +111,7 @@ private:
     Director();
     void updateVisibleArea();
     void applyNextScene();
+    void useLayoutArea(const Rect& area);
 
     Scheduler scheduler_;
     ActionManager actionManager_;
@@ -114,8 +121,10 @@ private:
     FrameDrawer* drawer_ = nullptr;
     Size frameSize_{1080, 1920};
     Size designSize_{1080, 1920};
-    Size visibleSize_{1080, 1920};
+    Size visibleSize_{1080, 1920};  // the layout area
     Vec2 visibleOrigin_;
+    Size windowVisibleSize_{1080, 1920};
+    Vec2 windowVisibleOrigin_;
     Rect frameWorld_{0, 0, 1080, 1920};
     float viewScale_ = 1.0f;
     ResolutionPolicy policy_ = ResolutionPolicy::FIXED_WIDTH;

@@ -9,8 +9,7 @@ Scene* Scene::create() { return createAndInit<Scene>(); }
 bool Scene::init() {
     if (!Node::init()) return false;
     fillDesignArea();
-    const Director* director = Director::getInstance();
-    layoutArea_ = Rect(director->getVisibleOrigin(), director->getVisibleSize());
+    layoutArea_ = Director::getInstance()->beginSceneLayout();
     return true;
 }
 

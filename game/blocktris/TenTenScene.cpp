@@ -82,8 +82,9 @@ Scene* TenTenScene::createScene() {
 TenTenScene* TenTenScene::create() { return createAndInit<TenTenScene>(); }
 
 Scene* TenTenScene::createPreparedScene(const PreparedBoard& prepared) {
-    TenTenScene* layer = createWith(&prepared, nullptr);
+    // The scene first: it fixes the area its layer lays out for.
     Scene* scene = Scene::create();
+    TenTenScene* layer = createWith(&prepared, nullptr);
     if (layer) {
         scene->addChild(layer);
     }
@@ -107,11 +108,14 @@ TenTenScene* TenTenScene::createWith(const PreparedBoard* prepared,
 }
 
 Scene* TenTenScene::createResumedScene(const GameInProgress::BlocktrisRun& run) {
-    TenTenScene* layer = runFits(run) ? createWith(nullptr, &run) : nullptr;
+    if (!runFits(run)) {
+        return nullptr;
+    }
+    Scene* scene = Scene::create();  // first: it fixes the area its layer lays out for
+    TenTenScene* layer = createWith(nullptr, &run);
     if (!layer) {
         return nullptr;
     }
-    Scene* scene = Scene::create();
     scene->addChild(layer);
     return scene;
 }

@@ -189,6 +189,32 @@ TEST_F(PackMenusTest, MapGridLaysOutFivePerRowAndReusesItsButtons) {
     EXPECT_FLOAT_EQ(first->getScaleY(), 0.0f);
 }
 
+TEST_F(PackMenusTest, AGridOpenedAfterAResizeFitsTheAreaTheTitleWasLaidOutFor) {
+    open();
+    // A wider window: the title keeps its area, with bars beside it, until the next screen.
+    director->setFrameSize(engine::Size(1440, 1920));
+    director->setDesignResolutionSize(1080, 1920, engine::ResolutionPolicy::FIXED_HEIGHT);
+    const ColPackNameID entry = db()->getPackage(SQUARE)->entries[0];
+    title->enterPackageMenu(1, SQUARE);
+    title->enterMapMenu(1, entry);
+    frames(120);  // every button grown in
+    const engine::Rect area = title->getLayoutArea();
+    const auto& buttons = title->getMapMenu()->getItemLayer()->getChildren();
+    ASSERT_FALSE(buttons.empty());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const engine::Node* b = buttons[i];
+        EXPECT_EQ(b->getPosition(),
+                  title_rules::mapButtonPosition(static_cast<int>(i),
+                                                 static_cast<int>(buttons.size()), 1080));
+        const engine::Size s = b->getContentSize();
+        for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(s.width, s.height)}) {
+            const engine::Vec2 world = b->convertToWorldSpace(corner);
+            EXPECT_TRUE(area.containsPoint(world))
+                << "button " << i << " reaches " << world.x << "," << world.y;
+        }
+    }
+}
+
 TEST_F(PackMenusTest, SolvedMapsTakeTheSolvedColour) {
     const ColPackNameID entry = db()->getPackage(SQUARE)->entries[1];
     TangramWorld* world = TangramDB::getInstance()->getWorld(entry.worldIndex);

@@ -88,9 +88,10 @@ TEST_F(NodeTest, CascadedOpacityMultipliesIntoChildren) {
 TEST_F(NodeTest, DesignResolutionRulesGiveVisibleArea) {
     director->setFrameSize({1536, 2048});
     director->setDesignResolutionSize(1080, 1920, engine::ResolutionPolicy::FIXED_HEIGHT);
-    EXPECT_NEAR(director->getVisibleSize().height, 1920.0f, 1e-3f);
-    EXPECT_NEAR(director->getVisibleSize().width, 1440.0f, 1e-3f);
-    EXPECT_NEAR(director->getVisibleOrigin().x, -180.0f, 1e-3f);
+    const engine::Rect window = director->getWindowVisibleArea();
+    EXPECT_NEAR(window.size.height, 1920.0f, 1e-3f);
+    EXPECT_NEAR(window.size.width, 1440.0f, 1e-3f);
+    EXPECT_NEAR(window.origin.x, -180.0f, 1e-3f);
     // Pixel (0,0) is the top-left corner of the visible area.
     const Vec2 topLeft = director->convertToGL({0, 0});
     EXPECT_NEAR(topLeft.x, -180.0f, 1e-3f);
@@ -100,13 +101,44 @@ TEST_F(NodeTest, DesignResolutionRulesGiveVisibleArea) {
 TEST_F(NodeTest, ShowAllKeepsTheDesignAreaVisibleWithMargins) {
     director->setFrameSize({1920, 1080});
     director->setDesignResolutionSize(1080, 1920, engine::ResolutionPolicy::SHOW_ALL);
-    EXPECT_NEAR(director->getVisibleSize().width, 1080.0f, 1e-3f);
-    EXPECT_NEAR(director->getVisibleSize().height, 1920.0f, 1e-3f);
-    EXPECT_NEAR(director->getVisibleOrigin().x, 0.0f, 1e-3f);
+    const engine::Rect window = director->getWindowVisibleArea();
+    EXPECT_NEAR(window.size.width, 1080.0f, 1e-3f);
+    EXPECT_NEAR(window.size.height, 1920.0f, 1e-3f);
+    EXPECT_NEAR(window.origin.x, 0.0f, 1e-3f);
     const engine::Rect frame = director->getFrameWorldRect();
     EXPECT_NEAR(frame.size.width, 1920.0f * 1920.0f / 1080.0f, 0.5f);
     // The middle of the window is the middle of the design area.
     const Vec2 centre = director->convertToGL({960, 540});
     EXPECT_NEAR(centre.x, 540.0f, 1e-2f);
     EXPECT_NEAR(centre.y, 960.0f, 1e-2f);
+}
+
+TEST_F(NodeTest, AResizeReachesTheNextSceneNotTheRunningOne) {
+    const engine::Rect laidOut(0, 0, 1080, 1920);
+    const auto answers = [&](const engine::Rect& area) {
+        EXPECT_EQ(director->getVisibleOrigin(), area.origin);
+        EXPECT_EQ(director->getVisibleSize(), area.size);
+    };
+    director->setFrameSize({1440, 1920});
+    director->setDesignResolutionSize(1080, 1920, engine::ResolutionPolicy::FIXED_HEIGHT);
+    const engine::Rect resized(-180, 0, 1440, 1920);
+    answers(laidOut);  // what the running scene builds now matches what it built before
+    EXPECT_EQ(scene->getLayoutArea(), laidOut);
+
+    engine::Scene* next = engine::Scene::create();
+    EXPECT_EQ(next->getLayoutArea(), resized);
+    answers(resized);  // the scene being made lays out for the window as it is now
+    director->replaceScene(next);
+    frames(1);
+    answers(resized);
+
+    // A scene made before a later one still answers with its own area once it runs.
+    engine::Scene* earlier = engine::Scene::create();
+    director->setFrameSize({1080, 1920});
+    director->setDesignResolutionSize(1080, 1920, engine::ResolutionPolicy::FIXED_WIDTH);
+    engine::Scene::create();
+    answers(laidOut);
+    director->replaceScene(earlier);
+    frames(1);
+    answers(resized);
 }
