@@ -10,8 +10,8 @@
 namespace {
 
 bool allDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 /// A whole number in [0, limit], written as plain decimal digits only.
@@ -32,8 +32,10 @@ WindowParse parseWindowSize(const std::string& text, int& w, int& h) {
     const std::string widthText = text.substr(0, x), heightText = text.substr(x + 1);
     if (!allDigits(widthText) || !allDigits(heightText)) return WindowParse::Malformed;
     unsigned long long width = 0, height = 0;
-    const bool fits = parseBounded(widthText, kMaxWindowSide, width) && parseBounded(heightText, kMaxWindowSide, height);
-    if (!fits || static_cast<long>(width) < kMinWindowSide || static_cast<long>(height) < kMinWindowSide) {
+    const bool fits = parseBounded(widthText, kMaxWindowSide, width) &&
+                      parseBounded(heightText, kMaxWindowSide, height);
+    if (!fits || static_cast<long>(width) < kMinWindowSide ||
+        static_cast<long>(height) < kMinWindowSide) {
         return WindowParse::OutOfRange;
     }
     w = static_cast<int>(width);
@@ -61,7 +63,8 @@ std::string commandLineUsage() {
         "  --help                  this text\n"
         "  --window WxH            surface size in pixels, 200 to 16384 a side (default 540x960)\n"
         "  --headless              no window on screen (offscreen drawing)\n"
-        "  --data DIR              data folder (default: the installed data, else the built assets)\n"
+        "  --data DIR              data folder (default: the installed data, else the built "
+        "assets)\n"
         "  --save FILE             settings database (default: in the user's data folder)\n"
         "  --lang xx               device language (cs de en es fr nl pl)\n"
         "  --seed N                fix the random seed (default: the time)\n"
@@ -73,7 +76,8 @@ std::string commandLineUsage() {
         "  --test-scene NAME       a test scene instead of the game (drag, colors, demo,\n"
         "                          blocktris_clear, blocktris_levelend)\n"
         "  --physics-overlay       draw the Tangram placement physics over the map\n"
-        "  --bench SCRIPT SECONDS  play SCRIPT to reach a screen, then measure SECONDS of its frames\n"
+        "  --bench SCRIPT SECONDS  play SCRIPT to reach a screen, then measure SECONDS of its "
+        "frames\n"
         "  --startup-report        run until the screen after the first one is drawn, print the\n"
         "                          monotonic clock (ns) at the set-up's end, at the start of that\n"
         "                          frame and once it is drawn, then quit\n"
@@ -111,17 +115,21 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
             const WindowParse window = parseWindowSize(v, o.windowWidth, o.windowHeight);
             if (window == WindowParse::Malformed) return fail("--window takes WxH, e.g. 1080x1920");
             if (window == WindowParse::OutOfRange) {
-                return fail("--window " + v + ": each side must be from " + std::to_string(kMinWindowSide) +
-                            " to " + std::to_string(kMaxWindowSide) + " pixels");
+                return fail("--window " + v + ": each side must be from " +
+                            std::to_string(kMinWindowSide) + " to " +
+                            std::to_string(kMaxWindowSide) + " pixels");
             }
         } else if (arg == "--data") {
             if (!value(o.dataDir)) return fail("--data takes a folder");
         } else if (arg == "--save") {
             if (!value(o.savePath)) return fail("--save takes a file");
         } else if (arg == "--lang") {
-            if (!value(o.language) || !isLanguageCode(o.language)) return fail("--lang takes a two-letter code");
+            if (!value(o.language) || !isLanguageCode(o.language))
+                return fail("--lang takes a two-letter code");
         } else if (arg == "--seed") {
-            if (!value(v) || !parseUnsigned(v, o.seed)) return fail("--seed takes a whole number from 0 to " + std::to_string(std::numeric_limits<unsigned int>::max()));
+            if (!value(v) || !parseUnsigned(v, o.seed))
+                return fail("--seed takes a whole number from 0 to " +
+                            std::to_string(std::numeric_limits<unsigned int>::max()));
             o.seedGiven = true;
         } else if (arg == "--script") {
             if (!value(o.scriptPath)) return fail("--script takes a file or -");
@@ -134,7 +142,8 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
             if (!value(o.audioTracePath)) return fail("--audio-trace takes a file");
         } else if (arg == "--bench") {
             std::string seconds;
-            if (!value(o.benchScene) || !value(seconds)) return fail("--bench takes SCRIPT SECONDS");
+            if (!value(o.benchScene) || !value(seconds))
+                return fail("--bench takes SCRIPT SECONDS");
             o.benchSeconds = std::strtof(seconds.c_str(), nullptr);
             if (!(o.benchSeconds > 0)) return fail("--bench takes a positive number of seconds");
             o.headless = true;

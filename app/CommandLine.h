@@ -10,18 +10,18 @@ inline constexpr long kMinWindowSide = 200;
 inline constexpr long kMaxWindowSide = 16384;
 
 struct AppOptions {
-    int windowWidth = 540;   ///< surface size in pixels
+    int windowWidth = 540;  ///< surface size in pixels
     int windowHeight = 960;
     bool headless = false;
-    std::string dataDir;     ///< asset root; empty: looked for (see DataFolder)
-    std::string savePath;    ///< settings database; empty: the user's data folder
-    std::string language;    ///< two-letter device language override
+    std::string dataDir;   ///< asset root; empty: looked for (see DataFolder)
+    std::string savePath;  ///< settings database; empty: the user's data folder
+    std::string language;  ///< two-letter device language override
     bool seedGiven = false;
     unsigned int seed = 0;
     HostOptions host;
     std::string scriptPath;  ///< "-" reads commands from standard input
     bool fixedStep = false;
-    std::string logPath;     ///< developer log file; empty: standard error
+    std::string logPath;         ///< developer log file; empty: standard error
     std::string audioTracePath;  ///< --audio-trace FILE: a line per effect queued, pause and resume
     bool physicsOverlay = false;
     std::string testScene;   ///< --test-scene NAME: an engine test scene instead of the game

@@ -84,7 +84,8 @@ DataFolderChoice DataFolder::choose(const std::string& named, const std::string&
         if (missingFiles(folder).empty()) return {folder, {}};
         if (firstIncomplete.empty()) firstIncomplete = folder;
     }
-    if (!firstIncomplete.empty()) return {{}, incompleteMessage(firstIncomplete, missingFiles(firstIncomplete))};
+    if (!firstIncomplete.empty())
+        return {{}, incompleteMessage(firstIncomplete, missingFiles(firstIncomplete))};
     return {{}, "no data folder (looked in " + joined(folders) + "; " + kUseDataOption + ")"};
 }
 

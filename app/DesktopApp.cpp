@@ -83,7 +83,8 @@ bool DesktopApp::openWindow(std::string& error) {
     // Headless scripts draw only for screenshots: software drawing of every frame would make
     // long scripts slow and shows nobody anything.
     // The start-up report draws its frames: the first frame of the title is part of the way there.
-    if (options_.headless && !options_.startupReport) engine::Director::getInstance()->setFrameDrawer(nullptr);
+    if (options_.headless && !options_.startupReport)
+        engine::Director::getInstance()->setFrameDrawer(nullptr);
 
     engine::WindowCallbacks callbacks;
     callbacks.onQuit = [this] { quit_ = true; };
@@ -95,13 +96,20 @@ bool DesktopApp::openWindow(std::string& error) {
     callbacks.onPointer = [this](const engine::PointerEvent& e) {
         const engine::Vec2 world = engine::Director::getInstance()->convertToGL({e.x, e.y});
         switch (e.phase) {
-            case engine::PointerPhase::Down: touchBegan(world); break;
-            case engine::PointerPhase::Move: touchMoved(world); break;
-            case engine::PointerPhase::Up: touchEnded(world); break;
+            case engine::PointerPhase::Down:
+                touchBegan(world);
+                break;
+            case engine::PointerPhase::Move:
+                touchMoved(world);
+                break;
+            case engine::PointerPhase::Up:
+                touchEnded(world);
+                break;
             case engine::PointerPhase::Cancel:
                 if (touch_) {
                     touch_->moveTo(world);
-                    engine::Director::getInstance()->getEventDispatcher()->dispatchTouchCancelled(touch_.get());
+                    engine::Director::getInstance()->getEventDispatcher()->dispatchTouchCancelled(
+                        touch_.get());
                     touch_.reset();
                 }
                 break;
@@ -111,8 +119,8 @@ bool DesktopApp::openWindow(std::string& error) {
         if (key == engine::WindowKey::Back && !pressed) backKey();
     };
     window_->setCallbacks(std::move(callbacks));
-    engine::Director::getInstance()->setFrameSize(
-        engine::Size(static_cast<float>(window_->pixelWidth()), static_cast<float>(window_->pixelHeight())));
+    engine::Director::getInstance()->setFrameSize(engine::Size(
+        static_cast<float>(window_->pixelWidth()), static_cast<float>(window_->pixelHeight())));
     return true;
 }
 
@@ -135,7 +143,8 @@ bool DesktopApp::setUp(std::string& error) {
     if (options_.seedGiven) AppShell::setRandomSeedOverride(options_.seed);
     TangramPhysicsOverlay::setEnabled(options_.physicsOverlay);
 
-    const std::string savePath = options_.savePath.empty() ? engine::Settings::defaultPath() : options_.savePath;
+    const std::string savePath =
+        options_.savePath.empty() ? engine::Settings::defaultPath() : options_.savePath;
     engine::Settings::getInstance()->open(savePath);
     marks_.settingsOpen = std::chrono::steady_clock::now();
 
@@ -165,7 +174,8 @@ bool DesktopApp::setUp(std::string& error) {
         AppShell::applyDesignResolution(engine::Director::getInstance()->getFrameSize());
         engine::Scene* scene = createTestScene(options_.testScene);
         if (!scene) {
-            error = "no test scene called " + options_.testScene + " (there are: " + testSceneNames() + ")";
+            error = "no test scene called " + options_.testScene +
+                    " (there are: " + testSceneNames() + ")";
             return false;
         }
         engine::Director::getInstance()->runWithScene(scene);
@@ -192,7 +202,9 @@ int DesktopApp::run() {
     return runInteractive();
 }
 
-bool DesktopApp::quitRequested() const { return quit_ || engine::Director::getInstance()->isEndRequested(); }
+bool DesktopApp::quitRequested() const {
+    return quit_ || engine::Director::getInstance()->isEndRequested();
+}
 
 void DesktopApp::pumpEvents() {
     if (window_ && !window_->pollEvents()) quit_ = true;
@@ -220,7 +232,8 @@ int DesktopApp::runInteractive() {
         last = frameStart;
         frame(std::min(elapsed, kLongestStep));
         waitFor(FramePacer::afterVariableFrame(frameStart, director->getAnimationInterval(),
-                                               director->lastFrameDrawn(), director->secondsUntilFrameNeeded()));
+                                               director->lastFrameDrawn(),
+                                               director->secondsUntilFrameNeeded()));
     }
     return 0;
 }
@@ -233,8 +246,10 @@ int DesktopApp::runInPage() {
     engine::BrowserPage::setSceneDumper([] {
         // The visible size turns the tree's design units into the canvas's share.
         const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-        return "{\"visible\":[" + std::to_string(visible.width) + "," + std::to_string(visible.height) +
-               "],\"tree\":" + dumpNodeTree(engine::Director::getInstance()->getRunningScene()) + "}";
+        return "{\"visible\":[" + std::to_string(visible.width) + "," +
+               std::to_string(visible.height) +
+               "],\"tree\":" + dumpNodeTree(engine::Director::getInstance()->getRunningScene()) +
+               "}";
     });
     auto last = clock::now();
     engine::BrowserPage::runFrameLoop([this, last]() mutable {
@@ -293,8 +308,11 @@ int DesktopApp::runBench() {
         finger.at = touch_->getLocation();
         finger.moveTo = [this](const engine::Vec2& world) { touchMoved(world); };
     }
-    const FrameBenchResult result = FrameBench::measure(options_.benchSeconds, touch_ ? &finger : nullptr);
-    std::cout << FrameBench::report(std::filesystem::path(options_.benchScene).stem().string(), result) << std::endl;
+    const FrameBenchResult result =
+        FrameBench::measure(options_.benchSeconds, touch_ ? &finger : nullptr);
+    std::cout << FrameBench::report(std::filesystem::path(options_.benchScene).stem().string(),
+                                    result)
+              << std::endl;
     return 0;
 }
 
@@ -303,7 +321,8 @@ int DesktopApp::runStartupReport() {
     // own launch time; the frames before the switch are the loader's fixed wait.
     using clock = std::chrono::steady_clock;
     auto ns = [](clock::time_point t) {
-        return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
+        return static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
     };
     // Notes when each frame's drawing starts, so the switch frame splits into the loader's
     // work and the drawing of the title.
@@ -333,18 +352,23 @@ int DesktopApp::runStartupReport() {
             if (window_) window_->swapBuffers();
             const auto drawn = clock::now();
             std::cout << "startup-report entered_main_ns=" << ns(marks_.enteredMain)
-                      << " settings_open_ns=" << ns(marks_.settingsOpen) << " window_open_ns=" << ns(marks_.windowOpen)
-                      << " renderer_ready_ns=" << ns(marks_.rendererReady) << " audio_set_ns=" << ns(marks_.audioSet)
-                      << " set_up_done_ns=" << ns(setUpDone) << " switch_frame_start_ns=" << ns(frameStart)
-                      << " draw_start_ns=" << ns(timed.started) << " swap_start_ns=" << ns(swapStart)
-                      << " drawn_ns=" << ns(drawn) << std::endl;
+                      << " settings_open_ns=" << ns(marks_.settingsOpen)
+                      << " window_open_ns=" << ns(marks_.windowOpen)
+                      << " renderer_ready_ns=" << ns(marks_.rendererReady)
+                      << " audio_set_ns=" << ns(marks_.audioSet)
+                      << " set_up_done_ns=" << ns(setUpDone)
+                      << " switch_frame_start_ns=" << ns(frameStart)
+                      << " draw_start_ns=" << ns(timed.started)
+                      << " swap_start_ns=" << ns(swapStart) << " drawn_ns=" << ns(drawn)
+                      << std::endl;
             result = 0;
             break;
         }
         if (director->lastFrameDrawn() && window_ && !options_.headless) window_->swapBuffers();
         if (!options_.headless) {
             const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(interval));
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::duration_cast<clock::duration>(interval));
         }
     }
     if (timed.inner) director->setFrameDrawer(timed.inner);
@@ -392,7 +416,8 @@ void DesktopApp::backKey() {
 
 void DesktopApp::drawNow() {
     engine::Director* director = engine::Director::getInstance();
-    if (sceneRenderer_ && director->getRunningScene()) sceneRenderer_->drawScene(director->getRunningScene());
+    if (sceneRenderer_ && director->getRunningScene())
+        sceneRenderer_->drawScene(director->getRunningScene());
 }
 
 bool DesktopApp::screenshot(const std::string& path, std::string& error) {
@@ -409,7 +434,9 @@ bool DesktopApp::screenshot(const std::string& path, std::string& error) {
     return true;
 }
 
-std::string DesktopApp::dumpScene() { return dumpNodeTree(engine::Director::getInstance()->getRunningScene()); }
+std::string DesktopApp::dumpScene() {
+    return dumpNodeTree(engine::Director::getInstance()->getRunningScene());
+}
 
 void DesktopApp::resizeWindow(int width, int height) {
     if (window_) window_->setSize(width, height);  // reports the new size through onResize

@@ -67,7 +67,8 @@ private:
     FramePacer fixedPacer_{1.0 / 60.0};
     /// Clock readings on the way to the first screen (--startup-report).
     struct StartupMarks {
-        std::chrono::steady_clock::time_point enteredMain, settingsOpen, windowOpen, rendererReady, audioSet;
+        std::chrono::steady_clock::time_point enteredMain, settingsOpen, windowOpen, rendererReady,
+            audioSet;
     } marks_;
     int nextTouchId_ = 1;
     bool quit_ = false;

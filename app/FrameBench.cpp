@@ -55,8 +55,10 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
             const auto start = std::chrono::steady_clock::now();
             if (finger && finger->moveTo) {
                 // Part of the frame's cost: the touch handlers run the placement tests.
-                const float angle = 6.2831853f * kFingerTurnsPerSecond * kStep * static_cast<float>(i + 1);
-                finger->moveTo(finger->at + engine::Vec2(std::cos(angle) - 1.0f, std::sin(angle)) * kFingerRadius);
+                const float angle =
+                    6.2831853f * kFingerTurnsPerSecond * kStep * static_cast<float>(i + 1);
+                finger->moveTo(finger->at + engine::Vec2(std::cos(angle) - 1.0f, std::sin(angle)) *
+                                                kFingerRadius);
                 ++result.fingerMoves;
             }
             director->step(kStep);
@@ -65,7 +67,8 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
             calls.push_back(counting->getLastFrameDrawCalls());
             screens.push_back(counting->getLastFrameShadedPixels() / windowPixels);
         }
-        result.allocationsDrawn = static_cast<double>(allocationCount() - allocationsBefore) / frames;
+        result.allocationsDrawn =
+            static_cast<double>(allocationCount() - allocationsBefore) / frames;
         result.frames = frames;
         result.medianMicros = percentile(micros, 0.5);
         result.p90Micros = percentile(micros, 0.9);
@@ -83,7 +86,8 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
             director->step(kStep);
             if (director->lastFrameDrawn()) ++result.idleFramesDrawn;
         }
-        result.allocationsIdle = static_cast<double>(allocationCount() - idleBefore) / result.idleFrames;
+        result.allocationsIdle =
+            static_cast<double>(allocationCount() - idleBefore) / result.idleFrames;
     }
     director->setFrameDrawer(previousDrawer);
     engine::Renderer::setCurrent(previousRenderer);
@@ -93,9 +97,12 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
 std::string FrameBench::report(const std::string& name, const FrameBenchResult& r) {
     char line[512];
     std::snprintf(line, sizeof line,
-                  "frame-bench %s frames=%d median_us=%.1f p90_us=%.1f max_us=%.1f draw_calls=%d screens_shaded=%.2f "
-                  "allocs_per_drawn_frame=%.2f allocs_per_idle_frame=%.2f idle_frames_drawn=%d/%d finger_moves=%d",
-                  name.c_str(), r.frames, r.medianMicros, r.p90Micros, r.maxMicros, r.drawCalls, r.screensShaded,
-                  r.allocationsDrawn, r.allocationsIdle, r.idleFramesDrawn, r.idleFrames, r.fingerMoves);
+                  "frame-bench %s frames=%d median_us=%.1f p90_us=%.1f max_us=%.1f draw_calls=%d "
+                  "screens_shaded=%.2f "
+                  "allocs_per_drawn_frame=%.2f allocs_per_idle_frame=%.2f idle_frames_drawn=%d/%d "
+                  "finger_moves=%d",
+                  name.c_str(), r.frames, r.medianMicros, r.p90Micros, r.maxMicros, r.drawCalls,
+                  r.screensShaded, r.allocationsDrawn, r.allocationsIdle, r.idleFramesDrawn,
+                  r.idleFrames, r.fingerMoves);
     return line;
 }

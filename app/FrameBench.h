@@ -24,7 +24,7 @@ struct FrameBenchResult {
 
 /// A finger left down by the bench script, moved by the measurement before each drawn frame.
 struct HeldFinger {
-    engine::Vec2 at;                                    ///< where the script left it (world point)
+    engine::Vec2 at;                                  ///< where the script left it (world point)
     std::function<void(const engine::Vec2&)> moveTo;  ///< dispatches a touch move
 };
 

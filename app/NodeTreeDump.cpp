@@ -16,11 +16,21 @@ void appendEscaped(std::string& out, const std::string& text) {
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -44,7 +54,8 @@ void appendNode(std::string& out, const engine::Node* node, bool ancestorsShown)
     const_cast<engine::Node*>(node)->sortAllChildren();
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     const engine::Size size = node->getContentSize();
-    engine::Rect box = node->getNodeToWorldTransform().applyToRect(engine::Rect(0, 0, size.width, size.height));
+    engine::Rect box =
+        node->getNodeToWorldTransform().applyToRect(engine::Rect(0, 0, size.width, size.height));
     box.origin = box.origin - origin;
     const bool shown = ancestorsShown && node->isVisible();
 
@@ -66,7 +77,8 @@ void appendNode(std::string& out, const engine::Node* node, bool ancestorsShown)
     out += shown ? "true" : "false";
     out += ",\"opacity\":" + std::to_string(node->getDisplayedOpacity());
     const engine::Color3B c = node->getDisplayedColor();
-    out += ",\"color\":[" + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' + std::to_string(c.b) + ']';
+    out += ",\"color\":[" + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
+           std::to_string(c.b) + ']';
     std::string text;
     if (node->inspectText(text)) {
         out += ",\"text\":";
@@ -90,7 +102,8 @@ std::string nodeTypeName(const engine::Node* node) {
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : mangled;
     std::free(demangled);
-    if (const auto colons = name.rfind("::"); colons != std::string::npos) name = name.substr(colons + 2);
+    if (const auto colons = name.rfind("::"); colons != std::string::npos)
+        name = name.substr(colons + 2);
     return name;
 }
 

@@ -18,7 +18,8 @@ constexpr std::size_t kMaxQuotedWord = 40;
 
 std::string quoted(const std::string& word) {
     if (word.size() <= kMaxQuotedWord) return "'" + word + "'";
-    return "'" + word.substr(0, kMaxQuotedWord) + "...' (" + std::to_string(word.size()) + " characters)";
+    return "'" + word.substr(0, kMaxQuotedWord) + "...' (" + std::to_string(word.size()) +
+           " characters)";
 }
 
 /// Plain decimal notation only: strtod alone would also take hexadecimal ("0x10") and "inf".
@@ -59,16 +60,20 @@ ScriptParseResult success(const ScriptCommand& c) {
 struct VerbShape {
     const char* name;
     ScriptVerb verb;
-    int numbers;    ///< coordinates and seconds, in order
+    int numbers;  ///< coordinates and seconds, in order
     bool hasPath;
 };
 
 // The whole grammar of a script line, one row per verb.
 constexpr VerbShape kVerbs[] = {
-    {"wait", ScriptVerb::Wait, 1, false},       {"tap", ScriptVerb::Tap, 2, false},
-    {"press", ScriptVerb::Press, 2, false},     {"move", ScriptVerb::Move, 2, false},
-    {"release", ScriptVerb::Release, 2, false}, {"drag", ScriptVerb::Drag, 5, false},
-    {"shot", ScriptVerb::Shot, 0, true},        {"dump", ScriptVerb::Dump, 0, true},
+    {"wait", ScriptVerb::Wait, 1, false},
+    {"tap", ScriptVerb::Tap, 2, false},
+    {"press", ScriptVerb::Press, 2, false},
+    {"move", ScriptVerb::Move, 2, false},
+    {"release", ScriptVerb::Release, 2, false},
+    {"drag", ScriptVerb::Drag, 5, false},
+    {"shot", ScriptVerb::Shot, 0, true},
+    {"dump", ScriptVerb::Dump, 0, true},
     {"background", ScriptVerb::Background, 0, false},
     {"foreground", ScriptVerb::Foreground, 0, false},
     {"resize", ScriptVerb::Resize, 2, false},
@@ -98,16 +103,20 @@ ScriptParseResult parseScriptLine(const std::string& rawLine) {
     }
     for (const VerbShape& shape : kVerbs) {
         if (words[0] != shape.name) continue;
-        const std::size_t expected = 1 + static_cast<std::size_t>(shape.numbers) + (shape.hasPath ? 1 : 0);
+        const std::size_t expected =
+            1 + static_cast<std::size_t>(shape.numbers) + (shape.hasPath ? 1 : 0);
         if (words.size() != expected) {
-            return failure(std::string("'") + shape.name + "' takes " + std::to_string(expected - 1) + " argument(s)");
+            return failure(std::string("'") + shape.name + "' takes " +
+                           std::to_string(expected - 1) + " argument(s)");
         }
         ScriptCommand c;
         c.verb = shape.verb;
         float values[5] = {};
         for (int i = 0; i < shape.numbers; ++i) {
-            const bool isTime = shape.verb == ScriptVerb::Wait || (shape.verb == ScriptVerb::Drag && i == 4);
-            if (!parseNumber(words[static_cast<std::size_t>(i) + 1], isTime ? kMaxScriptSeconds : kMaxCoordinate, values[i])) {
+            const bool isTime =
+                shape.verb == ScriptVerb::Wait || (shape.verb == ScriptVerb::Drag && i == 4);
+            if (!parseNumber(words[static_cast<std::size_t>(i) + 1],
+                             isTime ? kMaxScriptSeconds : kMaxCoordinate, values[i])) {
                 return failure("bad number " + quoted(words[static_cast<std::size_t>(i) + 1]));
             }
             if (isTime && values[i] < 0) return failure("time must not be negative");
@@ -125,8 +134,9 @@ ScriptParseResult parseScriptLine(const std::string& rawLine) {
             c.y1 = values[1];
         }
         if (shape.verb == ScriptVerb::Resize && !isWindowSize(c.x1, c.y1)) {
-            return failure("a window side must be a whole number from " + std::to_string(kMinWindowSide) +
-                           " to " + std::to_string(kMaxWindowSide));
+            return failure("a window side must be a whole number from " +
+                           std::to_string(kMinWindowSide) + " to " +
+                           std::to_string(kMaxWindowSide));
         }
         if (shape.hasPath) c.path = words[1];
         return success(c);

@@ -20,7 +20,21 @@
 #include <optional>
 #include <string>
 
-enum class ScriptVerb { Wait, Tap, Press, Move, Release, Drag, KeyBack, Shot, Dump, Background, Foreground, Resize, Quit };
+enum class ScriptVerb {
+    Wait,
+    Tap,
+    Press,
+    Move,
+    Release,
+    Drag,
+    KeyBack,
+    Shot,
+    Dump,
+    Background,
+    Foreground,
+    Resize,
+    Quit
+};
 
 struct ScriptCommand {
     ScriptVerb verb = ScriptVerb::Wait;

@@ -21,7 +21,8 @@ std::string missingFolderOf(const std::string& path) {
 /// Checks the target folder first, so the message names what is missing.
 std::string cannotWrite(const std::string& path) {
     const std::string folder = missingFolderOf(path);
-    return folder.empty() ? std::string() : "cannot write " + path + ": folder " + folder + " does not exist";
+    return folder.empty() ? std::string()
+                          : "cannot write " + path + ": folder " + folder + " does not exist";
 }
 
 std::string tooLongMessage() {
@@ -30,7 +31,9 @@ std::string tooLongMessage() {
 
 }  // namespace
 
-int ScriptRunner::framesFor(float seconds) { return static_cast<int>(std::lround(seconds / kFrameSeconds)); }
+int ScriptRunner::framesFor(float seconds) {
+    return static_cast<int>(std::lround(seconds / kFrameSeconds));
+}
 
 engine::Vec2 ScriptRunner::toWorld(float x, float y) {
     return engine::Director::getInstance()->getVisibleOrigin() + engine::Vec2(x, y);
@@ -54,7 +57,8 @@ void ScriptRunner::drag(const ScriptCommand& c) {
 std::string ScriptRunner::execute(const ScriptCommand& c, std::ostream& out) {
     switch (c.verb) {
         case ScriptVerb::Wait:
-            for (int i = framesFor(c.seconds); i > 0 && !target_.quitRequested(); --i) target_.advanceFrame();
+            for (int i = framesFor(c.seconds); i > 0 && !target_.quitRequested(); --i)
+                target_.advanceFrame();
             return {};
         case ScriptVerb::Tap:
             target_.touchBegan(toWorld(c.x1, c.y1));
@@ -165,8 +169,10 @@ int ScriptRunner::runInteractive(std::istream& in, std::ostream& out) {
         }
         if (!parsed.command) continue;
         const std::string error = execute(*parsed.command, out);
-        if (error.empty()) out << "ok" << std::endl;
-        else out << "error: line " << number << ": " << error << std::endl;
+        if (error.empty())
+            out << "ok" << std::endl;
+        else
+            out << "error: line " << number << ": " << error << std::endl;
     }
     return 0;
 }

@@ -60,7 +60,9 @@ engine::Scene* createColorsScene() {
     const float width = visible.width / 4.0f;
     for (int i = 0; i < 3; ++i) {
         engine::ColorLayer* swatch = engine::ColorLayer::create(swatches[i], width, width);
-        swatch->setPosition(origin + engine::Vec2(width * 0.25f + static_cast<float>(i) * width * 1.25f, visible.height / 2));
+        swatch->setPosition(origin +
+                            engine::Vec2(width * 0.25f + static_cast<float>(i) * width * 1.25f,
+                                         visible.height / 2));
         scene->addChild(swatch);
     }
     return scene;

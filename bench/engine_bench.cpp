@@ -25,9 +25,11 @@ engine::Scene* buildBusyScene() {
         node->setContentSize({10, 10});
         group->addChild(node, i % 3);
         // A mix of what screens run: endless loops, eased moves and sequences.
-        node->runAction(RepeatForever::create(RotateBy::create(1.0f + static_cast<float>(i % 7), 360.0f)));
-        node->runAction(RepeatForever::create(static_cast<ActionInterval*>(Sequence::create(
-            {EaseExponentialOut::create(MoveBy::create(0.5f, Vec2(5, 0))), MoveBy::create(0.5f, Vec2(-5, 0))}))));
+        node->runAction(
+            RepeatForever::create(RotateBy::create(1.0f + static_cast<float>(i % 7), 360.0f)));
+        node->runAction(RepeatForever::create(static_cast<ActionInterval*>(
+            Sequence::create({EaseExponentialOut::create(MoveBy::create(0.5f, Vec2(5, 0))),
+                              MoveBy::create(0.5f, Vec2(-5, 0))}))));
         if (i % 10 == 0) node->schedule([](float) {}, 0.1f, "tick");
     }
     return scene;

@@ -33,7 +33,8 @@ void BM_PrefetchThreeSheets(benchmark::State& state) {
     for (auto _ : state) {
         engine::RefPtr<engine::Texture> textures[3];
         for (int i = 0; i < 3; ++i) {
-            textures[i] = engine::RefPtr<engine::Texture>(engine::Texture::createWithImageFile(kSheets[i]));
+            textures[i] =
+                engine::RefPtr<engine::Texture>(engine::Texture::createWithImageFile(kSheets[i]));
             textures[i]->prefetchPixels();
         }
         for (auto& texture : textures) {

@@ -51,7 +51,7 @@ void BM_TangramHintSweepEveryMap(benchmark::State& state) {
     }
     testsupport::HintSweepFigures figures;
     for (auto _ : state) {
-            testsupport::TangramHintSweep sweep(kSeed);
+        testsupport::TangramHintSweep sweep(kSeed);
         for (const testsupport::ShippedMap& map : maps()) {
             sweep.sweep(map, kBoardsPerMapInSweep, figures);
         }

@@ -10,8 +10,8 @@
  * Prints: floor entered_main_ns=... video_ns=... window_ns=... context_ns=... shaders_ns=...
  *         first_present_ns=... later_present_ns=... maxrss_kb=... redraws=...
  */
-#include <SDL.h>
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -72,8 +72,10 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (headless ? SDL_WINDOW_HIDDEN : 0);
-    SDL_Window* w = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (headless ? SDL_WINDOW_HIDDEN : 0);
+    SDL_Window* w = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, flags);
     if (!w) return 2;
     long long window = ns();
     SDL_GLContext c = SDL_GL_CreateContext(w);
@@ -83,11 +85,11 @@ int main(int argc, char** argv) {
     long long context = ns();
     GLuint p = glCreateProgram();
     glAttachShader(p, shader(GL_VERTEX_SHADER,
-        "attribute vec2 a_pos; attribute vec2 a_uv; varying vec2 v_uv;"
-        "void main() { v_uv = a_uv; gl_Position = vec4(a_pos, 0.0, 1.0); }"));
+                             "attribute vec2 a_pos; attribute vec2 a_uv; varying vec2 v_uv;"
+                             "void main() { v_uv = a_uv; gl_Position = vec4(a_pos, 0.0, 1.0); }"));
     glAttachShader(p, shader(GL_FRAGMENT_SHADER,
-        "precision mediump float; uniform sampler2D u_tex; varying vec2 v_uv;"
-        "void main() { gl_FragColor = texture2D(u_tex, v_uv); }"));
+                             "precision mediump float; uniform sampler2D u_tex; varying vec2 v_uv;"
+                             "void main() { gl_FragColor = texture2D(u_tex, v_uv); }"));
     glBindAttribLocation(p, 0, "a_pos");
     glBindAttribLocation(p, 1, "a_uv");
     glLinkProgram(p);
@@ -111,7 +113,8 @@ int main(int argc, char** argv) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (int frame = 0; frame < 3; ++frame) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {}
+        while (SDL_PollEvent(&e)) {
+        }
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         SDL_GL_SwapWindow(w);
@@ -131,8 +134,9 @@ int main(int argc, char** argv) {
     }
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    printf("floor entered_main_ns=%lld video_ns=%lld window_ns=%lld context_ns=%lld shaders_ns=%lld "
-           "first_present_ns=%lld later_present_ns=%lld maxrss_kb=%ld redraws=%ld\n",
-           entered, video, window, context, shaders, first, later, usage.ru_maxrss, redraws);
+    printf(
+        "floor entered_main_ns=%lld video_ns=%lld window_ns=%lld context_ns=%lld shaders_ns=%lld "
+        "first_present_ns=%lld later_present_ns=%lld maxrss_kb=%ld redraws=%ld\n",
+        entered, video, window, context, shaders, first, later, usage.ru_maxrss, redraws);
     return 0;
 }

@@ -88,9 +88,13 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     sweepIfWorthIt();
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) { removeFromTargetIf(target, tag, true); }
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    removeFromTargetIf(target, tag, true);
+}
 
-void ActionManager::removeAllActionsByTag(int tag, Node* target) { removeFromTargetIf(target, tag, false); }
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    removeFromTargetIf(target, tag, false);
+}
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (const TargetList* list = actionsOf(target)) {

@@ -49,9 +49,9 @@ private:
     void sweepIfWorthIt();
     void sweep();
 
-    std::vector<std::unique_ptr<Entry>> entries_;  // in the order actions were added
+    std::vector<std::unique_ptr<Entry>> entries_;           // in the order actions were added
     std::unordered_map<const Node*, TargetList> byTarget_;  // live entries only
-    std::size_t removedCount_ = 0;  // removed entries still in entries_
+    std::size_t removedCount_ = 0;                          // removed entries still in entries_
     int updating_ = 0;
 };
 

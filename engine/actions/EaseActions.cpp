@@ -79,15 +79,15 @@ void ActionEase::stop() {
 
 void ActionEase::update(float t) { inner_->update(ease(t)); }
 
-#define ENGINE_EASE_CREATE(Type)                  \
-    Type* Type::create(ActionInterval* action) {  \
-        auto* a = new Type();                     \
-        if (!a->initWithAction(action)) {         \
-            delete a;                             \
-            return nullptr;                       \
-        }                                         \
-        a->autorelease();                         \
-        return a;                                 \
+#define ENGINE_EASE_CREATE(Type)                 \
+    Type* Type::create(ActionInterval* action) { \
+        auto* a = new Type();                    \
+        if (!a->initWithAction(action)) {        \
+            delete a;                            \
+            return nullptr;                      \
+        }                                        \
+        a->autorelease();                        \
+        return a;                                \
     }
 ENGINE_EASE_CREATE(EaseExponentialIn)
 ENGINE_EASE_CREATE(EaseExponentialOut)

@@ -32,6 +32,7 @@ protected:
 class EaseExponentialIn : public ActionEase {
 public:
     static EaseExponentialIn* create(ActionInterval* action);
+
 protected:
     float ease(float t) const override { return easing::exponentialIn(t); }
 };
@@ -39,6 +40,7 @@ protected:
 class EaseExponentialOut : public ActionEase {
 public:
     static EaseExponentialOut* create(ActionInterval* action);
+
 protected:
     float ease(float t) const override { return easing::exponentialOut(t); }
 };
@@ -47,8 +49,10 @@ class EaseElasticOut : public ActionEase {
 public:
     /// `period` of the oscillation in fractions of the duration (0.3 is a lively default).
     static EaseElasticOut* create(ActionInterval* action, float period = 0.3f);
+
 protected:
     float ease(float t) const override { return easing::elasticOut(t, period_); }
+
 private:
     float period_ = 0.3f;
 };
@@ -56,6 +60,7 @@ private:
 class EaseBounceOut : public ActionEase {
 public:
     static EaseBounceOut* create(ActionInterval* action);
+
 protected:
     float ease(float t) const override { return easing::bounceOut(t); }
 };
@@ -63,6 +68,7 @@ protected:
 class EaseSineOut : public ActionEase {
 public:
     static EaseSineOut* create(ActionInterval* action);
+
 protected:
     float ease(float t) const override { return easing::sineOut(t); }
 };
@@ -70,6 +76,7 @@ protected:
 class EaseBackOut : public ActionEase {
 public:
     static EaseBackOut* create(ActionInterval* action);
+
 protected:
     float ease(float t) const override { return easing::backOut(t); }
 };
@@ -77,6 +84,7 @@ protected:
 class EaseQuadInOut : public ActionEase {
 public:
     static EaseQuadInOut* create(ActionInterval* action);
+
 protected:
     float ease(float t) const override { return easing::quadInOut(t); }
 };

@@ -165,7 +165,8 @@ void TintTo::update(float t) {
                               lerpByte(from_.b, to_.b, t)));
 }
 
-// --- jumps ----------------------------------------------------------------------------------------
+// --- jumps
+// ----------------------------------------------------------------------------------------
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
     auto* a = new JumpBy();
@@ -209,7 +210,8 @@ DelayTime* DelayTime::create(float duration) {
     return autoreleased(a);
 }
 
-// --- Sequence -------------------------------------------------------------------------------------
+// --- Sequence
+// -------------------------------------------------------------------------------------
 
 // Both forms read the caller's list in place: composed animations are built often (a cleared
 // row makes one per tile), so no temporary copy and one allocation per member vector.
@@ -274,7 +276,8 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-// --- Spawn ----------------------------------------------------------------------------------------
+// --- Spawn
+// ----------------------------------------------------------------------------------------
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
     return createFromList(std::span<FiniteTimeAction* const>(actions.begin(), actions.size()));
@@ -318,7 +321,8 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
-// --- Repeat / RepeatForever -----------------------------------------------------------------------
+// --- Repeat / RepeatForever
+// -----------------------------------------------------------------------
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     if (!action) return nullptr;

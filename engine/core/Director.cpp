@@ -34,9 +34,15 @@ void Director::updateVisibleArea() {
     const float byWidth = frameSize_.width / designSize_.width;
     const float byHeight = frameSize_.height / designSize_.height;
     switch (policy_) {
-        case ResolutionPolicy::FIXED_HEIGHT: viewScale_ = byHeight; break;
-        case ResolutionPolicy::FIXED_WIDTH: viewScale_ = byWidth; break;
-        case ResolutionPolicy::SHOW_ALL: viewScale_ = std::min(byWidth, byHeight); break;
+        case ResolutionPolicy::FIXED_HEIGHT:
+            viewScale_ = byHeight;
+            break;
+        case ResolutionPolicy::FIXED_WIDTH:
+            viewScale_ = byWidth;
+            break;
+        case ResolutionPolicy::SHOW_ALL:
+            viewScale_ = std::min(byWidth, byHeight);
+            break;
     }
     const Size frameInUnits(frameSize_.width / viewScale_, frameSize_.height / viewScale_);
     windowVisibleSize_ = policy_ == ResolutionPolicy::SHOW_ALL ? designSize_ : frameInUnits;
@@ -140,8 +146,8 @@ double Director::secondsUntilFrameNeeded() const {
         return std::numeric_limits<double>::infinity();  // step() does nothing until restarted
     }
     // Actions of nodes that are off the scene or paused count too: cheap to be safe.
-    if (nextScene_ || (s_needsRedraw && drawer_ && runningScene_) || actionManager_.actionCount() > 0 ||
-        scheduler_.hasPerFrameUpdates()) {
+    if (nextScene_ || (s_needsRedraw && drawer_ && runningScene_) ||
+        actionManager_.actionCount() > 0 || scheduler_.hasPerFrameUpdates()) {
         return 0.0;
     }
     return static_cast<double>(scheduler_.secondsUntilNextTimer());

@@ -8,7 +8,8 @@ namespace engine {
 /// Writes one line to the developer log (standard error unless redirected).
 void log(const std::string& message);
 
-/// Logs `message` once per distinct `key` for the whole run; later calls with the same key are dropped.
+/// Logs `message` once per distinct `key` for the whole run; later calls with the same key are
+/// dropped.
 void logOnce(const std::string& key, const std::string& message);
 
 /// Redirects the developer log; an empty path restores standard error. Used by tests and the app.

@@ -44,9 +44,13 @@ bool Node::refuseTreeChangeWhileVisiting() const {
 
 // --- tree -------------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0, child ? child->tag_ : INVALID_TAG); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0, child ? child->tag_ : INVALID_TAG);
+}
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : INVALID_TAG); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->tag_ : INVALID_TAG);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     assert(child && child->parent_ == nullptr && child != this && "a node has one parent");
@@ -226,7 +230,8 @@ void Node::fillDesignArea() {
 }
 
 Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+    return getNodeToParentTransform().applyToRect(
+        Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
 // --- look -------------------------------------------------------------------------------------
@@ -291,7 +296,8 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 void Node::setCascadeColorEnabled(bool enabled) {
     if (enabled == cascadeColor_) return;
     cascadeColor_ = enabled;
-    for (Node* child : children_) child->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE);
+    for (Node* child : children_)
+        child->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE);
 }
 
 // --- transforms ---------------------------------------------------------------------------------
@@ -303,11 +309,14 @@ AffineTransform Node::getNodeToParentTransform() const {
     AffineTransform m = AffineTransform::translation(pivot.x, pivot.y);
     if (rotation_ != 0.0f) m = m * AffineTransform::rotation(rotation_);
     if (scaleX_ != 1.0f || scaleY_ != 1.0f) m = m * AffineTransform::scaling(scaleX_, scaleY_);
-    if (anchor.x != 0.0f || anchor.y != 0.0f) m = m * AffineTransform::translation(-anchor.x, -anchor.y);
+    if (anchor.x != 0.0f || anchor.y != 0.0f)
+        m = m * AffineTransform::translation(-anchor.x, -anchor.y);
     return m;
 }
 
-AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+AffineTransform Node::getParentToNodeTransform() const {
+    return getNodeToParentTransform().inverse();
+}
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform m = getNodeToParentTransform();
@@ -315,11 +324,17 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return m;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -388,7 +403,8 @@ void Node::pause() { paused_ = true; }
 
 void Node::resume() { paused_ = false; }
 
-// --- actions --------------------------------------------------------------------------------------
+// --- actions
+// --------------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
@@ -411,7 +427,8 @@ std::size_t Node::getNumberOfRunningActions() const {
     return actionManager()->getNumberOfRunningActionsInTarget(this);
 }
 
-// --- timers ---------------------------------------------------------------------------------------
+// --- timers
+// ---------------------------------------------------------------------------------------
 
 void Node::schedule(TimerCallback callback, const std::string& key) {
     schedule(std::move(callback), 0.0f, REPEAT_FOREVER, 0.0f, key);
@@ -441,7 +458,8 @@ void Node::scheduleUpdate() { scheduler()->scheduleUpdate(this); }
 
 void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
 
-// --- drawing --------------------------------------------------------------------------------------
+// --- drawing
+// --------------------------------------------------------------------------------------
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
     if (!visible_) return;

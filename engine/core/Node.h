@@ -170,7 +170,8 @@ public:
 
     // --- drawing -------------------------------------------------------------------------------
     /// Visits the subtree: children with negative z, this node, then the rest.
-    virtual void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags);
+    virtual void visit(Renderer& renderer, const AffineTransform& parentTransform,
+                       uint32_t parentFlags);
     /// Draws this node alone with its world transform; nothing in the core.
     virtual void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) {}
 

@@ -21,8 +21,8 @@ AutoreleasePool& AutoreleasePool::instance() {
 }
 
 void AutoreleasePool::drain() {
-    // Releasing may autorelease new objects (destructors building nothing is the norm, but be safe):
-    // swap first so additions during the drain wait for the next frame.
+    // Releasing may autorelease new objects (destructors building nothing is the norm, but be
+    // safe): swap first so additions during the drain wait for the next frame.
     draining_.swap(objects_);
     for (Ref* object : draining_) object->release();
     draining_.clear();

@@ -24,7 +24,9 @@ public:
     void scheduleUpdate(Node* target);
     void unscheduleUpdate(Node* target);
     /// A callback not tied to a node (e.g. the action manager); runs every frame before timers.
-    void addSystemUpdate(std::function<void(float)> callback) { systemUpdates_.push_back(std::move(callback)); }
+    void addSystemUpdate(std::function<void(float)> callback) {
+        systemUpdates_.push_back(std::move(callback));
+    }
 
     /// Runs one frame's updates and timers.
     void update(float dt);

@@ -64,7 +64,8 @@ void TransitionScene::finish() {
     Director::getInstance()->replaceScene(inScene_);
 }
 
-void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
+void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentTransform,
+                            uint32_t parentFlags) {
     inScene_->visit(renderer, parentTransform, parentFlags);
 }
 

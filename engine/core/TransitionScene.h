@@ -15,7 +15,8 @@ public:
     void onExit() override;
     void cleanup() override;
     void update(float dt) override;
-    void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
+    void visit(Renderer& renderer, const AffineTransform& parentTransform,
+               uint32_t parentFlags) override;
 
     Scene* getInScene() const { return inScene_; }
     Scene* getOutScene() const { return outScene_; }

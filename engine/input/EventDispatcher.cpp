@@ -91,9 +91,12 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Typ
     std::vector<EventListener*> fixedBefore, sceneGraph, fixedAfter;
     for (EventListener* l : listeners_) {
         if (l->removed_ || l->type_ != type) continue;
-        if (l->node_) sceneGraph.push_back(l);
-        else if (l->fixedPriority_ < 0) fixedBefore.push_back(l);
-        else fixedAfter.push_back(l);
+        if (l->node_)
+            sceneGraph.push_back(l);
+        else if (l->fixedPriority_ < 0)
+            fixedBefore.push_back(l);
+        else
+            fixedAfter.push_back(l);
     }
     auto byPriority = [](const EventListener* a, const EventListener* b) {
         return a->fixedPriority_ < b->fixedPriority_;
@@ -103,13 +106,15 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Typ
     if (!sceneGraph.empty()) {
         std::unordered_map<const Node*, int> order;
         int counter = 0;
-        if (Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(scene, order, counter);
+        if (Scene* scene = Director::getInstance()->getRunningScene())
+            numberInDrawOrder(scene, order, counter);
         auto rank = [&](const EventListener* l) {
             auto it = order.find(l->node_);
             return it == order.end() ? -1 : it->second;
         };
-        std::stable_sort(sceneGraph.begin(), sceneGraph.end(),
-                         [&](const EventListener* a, const EventListener* b) { return rank(a) > rank(b); });
+        std::stable_sort(
+            sceneGraph.begin(), sceneGraph.end(),
+            [&](const EventListener* a, const EventListener* b) { return rank(a) > rank(b); });
     }
     std::vector<EventListener*> all;
     all.reserve(fixedBefore.size() + sceneGraph.size() + fixedAfter.size());
@@ -153,10 +158,11 @@ std::vector<EventListener*> EventDispatcher::claimersOf(const Touch* touch) cons
             claimers.push_back(l);
         }
     }
-    std::stable_sort(claimers.begin(), claimers.end(), [](const EventListener* a, const EventListener* b) {
-        return static_cast<const EventListenerTouchOneByOne*>(a)->claimSerial_ <
-               static_cast<const EventListenerTouchOneByOne*>(b)->claimSerial_;
-    });
+    std::stable_sort(claimers.begin(), claimers.end(),
+                     [](const EventListener* a, const EventListener* b) {
+                         return static_cast<const EventListenerTouchOneByOne*>(a)->claimSerial_ <
+                                static_cast<const EventListenerTouchOneByOne*>(b)->claimSerial_;
+                     });
     return claimers;
 }
 
@@ -169,8 +175,9 @@ void EventDispatcher::dispatchClaimed(Touch* touch, Phase phase) {
     for (EventListener* base : ordered) {
         auto* l = static_cast<EventListenerTouchOneByOne*>(base);
         if (!l->hasClaimed(touch)) continue;
-        if (phase != Phase::MOVED) l->claimed_.erase(std::remove(l->claimed_.begin(), l->claimed_.end(), touch),
-                                                     l->claimed_.end());
+        if (phase != Phase::MOVED)
+            l->claimed_.erase(std::remove(l->claimed_.begin(), l->claimed_.end(), touch),
+                              l->claimed_.end());
         // A claimer whose node left the screen still hears the end of its touch, so it can
         // put things back; moves are dropped.
         if (l->removed_) continue;
@@ -198,7 +205,9 @@ void EventDispatcher::dispatchTouchMoved(Touch* touch) {
     if (enabled_) dispatchClaimed(touch, Phase::MOVED);
 }
 void EventDispatcher::dispatchTouchEnded(Touch* touch) { dispatchClaimed(touch, Phase::ENDED); }
-void EventDispatcher::dispatchTouchCancelled(Touch* touch) { dispatchClaimed(touch, Phase::CANCELLED); }
+void EventDispatcher::dispatchTouchCancelled(Touch* touch) {
+    dispatchClaimed(touch, Phase::CANCELLED);
+}
 
 void EventDispatcher::cancelAllTouches() {
     std::vector<Touch*> inProgress;
@@ -241,8 +250,8 @@ std::vector<EventListener*> EventDispatcher::listenersForNode(const Node* node) 
 }
 
 std::size_t EventDispatcher::listenerCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(listeners_.begin(), listeners_.end(), [](const EventListener* l) { return !l->removed_; }));
+    return static_cast<std::size_t>(std::count_if(
+        listeners_.begin(), listeners_.end(), [](const EventListener* l) { return !l->removed_; }));
 }
 
 void EventDispatcher::sweep() {

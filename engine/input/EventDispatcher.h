@@ -17,7 +17,8 @@ class Touch;
 class EventDispatcher {
 public:
     ~EventDispatcher();
-    /// Registers `listener` for `node` (retains the listener); ordered by the node's place in the tree.
+    /// Registers `listener` for `node` (retains the listener); ordered by the node's place in the
+    /// tree.
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     /// Registers a listener with a fixed priority (not 0).
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);

@@ -198,7 +198,8 @@ bool openLocalPage(const std::string& path) {
         return false;
     }
     // A web page cannot open file addresses: there the server offers the same page.
-    const std::string url = BrowserPage::isBrowser() ? BrowserPage::servedAddressOf(path) : fileUrlForPath(path);
+    const std::string url =
+        BrowserPage::isBrowser() ? BrowserPage::servedAddressOf(path) : fileUrlForPath(path);
     if (url.empty()) {
         logOnce("open-page-refused:" + path, "Device: no address for page \"" + path + "\"");
         return false;

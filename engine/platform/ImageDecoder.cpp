@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t kPngFirstChunkOffset = 8;  // after the signature
-constexpr std::size_t kPngWidthOffset = 16;       // signature, chunk length, "IHDR"
+constexpr std::size_t kPngWidthOffset = 16;      // signature, chunk length, "IHDR"
 constexpr std::size_t kPngHeaderBytes = 24;
 constexpr uint32_t kPngHeaderChunkLength = 13;
 constexpr int kBytesPerPixel = 4;
@@ -94,7 +94,6 @@ uint32_t chunkWord(const unsigned char* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
-
 #if defined(__SSE2__)
 // Paeth for 4-byte pixels, the four channels of a pixel at once in 16-bit lanes: the filter
 // runs pixel after pixel (each needs its left neighbour), and byte by byte it was most of the
@@ -118,7 +117,8 @@ void unpaethRow(unsigned char* row, const unsigned char* prior, std::size_t byte
         // Ties go to left, then up, as the format prescribes.
         const __m128i takeLeft = _mm_cmpeq_epi16(least, pa);
         const __m128i takeUp = _mm_andnot_si128(takeLeft, _mm_cmpeq_epi16(least, pb));
-        const __m128i takeUpLeft = _mm_andnot_si128(_mm_or_si128(takeLeft, takeUp), _mm_set1_epi16(-1));
+        const __m128i takeUpLeft =
+            _mm_andnot_si128(_mm_or_si128(takeLeft, takeUp), _mm_set1_epi16(-1));
         const __m128i predicted =
             _mm_or_si128(_mm_or_si128(_mm_and_si128(takeLeft, left), _mm_and_si128(takeUp, up)),
                          _mm_and_si128(takeUpLeft, upLeft));
@@ -142,8 +142,8 @@ void unpaethRow(unsigned char* row, const unsigned char* prior, std::size_t byte
         row[i] = static_cast<unsigned char>(row[i] + prior[i]);
     }
     for (std::size_t i = kBytesPerPixel; i < bytes; ++i) {
-        row[i] = static_cast<unsigned char>(row[i] + paeth(row[i - kBytesPerPixel], prior[i],
-                                                           prior[i - kBytesPerPixel]));
+        row[i] = static_cast<unsigned char>(
+            row[i] + paeth(row[i - kBytesPerPixel], prior[i], prior[i - kBytesPerPixel]));
     }
 }
 #endif
@@ -157,13 +157,16 @@ bool unfilterRow(unsigned char filter, unsigned char* row, const unsigned char* 
         case 0:
             return true;
         case 1:
-            for (std::size_t i = bpp; i < bytes; ++i) row[i] = static_cast<unsigned char>(row[i] + row[i - bpp]);
+            for (std::size_t i = bpp; i < bytes; ++i)
+                row[i] = static_cast<unsigned char>(row[i] + row[i - bpp]);
             return true;
         case 2:
-            for (std::size_t i = 0; i < bytes; ++i) row[i] = static_cast<unsigned char>(row[i] + prior[i]);
+            for (std::size_t i = 0; i < bytes; ++i)
+                row[i] = static_cast<unsigned char>(row[i] + prior[i]);
             return true;
         case 3:
-            for (std::size_t i = 0; i < bpp; ++i) row[i] = static_cast<unsigned char>(row[i] + (prior[i] >> 1));
+            for (std::size_t i = 0; i < bpp; ++i)
+                row[i] = static_cast<unsigned char>(row[i] + (prior[i] >> 1));
             for (std::size_t i = bpp; i < bytes; ++i) {
                 row[i] = static_cast<unsigned char>(row[i] + ((row[i - bpp] + prior[i]) >> 1));
             }
@@ -289,10 +292,9 @@ bool convertInto(SDL_Surface* surface, Image& out) {
     const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * kBytesPerPixel;
     std::vector<uint8_t> rgba(rowBytes * surface->h);
     SDL_LockSurface(surface);
-    const int converted =
-        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                          surface->pitch, SDL_PIXELFORMAT_RGBA32, rgba.data(),
-                          static_cast<int>(rowBytes));
+    const int converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format,
+                                            surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                                            rgba.data(), static_cast<int>(rowBytes));
     SDL_UnlockSurface(surface);
     if (converted != 0) {
         return false;

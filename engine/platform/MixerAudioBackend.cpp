@@ -30,7 +30,7 @@ constexpr int kOutputChannels = 2;  // stereo
 // Output buffer sizes to try, shortest first: each frame of buffer is latency between a tap and
 // its sound. A device that refuses one gets the next.
 constexpr int kBufferFrameChoices[] = {512, 1024, 2048};
-constexpr int kBytesPerSample = 2;  // MIX_DEFAULT_FORMAT is 16-bit, and Mix_OpenAudio keeps it
+constexpr int kBytesPerSample = 2;   // MIX_DEFAULT_FORMAT is 16-bit, and Mix_OpenAudio keeps it
 constexpr int kMixingChannels = 16;  // effects that may sound at once
 constexpr float kMixerMaxVolume = MIX_MAX_VOLUME;
 
@@ -48,14 +48,26 @@ int mixerVolume(float volume) {
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 // The SDL_mixer functions this back end calls: one list, so the loaded and the linked forms
-// below cannot drift apart.
-#define TC_MIXER_FUNCTIONS(X)                                                                   \
-    X(Init, Mix_Init) X(Quit, Mix_Quit) X(OpenAudio, Mix_OpenAudio) X(CloseAudio, Mix_CloseAudio) \
-    X(AllocateChannels, Mix_AllocateChannels) X(LoadWAV_RW, Mix_LoadWAV_RW)                     \
-    X(QuerySpec, Mix_QuerySpec) X(SetPostMix, Mix_SetPostMix) X(FreeChunk, Mix_FreeChunk)        \
-    X(GroupAvailable, Mix_GroupAvailable) X(GroupOldest, Mix_GroupOldest)                       \
-    X(HaltChannel, Mix_HaltChannel) X(Volume, Mix_Volume) X(PlayChannel, Mix_PlayChannel)        \
-    X(Pause, Mix_Pause) X(Resume, Mix_Resume)
+// below cannot drift apart. One function a line, which the formatter would fold into steps.
+// clang-format off
+#define TC_MIXER_FUNCTIONS(X)                   \
+    X(Init, Mix_Init)                           \
+    X(Quit, Mix_Quit)                           \
+    X(OpenAudio, Mix_OpenAudio)                 \
+    X(CloseAudio, Mix_CloseAudio)               \
+    X(AllocateChannels, Mix_AllocateChannels)   \
+    X(LoadWAV_RW, Mix_LoadWAV_RW)               \
+    X(QuerySpec, Mix_QuerySpec)                 \
+    X(SetPostMix, Mix_SetPostMix)               \
+    X(FreeChunk, Mix_FreeChunk)                 \
+    X(GroupAvailable, Mix_GroupAvailable)       \
+    X(GroupOldest, Mix_GroupOldest)             \
+    X(HaltChannel, Mix_HaltChannel)             \
+    X(Volume, Mix_Volume)                       \
+    X(PlayChannel, Mix_PlayChannel)             \
+    X(Pause, Mix_Pause)                         \
+    X(Resume, Mix_Resume)
+// clang-format on
 
 /// The SDL_mixer functions this back end calls, resolved from the loaded library.
 struct MixerApi {
@@ -110,7 +122,8 @@ MixerApi loadMixerApi(const std::string& library) {
 class MixerAudioBackend : public AudioBackend {
 public:
     explicit MixerAudioBackend(const std::string& library)
-        : library_(library), loading_(std::async(BrowserPage::workerLaunch(), loadMixerApi, library)) {}
+        : library_(library),
+          loading_(std::async(BrowserPage::workerLaunch(), loadMixerApi, library)) {}
     ~MixerAudioBackend() override {
         shutdown();
         if (loading_.valid()) {
@@ -195,7 +208,8 @@ private:
         if (loading_.valid()) {
             api_ = loading_.get();
             if (!api_.library) {
-                logOnce("audio-library:" + library_, "Audio: cannot load " + library_ + ": " + api_.error);
+                logOnce("audio-library:" + library_,
+                        "Audio: cannot load " + library_ + ": " + api_.error);
             }
         }
         return api_;
@@ -353,7 +367,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> createMixerAudioBackend() { return createMixerAudioBackend(kMixerLibrary); }
+std::unique_ptr<AudioBackend> createMixerAudioBackend() {
+    return createMixerAudioBackend(kMixerLibrary);
+}
 
 std::unique_ptr<AudioBackend> createMixerAudioBackend(const std::string& library) {
     return std::make_unique<MixerAudioBackend>(library);

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <limits>
 #include <cstdio>
 #include <ctime>
 #include <deque>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -257,8 +257,8 @@ struct Settings::Impl {
         std::unordered_map<std::string, int> rows;
         sqlite3* damaged = nullptr;
         const std::string uri = "file:" + path + "?immutable=1";
-        if (sqlite3_open_v2(uri.c_str(), &damaged, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-            SQLITE_OK) {
+        if (sqlite3_open_v2(uri.c_str(), &damaged, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr) == SQLITE_OK) {
             // A schema naming pages past the end of a cut file would refuse every query;
             // this read-only connection may ignore that.
             sqlite3_exec(damaged, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
@@ -459,7 +459,9 @@ struct Settings::Impl {
         return rc == SQLITE_DONE;
     }
 
-    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool exec(const char* sql) {
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
 
     bool commit(const Write& w) {
         bool ok = false;

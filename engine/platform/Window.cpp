@@ -137,9 +137,7 @@ std::string Window::glRendererName() const {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-bool Window::makeCurrent() {
-    return SDL_GL_MakeCurrent(handles_->window, handles_->context) == 0;
-}
+bool Window::makeCurrent() { return SDL_GL_MakeCurrent(handles_->window, handles_->context) == 0; }
 
 void Window::swapBuffers() { SDL_GL_SwapWindow(handles_->window); }
 
@@ -161,8 +159,9 @@ void Window::regrowOffscreen(int width, int height) {
     // The offscreen driver makes a window's drawing surface once, at its first size; a window
     // made at the new size takes over the context, which keeps every texture and buffer.
     const Uint32 flags = SDL_GetWindowFlags(handles_->window);
-    SDL_Window* grown = SDL_CreateWindow(SDL_GetWindowTitle(handles_->window), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
+    SDL_Window* grown =
+        SDL_CreateWindow(SDL_GetWindowTitle(handles_->window), SDL_WINDOWPOS_CENTERED,
+                         SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (grown && SDL_GL_MakeCurrent(grown, handles_->context) == 0) {
         SDL_DestroyWindow(handles_->window);
         handles_->window = grown;
@@ -280,18 +279,21 @@ bool Window::pollEvents() {
                 // Fingers that SDL makes up from the mouse are already handled as the mouse.
                 if (pointerFinger_ == kNoFinger && event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
                     pointerFinger_ = event.tfinger.fingerId;
-                    pointer(PointerPhase::Down, 0, event.tfinger.x * width_, event.tfinger.y * height_);
+                    pointer(PointerPhase::Down, 0, event.tfinger.x * width_,
+                            event.tfinger.y * height_);
                 }
                 break;
             case SDL_FINGERMOTION:
                 if (event.tfinger.fingerId == pointerFinger_) {
-                    pointer(PointerPhase::Move, 0, event.tfinger.x * width_, event.tfinger.y * height_);
+                    pointer(PointerPhase::Move, 0, event.tfinger.x * width_,
+                            event.tfinger.y * height_);
                 }
                 break;
             case SDL_FINGERUP:
                 if (event.tfinger.fingerId == pointerFinger_) {
                     pointerFinger_ = kNoFinger;
-                    pointer(PointerPhase::Up, 0, event.tfinger.x * width_, event.tfinger.y * height_);
+                    pointer(PointerPhase::Up, 0, event.tfinger.x * width_,
+                            event.tfinger.y * height_);
                 }
                 break;
             case SDL_KEYDOWN:

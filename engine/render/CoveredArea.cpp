@@ -12,7 +12,8 @@ using Polygon = std::array<Vec2, kMaxCorners>;
 
 // Keeps the part of `in` where `inside` holds (Sutherland-Hodgman step against one edge).
 template <typename Inside, typename Cross>
-std::size_t clipAgainst(const Polygon& in, std::size_t n, Polygon& out, Inside inside, Cross cross) {
+std::size_t clipAgainst(const Polygon& in, std::size_t n, Polygon& out, Inside inside,
+                        Cross cross) {
     std::size_t m = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Vec2& a = in[i];
@@ -41,14 +42,18 @@ float clippedPolygonArea(const Vec2* points, std::size_t count, float minX, floa
     Polygon a{}, b{};
     for (std::size_t i = 0; i < count; ++i) a[i] = points[i];
     std::size_t n = count;
-    n = clipAgainst(a, n, b, [&](const Vec2& p) { return p.x >= minX; },
-                    [&](const Vec2& p, const Vec2& q) { return atX(p, q, minX); });
-    n = clipAgainst(b, n, a, [&](const Vec2& p) { return p.x <= maxX; },
-                    [&](const Vec2& p, const Vec2& q) { return atX(p, q, maxX); });
-    n = clipAgainst(a, n, b, [&](const Vec2& p) { return p.y >= minY; },
-                    [&](const Vec2& p, const Vec2& q) { return atY(p, q, minY); });
-    n = clipAgainst(b, n, a, [&](const Vec2& p) { return p.y <= maxY; },
-                    [&](const Vec2& p, const Vec2& q) { return atY(p, q, maxY); });
+    n = clipAgainst(
+        a, n, b, [&](const Vec2& p) { return p.x >= minX; },
+        [&](const Vec2& p, const Vec2& q) { return atX(p, q, minX); });
+    n = clipAgainst(
+        b, n, a, [&](const Vec2& p) { return p.x <= maxX; },
+        [&](const Vec2& p, const Vec2& q) { return atX(p, q, maxX); });
+    n = clipAgainst(
+        a, n, b, [&](const Vec2& p) { return p.y >= minY; },
+        [&](const Vec2& p, const Vec2& q) { return atY(p, q, minY); });
+    n = clipAgainst(
+        b, n, a, [&](const Vec2& p) { return p.y <= maxY; },
+        [&](const Vec2& p, const Vec2& q) { return atY(p, q, maxY); });
     double twice = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         const Vec2& p = a[i];

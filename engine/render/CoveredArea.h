@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Area (in the points' units) of the convex polygon `points` (`count` corners, either winding)
-/// that lies inside the box [minX, maxX] x [minY, maxY]. 0 for fewer than 3 corners or an empty box.
+/// that lies inside the box [minX, maxX] x [minY, maxY]. 0 for fewer than 3 corners or an empty
+/// box.
 float clippedPolygonArea(const Vec2* points, std::size_t count, float minX, float minY, float maxX,
                          float maxY);
 

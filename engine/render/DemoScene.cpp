@@ -134,8 +134,8 @@ void addClipping(Node* root, const Vec2& centre, float unit) {
 // Shapes drawn once into a 16-bit render texture, shown through its upright sprite.
 void addRenderTexture(Node* root, const Vec2& at, float unit) {
     const int size = static_cast<int>(unit * 2);
-    RenderTexture* target = RenderTexture::create(size, size, PixelFormat::RGBA5551,
-                                                  DepthStencil::DEPTH24_STENCIL8);
+    RenderTexture* target =
+        RenderTexture::create(size, size, PixelFormat::RGBA5551, DepthStencil::DEPTH24_STENCIL8);
     if (!target) {
         return;
     }

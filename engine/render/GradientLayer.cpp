@@ -9,7 +9,9 @@ namespace {
 constexpr float kSqrt2 = 1.41421356f;
 constexpr float kByteMax = 255.0f;
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(clampf(v, 0.0f, 1.0f) * kByteMax)); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(clampf(v, 0.0f, 1.0f) * kByteMax));
+}
 }  // namespace
 
 GradientLayer* GradientLayer::create(const Color4B& start, const Color4B& end) {

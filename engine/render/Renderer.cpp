@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/CoveredArea.h"
-#include "engine/render/internal/GlRenderBackend.h"
 #include "engine/render/LabelAtlas.h"
+#include "engine/render/internal/GlRenderBackend.h"
 
 namespace engine {
 namespace {
@@ -194,7 +194,8 @@ void Renderer::countShaded(const Vec2* corners, std::size_t count) {
     const Bounds& v = visibleBounds();
     const double pixelsPerUnit2 = (t.pixelWidth / static_cast<double>(t.world.size.width)) *
                                   (t.pixelHeight / static_cast<double>(t.world.size.height));
-    const double pixels = clippedPolygonArea(corners, count, v.minX, v.minY, v.maxX, v.maxY) * pixelsPerUnit2;
+    const double pixels =
+        clippedPolygonArea(corners, count, v.minX, v.minY, v.maxX, v.maxY) * pixelsPerUnit2;
     shadedPixels_ += pixels;
     if (t.maskOpen) {
         targets_.back().maskShadedPixels += pixels;  // taken back when the mask is a scissor box
@@ -298,7 +299,9 @@ void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc&
         return;
     }
     if (countShaded_) {
-        const Vec2 corners[4] = {{quad[0].x, quad[0].y}, {quad[1].x, quad[1].y}, {quad[3].x, quad[3].y},
+        const Vec2 corners[4] = {{quad[0].x, quad[0].y},
+                                 {quad[1].x, quad[1].y},
+                                 {quad[3].x, quad[3].y},
                                  {quad[2].x, quad[2].y}};
         countShaded(corners, 4);
     }
@@ -349,7 +352,8 @@ bool Renderer::coversTargetOpaquely(const Texture* texture, const Vertex quad[4]
     const Target& t = target();
     // With full alpha these blends all leave the source colour.
     const bool overwrites = blend == BlendFunc::ALPHA_PREMULTIPLIED ||
-                            blend == BlendFunc::ALPHA_NON_PREMULTIPLIED || blend == BlendFunc::DISABLE;
+                            blend == BlendFunc::ALPHA_NON_PREMULTIPLIED ||
+                            blend == BlendFunc::DISABLE;
     if (texture || !overwrites || t.clipDepth != 0 || t.maskOpen || t.pixelWidth <= 0 ||
         t.pixelHeight <= 0 || !(t.world.size.width > 0) || !(t.world.size.height > 0)) {
         return false;
@@ -448,8 +452,8 @@ void Renderer::stencilDeferredMask(const PixelBox* limit) {
 
 bool Renderer::pendingBox(std::size_t first, PixelBox& box) const {
     const Target& t = target();
-    if (first >= pendingCount_ || t.pixelWidth <= 0 || t.pixelHeight <= 0 || !(t.world.size.width > 0) ||
-        !(t.world.size.height > 0)) {
+    if (first >= pendingCount_ || t.pixelWidth <= 0 || t.pixelHeight <= 0 ||
+        !(t.world.size.width > 0) || !(t.world.size.height > 0)) {
         return false;
     }
     Bounds b = batches_[(firstPending_ + first) % kMaxBatchLookBack].bounds;
@@ -462,10 +466,14 @@ bool Renderer::pendingBox(std::size_t first, PixelBox& box) const {
     const float sx = static_cast<float>(t.pixelWidth) / t.world.size.width;
     const float sy = static_cast<float>(t.pixelHeight) / t.world.size.height;
     // A pixel of slack on each side: filtering never reaches further than that.
-    const int left = std::clamp(static_cast<int>(std::floor((b.minX - t.world.getMinX()) * sx)) - 1, 0, t.pixelWidth);
-    const int right = std::clamp(static_cast<int>(std::ceil((b.maxX - t.world.getMinX()) * sx)) + 1, 0, t.pixelWidth);
-    const int bottom = std::clamp(static_cast<int>(std::floor((b.minY - t.world.getMinY()) * sy)) - 1, 0, t.pixelHeight);
-    const int top = std::clamp(static_cast<int>(std::ceil((b.maxY - t.world.getMinY()) * sy)) + 1, 0, t.pixelHeight);
+    const int left = std::clamp(static_cast<int>(std::floor((b.minX - t.world.getMinX()) * sx)) - 1,
+                                0, t.pixelWidth);
+    const int right = std::clamp(static_cast<int>(std::ceil((b.maxX - t.world.getMinX()) * sx)) + 1,
+                                 0, t.pixelWidth);
+    const int bottom = std::clamp(
+        static_cast<int>(std::floor((b.minY - t.world.getMinY()) * sy)) - 1, 0, t.pixelHeight);
+    const int top = std::clamp(static_cast<int>(std::ceil((b.maxY - t.world.getMinY()) * sy)) + 1,
+                               0, t.pixelHeight);
     box = PixelBox{left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
     return true;
 }
@@ -550,15 +558,21 @@ bool Renderer::pendingMaskIsBox(PixelBox& box) const {
     // The pixels whose centres the rectangle covers, as the rasterizer fills them.
     const float sx = static_cast<float>(t.pixelWidth) / t.world.size.width;
     const float sy = static_cast<float>(t.pixelHeight) / t.world.size.height;
-    auto column = [&](float x) { return static_cast<int>(std::ceil((x - t.world.getMinX()) * sx - 0.5f)); };
-    auto row = [&](float y) { return static_cast<int>(std::ceil((y - t.world.getMinY()) * sy - 0.5f)); };
+    auto column = [&](float x) {
+        return static_cast<int>(std::ceil((x - t.world.getMinX()) * sx - 0.5f));
+    };
+    auto row = [&](float y) {
+        return static_cast<int>(std::ceil((y - t.world.getMinY()) * sy - 0.5f));
+    };
     const float x0 = std::min(q[0].x, q[1].x), x1 = std::max(q[0].x, q[1].x);
     const float y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
     if (!std::isfinite(x0 + x1 + y0 + y1)) {
         return false;
     }
-    const int left = std::clamp(column(x0), 0, t.pixelWidth), right = std::clamp(column(x1), 0, t.pixelWidth);
-    const int bottom = std::clamp(row(y0), 0, t.pixelHeight), top = std::clamp(row(y1), 0, t.pixelHeight);
+    const int left = std::clamp(column(x0), 0, t.pixelWidth),
+              right = std::clamp(column(x1), 0, t.pixelWidth);
+    const int bottom = std::clamp(row(y0), 0, t.pixelHeight),
+              top = std::clamp(row(y1), 0, t.pixelHeight);
     box = PixelBox{left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
     return true;
 }

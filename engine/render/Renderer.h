@@ -131,7 +131,7 @@ private:
         bool maskDeferred = false;
         std::size_t deferredMaskBatches = 0;
         double maskShadedPixels = 0.0;  ///< what the open or deferred mask covers
-        uint32_t stencilLevels = 0;  ///< bit d: clip level d is a stencil mask
+        uint32_t stencilLevels = 0;     ///< bit d: clip level d is a stencil mask
         /// scissor[d]: the box that clip depth d draws within, when scissored[d].
         std::array<PixelBox, kMaxClipLevels + 1> scissor{};
         std::array<bool, kMaxClipLevels + 1> scissored{};
@@ -178,7 +178,8 @@ private:
     /// The pixel box the pending mask covers exactly, when it is one plain rectangle.
     bool pendingMaskIsBox(PixelBox& box) const;
     /// True when `quad` paints every pixel of the target in one opaque colour.
-    bool coversTargetOpaquely(const Texture* texture, const Vertex quad[4], const BlendFunc& blend) const;
+    bool coversTargetOpaquely(const Texture* texture, const Vertex quad[4],
+                              const BlendFunc& blend) const;
     /// Drops the pending batches unsent (they are hidden by what comes next).
     void discardPending();
     /// The scissor box and stencil test of the target's current clip depth.

@@ -27,7 +27,8 @@ void SceneRenderer::drawScene(Scene* scene) {
                          clearColor_);
     if (scene) {
         // Bars of the clear colour, not whatever the scene has beyond its layout area.
-        const bool clipped = showsBeyond(visible, scene->getLayoutArea()) && clipTo(scene->getLayoutArea());
+        const bool clipped =
+            showsBeyond(visible, scene->getLayoutArea()) && clipTo(scene->getLayoutArea());
         scene->visit(renderer_, AffineTransform::IDENTITY, 0);
         if (clipped) renderer_.endClip();
     }

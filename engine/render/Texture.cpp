@@ -234,7 +234,8 @@ void Texture::prefetchPixels() {
         return;  // the upload reads it the usual way and logs what is wrong
     }
     try {
-        decoding_ = std::async(BrowserPage::workerLaunch(), [path] { return readPremultiplied(path, true); });
+        decoding_ = std::async(BrowserPage::workerLaunch(),
+                               [path] { return readPremultiplied(path, true); });
     } catch (const std::system_error&) {
         // No thread to be had: the pixels are decoded on first upload, as without a prefetch.
     }
@@ -276,7 +277,8 @@ bool Texture::takePixels(Image&& image) {
 }
 
 bool Texture::loadPixelsFromFile() {
-    return takePixels(readPremultiplied(FileUtils::getInstance()->fullPathForFilename(path_), false));
+    return takePixels(
+        readPremultiplied(FileUtils::getInstance()->fullPathForFilename(path_), false));
 }
 
 void Texture::dropPendingPixels() { std::vector<uint8_t>().swap(pixels_); }

@@ -109,7 +109,8 @@ private:
     uint32_t gpuName_ = 0;
     bool parametersDirty_ = true;
     bool pixelsInFile_ = false;  // pixels not read yet (or dropped) and readable from path_
-    std::future<Image> decoding_;  // premultiplied pixels of a prefetch in flight; waited for when destroyed
+    std::future<Image>
+        decoding_;  // premultiplied pixels of a prefetch in flight; waited for when destroyed
 };
 
 }  // namespace engine

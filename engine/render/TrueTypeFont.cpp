@@ -67,7 +67,8 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const std::string& fontFile, int
         logOnce("font-missing:" + fontFile, "TrueTypeFont: font not found: " + fontFile);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(font->bytes_->data(), static_cast<int>(font->bytes_->size()));
+    SDL_RWops* rw =
+        SDL_RWFromConstMem(font->bytes_->data(), static_cast<int>(font->bytes_->size()));
     font->font_ = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!font->font_) {
         logOnce("font-bad:" + fontFile, "TrueTypeFont: not a usable font: " + fontFile);

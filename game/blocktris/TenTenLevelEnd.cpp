@@ -56,7 +56,6 @@ constexpr float POP_GROW = 0.4f;
 constexpr float POP_SETTLE = 0.2f;
 constexpr float RIBBON_DELAY = 0.12f;
 
-
 const std::string& text(const char* key) {
     return LanguageManager::getInstance()->getStringForKey(key);
 }

@@ -7,10 +7,10 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
@@ -595,7 +595,8 @@ void TenTenScene::onRepeat() {
 void TenTenScene::onLevelEndMenu() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
     abandonRun();
-    if (Scene* next = TransitionFade::create(SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
+    if (Scene* next = TransitionFade::create(
+            SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
         Director::getInstance()->replaceScene(next);
     }
 }
@@ -660,7 +661,8 @@ void TenTenScene::onMenuButton() {
 void TenTenScene::leaveForTitle() {
     continued = false;
     abandonRun();
-    if (Scene* next = TransitionFade::create(SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
+    if (Scene* next = TransitionFade::create(
+            SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
         Director::getInstance()->replaceScene(next);
     }
 }

@@ -12,9 +12,9 @@
 #include "game/blocktris/TenTenBoardRules.h"
 #include "game/blocktris/TenTenTileSeq.h"
 #include "game/blocktris/TenTenTopButtons.h"
-#include "game/ui/BackKeyListener.h"
 #include "game/blocktris/TenTenTutorial.h"
 #include "game/progress/GameInProgress.h"
+#include "game/ui/BackKeyListener.h"
 
 namespace engine {
 class Label;

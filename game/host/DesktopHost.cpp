@@ -22,7 +22,8 @@ constexpr char kLeaderboardText[] = "Leaderboards are not available in the deskt
 constexpr char kPrivacyTitle[] = "Privacy";
 constexpr char kNoBrowserText[] = "No browser could be opened. The privacy notice is here:";
 
-void showTranslatedMessage(const char* title, const std::string& text, const std::string& detail = {}) {
+void showTranslatedMessage(const char* title, const std::string& text,
+                           const std::string& detail = {}) {
     const LanguageManager* texts = LanguageManager::getInstance();
     const std::string body = texts->getStringForKey(text);
     engine::messageBox(detail.empty() ? body : body + "\n" + detail, texts->getStringForKey(title));
@@ -147,7 +148,8 @@ void DesktopHost::install(HostRegistry& registry) const {
     auto state = state_;
     registry.addVoid(kVisitPrivacy, [state] { state->openPrivacy(); });
     registry.addVoid(kRateApp, [state] { state->openRating(); });
-    registry.addVoid(kShowLeaderboards, [] { showTranslatedMessage(kLeaderboardTitle, kLeaderboardText); });
+    registry.addVoid(kShowLeaderboards,
+                     [] { showTranslatedMessage(kLeaderboardTitle, kLeaderboardText); });
 
     for (const char* channel : {kSendEvent, kSendFBEvent}) {
         const std::string name = channel;

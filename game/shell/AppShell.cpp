@@ -7,20 +7,20 @@
 #include <optional>
 
 #include "engine/core/Layer.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
-#include "game/ui/QuorlConsent.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
-#include "game/shell/SceneFlowTable.h"
-#include "game/ui/SceneFlow.h"
 #include "game/progress/GameInProgress.h"
 #include "game/shell/GameResume.h"
+#include "game/shell/SceneFlowTable.h"
+#include "game/ui/QuorlConsent.h"
+#include "game/ui/SceneFlow.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ void AppShell::setRandomSeedOverride(unsigned int seed) { g_seedOverride = seed;
 
 std::vector<std::string> AppShell::spriteSheetFiles() {
     std::vector<std::string> files;
-    for (const auto& sheet : kSpriteSheets) files.insert(files.end(), std::begin(sheet), std::end(sheet));
+    for (const auto& sheet : kSpriteSheets)
+        files.insert(files.end(), std::begin(sheet), std::end(sheet));
     return files;
 }
 
@@ -112,7 +113,8 @@ void AppShell::scheduleFirstLoaderPoll(engine::Node* loaderLayer) {
         [this, loaderLayer](float dt) {
             onLoaderTick(dt);
             if (!loaderDone) {
-                loaderLayer->schedule([this](float later) { onLoaderTick(later); }, LOADER_INTERVAL, LOADER_KEY);
+                loaderLayer->schedule([this](float later) { onLoaderTick(later); }, LOADER_INTERVAL,
+                                      LOADER_KEY);
             }
         },
         0.0f, LOADER_KEY);

@@ -1,5 +1,7 @@
 // The Tangram top bar: counters, captions, the six buttons and their dialogs, and the gift-box,
 // video-reward and play-time schedules. Methods of CollectionTopMenu.
+#include "game/tangram/CollectionTopMenu.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -19,7 +21,6 @@
 #include "game/tangram/TangramDB.h"
 #include "game/ui/LuckyBox.h"
 #include "game/ui/SceneFlow.h"
-#include "game/tangram/CollectionTopMenu.h"
 #include "game/ui/VideoRewardPoll.h"
 
 using namespace engine;
@@ -63,8 +64,8 @@ constexpr float TITLE_FONT_SIZE = 48;
 constexpr float SUBTITLE_FONT_SIZE = 36;
 constexpr Color3B CAPTION_TEXT{93, 90, 81};
 constexpr const char* INITIAL_SUBTITLE = "51";
-constexpr float CAPTION_EDGE = 16;         // kept free at the screen's right edge
-constexpr float CAPTION_BUTTON_GAP = 10;   // kept free after the hint button
+constexpr float CAPTION_EDGE = 16;          // kept free at the screen's right edge
+constexpr float CAPTION_BUTTON_GAP = 10;    // kept free after the hint button
 constexpr float CAPTION_MIN_SCALE = 0.75f;  // a longer caption reads too small below this
 constexpr const char* ELLIPSIS = "\u2026";
 constexpr std::size_t ELLIPSIS_BYTES = 3;
@@ -368,7 +369,8 @@ void CollectionTopMenu::setMapStats(const std::string& first, const std::string&
 float CollectionTopMenu::captionLeft() const {
     if (!hintButton || !buttonMenu) return 0;
     return buttonMenu->getPositionX() + hintButton->getPositionX() +
-           hintButton->getContentSize().width * (1 - hintButton->getAnchorPoint().x) + CAPTION_BUTTON_GAP;
+           hintButton->getContentSize().width * (1 - hintButton->getAnchorPoint().x) +
+           CAPTION_BUTTON_GAP;
 }
 
 void CollectionTopMenu::fitCaption(Label* label, float left, float right, float centre) {
@@ -381,7 +383,8 @@ void CollectionTopMenu::fitCaption(Label* label, float left, float right, float 
     label->setScale(scale);
     std::string shown = label->getString();
     while (own * scale > room && !shown.empty()) {
-        if (shown.size() >= ELLIPSIS_BYTES && shown.compare(shown.size() - ELLIPSIS_BYTES, ELLIPSIS_BYTES, ELLIPSIS) == 0) {
+        if (shown.size() >= ELLIPSIS_BYTES &&
+            shown.compare(shown.size() - ELLIPSIS_BYTES, ELLIPSIS_BYTES, ELLIPSIS) == 0) {
             shown.erase(shown.size() - ELLIPSIS_BYTES);
         }
         // Drops one whole character (UTF-8 continuation bytes are 10xxxxxx).
@@ -404,7 +407,8 @@ void CollectionTopMenu::fitCaption(Label* label, float left, float right, float 
 void CollectionTopMenu::onMenuButton() {
     CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
     GameInProgress::clear();  // leaving through the menu abandons the map
-    if (Scene* next = TransitionFade::create(SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
+    if (Scene* next = TransitionFade::create(
+            SCENE_FADE, SceneFlow::create(SceneFlow::Screen::TITLE_GAME_LIST))) {
         Director::getInstance()->replaceScene(next);
     }
 }

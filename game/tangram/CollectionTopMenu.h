@@ -9,8 +9,8 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
-#include "game/ui/CollectionDialog.h"
 #include "game/tangram/TangramLevelEnd.h"
+#include "game/ui/CollectionDialog.h"
 
 namespace engine {
 class Label;

@@ -33,7 +33,9 @@ void TangramDB::destroyInstance() {
     g_register = nullptr;
 }
 
-std::vector<std::string> TangramDB::registerFileNames() { return {kFirstRegisterFile, kSecondRegisterFile}; }
+std::vector<std::string> TangramDB::registerFileNames() {
+    return {kFirstRegisterFile, kSecondRegisterFile};
+}
 
 void TangramDB::loadRegister() {
     if (registerLoaded) {

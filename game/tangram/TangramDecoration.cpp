@@ -63,8 +63,8 @@ TangramDecoration TangramDecoration::choose(bool blockPiece, bool enabled, int c
     d.flippedY = true;
     if (blockPiece) {
         d.pattern = enabled ? Pattern::BLOCK : Pattern::BLOCK_HINT;
-        d.frame = enabled ? "pBlock" + std::to_string(draw() % kBlockFrames) + ".png"
-                          : "pBlockHint.png";
+        d.frame =
+            enabled ? "pBlock" + std::to_string(draw() % kBlockFrames) + ".png" : "pBlockHint.png";
         d.opacity = kTileOpacity;
         return d;
     }

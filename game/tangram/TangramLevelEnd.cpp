@@ -134,8 +134,8 @@ constexpr const char* COUNTDOWN_DONE_TIMER = "LVLECD_DONE";
 
 }  // namespace
 
-Node* TangramLevelEnd::show(Callback next, int expReward, float doneBefore,
-                                      float doneAfter, int trayHeight, bool interstitialShown) {
+Node* TangramLevelEnd::show(Callback next, int expReward, float doneBefore, float doneAfter,
+                            int trayHeight, bool interstitialShown) {
     Director* director = Director::getInstance();
     const Size visible = director->getVisibleSize();
     CollectionDB* db = CollectionDB::sharedDB();
@@ -150,8 +150,8 @@ Node* TangramLevelEnd::show(Callback next, int expReward, float doneBefore,
     title->setPosition(panelSize.width / 2, Frame::TITLE_Y);
     panel->addChild(title, Frame::TITLE_Z);
     if (expReward > 0) {
-        Label* xp = ttf(Frame::xpText(expReward), FONT_BOLD, Frame::XP_LABEL_SIZE,
-                        Frame::PALE_TEXT, Vec2::ANCHOR_MIDDLE);
+        Label* xp = ttf(Frame::xpText(expReward), FONT_BOLD, Frame::XP_LABEL_SIZE, Frame::PALE_TEXT,
+                        Vec2::ANCHOR_MIDDLE);
         xp->setPosition(Frame::XP_LABEL_AT);
         panel->addChild(xp, Frame::XP_LABEL_Z, LEVEL_END_XP_LABEL_TAG);
     }
@@ -241,7 +241,7 @@ Node* TangramLevelEnd::show(Callback next, int expReward, float doneBefore,
 }
 
 Node* TangramLevelEnd::buildProgressLines(Node* panel, float doneBefore, float doneAfter,
-                                            bool interstitialShown) {
+                                          bool interstitialShown) {
     const float centreX = panel->getContentSize().width / 2;
     percentLabel = nullptr;
     countdown = LevelEndPanelCountdown();

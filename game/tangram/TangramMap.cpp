@@ -97,13 +97,15 @@ int TangramMap::loadData(const std::string& worldName, int) {
     std::string text;
     const std::string fileName = mapFileName(worldName, getName());
     if (!engine::FileUtils::getInstance()->getDataFromFile(fileName, text)) {
-        engine::logOnce("tangram-map-unreadable:" + fileName, "map file " + fileName + " cannot be read");
+        engine::logOnce("tangram-map-unreadable:" + fileName,
+                        "map file " + fileName + " cannot be read");
         return LOAD_UNREADABLE;
     }
     const int code = loadFromText(text);
     if (code != LOAD_OK) {
-        engine::logOnce("tangram-map-code:" + fileName,
-                        "map file " + fileName + " cannot be loaded (code " + std::to_string(code) + ")");
+        engine::logOnce(
+            "tangram-map-code:" + fileName,
+            "map file " + fileName + " cannot be loaded (code " + std::to_string(code) + ")");
     }
     return code;
 }

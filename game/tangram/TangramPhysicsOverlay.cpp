@@ -109,8 +109,8 @@ void TangramPhysicsOverlay::redraw() {
             }
             const bool seam = isSeam(piece, f);
             drawPolygon(corners, polygon->m_count,
-                        seam ? kNone : (piece.placed ? kPlacedFill : kLooseFill),
-                        kFixtureBorder, seam ? kSeamBorder : kTriangleBorder);
+                        seam ? kNone : (piece.placed ? kPlacedFill : kLooseFill), kFixtureBorder,
+                        seam ? kSeamBorder : kTriangleBorder);
         }
         const TangramGridPoint at = board->bodyPosition(tile->getBoardIndex());
         for (const TangramGridPoint& s : piece.samplePoints) {

@@ -18,10 +18,9 @@ engine::RefPtr<engine::Texture> TangramRenderTarget::render(
     if (failureHook() && failureHook()(width, height, depthStencil)) {
         return {};
     }
-    engine::RenderTexture* target =
-        engine::RenderTexture::create(width, height, engine::PixelFormat::RGBA5551,
-                                      depthStencil ? engine::DepthStencil::DEPTH24_STENCIL8
-                                                   : engine::DepthStencil::NONE);
+    engine::RenderTexture* target = engine::RenderTexture::create(
+        width, height, engine::PixelFormat::RGBA5551,
+        depthStencil ? engine::DepthStencil::DEPTH24_STENCIL8 : engine::DepthStencil::NONE);
     if (!target) {
         return {};
     }

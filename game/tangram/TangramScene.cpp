@@ -21,6 +21,7 @@
 #include "game/progress/CollectionDB.h"
 #include "game/progress/LevelEndCount.h"
 #include "game/progress/SoundEffects.h"
+#include "game/tangram/CollectionTopMenu.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramPhysicsOverlay.h"
@@ -30,7 +31,6 @@
 #include "game/tangram/TangramTray.h"
 #include "game/tangram/TangramWorld.h"
 #include "game/ui/SceneFlow.h"
-#include "game/tangram/CollectionTopMenu.h"
 #include "game/ui/StoreRating.h"
 
 namespace {
@@ -688,8 +688,8 @@ void TangramScene::useHint() {
     TangramTile* piece = map->tiles[static_cast<std::size_t>(index)];
     undoHistory.removeAll(index);
     const TangramGridPoint solution = piece->getSolutionPos();
-    for (TangramTile* blocker : map->hintBlockers(piece, static_cast<int>(solution.x),
-                                                  static_cast<int>(solution.y))) {
+    for (TangramTile* blocker :
+         map->hintBlockers(piece, static_cast<int>(solution.x), static_cast<int>(solution.y))) {
         addToResetList(blocker);
     }
     piece->placeTileAt(engine::Vec2(solution.x, solution.y), true);
@@ -720,9 +720,8 @@ void TangramScene::callLevelEnd() {
             addChild(shine, SHINE_Z, SHINE_TAG);
         }
     }
-    scheduleOnce(
-        [this](float) { StoreRating::showRatingBox([this] { showLevelEndPanel(); }); },
-        LEVEL_END_DELAY, kLevelEndTimer);
+    scheduleOnce([this](float) { StoreRating::showRatingBox([this] { showLevelEndPanel(); }); },
+                 LEVEL_END_DELAY, kLevelEndTimer);
     topBar->setMenuEnabled(false);
     inputBlocked = true;
 }

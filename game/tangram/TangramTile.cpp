@@ -169,9 +169,7 @@ engine::Vec2 TangramTile::getPlacedPos() const {
     return {at.x, at.y};
 }
 
-bool TangramTile::canPlaceAt(int gx, int gy) {
-    return board->canPlace(boardIndex, gx, gy);
-}
+bool TangramTile::canPlaceAt(int gx, int gy) { return board->canPlace(boardIndex, gx, gy); }
 
 void TangramTile::parkBody() {
     if (board) {

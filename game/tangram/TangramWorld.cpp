@@ -54,5 +54,6 @@ void TangramWorld::addDoneMap() {
 
 void TangramWorld::addDoneMap(const std::pair<std::string, int>& alsoWritten) {
     doneCount = getDoneCount() + 1;
-    engine::Settings::getInstance()->setValuesTogether({alsoWritten, {doneCountKey(name), doneCount}});
+    engine::Settings::getInstance()->setValuesTogether(
+        {alsoWritten, {doneCountKey(name), doneCount}});
 }

@@ -158,9 +158,9 @@ void stretchX(Node* node, float width) {
 }  // namespace
 
 Node* CollectionDialog::getDialogBox(const std::string& title, const std::string& confirmText,
-                                      const std::string& cancelText, const Size& size,
-                                      const std::string& bgEnds, const std::string& bgMiddle,
-                                      DialogCallback onConfirm, DialogCallback onCancel) {
+                                     const std::string& cancelText, const Size& size,
+                                     const std::string& bgEnds, const std::string& bgMiddle,
+                                     DialogCallback onConfirm, DialogCallback onCancel) {
     Node* confirm = textLabelOrNull(confirmText, BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
     Node* cancel = textLabelOrNull(cancelText, BUTTON_FONT_SIZE, CANCEL_LABEL_COLOR);
     Node* confirmPressed = textLabelOrNull(confirmText, BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
@@ -170,10 +170,10 @@ Node* CollectionDialog::getDialogBox(const std::string& title, const std::string
 }
 
 Node* CollectionDialog::getDialogBox(const std::string& title, Node* confirmLabel,
-                                      Node* cancelLabel, Node* confirmLabelPressed,
-                                      Node* cancelLabelPressed, const Size& size,
-                                      const std::string& bgEnds, const std::string& bgMiddle,
-                                      DialogCallback onConfirm, DialogCallback onCancel, int mode) {
+                                     Node* cancelLabel, Node* confirmLabelPressed,
+                                     Node* cancelLabelPressed, const Size& size,
+                                     const std::string& bgEnds, const std::string& bgMiddle,
+                                     DialogCallback onConfirm, DialogCallback onCancel, int mode) {
     Node* titleLabel = makeLabel(title, FONT_REGULAR, TITLE_FONT_SIZE, TITLE_COLOR);
     return getDialogBox(titleLabel, nullptr, confirmLabel, cancelLabel, nullptr, nullptr,
                         confirmLabelPressed, cancelLabelPressed, nullptr, nullptr, size, bgEnds,
@@ -181,11 +181,11 @@ Node* CollectionDialog::getDialogBox(const std::string& title, Node* confirmLabe
 }
 
 Node* CollectionDialog::getDialogBox(const std::string& title, Node* content,
-                                      const std::string& confirmText, const std::string& cancelText,
-                                      const std::string& confirmIcon, const std::string& cancelIcon,
-                                      int confirmFontSize, int cancelFontSize, const Size& size,
-                                      const std::string& bgEnds, const std::string& bgMiddle,
-                                      DialogCallback onConfirm, DialogCallback onCancel) {
+                                     const std::string& confirmText, const std::string& cancelText,
+                                     const std::string& confirmIcon, const std::string& cancelIcon,
+                                     int confirmFontSize, int cancelFontSize, const Size& size,
+                                     const std::string& bgEnds, const std::string& bgMiddle,
+                                     DialogCallback onConfirm, DialogCallback onCancel) {
     const auto confirmSize = static_cast<float>(confirmFontSize);
     const auto cancelSize = static_cast<float>(cancelFontSize);
     Node* titleLabel = makeLabel(title, FONT_REGULAR, TITLE_FONT_SIZE, TITLE_COLOR);
@@ -199,12 +199,12 @@ Node* CollectionDialog::getDialogBox(const std::string& title, Node* content,
 }
 
 Node* CollectionDialog::getDialogBox(Node* title, Node* content, Node* confirmLabel,
-                                      Node* cancelLabel, Node* confirmIcon, Node* cancelIcon,
-                                      Node* confirmLabelPressed, Node* cancelLabelPressed,
-                                      Node* confirmIconPressed, Node* cancelIconPressed,
-                                      const Size& size, const std::string& bgEnds,
-                                      const std::string& bgMiddle, DialogCallback onConfirm,
-                                      DialogCallback onCancel, int mode) {
+                                     Node* cancelLabel, Node* confirmIcon, Node* cancelIcon,
+                                     Node* confirmLabelPressed, Node* cancelLabelPressed,
+                                     Node* confirmIconPressed, Node* cancelIconPressed,
+                                     const Size& size, const std::string& bgEnds,
+                                     const std::string& bgMiddle, DialogCallback onConfirm,
+                                     DialogCallback onCancel, int mode) {
     Node* dialog = Node::create();
 
     Sprite* leftEnd = Sprite::createWithSpriteFrameName(bgEnds);
@@ -333,7 +333,7 @@ Node* popupPicture(const std::string& title, const std::string& text) {
     button->setAnchorPoint(Vec2(0.5f, 0));
     button->setPosition(boxSize.width / 2, POPUP_BUTTON_Y);
     Label* okay = makeLabel(LanguageManager::getInstance()->getStringForKey("Okay"), FONT_BOLD,
-                             BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
+                            BUTTON_FONT_SIZE, CONFIRM_LABEL_COLOR);
     okay->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
     button->addChild(okay);
     box->addChild(button, POPUP_CONTENT_Z);

@@ -12,18 +12,18 @@
 #include "engine/render/TransitionCrossFade.h"
 #include "engine/render/TransitionFade.h"
 #include "engine/ui/Menu.h"
-#include "game/ui/ZelCrossPromo.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
-#include "game/ui/CollectionScrollMenu.h"
 #include "game/ui/BackKeyListener.h"
 #include "game/ui/CollectionDialog.h"
-#include "game/ui/VideoRewardPoll.h"
+#include "game/ui/CollectionScrollMenu.h"
 #include "game/ui/RauteBackground.h"
 #include "game/ui/SceneFlow.h"
 #include "game/ui/TitleCards.h"
 #include "game/ui/TitleRules.h"
 #include "game/ui/TitleWidgets.h"
+#include "game/ui/VideoRewardPoll.h"
+#include "game/ui/ZelCrossPromo.h"
 
 using engine::Color3B;
 using engine::Director;
@@ -178,9 +178,9 @@ void CollectionTitle::buildPackList() {
     int k = 0;
     for (auto it = packs.rbegin(); it != packs.rend(); ++it, ++k) {
         const CollectionPackage* pack = it->get();
-        auto* item = makeCardItem(TitleCards::createGameMenuCard(pack),
-                                  TitleCards::createGameMenuCard(pack), pack->index,
-                                  &CollectionTitle::onPackCard);
+        auto* item =
+            makeCardItem(TitleCards::createGameMenuCard(pack), TitleCards::createGameMenuCard(pack),
+                         pack->index, &CollectionTitle::onPackCard);
         item->setPosition(x, title_rules::packCardY(k));
         gameMenu->addMenuItem(item, std::next(it) == packs.rend());
     }

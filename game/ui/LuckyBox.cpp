@@ -74,8 +74,8 @@ void LuckyBox::animateGift(Node* gift) {
 
 Node* LuckyBox::createDialog(CollectionDialog::DialogCallback onAccept,
                              CollectionDialog::DialogCallback onDecline) {
-    return CollectionDialog::getDialogBox(text("Lucky Box"), offerLine(), text("Get Free Hints"), text("No, thanks"),
-                                          VIDEO_ICON_FRAME, "", BUTTON_FONT_SIZE, BUTTON_FONT_SIZE,
-                                          DIALOG_SIZE, DIALOG_ENDS, DIALOG_MIDDLE,
-                                          std::move(onAccept), std::move(onDecline));
+    return CollectionDialog::getDialogBox(
+        text("Lucky Box"), offerLine(), text("Get Free Hints"), text("No, thanks"),
+        VIDEO_ICON_FRAME, "", BUTTON_FONT_SIZE, BUTTON_FONT_SIZE, DIALOG_SIZE, DIALOG_ENDS,
+        DIALOG_MIDDLE, std::move(onAccept), std::move(onDecline));
 }

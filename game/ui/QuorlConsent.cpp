@@ -12,11 +12,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Menu.h"
-#include "game/ui/QuorlConsentTexts.h"
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
-#include "game/ui/SceneFlow.h"
+#include "game/ui/QuorlConsentTexts.h"
 #include "game/ui/RauteBackground.h"
+#include "game/ui/SceneFlow.h"
 
 using engine::Color3B;
 using engine::Node;

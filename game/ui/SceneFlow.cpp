@@ -23,9 +23,9 @@ void SceneFlow::set(Screen screen, Factory factory) {
 engine::Scene* SceneFlow::create(Screen screen) {
     const Factory& factory = factories()[static_cast<std::size_t>(screen)];
     if (!factory) {
-        engine::logOnce("scene-flow-" + std::to_string(static_cast<int>(screen)),
-                        "SceneFlow: nothing builds screen " +
-                            std::to_string(static_cast<int>(screen)));
+        engine::logOnce(
+            "scene-flow-" + std::to_string(static_cast<int>(screen)),
+            "SceneFlow: nothing builds screen " + std::to_string(static_cast<int>(screen)));
         return nullptr;
     }
     return factory();

@@ -125,8 +125,8 @@ CollectionDB* db() { return CollectionDB::sharedDB(); }
 // --- game cards --------------------------------------------------------------------------------
 
 Node* TitleCards::createSuperMenuCard(const char* title, const char* slotLeft,
-                                           const char* slotMiddle, const char* icon, int a, int b,
-                                           int c, const Color3B&, const Color3B& dark, int d) {
+                                      const char* slotMiddle, const char* icon, int a, int b, int c,
+                                      const Color3B&, const Color3B& dark, int d) {
     Node* card = Node::create();
     Sprite* left = Sprite::createWithSpriteFrameName(slotLeft);
     const Size side = left->getContentSize();
@@ -286,7 +286,7 @@ Node* TitleCards::createGameMenuCard(const CollectionPackage* pack) {
 // --- entry cards -------------------------------------------------------------------------------
 
 Node* TitleCards::createEntryCardFrame(bool raised, const PkgColorSet& colors,
-                                            EntryCardLayout& layout) {
+                                       EntryCardLayout& layout) {
     Node* card = Node::create();
     const float y0 = raised ? RAISED_LIFT : 0;
     auto bottomRow = [&](float y, const Color3B& color, int z) {
@@ -400,8 +400,9 @@ float TitleCards::specialNameScale(const std::vector<std::string>& names) {
     const float room = layout.fullRoom(NAME_SIDE_MARGIN);
     float scale = 1.0f;
     for (const std::string& name : names) {
-        const float width =
-            tw::label(name, tw::FONT_QUICKSAND_BOLD, SPECIAL_NAME_SIZE, tw::CREAM)->getContentSize().width;
+        const float width = tw::label(name, tw::FONT_QUICKSAND_BOLD, SPECIAL_NAME_SIZE, tw::CREAM)
+                                ->getContentSize()
+                                .width;
         if (width > room && width > 0) scale = std::min(scale, room / width);
     }
     return std::max(scale, MIN_SPECIAL_NAME_SCALE);
@@ -429,8 +430,9 @@ Node* TitleCards::createPkgPage2MenuCard(int, const ColPackNameID& entry, bool r
     if (name->getContentSize().width * nameScale > fullRoom) tw::fitWidth(name, fullRoom);
     const float half = name->getContentSize().width * name->getScaleX() / 2;
     const float right = layout.badgeLeft - NAME_SIDE_MARGIN;
-    name->setPosition(std::max(std::min(nameX, right - half), layout.topEnd.x + NAME_SIDE_MARGIN + half),
-                      layout.topEnd.y + SPECIAL_NAME_RAISE);
+    name->setPosition(
+        std::max(std::min(nameX, right - half), layout.topEnd.x + NAME_SIDE_MARGIN + half),
+        layout.topEnd.y + SPECIAL_NAME_RAISE);
     card->addChild(name, BADGE_Z);
     const float lineY = layout.topEnd.y + SPECIAL_DETAIL_RAISE;
     if (unlocked) {

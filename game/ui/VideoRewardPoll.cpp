@@ -16,7 +16,7 @@ void credit(int hints) {
 
 void showRewardPopup(const char* text) {
     CollectionDialog::showPopup(LanguageManager::getInstance()->getStringForKey("Your Reward!"),
-                                 text);
+                                text);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Menu.h"
-#include "game/ui/ZelCrossPromoData.h"
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
+#include "game/ui/ZelCrossPromoData.h"
 
 using engine::Node;
 using engine::Vec2;

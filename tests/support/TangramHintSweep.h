@@ -145,10 +145,11 @@ private:
         }
         const std::vector<int>& from = off.empty() ? misplaced : off;
         if (from.empty()) return false;
-        const int chosen = from[static_cast<std::size_t>(uniform(0, static_cast<int>(from.size()) - 1))];
+        const int chosen =
+            from[static_cast<std::size_t>(uniform(0, static_cast<int>(from.size()) - 1))];
         const TangramGridPoint solution = board.piece(chosen).solution;
-        const std::vector<int> blockers = board.hintBlockers(
-            chosen, static_cast<int>(solution.x), static_cast<int>(solution.y));
+        const std::vector<int> blockers =
+            board.hintBlockers(chosen, static_cast<int>(solution.x), static_cast<int>(solution.y));
         board.place(chosen, solution.x, solution.y);
         board.setLocked(chosen, true);
         for (int b : blockers) {

@@ -224,7 +224,8 @@ std::optional<PieceTris> wallsMap(const MapRequest& r, Rng& rng) {
     constexpr double ROW_CELLS[] = {30.0, 48.0};
     const int h = cells < ROW_CELLS[0] ? 3 : cells < ROW_CELLS[1] ? 4 : 5;
     const int narrowest = static_cast<int>(std::ceil(WALL_ASPECT * (h + 1)));
-    const int w = std::clamp(static_cast<int>(std::lround(cells / (h - 0.5))), narrowest, MAX_MAP_CELLS);
+    const int w =
+        std::clamp(static_cast<int>(std::lround(cells / (h - 0.5))), narrowest, MAX_MAP_CELLS);
     GrowParams p = mixedParams(r);
     p.horizontal = 0.6;
     const Grid wall = wallGrid(w, h, rng);

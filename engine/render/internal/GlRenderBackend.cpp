@@ -246,7 +246,8 @@ namespace {
 // reading the target, which a software rasterizer pays for per pixel.
 bool drawsOpaquely(const DrawState& state, const Vertex* vertices, std::size_t vertexCount) {
     const bool overwrites = state.blend == BlendFunc::ALPHA_PREMULTIPLIED ||
-                            state.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED || state.blend == BlendFunc::DISABLE;
+                            state.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED ||
+                            state.blend == BlendFunc::DISABLE;
     if (!overwrites || (state.texture && !state.texture->isOpaque())) {
         return false;
     }
@@ -443,7 +444,8 @@ void GlRenderBackend::setScissor(bool enabled, const PixelBox& box) {
 uint32_t GlRenderBackend::attachStencil(const Texture& colour, uint32_t format,
                                         RenderTargetIds& out) {
     const bool packed = format == GL_DEPTH24_STENCIL8_OES;
-    const GLenum stencilPoint = format == kWebGlDepthStencil ? kWebGlDepthStencilAttachment : GL_STENCIL_ATTACHMENT;
+    const GLenum stencilPoint =
+        format == kWebGlDepthStencil ? kWebGlDepthStencilAttachment : GL_STENCIL_ATTACHMENT;
     if (out.depthStencil) {
         GL_CHECK(
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0));
@@ -458,7 +460,8 @@ uint32_t GlRenderBackend::attachStencil(const Texture& colour, uint32_t format,
         GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                                            out.depthStencil));
     }
-    GL_CHECK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, stencilPoint, GL_RENDERBUFFER, out.depthStencil));
+    GL_CHECK(
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, stencilPoint, GL_RENDERBUFFER, out.depthStencil));
     return GL_CHECK_VALUE(glCheckFramebufferStatus(GL_FRAMEBUFFER));
 }
 

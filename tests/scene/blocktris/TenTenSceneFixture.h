@@ -28,8 +28,8 @@
 #include "game/host/FakeHost.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
-#include "game/tangram/TangramDB.h"
 #include "game/shell/SceneFlowTable.h"
+#include "game/tangram/TangramDB.h"
 
 class TenTenSceneTest : public ::testing::Test {
 protected:

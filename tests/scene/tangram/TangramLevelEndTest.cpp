@@ -196,7 +196,8 @@ TEST_F(TangramSceneTest, ALevelRiseShowsLevelUpAndOkayBringsThePanelBack) {
     EXPECT_EQ(db()->getPlayerLevel(), 1);
     EXPECT_EQ(textOf(bar->getLevelLabel()), "2");
     frames(60);
-    tap(levelUp->getChildByTag(CollectionDialog::DIALOG_MENU_TAG)->getChildByTag(CollectionDialog::DIALOG_CONFIRM_TAG));
+    tap(levelUp->getChildByTag(CollectionDialog::DIALOG_MENU_TAG)
+            ->getChildByTag(CollectionDialog::DIALOG_CONFIRM_TAG));
     EXPECT_EQ(scene->getChildByTag(TangramScene::LEVEL_UP_DIALOG_TAG), nullptr);
     EXPECT_TRUE(levelEnd()->isVisible());
     EXPECT_TRUE(panelChild(TangramLevelEnd::LEVEL_END_MENU_TAG)->isVisible());
@@ -220,7 +221,8 @@ TEST_F(TangramSceneTest, TheEyeHidesThePanelUntilTappedAgain) {
     solveAndWaitForPanel();
     frames(60);
     engine::Node* root = levelEnd();
-    engine::Node* eye = panelChild(TangramLevelEnd::LEVEL_END_MENU_TAG)->getChildByTag(TangramLevelEnd::LEVEL_END_EYE_TAG);
+    engine::Node* eye = panelChild(TangramLevelEnd::LEVEL_END_MENU_TAG)
+                            ->getChildByTag(TangramLevelEnd::LEVEL_END_EYE_TAG);
     tap(eye);
     engine::Node* overlay = root->getChildByTag(TangramLevelEnd::EYE_OVERLAY_TAG);
     EXPECT_FALSE(root->getChildByTag(TangramLevelEnd::LEVEL_END_PANEL_TAG)->isVisible());

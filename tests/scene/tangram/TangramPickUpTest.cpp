@@ -12,8 +12,7 @@ class TangramPickUpTest : public TangramSceneTest {
 protected:
     engine::Vec2 traySlotCentre(TangramTile* t) {
         const engine::Rect& slot = t->getTraySlot();
-        return t->getParent()->convertToWorldSpace(
-            engine::Vec2(slot.getMidX(), slot.getMidY()));
+        return t->getParent()->convertToWorldSpace(engine::Vec2(slot.getMidX(), slot.getMidY()));
     }
 
     /// Takes `t` from its tray slot, holds it `holdFrames` frames, drops it on its solution.
@@ -110,12 +109,13 @@ TEST_P(TangramRegrabTest, APieceTakenWhileSlidingBackOwnsItsLookAtOnce) {
     expectShownWherePlaced(t);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slides, TangramRegrabTest,
-    ::testing::Values(SlideCase{"RefusedQuickDrag", SlideBack::RefusedDrop, 2},
-                      SlideCase{"RefusedSlowDrag", SlideBack::RefusedDrop, 30},
-                      SlideCase{"Undo", SlideBack::Undo, 2},
-                      SlideCase{"Restart", SlideBack::Restart, 2}),
-    [](const ::testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Slides, TangramRegrabTest,
+                         ::testing::Values(SlideCase{"RefusedQuickDrag", SlideBack::RefusedDrop, 2},
+                                           SlideCase{"RefusedSlowDrag", SlideBack::RefusedDrop, 30},
+                                           SlideCase{"Undo", SlideBack::Undo, 2},
+                                           SlideCase{"Restart", SlideBack::Restart, 2}),
+                         [](const ::testing::TestParamInfo<SlideCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -56,8 +56,8 @@ TEST_F(TangramSceneTest, PlacementsHintAndUndoOrderComeBackAfterARestart) {
     ASSERT_GE(waiting.size(), 3u);
     const int astray = waiting[0];
     const TangramGridPoint foreign = piece(waiting[1])->getSolutionPos();
-    ASSERT_TRUE(piece(astray)->dropAt(static_cast<int>(foreign.x), static_cast<int>(foreign.y),
-                                      true));
+    ASSERT_TRUE(
+        piece(astray)->dropAt(static_cast<int>(foreign.x), static_cast<int>(foreign.y), true));
     ASSERT_TRUE(place(waiting[2]));
     scene->persistMap();  // as the end of a drag does; these drops were made without one
     frames(1);

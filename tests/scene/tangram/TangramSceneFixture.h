@@ -28,13 +28,13 @@
 #include "game/host/FakeHost.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
+#include "game/shell/SceneFlowTable.h"
+#include "game/tangram/CollectionTopMenu.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramScene.h"
 #include "game/tangram/TangramTile.h"
 #include "game/tangram/TangramWorld.h"
-#include "game/tangram/CollectionTopMenu.h"
-#include "game/shell/SceneFlowTable.h"
 
 class TangramSceneTest : public ::testing::Test {
 protected:

@@ -165,15 +165,17 @@ TEST_F(TangramSceneTest, MapCaptionsStayBetweenTheHintButtonAndTheEdgeUnsqueezed
     open(ENTRY_FX, 0);
     const float width = engine::Director::getInstance()->getVisibleSize().width;
     engine::MenuItemSprite* hint = button(Top::HINT_BUTTON_TAG);
-    const float hintRight = hint->getParent()->convertToWorldSpace(hint->getBoundingBox().origin).x +
-                            hint->getBoundingBox().size.width;
+    const float hintRight =
+        hint->getParent()->convertToWorldSpace(hint->getBoundingBox().origin).x +
+        hint->getBoundingBox().size.width;
     struct Case {
         const char* title;
         const char* subtitle;
     };
-    for (const Case k : {Case{"Kwadrat", "Początkujący - 24"}, Case{"Zwillingsquadrate", "Fortgeschritten - 108"},
-                         Case{"Fortgeschrittene Zwillingsquadrate", "Początkujący - 1"},
-                         Case{"Square", "Beginner - 1"}}) {
+    for (const Case k :
+         {Case{"Kwadrat", "Początkujący - 24"}, Case{"Zwillingsquadrate", "Fortgeschritten - 108"},
+          Case{"Fortgeschrittene Zwillingsquadrate", "Początkujący - 1"},
+          Case{"Square", "Beginner - 1"}}) {
         bar->setMapStats(k.title, k.subtitle);
         for (int tag : {Top::MAP_TITLE_TAG, Top::MAP_SUBTITLE_TAG}) {
             const engine::Node* label = bar->getChildByTag(tag);

@@ -30,17 +30,17 @@ const engine::Label* labelWith(const engine::Node* node, const std::string& text
 using CardsTest = TitleTest;
 
 TEST_F(CardsTest, TangramCardCountsMapsAndStarsBlocktrisCardShowsTheScore) {
-    engine::Node* tangram = TitleCards::createSuperMenuCard(
-        "Tangram", "TitleTopSlot1_1.png", "TitleTopSlot1_2.png", "TitleTopIcon1.png", 120, 3, 105,
-        {}, {27, 151, 177}, 0);
+    engine::Node* tangram =
+        TitleCards::createSuperMenuCard("Tangram", "TitleTopSlot1_1.png", "TitleTopSlot1_2.png",
+                                        "TitleTopIcon1.png", 120, 3, 105, {}, {27, 151, 177}, 0);
     EXPECT_EQ(tangram->getContentSize(), engine::Size(610, 466));
     EXPECT_NE(labelWith(tangram, "0/120"), nullptr);
     EXPECT_NE(labelWith(tangram, "3/105"), nullptr);
     EXPECT_EQ(labelWith(tangram, "Score"), nullptr);
 
-    engine::Node* blocktris = TitleCards::createSuperMenuCard(
-        "Blocktris", "TitleTopSlot2_1.png", "TitleTopSlot2_2.png", "TitleTopIcon2.png", 4321, 5, 5,
-        {}, {207, 134, 39}, -1);
+    engine::Node* blocktris =
+        TitleCards::createSuperMenuCard("Blocktris", "TitleTopSlot2_1.png", "TitleTopSlot2_2.png",
+                                        "TitleTopIcon2.png", 4321, 5, 5, {}, {207, 134, 39}, -1);
     const engine::Label* score = labelWith(blocktris, "Score");
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->getPosition(), engine::Vec2(24, 130));
@@ -102,7 +102,8 @@ TEST_F(CardsTest, SpecialEntryNamesOfOneListShareOneReadableSize) {
     float shown[2];
     int i = 0;
     for (const ColPackNameID* entry : {&shortName, &longName}) {
-        engine::Node* card = TitleCards::createPkgPage2MenuCard(0, *entry, true, 0, false, false, scale);
+        engine::Node* card =
+            TitleCards::createPkgPage2MenuCard(0, *entry, true, 0, false, false, scale);
         const engine::Label* name = labelWith(card, entry->name);
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->getScaleX(), name->getScaleY());

@@ -4,9 +4,9 @@
 #include "engine/render/Label.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MenuItem.h"
+#include "game/ui/CollectionScrollMenu.h"
 #include "game/ui/QuorlConsent.h"
 #include "game/ui/ZelCrossPromo.h"
-#include "game/ui/CollectionScrollMenu.h"
 
 namespace {
 
@@ -123,10 +123,12 @@ TEST_F(PromoTest, CounterSeriesShowsTheOverlayOnlyOnARunsFirstBuildAtTwoFiveEigh
     ASSERT_NE(title->getPromoOverlay(), nullptr);
     // "No, Thanks" keeps future offers.
     auto* overlay = dynamic_cast<ZelCrossPromo*>(title->getPromoOverlay());
-    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(ZelCrossPromo::PICTURE), nullptr);
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(ZelCrossPromo::PICTURE),
+              nullptr);
     overlay->onNoThanks();
     EXPECT_EQ(title->getPromoOverlay(), nullptr);
-    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(ZelCrossPromo::PICTURE), nullptr)
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(ZelCrossPromo::PICTURE),
+              nullptr)
         << "the picture is not kept once the overlay has closed";
     EXPECT_TRUE(title->getGameMenu()->touchEnabled);
     EXPECT_FALSE(settings()->getBoolForKey(ZelCrossPromo::DOWNLOADED_KEY));

@@ -20,14 +20,14 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "game/host/FakeHost.h"
 #include "game/host/HostMethods.h"
-#include "game/ui/ZelCrossPromoData.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
+#include "game/shell/SceneFlowTable.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramWorld.h"
 #include "game/ui/CollectionTitle.h"
-#include "game/shell/SceneFlowTable.h"
+#include "game/ui/ZelCrossPromoData.h"
 
 class TitleTest : public ::testing::Test {
 protected:

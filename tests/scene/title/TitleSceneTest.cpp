@@ -3,8 +3,8 @@
 #include "TitleFixture.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/ui/Menu.h"
-#include "game/ui/CollectionScrollMenu.h"
 #include "game/tangram/CollectionTopMenu.h"
+#include "game/ui/CollectionScrollMenu.h"
 #include "game/ui/TitleRules.h"
 #include "tests/support/RewardPopups.h"
 

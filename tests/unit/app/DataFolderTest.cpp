@@ -34,7 +34,8 @@ TEST(DataFolder, NamedFolderIsUsedOnlyWhenComplete) {
     makeDataFolder(root / "no-sheet", "interface-0001-default.png");
     fs::create_directories(root / "empty");
 
-    EXPECT_EQ(DataFolder::choose((root / "complete").string(), dir.path()).path, (root / "complete").string());
+    EXPECT_EQ(DataFolder::choose((root / "complete").string(), dir.path()).path,
+              (root / "complete").string());
 
     const DataFolderChoice empty = DataFolder::choose((root / "empty").string(), dir.path());
     EXPECT_TRUE(empty.path.empty());

@@ -6,7 +6,12 @@
 #include "app/ScriptCommand.h"
 
 TEST(ScriptCommand, ParsesEveryVerb) {
-    struct Case { const char* line; ScriptVerb verb; float x1, y1, x2, y2, seconds; const char* path; };
+    struct Case {
+        const char* line;
+        ScriptVerb verb;
+        float x1, y1, x2, y2, seconds;
+        const char* path;
+    };
     const Case cases[] = {
         {"wait 1.5", ScriptVerb::Wait, 0, 0, 0, 0, 1.5f, ""},
         {"  tap 540 960   # centre", ScriptVerb::Tap, 540, 960, 0, 0, 0, ""},
@@ -41,9 +46,12 @@ TEST(ScriptCommand, SkipsBlankAndCommentLinesAndRejectsMalformedOnes) {
         const ScriptParseResult r = parseScriptLine(blank);
         EXPECT_TRUE(r.ok() && !r.command) << blank;
     }
-    for (const char* bad : {"tap 10", "tap 10 20 30", "wait", "wait -1", "wait nan", "wait 1e9", "tap x y",
-                            "drag 1 2 3 4", "key home", "jump 1 2", "shot", "tap 1e300 2", "wait 2s",
-                            "wait 0x10", "wait inf", "tap 0x1p3 2", "resize 199 960", "resize 540 16385",
+    for (const char* bad : {"tap 10",           "tap 10 20 30",   "wait",
+                            "wait -1",          "wait nan",       "wait 1e9",
+                            "tap x y",          "drag 1 2 3 4",   "key home",
+                            "jump 1 2",         "shot",           "tap 1e300 2",
+                            "wait 2s",          "wait 0x10",      "wait inf",
+                            "tap 0x1p3 2",      "resize 199 960", "resize 540 16385",
                             "resize 540.5 960", "resize 540"}) {
         EXPECT_FALSE(parseScriptLine(bad).ok()) << bad;
     }
@@ -75,9 +83,11 @@ TEST(ScriptCommand, ReadsLinesUpToTheLimitAndSkipsTheRestOfLongerOnes) {
 }
 
 TEST(CommandLine, ReadsOptionsAndRefusesBadOnes) {
-    const char* good[] = {"prog", "--window", "1536x2048", "--headless", "--lang", "de", "--seed", "7",
-                          "--script", "s.txt", "--host", "fake", "--host-script", "h.txt", "--save", "x.db"};
-    const CommandLineResult r = parseCommandLine(static_cast<int>(std::size(good)), const_cast<char**>(good));
+    const char* good[] = {"prog",          "--window", "1536x2048", "--headless", "--lang", "de",
+                          "--seed",        "7",        "--script",  "s.txt",      "--host", "fake",
+                          "--host-script", "h.txt",    "--save",    "x.db"};
+    const CommandLineResult r =
+        parseCommandLine(static_cast<int>(std::size(good)), const_cast<char**>(good));
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.windowWidth, 1536);
     EXPECT_EQ(r.options.windowHeight, 2048);
@@ -91,15 +101,26 @@ TEST(CommandLine, ReadsOptionsAndRefusesBadOnes) {
     EXPECT_EQ(r.options.savePath, "x.db");
 
     const std::vector<std::vector<const char*>> bad = {
-        {"prog", "--window", "12"}, {"prog", "--window", "0x10"}, {"prog", "--lang", "deu"},
-        {"prog", "--seed", "-1"},   {"prog", "--frobnicate"},     {"prog", "--script"},
-        {"prog", "--window", "1x8192"}, {"prog", "--window", "199x960"}, {"prog", "--window", "540x16385"},
-        {"prog", "--window", "+540x960"}, {"prog", "--window", "99999999999999999999x960"},
-        {"prog", "--seed", "4294967296"}, {"prog", "--seed", "18446744073709551616"},
-        {"prog", "--seed", " 5"},        {"prog", "--seed", "0x10"},
+        {"prog", "--window", "12"},
+        {"prog", "--window", "0x10"},
+        {"prog", "--lang", "deu"},
+        {"prog", "--seed", "-1"},
+        {"prog", "--frobnicate"},
+        {"prog", "--script"},
+        {"prog", "--window", "1x8192"},
+        {"prog", "--window", "199x960"},
+        {"prog", "--window", "540x16385"},
+        {"prog", "--window", "+540x960"},
+        {"prog", "--window", "99999999999999999999x960"},
+        {"prog", "--seed", "4294967296"},
+        {"prog", "--seed", "18446744073709551616"},
+        {"prog", "--seed", " 5"},
+        {"prog", "--seed", "0x10"},
     };
     for (const auto& argv : bad) {
-        EXPECT_FALSE(parseCommandLine(static_cast<int>(argv.size()), const_cast<char**>(argv.data())).error.empty())
+        EXPECT_FALSE(
+            parseCommandLine(static_cast<int>(argv.size()), const_cast<char**>(argv.data()))
+                .error.empty())
             << argv[1] << ' ' << (argv.size() > 2 ? argv[2] : "");
     }
     for (const char* edge : {"200x16384", "16384x200"}) {

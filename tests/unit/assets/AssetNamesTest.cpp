@@ -43,7 +43,8 @@ std::set<std::string> namesToCheck() {
 TEST(AssetNames, EveryNamedArtFontSoundAndLanguageFileResolves) {
     const auto frames = builtFrames();
     ASSERT_FALSE(frames.empty()) << "no sprite sheet in " << assetDir();
-    ASSERT_GT(fixtureLines("named_assets.txt").size(), 150u) << "the list of named assets is missing";
+    ASSERT_GT(fixtureLines("named_assets.txt").size(), 150u)
+        << "the list of named assets is missing";
     std::string missing;
     int checked = 0;
     for (const std::string& name : namesToCheck()) {

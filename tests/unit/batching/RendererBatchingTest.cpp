@@ -52,9 +52,10 @@ public:
         log.push_back("content " + std::to_string(levels));
     }
     void setScissor(bool enabled, const PixelBox& box) override {
-        log.push_back(enabled ? "scissor " + std::to_string(box.x) + " " + std::to_string(box.y) + " " +
-                                    std::to_string(box.width) + " " + std::to_string(box.height)
-                              : "no scissor");
+        log.push_back(enabled
+                          ? "scissor " + std::to_string(box.x) + " " + std::to_string(box.y) + " " +
+                                std::to_string(box.width) + " " + std::to_string(box.height)
+                          : "no scissor");
     }
     int stencilBits() const override { return 8; }
     bool createRenderTarget(Texture&, DepthStencil, RenderTargetIds&) override { return false; }
@@ -279,10 +280,11 @@ TEST(RendererBatching, ClipsTargetsAndFlushesAreBarriers) {
         rig.end();
         EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), 4);
         // The stencil mask waits for its content and fills only the box around it.
-        const std::vector<std::string> expected = {
-            "target 0", "no scissor",       "content 0", "clear",      "draw",      "scissor 19 0 10 9",
-            "mask 0",   "draw",             "scissor 19 0 10 9", "content 1", "draw", "no scissor",
-            "content 0", "draw"};
+        const std::vector<std::string> expected = {"target 0",  "no scissor", "content 0",
+                                                   "clear",     "draw",       "scissor 19 0 10 9",
+                                                   "mask 0",    "draw",       "scissor 19 0 10 9",
+                                                   "content 1", "draw",       "no scissor",
+                                                   "content 0", "draw"};
         EXPECT_EQ(rig.grid->log, expected);
     }
     {
@@ -296,8 +298,9 @@ TEST(RendererBatching, ClipsTargetsAndFlushesAreBarriers) {
         rig.end();
         EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), 3);
         const std::vector<std::string> expected = {
-            "target 0", "no scissor", "content 0",  "clear",     "draw", "target 7", "no scissor",
-            "content 0", "draw",      "target 0",   "no scissor", "content 0", "draw"};
+            "target 0",   "no scissor", "content 0", "clear", "draw",
+            "target 7",   "no scissor", "content 0", "draw",  "target 0",
+            "no scissor", "content 0",  "draw"};
         EXPECT_EQ(rig.grid->log, expected);
     }
     {
@@ -332,11 +335,28 @@ TEST(RendererClipping, APlainRectangleMaskBecomesAScissorBox) {
     rig.renderer->endClip();
     rig.renderer->endClip();
     rig.end();
-    const std::vector<std::string> expected = {
-        "target 0",           "no scissor", "content 0", "clear",  "scissor 10 0 21 40", "content 0",
-        "draw",               "scissor 20 20 11 20",     "content 0", "draw", "scissor 20 20 4 4", "mask 2",
-        "draw",               "scissor 20 20 4 4", "content 4", "draw", "scissor 20 20 11 20", "content 0",
-        "scissor 10 0 21 40", "content 0",  "no scissor", "content 0"};
+    const std::vector<std::string> expected = {"target 0",
+                                               "no scissor",
+                                               "content 0",
+                                               "clear",
+                                               "scissor 10 0 21 40",
+                                               "content 0",
+                                               "draw",
+                                               "scissor 20 20 11 20",
+                                               "content 0",
+                                               "draw",
+                                               "scissor 20 20 4 4",
+                                               "mask 2",
+                                               "draw",
+                                               "scissor 20 20 4 4",
+                                               "content 4",
+                                               "draw",
+                                               "scissor 20 20 11 20",
+                                               "content 0",
+                                               "scissor 10 0 21 40",
+                                               "content 0",
+                                               "no scissor",
+                                               "content 0"};
     EXPECT_EQ(rig.grid->log, expected);
     EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), 4) << "the two rectangles are never drawn";
 }
@@ -351,11 +371,31 @@ TEST(RendererClipping, OnlyAnUprightOpaqueRectangleTakesTheScissor) {
     };
     const Color4B opaque(255, 255, 255, 255), faint(255, 255, 255, 40);
     const Case cases[] = {
-        {"upright", {{0, 0, opaque}, {9, 0, opaque}, {0, 9, opaque}, {9, 9, opaque}}, 1.0f, false, true},
-        {"turned", {{4, 0, opaque}, {9, 4, opaque}, {0, 5, opaque}, {5, 9, opaque}}, 1.0f, false, false},
-        {"inverted", {{0, 0, opaque}, {9, 0, opaque}, {0, 9, opaque}, {9, 9, opaque}}, 1.0f, true, false},
-        {"faint under a threshold", {{0, 0, faint}, {9, 0, faint}, {0, 9, faint}, {9, 9, faint}}, 0.5f, false, false},
-        {"opaque under a threshold", {{0, 0, opaque}, {9, 0, opaque}, {0, 9, opaque}, {9, 9, opaque}}, 0.5f, false, true},
+        {"upright",
+         {{0, 0, opaque}, {9, 0, opaque}, {0, 9, opaque}, {9, 9, opaque}},
+         1.0f,
+         false,
+         true},
+        {"turned",
+         {{4, 0, opaque}, {9, 4, opaque}, {0, 5, opaque}, {5, 9, opaque}},
+         1.0f,
+         false,
+         false},
+        {"inverted",
+         {{0, 0, opaque}, {9, 0, opaque}, {0, 9, opaque}, {9, 9, opaque}},
+         1.0f,
+         true,
+         false},
+        {"faint under a threshold",
+         {{0, 0, faint}, {9, 0, faint}, {0, 9, faint}, {9, 9, faint}},
+         0.5f,
+         false,
+         false},
+        {"opaque under a threshold",
+         {{0, 0, opaque}, {9, 0, opaque}, {0, 9, opaque}, {9, 9, opaque}},
+         0.5f,
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -366,7 +406,8 @@ TEST(RendererClipping, OnlyAnUprightOpaqueRectangleTakesTheScissor) {
         rig.renderer->drawQuad(nullptr, c.quad, BlendFunc::ALPHA_PREMULTIPLIED);
         rig.renderer->endClip();
         rig.end();
-        const bool stencilled = std::count(rig.grid->log.begin(), rig.grid->log.end(), "mask 0") == 1;
+        const bool stencilled =
+            std::count(rig.grid->log.begin(), rig.grid->log.end(), "mask 0") == 1;
         EXPECT_EQ(stencilled, !c.scissor);
     }
 }
@@ -399,8 +440,8 @@ TEST(RendererClipping, AStencilMaskWaitsForItsContentUnlessMoreMustGoFirst) {
         rig.renderer->endClip();
         rig.end();
         const std::vector<std::string> head(rig.grid->log.begin(), rig.grid->log.begin() + 7);
-        const std::vector<std::string> expected = {"target 0", "no scissor", "content 0", "clear",
-                                                   "no scissor", "mask 0", "draw"};
+        const std::vector<std::string> expected = {"target 0",   "no scissor", "content 0", "clear",
+                                                   "no scissor", "mask 0",     "draw"};
         EXPECT_EQ(head, expected);
     }
 }

@@ -28,7 +28,8 @@ TEST(CoveredArea, CountsOnlyWhatLiesInsideTheBox) {
         {"not a number", {{nan, 0}, {4, 0}, {0, 4}}, 0.0f},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(engine::clippedPolygonArea(c.polygon.data(), c.polygon.size(), 0, 0, 10, 10), c.area, 1e-4f)
+        EXPECT_NEAR(engine::clippedPolygonArea(c.polygon.data(), c.polygon.size(), 0, 0, 10, 10),
+                    c.area, 1e-4f)
             << c.name;
     }
     const Vec2 square[4] = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};

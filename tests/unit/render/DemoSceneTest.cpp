@@ -16,8 +16,8 @@ TEST(DemoScene, DrawsAPortraitScreenInAFewCalls) {
     director->setFrameSize(Size(540, 960));
     director->setDesignResolutionSize(1080, 1920, ResolutionPolicy::FIXED_WIDTH);
     RefPtr<Scene> scene = createRenderDemoScene("DejaVuSans-Bold.ttf");
-    RefPtr<RenderTexture> target = RenderTexture::create(540, 960, PixelFormat::RGBA8888,
-                                                         DepthStencil::STENCIL);
+    RefPtr<RenderTexture> target =
+        RenderTexture::create(540, 960, PixelFormat::RGBA8888, DepthStencil::STENCIL);
     ASSERT_TRUE(target);
     Node* half = Node::create();
     half->setScale(0.5f);

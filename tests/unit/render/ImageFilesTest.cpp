@@ -75,11 +75,13 @@ uint32_t crc32(const std::string& bytes) {
 }
 
 std::string bigEndian(uint32_t v) {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
 }
 
 std::string chunk(const std::string& type, const std::string& body) {
-    return bigEndian(static_cast<uint32_t>(body.size())) + type + body + bigEndian(crc32(type + body));
+    return bigEndian(static_cast<uint32_t>(body.size())) + type + body +
+           bigEndian(crc32(type + body));
 }
 
 std::string zlibStored(const std::string& data) {
@@ -119,13 +121,15 @@ std::string filteredPng(const Image& image, const std::vector<int>& filters) {
             const int left = i >= 4 ? row[i - 4] : 0;
             const int up = y > 0 ? row[i - rowBytes] : 0;
             const int upLeft = y > 0 && i >= 4 ? row[i - rowBytes - 4] : 0;
-            const int predicted[] = {0, left, up, (left + up) / 2, paethPredictor(left, up, upLeft)};
+            const int predicted[] = {0, left, up, (left + up) / 2,
+                                     paethPredictor(left, up, upLeft)};
             raw += static_cast<char>((row[i] - predicted[filter]) & 0xff);
         }
     }
-    std::string header = bigEndian(image.width) + bigEndian(image.height) + std::string("\x08\x06\0\0\0", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlibStored(raw)) +
-           chunk("IEND", "");
+    std::string header =
+        bigEndian(image.width) + bigEndian(image.height) + std::string("\x08\x06\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", zlibStored(raw)) + chunk("IEND", "");
 }
 
 Image noiseImage(int w, int h) {
@@ -169,7 +173,10 @@ TEST(ImageDecoder, DamagedPngsAreRefused) {
     auto withRows = [&](const std::string& raw) {
         return signatureAndHeader + chunk("IDAT", zlibStored(raw)) + chunk("IEND", "");
     };
-    ASSERT_TRUE([&] { Image i; return ImageDecoder::decode(withRows(rows([](int) { return 0; })), i); }());
+    ASSERT_TRUE([&] {
+        Image i;
+        return ImageDecoder::decode(withRows(rows([](int) { return 0; })), i);
+    }());
 
     std::string badCrc = good;
     badCrc[good.find("IDAT") + 20] ^= 0x10;  // a pixel byte changed, the chunk's CRC kept

@@ -60,7 +60,8 @@ TEST_F(LetterboxTest, AGrownWindowShowsBarsBesideTheLaidOutArea) {
     const auto pixelAt = [&](float wx, float wy) {  // world point to frame pixel (half scale)
         return shown.rgba.data() +
                (static_cast<std::size_t>(kFrame - 1 - wy / 2) * rendertest::kFramePixels +
-                static_cast<std::size_t>(wx / 2)) * 4;
+                static_cast<std::size_t>(wx / 2)) *
+                   4;
     };
     EXPECT_TRUE(isRed(pixelAt(kFrame / 2, kFrame / 2)));
     EXPECT_TRUE(isBar(pixelAt(1.5f * kFrame, kFrame / 2)));
@@ -77,7 +78,8 @@ TEST_F(LetterboxTest, ShowAllBarsAtStartUpStayBars) {
     director->runWithScene(sceneWithWideBackdrop());
     const Image shown = frame();
     const auto pixel = [&](int x, int yFromTop) {
-        return shown.rgba.data() + (static_cast<std::size_t>(yFromTop) * rendertest::kFramePixels + x) * 4;
+        return shown.rgba.data() +
+               (static_cast<std::size_t>(yFromTop) * rendertest::kFramePixels + x) * 4;
     };
     EXPECT_TRUE(isBar(pixel(5, 128)));
     EXPECT_TRUE(isRed(pixel(128, 128)));

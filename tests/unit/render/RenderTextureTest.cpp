@@ -1,6 +1,7 @@
 // Offscreen targets: what is drawn lands in the texture, in both pixel formats, and creation
 // failures reach the caller.
 #include <gtest/gtest.h>
+
 #include <string>
 
 #include "PixelCheck.h"
@@ -31,8 +32,9 @@ RenderTexture* paintedTarget(PixelFormat format, DepthStencil depthStencil) {
 TEST(RenderTexture, HoldsWhatWasDrawnInBothFormats) {
     REQUIRE_GL();
     for (PixelFormat format : {PixelFormat::RGBA8888, PixelFormat::RGBA5551}) {
-        RefPtr<RenderTexture> target = paintedTarget(
-            format, format == PixelFormat::RGBA5551 ? DepthStencil::DEPTH24_STENCIL8 : DepthStencil::NONE);
+        RefPtr<RenderTexture> target =
+            paintedTarget(format, format == PixelFormat::RGBA5551 ? DepthStencil::DEPTH24_STENCIL8
+                                                                  : DepthStencil::NONE);
         ASSERT_TRUE(target);
         EXPECT_TRUE(target->isOnGpu());
         Image pixels = target->readPixels();
@@ -89,8 +91,8 @@ TEST(RenderTexture, WithAStencilBufferClipsWhatIsDrawnIntoIt) {
             target->end();
             Image pixels = target->readPixels();
             ASSERT_EQ(pixels.width, 64);
-            const std::string where = "kind " + std::to_string(static_cast<int>(kind)) +
-                                      ", pass " + std::to_string(pass);
+            const std::string where =
+                "kind " + std::to_string(static_cast<int>(kind)) + ", pass " + std::to_string(pass);
             EXPECT_GT(pixels.pixel(32, 16)[0], 240) << "inside the stencil, " << where;
             EXPECT_GT(pixels.pixel(4, 16)[2], 240) << "left of it, " << where;
             EXPECT_GT(pixels.pixel(60, 16)[2], 240) << "right of it, " << where;
@@ -107,7 +109,8 @@ TEST(RenderTexture, CreationFailureIsReportedAndAStandInExistsWithoutGpu) {
     Renderer* previous = Renderer::getCurrent();
     auto headless = Renderer::createHeadless();
     Renderer::setCurrent(headless.get());
-    RefPtr<RenderTexture> standIn = RenderTexture::create(96, 48, PixelFormat::RGBA5551, DepthStencil::STENCIL);
+    RefPtr<RenderTexture> standIn =
+        RenderTexture::create(96, 48, PixelFormat::RGBA5551, DepthStencil::STENCIL);
     ASSERT_TRUE(standIn);
     EXPECT_FALSE(standIn->isOnGpu());
     EXPECT_EQ(standIn->getTexture()->getPixelsWide(), 96);

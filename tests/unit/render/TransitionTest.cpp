@@ -73,7 +73,8 @@ TEST_F(TransitionTest, CrossFadeBlendsBothScenes) {
 }
 
 TEST_F(TransitionTest, CrossFadeFreesItsTargetWhenItEnds) {
-    RefPtr<TransitionCrossFade> fade(TransitionCrossFade::create(0.5f, coloured(Color4B(0, 0, 255, 255))));
+    RefPtr<TransitionCrossFade> fade(
+        TransitionCrossFade::create(0.5f, coloured(Color4B(0, 0, 255, 255))));
     Director::getInstance()->replaceScene(fade.get());
     Director::getInstance()->step(0);
     centreAfterStep(kStep);

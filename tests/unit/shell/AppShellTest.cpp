@@ -29,7 +29,8 @@ int playedOrPreloaded(const engine::RecordingAudioBackend& audio) {
 class AppShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dbPath = std::filesystem::temp_directory_path() / ("appshell-" + std::to_string(::getpid()) + ".db");
+        dbPath = std::filesystem::temp_directory_path() /
+                 ("appshell-" + std::to_string(::getpid()) + ".db");
         std::filesystem::remove(dbPath);
         engine::Settings::getInstance()->open(dbPath.string());
         engine::FileUtils::getInstance()->setSearchPaths({TC_ASSET_DIR});
@@ -48,7 +49,8 @@ protected:
         std::filesystem::remove(dbPath);
     }
     void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) engine::Director::getInstance()->step(1.0f / 60.0f);
+        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i)
+            engine::Director::getInstance()->step(1.0f / 60.0f);
     }
     std::filesystem::path dbPath;
     engine::RecordingAudioBackend* audio = nullptr;
@@ -57,14 +59,18 @@ protected:
 }  // namespace
 
 TEST(AppShellRules, AspectRatioPicksTheLayoutRule) {
-    struct Case { float w, h; engine::ResolutionPolicy policy; };
+    struct Case {
+        float w, h;
+        engine::ResolutionPolicy policy;
+    };
     const Case cases[] = {
         {1536, 2048, engine::ResolutionPolicy::FIXED_HEIGHT},  // 4:3
         {1080, 1920, engine::ResolutionPolicy::FIXED_WIDTH},   // 16:9
         {1000, 1400, engine::ResolutionPolicy::FIXED_HEIGHT},  // exactly 1.4
         {1920, 1080, engine::ResolutionPolicy::SHOW_ALL},      // landscape window: whole design
     };
-    for (const Case& c : cases) EXPECT_EQ(AppShell::resolutionPolicyFor({c.w, c.h}), c.policy) << c.w << "x" << c.h;
+    for (const Case& c : cases)
+        EXPECT_EQ(AppShell::resolutionPolicyFor({c.w, c.h}), c.policy) << c.w << "x" << c.h;
 }
 
 TEST_F(AppShellTest, FirstStartLoadsAssetsBeforeTheConsentScene) {
@@ -125,7 +131,8 @@ TEST_F(AppShellTest, WithoutDrawingNoSheetPixelsAreDecoded) {
     shell.applicationDidFinishLaunching();
     seconds(1.2f);
     ASSERT_TRUE(shell.isLoaderDone());
-    for (const char* sheet : {"col_title-0001-default.png", "interface-0001-default.png", "mtangram-0001-default.png"}) {
+    for (const char* sheet : {"col_title-0001-default.png", "interface-0001-default.png",
+                              "mtangram-0001-default.png"}) {
         engine::Texture* texture = engine::TextureCache::getInstance()->getTextureForKey(sheet);
         ASSERT_NE(texture, nullptr) << sheet;
         EXPECT_FALSE(texture->isPrefetching()) << sheet;

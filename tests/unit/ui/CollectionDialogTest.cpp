@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "unit/blocktris/BlocktrisFixture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/FileUtils.h"
@@ -17,6 +16,7 @@
 #include "game/progress/CollectionDB.h"
 #include "game/ui/CollectionDialog.h"
 #include "game/ui/StoreRating.h"
+#include "unit/blocktris/BlocktrisFixture.h"
 
 using namespace engine;
 using Dialogs = CollectionDialog;

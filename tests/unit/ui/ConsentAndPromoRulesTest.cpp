@@ -1,9 +1,9 @@
 // The consent box's language choice and the cross-promotion's counter series.
 #include <gtest/gtest.h>
 
+#include "game/i18n/LanguageManager.h"
 #include "game/ui/QuorlConsentTexts.h"
 #include "game/ui/ZelCrossPromo.h"
-#include "game/i18n/LanguageManager.h"
 
 TEST(QuorlConsentTexts, ItalianIsWrittenInWithoutLookups) {
     const LanguageManager empty;  // answers INVALID_KEY for everything

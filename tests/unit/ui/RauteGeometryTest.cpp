@@ -32,12 +32,15 @@ TEST(RauteGeometry, RowsAlternateStartingRightwardsAtTheTop) {
 }
 
 TEST(RauteGeometry, TileCountStaysBoundedOnExtremeScreens) {
-    struct Case { engine::Size visible; int rows, perRow; };
+    struct Case {
+        engine::Size visible;
+        int rows, perRow;
+    };
     const Case cases[] = {
         {{1080, 88473}, RauteGeometry::MAX_TILES / 15, 15},  // 200 x 16384 pixels, fixed width
-        {{157286, 1920}, 2, 1968},                             // 16384 x 200 pixels, fixed height
-        {{1e9f, 1e9f}, 1, RauteGeometry::MAX_TILES},          // absurd: one capped row
-        {{1080, 1920}, 24, 15},                               // a phone keeps the whole backdrop
+        {{157286, 1920}, 2, 1968},                           // 16384 x 200 pixels, fixed height
+        {{1e9f, 1e9f}, 1, RauteGeometry::MAX_TILES},         // absurd: one capped row
+        {{1080, 1920}, 24, 15},                              // a phone keeps the whole backdrop
     };
     for (const Case& c : cases) {
         const RauteGeometry g = RauteGeometry::compute(c.visible, {60, 60});

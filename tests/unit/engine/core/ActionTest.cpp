@@ -8,7 +8,11 @@ using namespace engine;
 class ActionTest : public EngineTest {};
 
 TEST(Easing, KnownValuesAndExactEnds) {
-    struct Case { float (*f)(float); float t; float expected; };
+    struct Case {
+        float (*f)(float);
+        float t;
+        float expected;
+    };
     const Case cases[] = {
         {easing::exponentialOut, 0.5f, 1.0f - 1.0f / 32.0f},
         {easing::exponentialIn, 0.5f, 1.0f / 32.0f},
@@ -20,7 +24,8 @@ TEST(Easing, KnownValuesAndExactEnds) {
     };
     for (const Case& c : cases) EXPECT_NEAR(c.f(c.t), c.expected, 1e-5f) << c.t;
     EXPECT_FLOAT_EQ(easing::elasticOut(1.0f, 0.3f), 1.0f);
-    EXPECT_NEAR(easing::elasticOut(0.3f, 0.3f), 1.0f + std::pow(2.0f, -3.0f) * std::sin(0.225f * 2 * kPi / 0.3f), 1e-5f);
+    EXPECT_NEAR(easing::elasticOut(0.3f, 0.3f),
+                1.0f + std::pow(2.0f, -3.0f) * std::sin(0.225f * 2 * kPi / 0.3f), 1e-5f);
 }
 
 TEST_F(ActionTest, EasedMoveHitsKnownValuesAndExactEnd) {
@@ -39,7 +44,8 @@ TEST_F(ActionTest, ZeroLengthActionsCompleteOnFirstStep) {
     Node* node = Node::create();
     scene->addChild(node);
     int calls = 0;
-    node->runAction(Sequence::create({MoveTo::create(0, Vec2(5, 5)), CallFunc::create([&] { ++calls; })}));
+    node->runAction(
+        Sequence::create({MoveTo::create(0, Vec2(5, 5)), CallFunc::create([&] { ++calls; })}));
     frames(1);
     EXPECT_EQ(node->getPosition(), Vec2(5, 5));
     EXPECT_EQ(calls, 1);
@@ -78,10 +84,12 @@ TEST_F(ActionTest, TaggedActionsStopByTagAndRepeatForeverLoops) {
 TEST_F(ActionTest, RemoveSelfAndCallbackStoppingItsOwnSequence) {
     Node* node = Node::create();
     scene->addChild(node);
-    node->runAction(Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([] {})}));
+    node->runAction(
+        Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([] {})}));
     Node* other = Node::create();
     scene->addChild(other);
-    other->runAction(Sequence::create({CallFunc::create([other] { other->stopAllActions(); }), MoveTo::create(1, Vec2(9, 9))}));
+    other->runAction(Sequence::create(
+        {CallFunc::create([other] { other->stopAllActions(); }), MoveTo::create(1, Vec2(9, 9))}));
     frames(30);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     EXPECT_EQ(other->getPosition(), Vec2(0, 0));

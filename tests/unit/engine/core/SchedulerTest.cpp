@@ -40,10 +40,12 @@ TEST_F(SchedulerTest, OnceTimerRunsOnceAndKeyCanBeUnscheduledFromItsOwnCallback)
     scene->addChild(node);
     int once = 0, repeating = 0;
     node->scheduleOnce([&](float) { ++once; }, 0.5f, "once");
-    node->schedule([&](float) {
-        ++repeating;
-        node->unschedule("rep");
-    }, "rep");
+    node->schedule(
+        [&](float) {
+            ++repeating;
+            node->unschedule("rep");
+        },
+        "rep");
     frames(60);
     EXPECT_EQ(once, 1);
     EXPECT_EQ(repeating, 1);
@@ -55,7 +57,8 @@ TEST_F(SchedulerTest, RepeatCountAndDelay) {
     scene->addChild(node);
     std::vector<uint64_t> firedAt;
     const uint64_t start = director->getFrameCount();
-    node->schedule([&](float) { firedAt.push_back(director->getFrameCount() - start); }, 0.5f, 2, 1.0f, "r");
+    node->schedule([&](float) { firedAt.push_back(director->getFrameCount() - start); }, 0.5f, 2,
+                   1.0f, "r");
     frames(240);
     // First run after the 1 s delay, then two more every 0.5 s.
     ASSERT_EQ(firedAt.size(), 3u);

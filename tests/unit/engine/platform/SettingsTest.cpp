@@ -313,7 +313,8 @@ namespace {
 void writeDatabase(const std::string& path, const std::vector<std::pair<std::string, int>>& rows) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)",
+    sqlite3_exec(db,
+                 "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)",
                  nullptr, nullptr, nullptr);
     for (const auto& [key, value] : rows) {
         const std::string sql =
@@ -329,7 +330,8 @@ TEST_F(SettingsTest, DamagedFileKeepsEveryReadableRowInTheNewOne) {
     // A save of 21 keys whose last 2 KB are cut off: the index page is damaged, every row of
     // the table is still readable.
     std::vector<std::pair<std::string, int>> rows;
-    for (int i = 0; i < 21; ++i) rows.emplace_back("tangram.Beginner.m.d." + std::to_string(i), i * 3);
+    for (int i = 0; i < 21; ++i)
+        rows.emplace_back("tangram.Beginner.m.d." + std::to_string(i), i * 3);
     writeDatabase(dbPath(), rows);
     std::string bytes = readBytes(dbPath());
     ASSERT_GT(bytes.size(), 4096u);
@@ -337,7 +339,8 @@ TEST_F(SettingsTest, DamagedFileKeepsEveryReadableRowInTheNewOne) {
     writeBytes(dbPath(), bytes);
 
     ASSERT_TRUE(settings_->open(dbPath()));
-    for (const auto& [key, value] : rows) EXPECT_EQ(settings_->getIntegerForKey(key, -1), value) << key;
+    for (const auto& [key, value] : rows)
+        EXPECT_EQ(settings_->getIntegerForKey(key, -1), value) << key;
     const auto moved = filesStartingWith(dir_.path(), "settings.db.corrupt-");
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_TRUE(readBytes(moved[0]) == bytes);  // the damaged file is kept aside untouched
@@ -397,9 +400,10 @@ TEST_F(SettingsTest, FileThatCannotBeOpenedYetIsNeverWrittenOverWithDefaults) {
     settings_->close();
 
     ASSERT_TRUE(settings_->open(dbPath()));
-    const std::pair<const char*, int> expected[] = {
-        {"level", 1}, {"exp", 8}, {"count", 6}, {"other", 3}, {"new", 7}, {"later", 2}};
-    for (const auto& [key, value] : expected) EXPECT_EQ(settings_->getIntegerForKey(key, -1), value) << key;
+    const std::pair<const char*, int> expected[] = {{"level", 1}, {"exp", 8}, {"count", 6},
+                                                    {"other", 3}, {"new", 7}, {"later", 2}};
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(settings_->getIntegerForKey(key, -1), value) << key;
     EXPECT_FALSE(settings_->hasKey("flag.x"));  // written with a count kept apart: apart too
     EXPECT_FALSE(settings_->savingFails());
 }

@@ -1,7 +1,6 @@
 // The window turns the platform's key events into the game's keys.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
@@ -34,10 +33,8 @@ TEST(WindowKeys, EscapeBackspaceAndTheBackKeyGoBackOtherKeysDoNot) {
     window->setCallbacks(std::move(callbacks));
 
     const std::pair<SDL_Keycode, engine::WindowKey> cases[] = {
-        {SDLK_ESCAPE, engine::WindowKey::Back},
-        {SDLK_BACKSPACE, engine::WindowKey::Back},
-        {SDLK_AC_BACK, engine::WindowKey::Back},
-        {SDLK_a, engine::WindowKey::Other},
+        {SDLK_ESCAPE, engine::WindowKey::Back},  {SDLK_BACKSPACE, engine::WindowKey::Back},
+        {SDLK_AC_BACK, engine::WindowKey::Back}, {SDLK_a, engine::WindowKey::Other},
         {SDLK_DELETE, engine::WindowKey::Other},
     };
     for (const auto& [key, expected] : cases) {
@@ -45,7 +42,8 @@ TEST(WindowKeys, EscapeBackspaceAndTheBackKeyGoBackOtherKeysDoNot) {
         pushKey(key, SDL_KEYDOWN);
         pushKey(key, SDL_KEYUP);
         window->pollEvents();
-        const std::vector<std::pair<engine::WindowKey, bool>> both = {{expected, true}, {expected, false}};
+        const std::vector<std::pair<engine::WindowKey, bool>> both = {{expected, true},
+                                                                      {expected, false}};
         EXPECT_EQ(keys, both) << SDL_GetKeyName(key);
     }
 }

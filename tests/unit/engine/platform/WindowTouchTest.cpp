@@ -35,7 +35,7 @@ TEST(WindowTouch, TheFirstFingerIsThePointerUntilItLifts) {
 
     constexpr SDL_TouchID kScreen = 7;
     pushFinger(SDL_FINGERDOWN, kScreen, 1, 0.25f, 0.5f);
-    pushFinger(SDL_FINGERDOWN, kScreen, 2, 0.9f, 0.9f);            // a second finger: left out
+    pushFinger(SDL_FINGERDOWN, kScreen, 2, 0.9f, 0.9f);  // a second finger: left out
     pushFinger(SDL_FINGERMOTION, kScreen, 2, 0.8f, 0.8f);
     pushFinger(SDL_FINGERMOTION, kScreen, 1, 0.5f, 0.5f);
     pushFinger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 3, 0.1f, 0.1f);  // the mouse, seen as a finger
