@@ -13,6 +13,10 @@
 namespace engine {
 namespace {
 constexpr int kBytesPerPixel = 4;
+// A line is one texture: no screen needs a wider or taller one, and a damaged font that
+// claims giant glyphs must not ask for gigabytes.
+constexpr int kMaxLineSide = 16384;
+constexpr long long kMaxLinePixels = kMaxLineSide * 1024LL;  // 64 MB of RGBA
 
 using FontKey = std::tuple<std::string, int, int>;
 std::map<FontKey, std::shared_ptr<TrueTypeFont>>& cache() {
@@ -112,6 +116,13 @@ int TrueTypeFont::measure(const std::string& utf8) const {
 Image TrueTypeFont::renderLine(const std::string& utf8, uint8_t r, uint8_t g, uint8_t b) const {
     Image image;
     if (utf8.empty()) {
+        return image;
+    }
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(ttf(font_), utf8.c_str(), &w, &h) != 0 || w <= 0 || h <= 0 ||
+        w > kMaxLineSide || h > kMaxLineSide || static_cast<long long>(w) * h > kMaxLinePixels) {
+        logOnce("ttf-line-too-large",
+                "TrueTypeFont: a line too large for one texture (a damaged font?)");
         return image;
     }
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf(font_), utf8.c_str(), SDL_Color{r, g, b, 255});

@@ -26,7 +26,7 @@ public:
     /// Width of a line of UTF-8 text.
     int measure(const std::string& utf8) const;
     /// The line drawn in `r,g,b` with coverage as alpha (straight), rows top first, lineHeight
-    /// rows tall; empty for empty text.
+    /// rows tall; empty for empty text and for a line too large for one texture.
     Image renderLine(const std::string& utf8, uint8_t r, uint8_t g, uint8_t b) const;
     int outline() const { return outline_; }
 
