@@ -1,13 +1,8 @@
 #include "game/ui/CollectionTitle.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/ColorLayer.h"
-#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TransitionCrossFade.h"
 #include "engine/render/TransitionFade.h"
@@ -15,7 +10,6 @@
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
 #include "game/ui/BackKeyListener.h"
-#include "game/ui/CollectionDialog.h"
 #include "game/ui/CollectionScrollMenu.h"
 #include "game/ui/RauteBackground.h"
 #include "game/ui/SceneFlow.h"
@@ -35,7 +29,6 @@ using engine::Vec2;
 namespace tw = title_widgets;
 
 namespace {
-constexpr uint8_t OPAQUE = 255;
 constexpr const char* VERSION_KEY = "c.kv.tangram.version";
 constexpr int SHOWN_VERSION = 2;
 
@@ -43,7 +36,6 @@ constexpr Color3B BACKDROP_COLOR{245, 233, 202};
 constexpr Color3B BACKDROP_TILE_COLOR{241, 224, 188};
 
 // Menus.
-constexpr int PAGE_EXTRA_HEIGHT = 94;
 constexpr int LIST_EXTRA_HEIGHT = 18;
 constexpr float CARD_PRESSED_SCALE = 0.95f;
 constexpr float TANGRAM_CARD_Y = 755;
@@ -60,12 +52,7 @@ constexpr const char* PRIVACY_IMAGE = "buttonPrivacy.png";
 constexpr float PRIVACY_MARGIN = 10;
 constexpr float PRIVACY_PRESSED_SCALE = 0.8f;
 
-// Dialog and failures.
-constexpr float CLOSE_DIALOG_WIDTH = 654;
-constexpr float SAVE_NOTICE_WIDTH = 860;  // its title is longer than a question
-bool saveNoticeShown = false;             // once a run: the player need not be told twice
-constexpr const char* DIALOG_END_FRAME = "pBoxUseHint1.png";
-constexpr const char* DIALOG_MIDDLE_FRAME = "pBoxUseHint2.png";
+// Failures.
 constexpr const char* LEVEL_ERROR_TEXT =
     "Please try another level, this one caused errors.\r\nWe will fix it soon!";
 constexpr const char* LEVEL_ERROR_TITLE = "Error loading level!";
@@ -94,8 +81,6 @@ CollectionTitle* CollectionTitle::create(int mode) {
 
 CollectionTitle::~CollectionTitle() = default;
 
-bool CollectionTitle::canShowAds() { return ZelInterface::canShowAds(); }
-
 void CollectionTitle::showLeaderboards() { ZelInterface::callShowLeaderboards(); }
 
 bool CollectionTitle::init(int mode) {
@@ -107,26 +92,26 @@ bool CollectionTitle::init(int mode) {
         settings->setIntegerForKey(VERSION_KEY, SHOWN_VERSION);
     }
 
-    currentPage = db()->packMenuPage;
-    shownGameId = shownPack = shownWorld = -1;
-    bannerHeight = 0;
+    shownGameId = -1;
 
     bars.build(*this, [this](MenuItem* item) { onBackButton(item); });
-    buildTabBar();
+    entryPages.buildTabBar(*this, bars.topBarHeight);
+    dialogs.attach(*this, [this](bool blocked) { blockForDialog(blocked); });
     Node* backdrop = RauteBackground::create(BACKDROP_COLOR, BACKDROP_TILE_COLOR);
     backdrop->setPosition(origin());
     addChild(backdrop, BACKDROP_Z);
-    bannerHeight = ZelInterface::getBannerHeight();
+    banner.start(*this);
     buildMenus();
     buildPackList();
     buildGameList();
-    bars.bottomBar->setPositionY(bars.bottomBar->getPositionY() + static_cast<float>(bannerHeight));
-    placeBannerBackdrop();
+    bars.bottomBar->setPositionY(bars.bottomBar->getPositionY() +
+                                 static_cast<float>(banner.getReservedHeight()));
+    banner.placeBackdrop();
     startHostSchedules();
     buildPrivacyMenu();
     applyMode(mode);
     offerCrossPromotion();
-    showSaveNoticeIfNeeded();
+    dialogs.showSaveNoticeIfNeeded();
     return true;
 }
 
@@ -134,24 +119,16 @@ bool CollectionTitle::init(int mode) {
 
 void CollectionTitle::buildMenus() {
     const Size vis = visible();
-    const float tabHeight = tabBar ? tabBar->getContentSize().height : 0;
-    const auto banner = static_cast<float>(bannerHeight);
-    const Vec2 at(origin().x, origin().y + BOTTOM_BAR_HEIGHT + banner);
+    const float tabHeight = entryPages.getTabBar()->getContentSize().height;
+    const auto room = static_cast<float>(banner.getReservedHeight());
+    const Vec2 at(origin().x, origin().y + BOTTOM_BAR_HEIGHT + room);
     const Size pageView(vis.width,
-                        vis.height - bars.topBarHeight - BOTTOM_BAR_HEIGHT - tabHeight - banner);
-    const Size listView(vis.width, vis.height - bars.topBarHeight - BOTTOM_BAR_HEIGHT - banner);
-    for (int p = 0; p < 2; ++p) {
-        pageMenus[p] = CollectionScrollMenu::createSubmenu(
-            at, PAGE_EXTRA_HEIGHT, bars.topBarHeight + tabHeight, 0, pageView);
-        pageMenus[p]->setVisible(false);
-        addChild(pageMenus[p], MENU_Z);
-    }
-    pageMenus[1]->setPositionX(at.x + vis.width);
-    mapMenu =
-        CollectionScrollMenu::createSubmenu(at, LIST_EXTRA_HEIGHT, bars.topBarHeight, 1, listView);
-    mapMenu->setVisible(false);
-    mapMenu->clickCallback = [this](int tag) { onMapChosen(tag); };
-    addChild(mapMenu, MENU_Z);
+                        vis.height - bars.topBarHeight - BOTTOM_BAR_HEIGHT - tabHeight - room);
+    const Size listView(vis.width, vis.height - bars.topBarHeight - BOTTOM_BAR_HEIGHT - room);
+    entryPages.buildPages(
+        *this, at, pageView, bars.topBarHeight + tabHeight,
+        [this](const ColPackNameID& entry) { enterMapMenu(db()->titleReturnMode, entry); });
+    mapGrid.build(*this, at, listView, bars.topBarHeight, [this](int tag) { onMapChosen(tag); });
     menuState = STATE_GAME_LIST;
     db()->titleReturnMode = 1;
     gameMenu =
@@ -161,6 +138,8 @@ void CollectionTitle::buildMenus() {
     superMenu =
         CollectionScrollMenu::createSubmenu(at, LIST_EXTRA_HEIGHT, bars.topBarHeight, 0, listView);
     addChild(superMenu, MENU_Z);
+    const auto& pages = entryPages.getPages();
+    banner.follow({mapGrid.getMenu(), gameMenu, superMenu, pages[0], pages[1]}, bars.bottomBar);
 }
 
 engine::MenuItemSprite* CollectionTitle::makeCardItem(Node* normal, Node* pressedCard, int tag,
@@ -215,19 +194,6 @@ void CollectionTitle::buildGameList() {
     superMenu->setContentOffset(superMenu->minContainerOffset(), false);
 }
 
-void CollectionTitle::placeBannerBackdrop() {
-    const auto height = static_cast<float>(bannerHeight);
-    if (Node* backdrop = getChildByTag(BANNER_BACKDROP_TAG)) {
-        backdrop->setContentSize(Size(visible().width, height));
-        return;
-    }
-    auto* backdrop = engine::ColorLayer::create(
-        engine::Color4B(BOTTOM_BAR_COLOR.r, BOTTOM_BAR_COLOR.g, BOTTOM_BAR_COLOR.b, OPAQUE),
-        visible().width, height);
-    backdrop->setPosition(origin());
-    addChild(backdrop, OVERLAY_Z, BANNER_BACKDROP_TAG);
-}
-
 void CollectionTitle::startHostSchedules() {
     CollectionDB* store = db();
     const bool first = store->firstTitleShow;
@@ -239,7 +205,7 @@ void CollectionTitle::startHostSchedules() {
             ZelInterface::sendEvent(HOME_EVENT);
         }
         schedule([this](float) { checkAdvertising(); }, ADS_CHECK_TIMER_KEY);
-        schedule([this](float) { updateBannerHeight(); }, BANNER_TIMER_KEY);
+        schedule([this](float) { banner.update(); }, BANNER_TIMER_KEY);
     } else if (!first) {
         ZelInterface::sendEvent(HOME_EVENT);
     }
@@ -275,7 +241,7 @@ void CollectionTitle::applyMode(int mode) {
         privacyMenu->setVisible(false);
         gameMenu->setVisible(false);
         shownGameId = store->titleReturnMode;
-        shownPack = store->getParcelID();
+        entryPages.setShownPack(store->getParcelID());
         bars.backButton->setVisible(true);
         const CollectionPackage* pack = store->getPackage(store->getParcelID());
         const int entry = store->packEntryIndex;
@@ -292,14 +258,14 @@ void CollectionTitle::applyMode(int mode) {
 }
 
 void CollectionTitle::setPromoBlocked(bool blocked) {
-    for (CollectionScrollMenu* menu : {gameMenu, pageMenus[0], pageMenus[1], mapMenu}) {
+    for (CollectionScrollMenu* menu : {gameMenu, mapGrid.getMenu()}) {
         if (blocked) {
             menu->block();
         } else {
             menu->unblock();
         }
     }
-    tabMenu->setEnabled(!blocked);
+    entryPages.setBlocked(blocked);
     bars.bottomMenu->setEnabled(!blocked);
     bars.backButton->setEnabled(!blocked);
 }
@@ -350,10 +316,7 @@ void CollectionTitle::onGameCard(MenuItem* item) {
 
 void CollectionTitle::onPackCard(MenuItem* item) {
     const int pack = item->getTag();
-    currentPage = 0;
-    db()->packMenuPage = 0;
-    scrollPageOrange(0, false);
-    scrollToPage(0, false);
+    entryPages.resetToPage(0);
     db()->playSE(SE_BUTTON_PRESS);
     bars.backButton->setVisible(true);
     db()->setParcelID(pack);
@@ -370,7 +333,7 @@ void CollectionTitle::deviceBackPressed() {
     }
     if (menuState == STATE_GAME_LIST) {
         db()->playSE(SE_BUTTON_BACK);
-        toggleCloseDialog();
+        dialogs.toggleCloseDialog();
         return;
     }
     goBack(true);
@@ -380,11 +343,12 @@ void CollectionTitle::goBack(bool fromKey) {
     db()->playSE(SE_BUTTON_BACK);
     switch (menuState) {
         case STATE_MAP_GRID:
-            fadeOutMapMenu();
-            enterPackageMenu(fromKey ? db()->titleReturnMode : shownGameId, shownPack);
+            mapGrid.hide();
+            enterPackageMenu(fromKey ? db()->titleReturnMode : shownGameId,
+                             entryPages.getShownPack());
             break;
         case STATE_ENTRY_PAGES:
-            fadeOutPkgMenu();
+            entryPages.hide();
             gameMenu->setVisible(true);
             gameMenu->unblock();
             menuState = STATE_PACK_LIST;
@@ -403,77 +367,51 @@ void CollectionTitle::goBack(bool fromKey) {
     }
 }
 
-void CollectionTitle::toggleCloseDialog() {
-    if (getChildByTag(DIALOG_TAG)) {
-        closeCloseDialog();
-        return;
+void CollectionTitle::blockForDialog(bool blocked) {
+    if (blocked) {
+        superMenu->block();
+    } else {
+        superMenu->unblock();
     }
-    Node* dialog = CollectionDialog::getDialogBox(
-        tw::text("Close App?"), tw::text("Yes"), tw::text("No"), Size(CLOSE_DIALOG_WIDTH, 0),
-        DIALOG_END_FRAME, DIALOG_MIDDLE_FRAME, [](Node*) { Director::getInstance()->end(); },
-        [this](Node*) {
-            db()->playSE(SE_BUTTON_BACK);
-            closeCloseDialog();
-        });
-    if (!dialog) {
-        return;
-    }
-    superMenu->block();
-    bars.bottomMenu->setEnabled(false);
-    const Vec2 centre(origin().x + visible().width / 2, origin().y + visible().height / 2);
-    dialog->setPosition(convertToNodeSpace(centre));
-    addChild(dialog, CLOSE_DIALOG_Z, DIALOG_TAG);
+    bars.bottomMenu->setEnabled(!blocked);
 }
 
-void CollectionTitle::showSaveNoticeIfNeeded() {
-    if (saveNoticeShown || !engine::Settings::getInstance()->savingFails() ||
-        getChildByTag(DIALOG_TAG)) {
-        return;
-    }
-    Node* dialog = CollectionDialog::getDialogBox(
-        tw::text("Progress Cannot Be Saved"), tw::text("Okay"), "", Size(SAVE_NOTICE_WIDTH, 0),
-        DIALOG_END_FRAME, DIALOG_MIDDLE_FRAME,
-        [this](Node*) {
-            db()->playSE(SE_BUTTON_PRESS);
-            closeCloseDialog();
-        },
-        nullptr);
-    if (!dialog) {
-        return;
-    }
-    saveNoticeShown = true;
-    superMenu->block();
-    bars.bottomMenu->setEnabled(false);
-    const Vec2 centre(origin().x + visible().width / 2, origin().y + visible().height / 2);
-    dialog->setPosition(convertToNodeSpace(centre));
-    addChild(dialog, CLOSE_DIALOG_Z, DIALOG_TAG);
-}
+// --- pack and map menus ------------------------------------------------------------------------
 
-void CollectionTitle::closeCloseDialog() {
-    removeChildByTag(DIALOG_TAG);
-    superMenu->unblock();
-    bars.bottomMenu->setEnabled(true);
-}
-
-void CollectionTitle::fadeOutGameMenu() {
+void CollectionTitle::enterPackageMenu(int, int pack) {
+    menuState = STATE_ENTRY_PAGES;
     if (gameMenu->isVisible()) {
         gameMenu->setVisible(false);
     }
-}
-
-void CollectionTitle::fadeOutPkgMenu() {
-    if (!pageMenus[0] || !pageMenus[1]) {
+    const TitleEntryPages::Shown shown = entryPages.show(pack, restoreSelection);
+    if (shown == TitleEntryPages::Shown::NO_PACK) {
         return;
     }
-    pageMenus[0]->setVisible(false);
-    pageMenus[1]->setVisible(false);
-    tabBar->setVisible(false);
+    restoreSelection = false;
+    if (shown == TitleEntryPages::Shown::REBUILT) {
+        mapGrid.forget();
+    }
 }
 
-void CollectionTitle::fadeOutMapMenu() {
-    if (mapMenu->isVisible()) {
-        mapMenu->setVisible(false);
+// Entries travel by value, as everywhere in the menus.
+void CollectionTitle::enterMapMenu(
+    int, ColPackNameID entry) {  // NOLINT(performance-unnecessary-value-param)
+    menuState = STATE_MAP_GRID;
+    entryPages.hide();
+    mapGrid.show(entry);
+}
+
+void CollectionTitle::onMapChosen(int tag) {
+    CollectionScrollMenu* mapMenu = mapGrid.getMenu();
+    if (!mapMenu->touchEnabled) {
+        return;
     }
+    mapMenu->block();
+    bars.topMenu->setEnabled(false);
+    bars.bottomMenu->setEnabled(false);
+    db()->mapIndex = tag;
+    db()->transferStartData();
+    startGameScene();
 }
 
 void CollectionTitle::startGameScene() {
@@ -483,37 +421,13 @@ void CollectionTitle::startGameScene() {
             engine::TransitionCrossFade::create(SCENE_FADE, game));
         return;
     }
-    mapMenu->unblock();
+    mapGrid.getMenu()->unblock();
     bars.topMenu->setEnabled(true);
     bars.bottomMenu->setEnabled(true);
     engine::messageBox(LEVEL_ERROR_TEXT, LEVEL_ERROR_TITLE);
 }
 
 // --- host --------------------------------------------------------------------------------------
-
-void CollectionTitle::updateBannerHeight() {
-    const int effective = title_rules::reservedBannerHeight(ZelInterface::getBannerHeight());
-    if (effective == bannerHeight) {
-        return;
-    }
-    const auto d = static_cast<float>(effective - bannerHeight);
-    bannerHeight = effective;
-    const float y = origin().y + BOTTOM_BAR_HEIGHT + static_cast<float>(effective);
-    const std::array<CollectionScrollMenu*, 5> all{mapMenu, gameMenu, superMenu, pageMenus[0],
-                                                   pageMenus[1]};
-    for (CollectionScrollMenu* menu : all) {
-        menu->homePosition = Vec2(0, y);
-        menu->setPositionY(y);
-    }
-    for (CollectionScrollMenu* menu : all) {
-        menu->updateViewAndPosition();
-    }
-    for (CollectionScrollMenu* menu : {gameMenu, superMenu, mapMenu, pageMenus[0], pageMenus[1]}) {
-        menu->setContentOffset(menu->getContentOffset() - Vec2(0, d), false);
-    }
-    bars.bottomBar->setPositionY(bars.bottomBar->getPositionY() + d);
-    placeBannerBackdrop();
-}
 
 void CollectionTitle::checkAdvertising() {
     if (!bars.areAdsAllowed() || ZelInterface::canShowAds()) {

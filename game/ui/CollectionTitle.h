@@ -4,16 +4,19 @@
 // Tangram packs, the entry pages of a pack, the map grid of an entry) over the diamond
 // backdrop. It starts both games, reserves room for the advertising banner, polls rewarded
 // videos, shows the cross-promotion overlay and asks before closing the application.
-// (Scene, navigation and host calls here; the pack and map menus in CollectionTitleMenus.cpp;
-// the bars are TitleBars and the cards TitleCards.)
-#include <array>
+// (Scene, navigation and host calls here; the bars are TitleBars, the entry pages
+// TitleEntryPages, the map grid TitleMapGrid, the dialogs TitleDialogs, the cards TitleCards.)
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "game/progress/ColPackNameID.h"
 #include "game/ui/BackKeyListener.h"
+#include "game/ui/TitleBanner.h"
 #include "game/ui/TitleBars.h"
+#include "game/ui/TitleDialogs.h"
+#include "game/ui/TitleEntryPages.h"
+#include "game/ui/TitleMapGrid.h"
 
 namespace engine {
 class ColorLayer;
@@ -88,58 +91,44 @@ public:
     /// Starts the Tangram level selected in the progress store (cross-fade), or reports the
     /// level as broken and gives the menus back.
     void startGameScene();
-    static bool canLaunchGame() { return true; }
-    static bool canShowAds();
     static void showLeaderboards();
-    /// Follows the host's banner height (every frame while ads may be shown).
-    void updateBannerHeight();
-    void fadeOutGameMenu();
-    void fadeOutPkgMenu();
-    void fadeOutMapMenu();
 
     // --- pack and map menus --------------------------------------------------------------
     /// Shows the entry pages of catalogue pack `pack`; `gameId` is not used.
     void enterPackageMenu(int gameId, int pack);
     /// Shows the map grid of `entry`; `gameId` is not used.
     void enterMapMenu(int gameId, ColPackNameID entry);
-    /// Slides the entry pages so that `page` fills the view.
-    void scrollToPage(int page, bool animated);
-    /// Moves the orange marker under tab `page` and recolours the tab texts.
-    void scrollPageOrange(int page, bool animated);
 
     // --- inspection (tests, scripts) --------------------------------------------------------
     int getMenuState() const { return menuState; }
     CollectionScrollMenu* getSuperMenu() const { return superMenu; }
     CollectionScrollMenu* getGameMenu() const { return gameMenu; }
-    CollectionScrollMenu* getPageMenu(int page) const { return pageMenus[page == 0 ? 0 : 1]; }
-    CollectionScrollMenu* getMapMenu() const { return mapMenu; }
+    CollectionScrollMenu* getPageMenu(int page) const { return entryPages.getPage(page); }
+    CollectionScrollMenu* getMapMenu() const { return mapGrid.getMenu(); }
     engine::Node* getTopBar() const { return bars.topBar; }
     engine::Node* getBottomBar() const { return bars.bottomBar; }
-    engine::Node* getTabBar() const { return tabBar; }
+    engine::Node* getTabBar() const { return entryPages.getTabBar(); }
     engine::MenuItem* getBackButton() const { return bars.backButton; }
     engine::Menu* getTopMenu() const { return bars.topMenu; }
     engine::Menu* getBottomMenu() const { return bars.bottomMenu; }
     engine::Menu* getPrivacyMenu() const { return privacyMenu; }
-    engine::Menu* getTabMenu() const { return tabMenu; }
-    engine::ColorLayer* getPageIndicator() const { return pageIndicator; }
-    engine::Label* getTabLabel(int i) const { return tabLabels[static_cast<std::size_t>(i)]; }
+    engine::Menu* getTabMenu() const { return entryPages.getTabMenu(); }
+    engine::ColorLayer* getPageIndicator() const { return entryPages.getMarker(); }
+    engine::Label* getTabLabel(int i) const { return entryPages.getTabLabel(i); }
     engine::MenuItem* getBottomButton(int tag) const { return bars.getBottomButton(tag); }
     engine::Node* getPromoOverlay() const { return promoOverlay; }
-    int getBannerHeightReserved() const { return bannerHeight; }
+    int getBannerHeightReserved() const { return banner.getReservedHeight(); }
     bool areAdsAllowed() const { return bars.areAdsAllowed(); }
-    int getCurrentPage() const { return currentPage; }
-    int getShownPack() const { return shownPack; }
-    int getShownWorld() const { return shownWorld; }
+    int getCurrentPage() const { return entryPages.getCurrentPage(); }
 
 protected:
     CollectionTitle() = default;
 
 private:
-    // building (CollectionTitle.cpp)
+    // building
     void buildMenus();
     void buildPackList();
     void buildGameList();
-    void placeBannerBackdrop();
     void startHostSchedules();
     void buildPrivacyMenu();
     void applyMode(int mode);
@@ -152,43 +141,22 @@ private:
     void onPackCard(engine::MenuItem* item);
     void onBackButton(engine::MenuItem* item);
     void goBack(bool fromKey);
-    void toggleCloseDialog();
-    void closeCloseDialog();
-    /// Tells the player, once a run, that progress is not reaching the save file.
-    void showSaveNoticeIfNeeded();
+    /// Blocks the game list and the bottom bar while a dialog is open.
+    void blockForDialog(bool blocked);
     void checkAdvertising();
     void pollRewards();
-    // pack and map menus (CollectionTitleMenus.cpp)
-    void buildTabBar();
-    void onTab(int page);
-    void rebuildEntryPages(const CollectionPackage& pack, bool hasSpecial);
-    void restoreEntrySelection();
-    void slideInCurrentPage();
-    void onOpenEntry(engine::MenuItem* item, int page);
-    void onLockedEntry(engine::MenuItem* item);
-    void rebuildMapGrid(const ColPackNameID& entry);
-    void growInMapGrid();
     void onMapChosen(int tag);
     int menuState = STATE_GAME_LIST;
     CollectionScrollMenu* superMenu = nullptr;  // children of the scene
     CollectionScrollMenu* gameMenu = nullptr;
-    std::array<CollectionScrollMenu*, 2> pageMenus{};
-    CollectionScrollMenu* mapMenu = nullptr;
     TitleBars bars;
-    engine::Node* tabBar = nullptr;
+    TitleEntryPages entryPages;
+    TitleMapGrid mapGrid;
+    TitleDialogs dialogs;
+    TitleBanner banner;
     engine::Menu* privacyMenu = nullptr;
-    int bannerHeight = 0;
-    int currentPage = 0;
     int shownGameId = -1;
-    int shownPack = -1;
-    int shownWorld = -1;
     BackKeyListener backKey;
     engine::Node* promoOverlay = nullptr;
-    // pack and map menus
-    std::array<engine::Label*, 4> tabLabels{};
-    engine::MenuItem* basicTab = nullptr;
-    engine::MenuItem* bonusTab = nullptr;
-    engine::Menu* tabMenu = nullptr;
-    engine::ColorLayer* pageIndicator = nullptr;
     bool restoreSelection = false;
 };

@@ -1,14 +1,11 @@
-// The lower levels of the title's navigation: the tab bar, the entry pages of a pack with
-// their locks and badges, and the map grid of an entry.
+#include "game/ui/TitleEntryPages.h"
+
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/render/BitmapFont.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "game/progress/CollectionDB.h"
-#include "game/ui/CollectionMenuItem.h"
 #include "game/ui/CollectionScrollMenu.h"
 #include "game/ui/CollectionTitle.h"
 #include "game/ui/TitleCards.h"
@@ -20,7 +17,6 @@ using engine::Director;
 using engine::MenuItem;
 using engine::Node;
 using engine::Size;
-using engine::Sprite;
 using engine::Vec2;
 namespace tw = title_widgets;
 
@@ -38,21 +34,12 @@ constexpr uint8_t TAB_SHADOW_OPACITY = 50;
 constexpr float TAB_SHADOW_HEIGHT = 6;
 constexpr float PAGE_SLIDE = 0.25f;
 constexpr float MARKER_SLIDE = 0.1f;
+constexpr int PAGE_EXTRA_HEIGHT = 94;
 
 constexpr int FIRST_CARD_Y = 100;
 constexpr float CARD_SLIDE = 0.44f;
-
-constexpr const char* MAP_FACE_FRAME = "levelSelectButtonBottom.png";
-constexpr const char* MAP_SHADOW_FRAME = "levelSelectButtonShadow.png";
-constexpr const char* MAP_TOP_FRAME = "levelSelectButtonTop.png";
-constexpr const char* MAP_NUMBER_FONT = "quicks_bold_80_num.fnt";
-constexpr float MAP_NUMBER_Y = 86;
-constexpr float MAP_SHADOW_X = -5;
-constexpr Color3B MAP_DONE_TOP{90, 180, 175};
-constexpr Color3B MAP_DONE_FACE{75, 163, 158};
-constexpr Color3B MAP_OPEN_TOP{114, 110, 117};
-constexpr Color3B MAP_OPEN_FACE{104, 98, 107};
-constexpr float MAP_GROW = 0.085f;
+constexpr int BASIC_PAGE = 0;
+constexpr int BONUS_PAGE = 1;
 
 const Size& visible() { return Director::getInstance()->getVisibleSize(); }
 const Vec2& origin() { return Director::getInstance()->getVisibleOrigin(); }
@@ -73,12 +60,13 @@ engine::ColorLayer* colorLayer(const Color3B& c, uint8_t opacity, float w, float
 
 // --- tabs --------------------------------------------------------------------------------------
 
-void CollectionTitle::buildTabBar() {
+void TitleEntryPages::buildTabBar(Node& scene, float topBarHeight) {
+    currentPage = db()->packMenuPage;
     const Size vis = visible();
     tabBar = Node::create();
-    tabBar->setPosition(origin().x, origin().y + vis.height - bars.topBarHeight);
+    tabBar->setPosition(origin().x, origin().y + vis.height - topBarHeight);
     tabBar->setVisible(false);
-    addChild(tabBar, TAB_BAR_Z);
+    scene.addChild(tabBar, CollectionTitle::TAB_BAR_Z);
 
     const char* keys[4] = {"Basic Levels", "Basic Levels", "Bonus Levels", "Bonus Levels"};
     for (std::size_t i = 0; i < tabLabels.size(); ++i) {
@@ -96,14 +84,12 @@ void CollectionTitle::buildTabBar() {
         tabLayer(tab, tabLabels[0]), tabLayer(tab, tabLabels[1]), [this](MenuItem*) { onTab(0); });
     basic->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     basic->setPosition(0, 0);
-    basic->setTag(BASIC_TAB_TAG);
+    basic->setTag(CollectionTitle::BASIC_TAB_TAG);
     auto* bonus = engine::MenuItemSprite::create(
         tabLayer(tab, tabLabels[2]), tabLayer(tab, tabLabels[3]), [this](MenuItem*) { onTab(1); });
     bonus->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     bonus->setPosition(tab.width, 0);
-    bonus->setTag(BONUS_TAB_TAG);
-    basicTab = basic;
-    bonusTab = bonus;
+    bonus->setTag(CollectionTitle::BONUS_TAB_TAG);
     tabMenu = engine::Menu::create({basic, bonus});
     tabMenu->setPosition(0, TAB_OVERLAP - tab.height);
 
@@ -111,50 +97,57 @@ void CollectionTitle::buildTabBar() {
     auto* strip = colorLayer(TAB_STRIP_COLOR, OPAQUE, vis.width, tab.height);
     strip->setPosition(0, stripY);
     tabBar->addChild(strip, 0);
-    pageIndicator = colorLayer(TAB_MARKER_COLOR, OPAQUE, tab.width, tab.height);
-    pageIndicator->setPosition(currentPage == 0 ? 0 : tab.width, stripY);
-    tabBar->addChild(pageIndicator, 1);
+    marker = colorLayer(TAB_MARKER_COLOR, OPAQUE, tab.width, tab.height);
+    marker->setPosition(currentPage == 0 ? 0 : tab.width, stripY);
+    tabBar->addChild(marker, 1);
     tabBar->addChild(tabMenu, 2);
     auto* shadow = colorLayer(Color3B(0, 0, 0), TAB_SHADOW_OPACITY, vis.width, TAB_SHADOW_HEIGHT);
     shadow->setPosition(0, stripY);
     tabBar->addChild(shadow, 3);
 }
 
-void CollectionTitle::onTab(int page) {
+void TitleEntryPages::onTab(int page) {
     if (currentPage == page) {
         return;
     }
     db()->playSE(SE_BUTTON_PRESS);
-    scrollPageOrange(page, true);
+    moveMarker(page, true);
     scrollToPage(page, true);
     currentPage = page;
     db()->packMenuPage = page;
 }
 
-void CollectionTitle::scrollToPage(int page, bool animated) {
+void TitleEntryPages::resetToPage(int page) {
+    currentPage = page;
+    db()->packMenuPage = page;
+    moveMarker(page, false);
+    scrollToPage(page, false);
+}
+
+void TitleEntryPages::scrollToPage(int page, bool animated) {
     const float width = visible().width;
-    const float y0 = pageMenus[0]->getPositionY();
-    const float y1 = pageMenus[1]->getPositionY();
+    const float y0 = pages[0]->getPositionY();
+    const float y1 = pages[1]->getPositionY();
     const Vec2 target0(origin().x - static_cast<float>(page) * width, y0);
     const Vec2 target1(origin().x - static_cast<float>(page) * width + width, y1);
-    pageMenus[0]->stopAllActions();
-    pageMenus[1]->stopAllActions();
+    pages[0]->stopAllActions();
+    pages[1]->stopAllActions();
     if (animated) {
-        pageMenus[0]->runAction(engine::MoveTo::create(PAGE_SLIDE, target0));
-        pageMenus[1]->runAction(engine::MoveTo::create(PAGE_SLIDE, target1));
+        pages[0]->runAction(engine::MoveTo::create(PAGE_SLIDE, target0));
+        pages[1]->runAction(engine::MoveTo::create(PAGE_SLIDE, target1));
     } else {
-        pageMenus[0]->setPosition(target0);
-        pageMenus[1]->setPosition(target1);
+        pages[0]->setPosition(target0);
+        pages[1]->setPosition(target1);
     }
 }
 
-void CollectionTitle::scrollPageOrange(int page, bool animated) {
-    pageIndicator->stopAllActions();
+void TitleEntryPages::moveMarker(int page, bool animated) {
+    marker->stopAllActions();
     for (engine::Label* l : tabLabels) {
         l->stopAllActions();
     }
-    const Vec2 target(pageIndicator->getContentSize().width * static_cast<float>(page),
-                      pageIndicator->getPositionY());
+    const Vec2 target(marker->getContentSize().width * static_cast<float>(page),
+                      marker->getPositionY());
     const Color3B basic = page != 0 ? TAB_INACTIVE : TAB_ACTIVE;
     const Color3B bonus = page != 0 ? TAB_ACTIVE : TAB_INACTIVE;
     for (std::size_t i = 0; i < tabLabels.size(); ++i) {
@@ -166,101 +159,142 @@ void CollectionTitle::scrollPageOrange(int page, bool animated) {
         }
     }
     if (animated) {
-        pageIndicator->runAction(engine::MoveTo::create(MARKER_SLIDE, target));
+        marker->runAction(engine::MoveTo::create(MARKER_SLIDE, target));
     } else {
-        pageIndicator->setPosition(target);
+        marker->setPosition(target);
     }
 }
 
-// --- entry pages -------------------------------------------------------------------------------
+// --- pages -------------------------------------------------------------------------------------
 
-void CollectionTitle::enterPackageMenu(int, int pack) {
-    menuState = STATE_ENTRY_PAGES;
-    if (gameMenu->isVisible()) {
-        gameMenu->setVisible(false);
+void TitleEntryPages::buildPages(Node& scene, const Vec2& at, const Size& view, float topInset,
+                                 OpenEntry onOpen) {
+    openEntry = std::move(onOpen);
+    for (CollectionScrollMenu*& page : pages) {
+        page = CollectionScrollMenu::createSubmenu(at, PAGE_EXTRA_HEIGHT, topInset, 0, view);
+        page->setVisible(false);
+        scene.addChild(page, CollectionTitle::MENU_Z);
     }
-    pageMenus[0]->setVisible(true);
+    pages[1]->setPositionX(at.x + view.width);
+}
+
+TitleEntryPages::Shown TitleEntryPages::show(int pack, bool restoreSelection) {
+    pages[0]->setVisible(true);
     const CollectionPackage* p = db()->getPackage(pack);
     if (!p) {
-        return;
+        return Shown::NO_PACK;
     }
     bool hasSpecial = false;
     for (const ColPackNameID& e : p->entries) {
         hasSpecial = hasSpecial || e.page != 0;
     }
     tabBar->setVisible(hasSpecial);
-    pageMenus[1]->setVisible(hasSpecial);
+    pages[1]->setVisible(hasSpecial);
 
-    if (shownPack != pack || pageMenus[0]->getItemLayer()->getChildrenCount() == 0) {
-        rebuildEntryPages(*p, hasSpecial);
+    const bool rebuilt = shownPack != pack || pages[0]->getItemLayer()->getChildrenCount() == 0;
+    if (rebuilt) {
+        rebuild(*p, hasSpecial, restoreSelection);
     }
 
     const float width = visible().width;
-    pageMenus[0]->setPositionX(origin().x - static_cast<float>(currentPage) * width);
-    pageMenus[1]->setPositionX(origin().x + static_cast<float>(1 - currentPage) * width);
+    pages[0]->setPositionX(origin().x - static_cast<float>(currentPage) * width);
+    pages[1]->setPositionX(origin().x + static_cast<float>(1 - currentPage) * width);
 
     // Both pages show their top; a restored selection then scrolls its own page to the card.
     // The other page would otherwise keep a new scroll view's offset, its bottom.
-    for (CollectionScrollMenu* page : pageMenus) {
+    for (CollectionScrollMenu* page : pages) {
         page->setContentOffset(page->minContainerOffset(), false);
     }
     if (restoreSelection) {
-        restoreSelection = false;
-        restoreEntrySelection();
+        restoreStoredSelection();
     } else {
         slideInCurrentPage();
     }
-    pageMenus[0]->unblock();
-    pageMenus[1]->unblock();
+    pages[0]->unblock();
+    pages[1]->unblock();
+    return rebuilt ? Shown::REBUILT : Shown::KEPT;
 }
 
-void CollectionTitle::rebuildEntryPages(const CollectionPackage& pack, bool hasSpecial) {
+void TitleEntryPages::hide() {
+    if (!pages[0] || !pages[1]) {
+        return;
+    }
+    pages[0]->setVisible(false);
+    pages[1]->setVisible(false);
+    tabBar->setVisible(false);
+}
+
+void TitleEntryPages::setBlocked(bool blocked) {
+    for (CollectionScrollMenu* page : pages) {
+        if (blocked) {
+            page->block();
+        } else {
+            page->unblock();
+        }
+    }
+    tabMenu->setEnabled(!blocked);
+}
+
+void TitleEntryPages::rebuild(const CollectionPackage& pack, bool hasSpecial,
+                              bool restoreSelection) {
     shownPack = pack.index;
-    shownWorld = -1;
-    pageMenus[0]->clearMenu();
+    const int basicCount = fillBasicPage(pack, restoreSelection);
+    if (hasSpecial) {
+        fillBonusPage(pack, basicCount, restoreSelection);
+    }
+}
+
+int TitleEntryPages::fillBasicPage(const CollectionPackage& pack, bool restoreSelection) {
+    CollectionScrollMenu* page = pages[BASIC_PAGE];
+    page->clearMenu();
     const float x = visible().width / 2;
     const int count = static_cast<int>(pack.entries.size());
     int y = FIRST_CARD_Y;
-    int regular = 0;
+    int basicCount = 0;
     for (int i = count - 1; i >= 0; --i) {
         const ColPackNameID& entry = pack.entries[static_cast<std::size_t>(i)];
-        if (entry.page != 0) {
+        if (entry.page != BASIC_PAGE) {
             continue;
         }
         auto* item = engine::MenuItemSprite::create(
             TitleCards::createPkgMenuCard(pack.gameID, entry, true, i, restoreSelection),
             TitleCards::createPkgMenuCard(pack.gameID, entry, false, i, restoreSelection),
-            [this](MenuItem* it) { onOpenEntry(it, 0); });
+            [this](MenuItem* it) { onOpen(it, BASIC_PAGE); });
         item->setTag(i);
         const float h = item->getContentSize().height;
         item->setPosition(x, title_rules::entryCardY(y, h));
         y = title_rules::nextEntryCardY(y, h);
-        pageMenus[0]->addMenuItem(item, false);
-        ++regular;
+        page->addMenuItem(item, false);
+        ++basicCount;
     }
-    pageMenus[0]->updateViewAndPosition();
-    if (!hasSpecial) {
-        return;
-    }
+    page->updateViewAndPosition();
+    return basicCount;
+}
 
-    pageMenus[1]->clearMenu();
+void TitleEntryPages::fillBonusPage(const CollectionPackage& pack, int basicCount,
+                                    bool restoreSelection) {
+    CollectionScrollMenu* page = pages[BONUS_PAGE];
+    page->clearMenu();
+    const float x = visible().width / 2;
+    const int count = static_cast<int>(pack.entries.size());
     const int stars = db()->getStarNum() + db()->get1010StarNum();
     std::vector<std::string> names;
     for (const ColPackNameID& entry : pack.entries) {
-        if (entry.page == 1) names.push_back(entry.name);
+        if (entry.page == BONUS_PAGE) names.push_back(entry.name);
     }
     const float nameScale = TitleCards::specialNameScale(names);
-    int j = count - 1 - regular;
-    y = FIRST_CARD_Y;
+    int j = count - 1 - basicCount;
+    int y = FIRST_CARD_Y;
     for (int i = count - 1; i >= 0; --i) {
         const ColPackNameID& entry = pack.entries[static_cast<std::size_t>(i)];
-        if (entry.page != 1) {
+        if (entry.page != BONUS_PAGE) {
             continue;
         }
         const bool unlocked = stars >= entry.starsRequired;
+        // A locked card only answers with the back sound.
         engine::MenuCallback onTap =
-            unlocked ? engine::MenuCallback([this](MenuItem* it) { onOpenEntry(it, 1); })
-                     : engine::MenuCallback([this](MenuItem* it) { onLockedEntry(it); });
+            unlocked ? engine::MenuCallback([this](MenuItem* it) { onOpen(it, BONUS_PAGE); })
+                     : engine::MenuCallback([](MenuItem*) { db()->playSE(SE_BUTTON_BACK); });
         auto* item = engine::MenuItemSprite::create(
             TitleCards::createPkgPage2MenuCard(pack.gameID, entry, true, j, unlocked,
                                                restoreSelection, nameScale),
@@ -271,14 +305,14 @@ void CollectionTitle::rebuildEntryPages(const CollectionPackage& pack, bool hasS
         const float h = item->getContentSize().height;
         item->setPosition(x, title_rules::entryCardY(y, h));
         y = title_rules::nextEntryCardY(y, h);
-        pageMenus[1]->addMenuItem(item, false);
+        page->addMenuItem(item, false);
         --j;
     }
-    pageMenus[1]->updateViewAndPosition();
+    page->updateViewAndPosition();
 }
 
-void CollectionTitle::restoreEntrySelection() {
-    CollectionScrollMenu* menu = pageMenus[db()->packMenuPage == 0 ? 0 : 1];
+void TitleEntryPages::restoreStoredSelection() {
+    CollectionScrollMenu* menu = getPage(db()->packMenuPage);
     Node* item = menu->getItemLayer()->getChildByTag(db()->packEntryIndex);
     if (!item) {
         return;
@@ -289,8 +323,8 @@ void CollectionTitle::restoreEntrySelection() {
     menu->setContentOffset(Vec2(0, offset), false);
 }
 
-void CollectionTitle::slideInCurrentPage() {
-    CollectionScrollMenu* page = pageMenus[currentPage == 0 ? 0 : 1];
+void TitleEntryPages::slideInCurrentPage() {
+    CollectionScrollMenu* page = getPage(currentPage);
     const float width = visible().width;
     bool fromLeft = std::rand() % 2 == 0;
     const auto& items = page->getItemLayer()->getChildren();
@@ -308,99 +342,17 @@ void CollectionTitle::slideInCurrentPage() {
     }
 }
 
-void CollectionTitle::onOpenEntry(MenuItem* item, int page) {
+void TitleEntryPages::onOpen(MenuItem* item, int page) {
     db()->playSE(SE_BUTTON_PRESS);
     currentPage = page;
     db()->packMenuPage = page;
-    pageMenus[0]->setVisible(false);
-    pageMenus[1]->setVisible(false);
+    pages[0]->setVisible(false);
+    pages[1]->setVisible(false);
     const int index = item->getTag();
     db()->packEntryIndex = index;
     const CollectionPackage* pack = db()->getPackage(shownPack);
     if (!pack || index < 0 || index >= static_cast<int>(pack->entries.size())) {
         return;
     }
-    enterMapMenu(db()->titleReturnMode, pack->entries[static_cast<std::size_t>(index)]);
-}
-
-void CollectionTitle::onLockedEntry(MenuItem*) { db()->playSE(SE_BUTTON_BACK); }
-
-// --- map grid ----------------------------------------------------------------------------------
-
-// Entries travel by value, as everywhere in the menus.
-void CollectionTitle::enterMapMenu(
-    int, ColPackNameID entry) {  // NOLINT(performance-unnecessary-value-param)
-    menuState = STATE_MAP_GRID;
-    if (pageMenus[0] && pageMenus[1]) {
-        pageMenus[0]->setVisible(false);
-        pageMenus[1]->setVisible(false);
-        tabBar->setVisible(false);
-    }
-    mapMenu->setVisible(true);
-    if (entry.worldIndex != shownWorld) {
-        rebuildMapGrid(entry);
-    }
-    mapMenu->setContentOffset(mapMenu->minContainerOffset(), false);
-    mapMenu->unblock();
-    growInMapGrid();
-}
-
-void CollectionTitle::rebuildMapGrid(const ColPackNameID& entry) {
-    mapMenu->clearMenu();
-    shownWorld = entry.worldIndex;
-    const int n = db()->getPackageLevelCount(entry);
-    const float width = visible().width;
-    mapMenu->setContentSize(title_rules::mapGridContentSize(n, width));
-    for (int i = 0; i < n; ++i) {
-        const bool done = db()->isLevelDone(entry, i);
-        Sprite* face = Sprite::createWithSpriteFrameName(MAP_FACE_FRAME);
-        face->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-        face->setColor(done ? MAP_DONE_FACE : MAP_OPEN_FACE);
-        Sprite* top = Sprite::createWithSpriteFrameName(MAP_TOP_FRAME);
-        top->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-        top->setColor(done ? MAP_DONE_TOP : MAP_OPEN_TOP);
-        Sprite* shadow = Sprite::createWithSpriteFrameName(MAP_SHADOW_FRAME);
-        shadow->setAnchorPoint(Vec2(0, 1));
-        shadow->setPosition(MAP_SHADOW_X, top->getContentSize().height + 1);
-        face->addChild(shadow, 0);
-        face->addChild(top, 1);
-        engine::Label* number =
-            engine::Label::createWithBMFont(MAP_NUMBER_FONT, std::to_string(i + 1));
-        number->setColor(tw::CREAM);
-        number->setPosition(top->getContentSize().width / 2, MAP_NUMBER_Y);
-        face->addChild(number, 2);
-        CollectionMenuItem* item = CollectionMenuItem::create(shadow, face);
-        if (!item) {
-            continue;
-        }
-        item->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-        item->setPosition(title_rules::mapButtonPosition(i, n, width));
-        item->setTag(i);
-        mapMenu->addMenuItem(item, false);
-    }
-    mapMenu->updateViewAndPosition();
-}
-
-void CollectionTitle::growInMapGrid() {
-    int i = 0;
-    for (Node* button : mapMenu->getItemLayer()->getChildren()) {
-        button->stopAllActions();
-        button->setScaleY(0);
-        button->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(title_rules::mapGrowDelay(i)),
-             engine::EaseExponentialOut::create(engine::ScaleTo::create(MAP_GROW, 1.0f))}));
-        ++i;
-    }
-}
-
-void CollectionTitle::onMapChosen(int tag) {
-    if (!mapMenu->touchEnabled) {
-        return;
-    }
-    mapMenu->block();
-    bars.topMenu->setEnabled(false);
-    bars.bottomMenu->setEnabled(false);
-    db()->mapIndex = tag;
-    db()->transferStartData();
-    startGameScene();
+    openEntry(pack->entries[static_cast<std::size_t>(index)]);
 }
