@@ -98,10 +98,25 @@ T* autoreleased(T* object, bool initialised = true) {
     return object;
 }
 
+template <typename T, typename... Args>
+T* createAndInit(Args&&... args);
+
+/// Lets createAndInit reach a constructor its class keeps private, so that only the class's own
+/// create() builds one: such a class declares `friend class engine::CreateAccess;`.
+class CreateAccess {
+    template <typename T, typename... Args>
+    friend T* createAndInit(Args&&... args);
+
+    template <typename T>
+    static T* construct() {
+        return new T();
+    }
+};
+
 /// Builds, initialises and autoreleases a T; null (and deleted) when init fails.
 template <typename T, typename... Args>
 T* createAndInit(Args&&... args) {
-    T* object = new T();
+    T* object = CreateAccess::construct<T>();
     if (object->init(std::forward<Args>(args)...)) {
         object->autorelease();
         return object;

@@ -99,12 +99,7 @@ TenTenScene* TenTenScene::createWith(const PreparedBoard* prepared,
     const bool built = layer->init();
     layer->prepared_ = nullptr;
     layer->resumed_ = nullptr;
-    if (!built) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return autoreleased(layer, built);
 }
 
 Scene* TenTenScene::createResumedScene(const GameInProgress::BlocktrisRun& run) {

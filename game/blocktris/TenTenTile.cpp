@@ -7,13 +7,7 @@
 using namespace engine;
 
 TenTenTile* TenTenTile::create(int look, int fadeStep) {
-    auto* tile = new TenTenTile();
-    if (!tile->init(look, fadeStep)) {
-        delete tile;
-        return nullptr;
-    }
-    tile->autorelease();
-    return tile;
+    return createAndInit<TenTenTile>(look, fadeStep);
 }
 
 bool TenTenTile::init(int look, int fadeStep) {

@@ -28,8 +28,7 @@ TenTenTileClearAction* TenTenTileClearAction::create(float delay, float duration
     action->shrinkTo_ = shrinkTo;
     action->pop_ = pop;
     action->initWithDuration(action->delay_ + action->motion_);
-    action->autorelease();
-    return action;
+    return autoreleased(action);
 }
 
 void TenTenTileClearAction::startWithTarget(Node* target) {

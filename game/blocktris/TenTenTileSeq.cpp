@@ -11,13 +11,8 @@ using namespace engine;
 TenTenTileSeq* TenTenTileSeq::createWithType(int type, int rotation, int slot, Callback drop,
                                              Callback move, float dragScale, int look) {
     auto* piece = new TenTenTileSeq();
-    if (!piece->initWithType(type, rotation, slot, std::move(drop), std::move(move), dragScale,
-                             look)) {
-        delete piece;
-        return nullptr;
-    }
-    piece->autorelease();
-    return piece;
+    return autoreleased(piece, piece->initWithType(type, rotation, slot, std::move(drop),
+                                                   std::move(move), dragScale, look));
 }
 
 bool TenTenTileSeq::initWithType(int type, int rot, int slot, Callback drop, Callback move,

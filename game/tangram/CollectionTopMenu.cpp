@@ -153,14 +153,9 @@ Node* flatPicture(const Color3B& colour, const char* icon, const Color3B& tint,
 CollectionTopMenu* CollectionTopMenu::create(DialogCallback undo, DialogCallback resetAll,
                                              DialogCallback useHint, DialogCallback pause,
                                              DialogCallback resume) {
-    auto* bar = new CollectionTopMenu();
-    if (bar->init(std::move(undo), std::move(resetAll), std::move(useHint), std::move(pause),
-                  std::move(resume))) {
-        bar->autorelease();
-        return bar;
-    }
-    delete bar;
-    return nullptr;
+    return engine::createAndInit<CollectionTopMenu>(std::move(undo), std::move(resetAll),
+                                                    std::move(useHint), std::move(pause),
+                                                    std::move(resume));
 }
 
 CollectionTopMenu::~CollectionTopMenu() = default;

@@ -101,6 +101,7 @@ public:
     ~CollectionTopMenu() override;
 
 protected:
+    friend class engine::CreateAccess;
     CollectionTopMenu() = default;
 
 private:

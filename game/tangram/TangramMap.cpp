@@ -64,15 +64,7 @@ const TangramMap::DrawnLooks::Look* keptLook(const TangramMap::DrawnLooks& kept,
 
 }  // namespace
 
-TangramMap* TangramMap::create() {
-    auto* map = new TangramMap();
-    if (map->init()) {
-        map->autorelease();
-        return map;
-    }
-    delete map;
-    return nullptr;
-}
+TangramMap* TangramMap::create() { return engine::createAndInit<TangramMap>(); }
 
 bool TangramMap::init() {
     if (!engine::Node::init()) {

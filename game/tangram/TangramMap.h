@@ -108,6 +108,7 @@ public:
     std::vector<TangramTile*> tiles;  ///< pieces of the last load, each retained by the map
 
 protected:
+    friend class engine::CreateAccess;
     TangramMap() = default;
 
 private:

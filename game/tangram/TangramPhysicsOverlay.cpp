@@ -57,13 +57,7 @@ TangramPhysicsOverlay* TangramPhysicsOverlay::attachTo(TangramMap* map, engine::
 }
 
 TangramPhysicsOverlay* TangramPhysicsOverlay::create(TangramMap* map) {
-    auto* overlay = new TangramPhysicsOverlay();
-    if (overlay->init(map)) {
-        overlay->autorelease();
-        return overlay;
-    }
-    delete overlay;
-    return nullptr;
+    return engine::createAndInit<TangramPhysicsOverlay>(map);
 }
 
 bool TangramPhysicsOverlay::init(TangramMap* map) {

@@ -31,6 +31,7 @@ public:
     void redraw();
 
 private:
+    friend class engine::CreateAccess;
     TangramPhysicsOverlay() = default;
     engine::Vec2 toBoard(float gx, float gy) const;
 

@@ -4,12 +4,7 @@ using engine::Vec2;
 
 CollectionMenuItem* CollectionMenuItem::create(engine::Node* shadow, engine::Node* face) {
     auto* item = new CollectionMenuItem();
-    if (!item->initItem(shadow, face)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return engine::autoreleased(item, item->initItem(shadow, face));
 }
 
 bool CollectionMenuItem::initItem(engine::Node* shadow, engine::Node* face) {

@@ -32,13 +32,8 @@ std::vector<scroll_menu::ChildBox> boxesOf(const Node* layer) {
 CollectionScrollMenu* CollectionScrollMenu::createSubmenu(const Vec2& position, int extraHeight,
                                                           float topInset, int usesPressItems,
                                                           const Size& viewSize) {
-    auto* menu = new CollectionScrollMenu();
-    if (!menu->init(position, extraHeight, topInset, usesPressItems, viewSize)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return engine::createAndInit<CollectionScrollMenu>(position, extraHeight, topInset,
+                                                       usesPressItems, viewSize);
 }
 
 bool CollectionScrollMenu::init(const Vec2& position, int extra, float inset, int pressItems,

@@ -69,6 +69,7 @@ public:
     bool touchEnabled = true;
 
 protected:
+    friend class engine::CreateAccess;
     CollectionScrollMenu() = default;
 
 private:

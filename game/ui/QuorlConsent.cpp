@@ -105,15 +105,7 @@ engine::Scene* QuorlConsent::createScene() {
     return scene;
 }
 
-QuorlConsent* QuorlConsent::create() {
-    auto* layer = new QuorlConsent();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+QuorlConsent* QuorlConsent::create() { return engine::createAndInit<QuorlConsent>(); }
 
 engine::Node* QuorlConsent::createRauteBackground(const Color3B& background, const Color3B& tiles) {
     return RauteBackground::create(background, tiles);

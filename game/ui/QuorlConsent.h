@@ -47,6 +47,7 @@ public:
     engine::Label* getLoadingLabel() const { return loadingLabel; }
 
 private:
+    friend class engine::CreateAccess;
     QuorlConsent() = default;
     void pollRegion();
     void pollHostReady();

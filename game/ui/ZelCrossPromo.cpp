@@ -70,13 +70,10 @@ bool ZelCrossPromo::isReady() {
 }
 
 ZelCrossPromo* ZelCrossPromo::getInstance(std::function<void()> onClose) {
-    auto* overlay = new ZelCrossPromo();
-    if (!overlay->init()) {
-        delete overlay;
-        return nullptr;
+    auto* overlay = engine::createAndInit<ZelCrossPromo>();
+    if (overlay) {
+        overlay->onClose = std::move(onClose);
     }
-    overlay->autorelease();
-    overlay->onClose = std::move(onClose);
     return overlay;
 }
 

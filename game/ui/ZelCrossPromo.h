@@ -41,6 +41,7 @@ public:
     void onNoThanks();
 
 private:
+    friend class engine::CreateAccess;
     ZelCrossPromo() = default;
     void close();
 
