@@ -21,6 +21,7 @@
 #include "engine/platform/BrowserPage.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Mp3Gapless.h"
+#include "engine/platform/SoundFileGate.h"
 
 namespace engine {
 namespace {
@@ -318,6 +319,8 @@ private:
             }
         } else if (!FileUtils::readWholeFile(path, bytes)) {
             logOnce("audio-load:" + file, "Audio: cannot read sound " + file);
+        } else if (admitSoundFile(bytes) == SoundFileKind::Unsupported) {
+            logOnce("audio-load:" + file, "Audio: not a sound file the game plays: " + file);
         } else if (!(chunk = decode(bytes))) {
             logOnce("audio-load:" + file,
                     "Audio: cannot load sound " + file + ": " + Mix_GetError());
