@@ -192,7 +192,10 @@ struct Settings::Impl {
 
     int quickCheck(std::string& error) {
         sqlite3_stmt* check = nullptr;
-        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+        // The full check, not quick_check: a key index that disagrees with its table passes
+        // the quick one, and a write through it is then lost. A store of a few hundred keys
+        // checks in well under a millisecond.
+        int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
         if (rc == SQLITE_OK) {
             rc = sqlite3_step(check);
             if (rc == SQLITE_ROW) {

@@ -373,6 +373,20 @@ TEST_F(SettingsTest, SalvageOfATableWhoseRowsComeRoundAgainEnds) {
     EXPECT_EQ(settings_->getIntegerForKey("after"), 1);
 }
 
+TEST_F(SettingsTest, AKeyIndexThatDisagreesWithItsTableIsDamageToo) {
+    // A file (found by fuzzing) whose table reads well and whose key index does not: a write
+    // through the index was acknowledged and then missing after a reopen.
+    writeBytes(dbPath(), readBytes(platform_test::fixture("index_disagrees.db")));
+    ASSERT_TRUE(settings_->open(dbPath()));
+    EXPECT_EQ(filesStartingWith(dir_.path(), "settings.db.corrupt-").size(), 1u);
+    EXPECT_EQ(settings_->getIntegerForKey("c.kv.tangram.h.q"), 5);  // its readable rows stay
+    settings_->setIntegerForKey("after", 1);
+    settings_->close();
+    ASSERT_TRUE(settings_->open(dbPath()));
+    EXPECT_EQ(settings_->getIntegerForKey("after"), 1);
+    EXPECT_EQ(settings_->getIntegerForKey("c.kv.tangram.version"), 2);
+}
+
 TEST_F(SettingsTest, FileThatCannotBeOpenedYetIsNeverWrittenOverWithDefaults) {
     writeDatabase(dbPath(), {{"level", 1}, {"exp", 8}, {"count", 6}, {"other", 3}});
     // A folder where the database's log must go: the file exists and is sound, but SQLite
