@@ -1,34 +1,24 @@
 #include "game/tangram/TangramScene.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
-#include "engine/platform/Settings.h"
-#include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
-#include "engine/render/DrawNode.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/TransitionFade.h"
 #include "engine/ui/MenuItem.h"
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
-#include "game/progress/LevelEndCount.h"
 #include "game/progress/SoundEffects.h"
 #include "game/tangram/CollectionTopMenu.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
+#include "game/tangram/TangramMapInProgress.h"
 #include "game/tangram/TangramPhysicsOverlay.h"
 #include "game/tangram/TangramSceneRules.h"
 #include "game/tangram/TangramSolveEffect.h"
+#include "game/tangram/TangramSolveRecord.h"
 #include "game/tangram/TangramTile.h"
-#include "game/tangram/TangramTray.h"
 #include "game/tangram/TangramWorld.h"
 #include "game/ui/SceneFlow.h"
 #include "game/ui/StoreRating.h"
@@ -37,11 +27,6 @@ namespace {
 // The screen's own colour, under everything.
 constexpr engine::Color4B kClearColour{183, 171, 161, 255};
 constexpr int kClearZ = 0;
-constexpr const char* kBackgroundImage = "BGTopStretchY.png";
-constexpr const char* kShadowFrame = "BGBottomShadow.png";
-constexpr int kShadowZ = 0;
-constexpr int kBorderLayerZ = 0;
-constexpr float kFixedPieceAway = -500;
 constexpr const char* kLevelEndTimer = "LEVEL_END_DELAY";
 constexpr const char* kMapNullEvent = "ERROR.MAPNULL";
 constexpr int kFreeButtonEvery = 3;
@@ -67,25 +52,6 @@ void selectedNames(std::string& pack, std::string& entry) {
     }
 }
 
-// The colours, decorations and tray order the stored map was shown with; what the state does
-// not say is left out and drawn anew.
-TangramMap::DrawnLooks drawnLooks(const GameInProgress::TangramRun& run) {
-    TangramMap::DrawnLooks looks;
-    for (const GameInProgress::TangramRun::Piece& piece : run.pieces) {
-        if (piece.colour >= 0 && piece.lookSeed > 0) {
-            looks.pieces.push_back({piece.id, piece.colour, piece.lookSeed});
-        }
-    }
-    looks.trayOrder = run.tray;
-    return looks;
-}
-
-float solvedShare(const TangramWorld* world) {
-    if (!world || world->getMapCount() <= 0) {
-        return 0.0f;
-    }
-    return static_cast<float>(world->getDoneCount()) / static_cast<float>(world->getMapCount());
-}
 }  // namespace
 
 // --- building ------------------------------------------------------------------------------------
@@ -106,11 +72,8 @@ bool TangramScene::init() {
     if (!engine::Scene::init()) {
         return false;
     }
-    resetList.clear();
-    undoHistory.clear();
     levelEnded = false;
     inputBlocked = false;
-    bannerHeight = 0;
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
@@ -119,38 +82,38 @@ bool TangramScene::init() {
         engine::ColorLayer::create(kClearColour, visible.width, visible.height);
     clear->setPosition(origin);
     addChild(clear, kClearZ);
-    buildBackground();
+    layout.buildBackground(*this);
 
     topBar = CollectionTopMenu::create(
         [this](engine::Node*) {
             CollectionDB::sharedDB()->playSE(SE_BUTTON_PRESS);
-            undoLastPiece();
+            moves.undoLast();
         },
-        [this](engine::Node*) { resetAllPieces(); }, [this](engine::Node*) { useHint(); },
+        [this](engine::Node*) { moves.resetAll(); }, [this](engine::Node*) { moves.useHint(); },
         [this](engine::Node*) { inputBlocked = true; },
         [this](engine::Node*) {
             // A dialog may close while the map is already solved.
             inputBlocked = levelEnded;
             // "Enable all" of the bar also lit undo with nothing to undo.
             if (!levelEnded) {
-                topBar->enableUndoButton(!undoHistory.empty());
+                topBar->enableUndoButton(moves.canUndo());
             }
         });
     if (!topBar) {
         return false;
     }
+    connectMoves();
     addChild(topBar, TOP_BAR_Z, TOP_BAR_TAG);
 
-    trayNode = engine::Node::create();
-    trayNode->setPosition(origin);
-    addChild(trayNode, TRAY_Z, TRAY_TAG);
+    layout.buildTray(*this);
 
     TangramDB* reg = TangramDB::getInstance();
     loadMap(reg->getActiveMap(), reg->getActiveWorld());
     if (!map) {
         return false;
     }
-    schedule([this](float) { checkBanner(); }, BANNER_TIMER);
+    schedule([this](float) { layout.followBanner(map, topBar->occupiedSize.height); },
+             BANNER_TIMER);
     return true;
 }
 
@@ -170,13 +133,15 @@ engine::Scene* TangramScene::createResumed(const GameInProgress::TangramRun& run
         return nullptr;
     }
     if (TangramMap* map = TangramDB::getInstance()->getActiveMap()) {
-        map->keepLooksForNextLoad(drawnLooks(run));
+        map->keepLooksForNextLoad(TangramMapInProgress::drawnLooks(run));
     }
     // Built with the store left alone until the pieces are back: the map's empty start must not
     // replace the stored state.
     auto* scene = new TangramScene();
     scene->restoring = true;
+    scene->moves.setQuiet(true);
     const bool built = scene->init() && scene->restoreMap(run);
+    scene->moves.setQuiet(false);
     scene->restoring = false;
     if (!built) {
         delete scene;
@@ -188,135 +153,17 @@ engine::Scene* TangramScene::createResumed(const GameInProgress::TangramRun& run
     return scene;
 }
 
-TangramTile* TangramScene::pieceWithId(int id) const {
-    if (!map) {
-        return nullptr;
-    }
-    const auto it = std::find_if(map->tiles.begin(), map->tiles.end(),
-                                 [id](const TangramTile* t) { return t->getTileId() == id; });
-    return it == map->tiles.end() ? nullptr : *it;
-}
-
-std::vector<TangramTile*> TangramScene::piecesById() const {
-    std::vector<TangramTile*> sorted = map ? map->tiles : std::vector<TangramTile*>{};
-    std::sort(sorted.begin(), sorted.end(), [](const TangramTile* a, const TangramTile* b) {
-        return a->getTileId() < b->getTileId();
-    });
-    return sorted;
-}
-
 bool TangramScene::restoreMap(const GameInProgress::TangramRun& run) {
-    if (!map || !map->getBoard() || run.fingerprint != fingerprint ||
-        run.pieces.size() != map->tiles.size()) {
+    if (!map || !TangramMapInProgress::placeStoredPieces(*map, run, fingerprint)) {
         return false;
     }
-    // Pieces are named by their map-file id: the tray order is not the stored order.
-    const std::vector<TangramTile*> pieces = piecesById();
-    bool fits = true;
-    // Hint pieces lie at their solution and are in no undo order; the others follow the order
-    // they were placed in, each tested as its drop was.
-    for (std::size_t i = 0; i < run.pieces.size() && fits; ++i) {
-        const GameInProgress::TangramRun::Piece& stored = run.pieces[i];
-        TangramTile* piece = pieces[i];
-        fits = stored.id == piece->getTileId();
-        if (!fits || !stored.placed) {
-            continue;
-        }
-        if (!piece->isEnabled() || piece->isLocked()) {
-            fits = false;
-        } else if (stored.byHint) {
-            const TangramGridPoint s = piece->getSolutionPos();
-            fits = static_cast<int>(std::trunc(s.x)) == stored.x &&
-                   static_cast<int>(std::trunc(s.y)) == stored.y;
-            if (fits) {
-                piece->placeTileAt(engine::Vec2(s.x, s.y), true);
-                piece->redrawTexture();
-            }
-        } else {
-            fits = std::count(run.undo.begin(), run.undo.end(), stored.id) == 1;
-        }
-    }
-    for (std::size_t k = 0; k < run.undo.size() && fits; ++k) {
-        TangramTile* piece = pieceWithId(run.undo[k]);
-        const auto stored = std::find_if(run.pieces.begin(), run.pieces.end(),
-                                         [id = run.undo[k]](const auto& p) { return p.id == id; });
-        fits = piece && stored != run.pieces.end() && stored->placed && !stored->byHint &&
-               piece->restorePlacement(stored->x, stored->y);
-    }
-    if (!fits) {
-        return false;
-    }
-    topBar->enableUndoButton(!undoHistory.empty() && !levelEnded);
-    lastStored = run;
+    topBar->enableUndoButton(moves.canUndo() && !levelEnded);
+    inProgress.storedAs(run);
     return true;
 }
 
 GameInProgress::TangramRun TangramScene::currentMap() const {
-    GameInProgress::TangramRun run;
-    const CollectionDB* db = CollectionDB::sharedDB();
-    run.page = db->packMenuPage;
-    run.pack = db->getParcelID();
-    run.entry = db->packEntryIndex;
-    run.map = db->mapIndex;
-    run.fingerprint = fingerprint;
-    if (!map) {
-        return run;
-    }
-    for (const TangramTile* piece : piecesById()) {
-        GameInProgress::TangramRun::Piece stored;
-        stored.id = piece->getTileId();
-        const bool fixed =
-            piece->getBoard() && piece->getBoard()->piece(piece->getBoardIndex()).fixed;
-        stored.placed = piece->isPlaced() && !fixed;
-        if (stored.placed) {
-            stored.byHint = piece->isLocked();
-            const engine::Vec2 at = piece->getPlacedPos();
-            stored.x = static_cast<int>(at.x);
-            stored.y = static_cast<int>(at.y);
-        }
-        stored.colour = piece->getColourIndex();
-        stored.lookSeed = piece->getLookSeed();
-        run.pieces.push_back(stored);
-    }
-    for (const TangramTile* piece : map->tiles) {
-        run.tray.push_back(piece->getTileId());
-    }
-    for (int index : undoHistory.items()) {
-        if (index >= 0 && index < static_cast<int>(map->tiles.size())) {
-            run.undo.push_back(map->tiles[static_cast<std::size_t>(index)]->getTileId());
-        }
-    }
-    return run;
-}
-
-int TangramScene::mapFingerprint() const {
-    // FNV-1a over what a placement depends on: each piece's shape, solution and fixed mark,
-    // in an order that does not depend on the load.
-    constexpr uint32_t FNV_OFFSET = 2166136261u;
-    constexpr uint32_t FNV_PRIME = 16777619u;
-    constexpr float SUBCELL = 16.0f;
-    const auto mix = [](uint32_t& hash, int value) {
-        hash = (hash ^ static_cast<uint32_t>(value)) * FNV_PRIME;
-    };
-    const TangramBoard* board = map ? map->getBoard() : nullptr;
-    if (!board) {
-        return 0;
-    }
-    std::vector<uint32_t> pieceHashes;
-    for (int i = 0; i < board->pieceCount(); ++i) {
-        const TangramBoard::Piece& piece = board->piece(i);
-        uint32_t hash = FNV_OFFSET;
-        for (int v : piece.points) mix(hash, v);
-        for (int v : piece.hull) mix(hash, v);
-        mix(hash, static_cast<int>(std::lround(piece.solution.x * SUBCELL)));
-        mix(hash, static_cast<int>(std::lround(piece.solution.y * SUBCELL)));
-        mix(hash, piece.fixed ? 1 : 0);
-        pieceHashes.push_back(hash);
-    }
-    std::sort(pieceHashes.begin(), pieceHashes.end());
-    uint32_t hash = FNV_OFFSET;
-    for (uint32_t h : pieceHashes) mix(hash, static_cast<int>(h));
-    return static_cast<int>(hash & 0x7fffffffu);
+    return TangramMapInProgress::snapshot(map, moves.undoOrder(), fingerprint);
 }
 
 void TangramScene::persistMap() {
@@ -331,33 +178,7 @@ void TangramScene::persistMap() {
                     [](const TangramTile* piece) { return piece->isDragging(); })) {
         return;
     }
-    GameInProgress::TangramRun run = currentMap();
-    if (run == lastStored && GameInProgress::stored() == GameInProgress::Game::TANGRAM) {
-        return;
-    }
-    GameInProgress::saveTangram(run);
-    lastStored = std::move(run);
-}
-
-void TangramScene::buildBackground() {
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    engine::Texture* texture = engine::TextureCache::getInstance()->addImage(kBackgroundImage);
-    if (!texture) {
-        return;  // logged by the cache; the clear colour shows instead
-    }
-    texture->setFilter(engine::TextureFilter::Linear);
-    texture->setWrap(engine::TextureWrap::Repeat, engine::TextureWrap::Repeat);
-    const engine::Size image = texture->getContentSize();
-    // Widened to the screen: the texture repeats across it.
-    background =
-        engine::Sprite::createWithTexture(texture, engine::Rect(0, 0, visible.width, image.height));
-    background->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-    background->setPosition(director->getVisibleOrigin());
-    if (image.height > 0) {
-        background->setScaleY(visible.height / image.height);
-    }
-    addChild(background, BACKGROUND_Z, BACKGROUND_TAG);
+    inProgress.store(currentMap());
 }
 
 TangramScene::~TangramScene() { setMap(nullptr); }
@@ -396,16 +217,15 @@ void TangramScene::setMap(TangramMap* newMap) {
     if (map) {
         TangramPhysicsOverlay::attachTo(map, this);
     }
+    moves.setMap(map);
     marker.detach();
-    resetList.clear();
-    undoHistory.clear();
     levelEnded = false;
 }
 
 // --- a map ---------------------------------------------------------------------------------------
 
 void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
-    resetList.clear();
+    moves.clear();
     levelEnded = false;
     mapFinished = false;
     if (!newMap || !mapWorld) {
@@ -432,9 +252,7 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
     }
 
     connectPieces();
-    trayNode->removeAllChildren();
-    borderLayer = engine::Node::create();
-    trayNode->addChild(borderLayer, kBorderLayerZ);
+    layout.resetTray();
     // A scene that has not let go of this map yet (still fading out) must not keep it.
     if (newMap->getParent()) {
         newMap->removeFromParent();
@@ -442,7 +260,7 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
     addChild(newMap, MAP_Z, MAP_TAG);
     marker.attachTo(map);
     sortTiles();
-    fingerprint = mapFingerprint();
+    fingerprint = TangramMapInProgress::fingerprintOf(map);
     persistMap();  // a new map is the game in progress from its first frame
 }
 
@@ -450,7 +268,7 @@ void TangramScene::connectPieces() {
     TangramTile::Callbacks callbacks;
     callbacks.inputBlocked = [this] { return inputBlocked; };
     callbacks.placedChanging = [this](TangramTile* piece, bool placed) {
-        onTilePlaced(piece, placed);
+        moves.onPlacedChanging(piece, placed);
     };
     callbacks.showMarker = [this](bool visible) { marker.setVisible(visible); };
     callbacks.moveMarker = [this](TangramTile* piece, int gx, int gy, bool valid) {
@@ -466,156 +284,27 @@ void TangramScene::sortTiles() {
     if (!map) {
         return;
     }
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    bannerHeight = ZelInterface::getBannerHeight();
-
-    int widest = 0, tallest = 0;
-    for (const TangramTile* t : map->tiles) {
-        if (!t->isEnabled()) {
-            continue;
-        }
-        widest = std::max(widest, t->getWidthCells());
-        tallest = std::max(tallest, t->getHeightCells());
-    }
-    const TangramTray tray(map->useableTileNumber(), map->tilesPerLine(), visible.width);
-    const float scale = tray.pieceScale(std::max(widest, tallest));
-    const float side = tray.slotSide();
-    std::size_t slot = 0;
-    for (TangramTile* piece : map->tiles) {
-        if (piece->isEnabled() && slot < tray.slots().size()) {
-            const engine::Vec2 at = tray.slots()[slot++];
-            piece->setScale(scale);
-            piece->setPosition(
-                tray.piecePosition(at, piece->getWidthCells(), piece->getHeightCells(), scale));
-            piece->setTraySlot(engine::Rect(at, engine::Size(side, side)));
-        } else {
-            piece->setPosition(kFixedPieceAway, kFixedPieceAway);
-        }
-        piece->setTag(TILE_TAG_BASE + piece->getTileId());
-        if (!piece->getParent()) {
-            trayNode->addChild(piece, TangramTile::kTrayZ);
-        }
-    }
-
-    if (borderLayer) {
-        borderLayer->removeAllChildren();
-    }
-    trayHeight = tray.height();
-    trayNode->setContentSize(engine::Size(tray.width(), tray.height()));
-    trayNode->setPositionY(origin.y + static_cast<float>(bannerHeight));
-    placeMapAndBackdrop(0);
-    for (TangramTile* piece : map->tiles) {
-        piece->addTileBordersToNode(borderLayer, map->getScale());
-    }
-
+    layout.layOut(*map, topBar->occupiedSize.height);
     topBar->enableUndoButton(false);
-    engine::Sprite* shadow = engine::Sprite::createWithSpriteFrameName(kShadowFrame);
-    shadow->setAnchorPoint(engine::Vec2(0, 1));
-    shadow->setPosition(0, tray.height());
-    if (shadow->getContentSize().width > 0) {
-        shadow->setScaleX(visible.width / shadow->getContentSize().width);
-    }
-    trayNode->addChild(shadow, kShadowZ);
-    undoHistory.clear();
+    moves.clear();
     map->makeMapBorder();
-}
-
-void TangramScene::placeMapAndBackdrop(float minAxisScale) {
-    if (!map) {
-        return;
-    }
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const float barHeight = topBar->occupiedSize.height;
-    const TangramTray::MapPlacement placement =
-        TangramTray::placeMap(engine::Rect(trayNode->getPosition(), trayNode->getContentSize()),
-                              visible.height, barHeight, map->getContentSize(), minAxisScale);
-    map->setPosition(placement.centre);
-    map->setScale(placement.scale);
-    if (background) {
-        float y = 0, scaleY = 1;
-        TangramTray::backdropSpan(placement, visible.height, barHeight,
-                                  background->getContentSize().height, y, scaleY);
-        background->setPositionY(y);
-        background->setScaleY(scaleY);
-    }
-}
-
-void TangramScene::checkBanner() {
-    const int height = ZelInterface::getBannerHeight();
-    if (height <= bannerHeight) {
-        return;
-    }
-    bannerHeight = height;
-    trayNode->setPositionY(engine::Director::getInstance()->getVisibleOrigin().y +
-                           static_cast<float>(height));
-    placeMapAndBackdrop(TangramTray::MIN_BANNER_SCALE);
-    if (map) {
-        for (TangramTile* piece : map->tiles) {
-            piece->recalcPos();
-        }
-    }
 }
 
 // --- bookkeeping
 // -----------------------------------------------------------------------------------
 
-int TangramScene::indexOf(const TangramTile* piece) const {
-    if (!map) {
-        return -1;
-    }
-    const auto it = std::find(map->tiles.begin(), map->tiles.end(), piece);
-    return it == map->tiles.end() ? -1 : static_cast<int>(it - map->tiles.begin());
-}
-
-void TangramScene::onTilePlaced(TangramTile* piece, bool placed) {
-    if (placed && !restoring) {
-        CollectionDB::sharedDB()->playSE(SE_PLACE_PIECE);
-    }
-    if (!piece || piece->isLocked() || !map) {
-        return;
-    }
-    int onMap = 0, notEnabled = 0;
-    for (const TangramTile* t : map->tiles) {
-        if (t->isPlaced() && t->isEnabled()) {
-            ++onMap;
-        }
-        if (!t->isEnabled()) {
-            ++notEnabled;
-        }
-    }
-    const int count = placed ? onMap + 1 : onMap - 1;
-    topBar->enableUndoButton(count > 0);
-    const int index = indexOf(piece);
-    if (placed) {
-        if (index >= 0) {
-            undoHistory.push(index);
-        }
-        if (onMap + 1 + notEnabled >= static_cast<int>(map->tiles.size())) {
-            callLevelEnd();
-        }
-    } else {
-        undoHistory.removeAll(index);
-    }
-}
-
-void TangramScene::addToResetList(TangramTile* piece) {
-    if (!piece) {
-        return;
-    }
-    if (std::find(resetList.begin(), resetList.end(), piece) == resetList.end()) {
-        resetList.push_back(piece);
-    }
-}
-
-void TangramScene::sendBackResetList() {
-    // Copied first: sending a piece back reports to this scene.
-    const std::vector<TangramTile*> pending(resetList.rbegin(), resetList.rend());
-    resetList.clear();
-    for (TangramTile* piece : pending) {
-        piece->resetPosition(true);
-    }
+void TangramScene::connectMoves() {
+    TangramMoves::Callbacks callbacks;
+    callbacks.undoAvailable = [this](bool on) { topBar->enableUndoButton(on); };
+    callbacks.moved = [this] { persistMap(); };
+    callbacks.solved = [this] { callLevelEnd(); };
+    callbacks.hintSpent = [this] {
+        CollectionDB* db = CollectionDB::sharedDB();
+        db->setHintNumber(db->getHintNumber() - 1);
+        topBar->updateHintDisplay();
+        checkGameEnd();
+    };
+    moves.setCallbacks(std::move(callbacks));
 }
 
 void TangramScene::checkGameEnd() {
@@ -627,82 +316,7 @@ void TangramScene::checkGameEnd() {
     }
 }
 
-void TangramScene::undoLastPiece() {
-    if (!map || undoHistory.empty()) {
-        return;
-    }
-    const int index = undoHistory.popLast();
-    if (index >= 0 && index < static_cast<int>(map->tiles.size())) {
-        map->tiles[static_cast<std::size_t>(index)]->resetPosition(true);
-    }
-    if (undoHistory.empty()) {
-        topBar->enableUndoButton(false);
-    }
-    persistMap();
-}
-
-void TangramScene::resetAllPieces() {
-    undoHistory.clear();
-    if (map) {
-        for (TangramTile* t : map->tiles) {
-            if (t->isEnabled() && t->isPlaced()) {
-                t->resetPosition(true);
-            }
-        }
-    }
-    topBar->enableUndoButton(false);
-    persistMap();
-}
-
-void TangramScene::useHint() {
-    if (!map || map->tiles.empty()) {
-        return;
-    }
-    auto candidates = [this](bool placedOnes) {
-        std::vector<int> found;
-        for (std::size_t i = 0; i < map->tiles.size(); ++i) {
-            const TangramTile* t = map->tiles[i];
-            if (!t->isEnabled() || t->isPlaced() != placedOnes) {
-                continue;
-            }
-            if (placedOnes) {
-                const TangramGridPoint s = t->getSolutionPos();
-                const engine::Vec2 solution(std::trunc(s.x), std::trunc(s.y));
-                if (t->getPlacedPos() == solution) {
-                    continue;
-                }
-            }
-            found.push_back(static_cast<int>(i));
-        }
-        return found;
-    };
-    const auto draw = [] { return std::rand(); };
-    int index = tangram_rules::pickByDraw(candidates(false), draw);
-    if (index < 0) {
-        index = tangram_rules::pickByDraw(candidates(true), draw);
-    }
-    if (index < 0) {
-        return;
-    }
-
-    TangramTile* piece = map->tiles[static_cast<std::size_t>(index)];
-    undoHistory.removeAll(index);
-    const TangramGridPoint solution = piece->getSolutionPos();
-    for (TangramTile* blocker :
-         map->hintBlockers(piece, static_cast<int>(solution.x), static_cast<int>(solution.y))) {
-        addToResetList(blocker);
-    }
-    piece->placeTileAt(engine::Vec2(solution.x, solution.y), true);
-    piece->redrawTexture();
-    sendBackResetList();
-    topBar->enableUndoButton(!undoHistory.empty());
-    // The move is stored before the hint is spent: a kill in between costs the player nothing.
-    persistMap();
-    CollectionDB* db = CollectionDB::sharedDB();
-    db->setHintNumber(db->getHintNumber() - 1);
-    topBar->updateHintDisplay();
-    checkGameEnd();
-}
+void TangramScene::useHint() { moves.useHint(); }
 
 // --- solved
 // ----------------------------------------------------------------------------------------
@@ -712,7 +326,7 @@ void TangramScene::callLevelEnd() {
         return;
     }
     levelEnded = true;
-    sendLevelEndAnalytics();
+    TangramSolveRecord::countFinished();
     CollectionDB::sharedDB()->playSE(SE_LEVEL_SUCCESS);
     if (map && map->getBoardNode()) {
         removeChildByTag(SHINE_TAG);
@@ -726,50 +340,26 @@ void TangramScene::callLevelEnd() {
     inputBlocked = true;
 }
 
-void TangramScene::sendLevelEndAnalytics() {
-    const LevelEndCount count = LevelEndCount::record(FinishedGame::TANGRAM);
-    if (const char* event = tangram_rules::levelEndMilestone(count.doneBefore)) {
-        ZelInterface::sendFBEvent(event);
-    }
-    if (count.milestoneReached) {
-        ZelInterface::sendFBEvent(LevelEndCount::MILESTONE_EVENT);
-    }
-}
-
 void TangramScene::showLevelEndPanel() {
     if (map) {
         for (TangramTile* t : map->tiles) {
             t->removeBorders();
         }
     }
-    if (borderLayer) {
-        borderLayer->removeAllChildren();
-    }
-    TangramDB* reg = TangramDB::getInstance();
-    TangramWorld* active = reg->getActiveWorld();
-    const float before = solvedShare(active);
-    int reward = 0;
-    if (map && active && !map->isDone(active->getName())) {
-        reward = reg->getActiveMapExp();
-        map->setDone(active->getName());
-    }
+    layout.clearBorders();
+    const TangramSolveRecord record = TangramSolveRecord::book(map);
     // Solved and stored as solved: a kill from here on comes back to the title.
     mapFinished = true;
-    GameInProgress::clear();
-    float after = solvedShare(active);
     const bool interstitial = ZelInterface::showInstertial();
-    const bool worldCompleted = after >= 1.0f && before != 1.0f;
-    if (worldCompleted) {
-        after = 1.0f;
-    }
     CollectionTopMenu::DialogCallback next;
-    if (worldCompleted) {
+    if (record.worldCompleted) {
         next = [this](engine::Node* sender) { onWorldCompleted(sender); };
     } else {
         next = [this](engine::Node* sender) { onNextMap(sender); };
     }
-    engine::Node* panel = topBar->showLevelEnd(std::move(next), reward, before, after,
-                                               static_cast<int>(trayHeight), interstitial);
+    engine::Node* panel =
+        topBar->showLevelEnd(std::move(next), record.reward, record.before, record.after,
+                             static_cast<int>(layout.getTrayHeight()), interstitial);
     panel->setPosition(visibleCentre());
     removeChildByTag(LEVEL_END_TAG);
     addChild(panel, LEVEL_END_Z, LEVEL_END_TAG);
@@ -850,8 +440,8 @@ void TangramScene::deviceBackPressed() {
     if (levelEnded && map) {
         return;
     }
-    if (map && !undoHistory.empty()) {
-        undoLastPiece();
+    if (map && moves.canUndo()) {
+        moves.undoLast();
         return;
     }
     goToTitle(SceneFlow::Screen::TITLE_MAP_GRID);

@@ -1,16 +1,18 @@
 #pragma once
 // The Tangram play screen. It owns the top bar, the tray of pieces and the map being played
-// (whose board holds the placement rule), and the bookkeeping the pieces report to:
-// placed pieces and their undo order, hints, the solve sequence, the level-end panel and the
-// way on to the next map or back to the title. (Layout arithmetic in TangramTray, the undo
-// order in TangramUndoHistory, small rules in TangramSceneRules, the sweep in
-// TangramSolveEffect.)
+// (whose board holds the placement rule), and runs the solve sequence, the level-end panel and
+// the way on to the next map or back to the title. (The moves the pieces report in
+// TangramMoves, where things go in TangramPlayLayout, the stored map in progress in
+// TangramMapInProgress, what a solve books in TangramSolveRecord, small rules in
+// TangramSceneRules, the sweep in TangramSolveEffect.)
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "game/progress/GameInProgress.h"
 #include "game/tangram/TangramLandingMarker.h"
-#include "game/tangram/TangramUndoHistory.h"
+#include "game/tangram/TangramMapInProgress.h"
+#include "game/tangram/TangramMoves.h"
+#include "game/tangram/TangramPlayLayout.h"
 #include "game/ui/BackKeyListener.h"
 #include "game/ui/SceneFlow.h"
 
@@ -77,35 +79,22 @@ public:
     /// Lays out the tray, the map and the backdrop for the current map.
     void sortTiles();
 
-    /// Bookkeeping called by a piece just before its placed flag changes.
-    void onTilePlaced(TangramTile* piece, bool placed);
-    /// Appends `piece` to the pieces to send back after a hint, once.
-    void addToResetList(TangramTile* piece);
-    const std::vector<TangramTile*>& getResetList() const { return resetList; }
-    /// Sends every piece of the reset list back (animated, last first) and empties it.
-    void sendBackResetList();
+    const std::vector<TangramTile*>& getResetList() const { return moves.getResetList(); }
     /// Solved when every piece is placed, locked or fixed.
     void checkGameEnd();
     /// The solve sequence: analytics, sound, sweep, then (after 2 s) rating prompt and panel.
     void callLevelEnd();
     bool isLevelEnded() const { return levelEnded; }
     /// Indexes (in the map's pieces) in the order they were placed.
-    const std::vector<int>& getUndoHistory() const { return undoHistory.items(); }
+    const std::vector<int>& getUndoHistory() const { return moves.undoOrder(); }
     /// The map in progress as it stands: selection, placed pieces, undo order.
     GameInProgress::TangramRun currentMap() const;
-    /// A number that changes when the map file's pieces change.
-    int mapFingerprint() const;
     /// Stores the map in progress when it changed since the last store and no piece is in a
     /// finger (a half move is never stored); called at the end of every move.
     void persistMap();
 
-    // What the top bar's buttons do.
-    /// Takes the last placed piece back to the tray.
-    void undoLastPiece();
-    /// Takes every placed piece back to the tray.
-    void resetAllPieces();
-    /// Places one piece at its solution, spending a hint; nothing (and nothing spent) when
-    /// every movable piece already lies at its solution.
+    /// The top bar's hint button: places one piece at its solution, spending a hint; nothing (and
+    /// nothing spent) when every movable piece already lies at its solution.
     void useHint();
 
     /// The back key: closes a dialog or the panel, undoes, or goes back to the map grid.
@@ -121,21 +110,18 @@ public:
     void setInputBlocked(bool blocked) { inputBlocked = blocked; }
 
     CollectionTopMenu* getTopBar() const { return topBar; }
-    engine::Node* getTrayNode() const { return trayNode; }
+    engine::Node* getTrayNode() const { return layout.getTrayNode(); }
     /// Height of the tray the last layout made.
-    float getTrayHeight() const { return trayHeight; }
-    int getBannerHeight() const { return bannerHeight; }
+    float getTrayHeight() const { return layout.getTrayHeight(); }
+    int getBannerHeight() const { return layout.getBannerHeight(); }
 
 protected:
     TangramScene() = default;
 
 private:
-    int indexOf(const TangramTile* piece) const;
-    void buildBackground();
-    void placeMapAndBackdrop(float minAxisScale);
-    void checkBanner();
+    /// What the moves tell the top bar, the store and the solve sequence.
+    void connectMoves();
     void showLevelEndPanel();
-    void sendLevelEndAnalytics();
     void onNextMap(engine::Node* sender);
     void onWorldCompleted(engine::Node* sender);
     /// Closes the panel and gives input and the top bar back.
@@ -145,31 +131,23 @@ private:
     void goToTitle(SceneFlow::Screen title);
     /// What the map's pieces ask and tell this screen.
     void connectPieces();
-    TangramTile* pieceWithId(int id) const;
-    /// The map's pieces by map-file id, the order the map in progress is stored in.
-    std::vector<TangramTile*> piecesById() const;
     /// Places the stored pieces: hints first, then in undo order; false when one does not fit.
     bool restoreMap(const GameInProgress::TangramRun& run);
 
-    std::vector<TangramTile*> resetList;
     CollectionTopMenu* topBar = nullptr;
     TangramLandingMarker marker;
     BackKeyListener backKey;
     bool levelEnded = false;
     TangramMap* map = nullptr;
-    engine::Node* borderLayer = nullptr;
-    engine::Node* trayNode = nullptr;
-    engine::Sprite* background = nullptr;
-    int bannerHeight = 0;
+    TangramPlayLayout layout;
     bool inputBlocked = false;
-    TangramUndoHistory undoHistory;
-    float trayHeight = 0;
+    TangramMoves moves;
     bool leaving = false;  // a scene change to the title is under way
     /// The map is stored as solved: nothing of it is left to resume.
     bool mapFinished = false;
-    /// Placing stored pieces: no sounds, no stores.
+    /// Placing stored pieces: no stores (and the moves make no sound).
     bool restoring = false;
-    GameInProgress::TangramRun lastStored;
-    /// mapFingerprint() of the loaded map.
+    TangramMapInProgress inProgress;
+    /// TangramMapInProgress::fingerprintOf the loaded map.
     int fingerprint = 0;
 };
