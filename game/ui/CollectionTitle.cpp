@@ -70,13 +70,7 @@ CollectionDB* db() { return CollectionDB::sharedDB(); }
 engine::Scene* CollectionTitle::createScene(int mode) { return create(mode); }
 
 CollectionTitle* CollectionTitle::create(int mode) {
-    auto* title = new CollectionTitle();
-    if (!title->init(mode)) {
-        delete title;
-        return nullptr;
-    }
-    title->autorelease();
-    return title;
+    return engine::createAndInit<CollectionTitle>(mode);
 }
 
 CollectionTitle::~CollectionTitle() = default;

@@ -122,6 +122,7 @@ public:
     int getCurrentPage() const { return entryPages.getCurrentPage(); }
 
 protected:
+    friend class engine::CreateAccess;
     CollectionTitle() = default;
 
 private:
