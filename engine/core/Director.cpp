@@ -168,7 +168,6 @@ void Director::step(float dt) {
     }
     AutoreleasePool::instance().drain();
     ++frameCount_;
-    totalTime_ += dt;
 }
 
 }  // namespace engine

@@ -40,7 +40,6 @@ public:
     void setFrameSize(const Size& pixels);
     const Size& getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
-    ResolutionPolicy getResolutionPolicy() const { return policy_; }
     /// The design size (1080 by 1920 for the game).
     const Size& getWinSize() const { return designSize_; }
     /// The part of the design space on screen that the scenes lay out for, and its bottom-left
@@ -78,8 +77,6 @@ public:
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
-    void setDisplayStats(bool on) { displayStats_ = on; }
-    bool isDisplayStats() const { return displayStats_; }
     /// Runs one frame of `dt` seconds; does nothing while the animation is stopped.
     void step(float dt);
     /// Seconds of game time before a frame must run so the screen stays right: 0 while
@@ -88,7 +85,6 @@ public:
     /// Timers that poll every frame do not count: the loop may run them at a slower idle rate.
     double secondsUntilFrameNeeded() const;
     uint64_t getFrameCount() const { return frameCount_; }
-    double getTotalTime() const { return totalTime_; }
     /// Asks the program to end after this frame ("Close App?" answered yes).
     void end() { endRequested_ = true; }
     bool isEndRequested() const { return endRequested_; }
@@ -130,12 +126,10 @@ private:
     ResolutionPolicy policy_ = ResolutionPolicy::FIXED_WIDTH;
     double animationInterval_ = 1.0 / 60.0;
     bool animating_ = true;
-    bool displayStats_ = false;
     bool endRequested_ = false;
     bool lastFrameDrawn_ = false;
     uint64_t frameCount_ = 0;
     uint64_t drawnFrames_ = 0;
-    double totalTime_ = 0.0;
     static bool s_needsRedraw;
 };
 

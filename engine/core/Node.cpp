@@ -82,13 +82,6 @@ Node* Node::getChildByTag(int tag) const {
     return nullptr;
 }
 
-Node* Node::getChildByName(const std::string& name) const {
-    for (Node* child : children_) {
-        if (child->name_ == name) return child;
-    }
-    return nullptr;
-}
-
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
@@ -312,10 +305,6 @@ AffineTransform Node::getNodeToParentTransform() const {
     if (anchor.x != 0.0f || anchor.y != 0.0f)
         m = m * AffineTransform::translation(-anchor.x, -anchor.y);
     return m;
-}
-
-AffineTransform Node::getParentToNodeTransform() const {
-    return getNodeToParentTransform().inverse();
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {

@@ -32,7 +32,6 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
     const std::vector<Node*>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
@@ -72,7 +71,6 @@ public:
     const Size& getContentSize() const { return contentSize_; }
     /// When true the position names the bottom-left corner whatever the anchor (scenes, layers).
     void setIgnoreAnchorPointForPosition(bool ignore);
-    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     virtual void setScale(float scale);
     void setScale(float scaleX, float scaleY);
     virtual void setScaleX(float scaleX);
@@ -94,7 +92,6 @@ public:
     const std::string& getName() const { return name_; }
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
-    uint64_t getOrderOfArrival() const { return orderOfArrival_; }
     virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
     /// True when this node and all its ancestors are visible.
@@ -107,15 +104,12 @@ public:
     const Color3B& getDisplayedColor() const { return displayedColor_; }
     /// When enabled, this node's displayed opacity multiplies into its children's.
     void setCascadeOpacityEnabled(bool enabled);
-    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeColorEnabled(bool enabled);
-    bool isCascadeColorEnabled() const { return cascadeColor_; }
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
     // --- transforms --------------------------------------------------------------------------
     AffineTransform getNodeToParentTransform() const;
-    AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
     /// World point (design units) to this node's space, origin at its bottom-left corner.
@@ -180,8 +174,6 @@ public:
     virtual bool inspectText(std::string& text) const { return false; }
 
     // --- user data -------------------------------------------------------------------------------
-    void setUserData(void* data) { userData_ = data; }
-    void* getUserData() const { return userData_; }
 
     /// Makes this node cover the design area with its corner at the origin (scenes, layers).
     void fillDesignArea();
@@ -192,7 +184,6 @@ public:
 protected:
     /// Raises the Director's redraw-needed flag.
     static void markDirty();
-    void setParent(Node* parent) { parent_ = parent; }
     void insertChild(Node* child, int z);
     void detachChild(Node* child, std::size_t index, bool cleanup);
     bool refuseTreeChangeWhileVisiting() const;
@@ -222,7 +213,6 @@ protected:
     uint8_t displayedOpacity_ = 255;
     Color3B color_;
     Color3B displayedColor_;
-    void* userData_ = nullptr;
 
 private:
     uint8_t parentDisplayedOpacity() const;

@@ -39,7 +39,6 @@ public:
     /// True when something must run every frame: a per-frame update() of a running node, or a
     /// system update.
     bool hasPerFrameUpdates() const;
-    void setTimeScale(float scale) { timeScale_ = scale; }
 
 private:
     struct Timer {

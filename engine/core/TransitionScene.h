@@ -18,8 +18,6 @@ public:
     void visit(Renderer& renderer, const AffineTransform& parentTransform,
                uint32_t parentFlags) override;
 
-    Scene* getInScene() const { return inScene_; }
-    Scene* getOutScene() const { return outScene_; }
     float getDuration() const { return duration_; }
     /// Progress 0..1 of the transition.
     float getProgress() const;

@@ -134,7 +134,6 @@ void EventDispatcher::dispatchTouchBegan(Touch* touch) {
     for (EventListener* base : ordered) {
         auto* l = static_cast<EventListenerTouchOneByOne*>(base);
         if (!canDeliver(l) || !l->onTouchBegan) continue;
-        event.setCurrentTarget(l->node_);
         const bool claimed = l->onTouchBegan(touch, &event);
         if (claimed && !l->removed_) {
             if (!l->hasClaimed(touch)) l->claimed_.push_back(touch);
@@ -182,7 +181,6 @@ void EventDispatcher::dispatchClaimed(Touch* touch, Phase phase) {
         // put things back; moves are dropped.
         if (l->removed_) continue;
         if (phase == Phase::MOVED && !canDeliver(l)) continue;
-        event.setCurrentTarget(l->node_);
         switch (phase) {
             case Phase::MOVED:
                 if (l->onTouchMoved) l->onTouchMoved(touch, &event);
@@ -231,7 +229,6 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     for (EventListener* base : ordered) {
         auto* l = static_cast<EventListenerKeyboard*>(base);
         if (!canDeliver(l)) continue;
-        event.setCurrentTarget(l->node_);
         auto& handler = pressed ? l->onKeyPressed : l->onKeyReleased;
         if (handler) handler(key, &event);
         if (event.isStopped()) break;

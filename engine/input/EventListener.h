@@ -15,12 +15,8 @@ class Touch;
 class EventListener : public Ref {
 public:
     enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD };
-    Type getType() const { return type_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    Node* getNode() const { return node_; }
-    int getFixedPriority() const { return fixedPriority_; }
-    bool isRegistered() const { return registered_; }
 
 protected:
     explicit EventListener(Type type) : type_(type) {}
@@ -41,7 +37,6 @@ public:
     static EventListenerTouchOneByOne* create();
     /// A swallowing listener that claims a touch keeps it from every listener below it.
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
-    bool isSwallowTouches() const { return swallow_; }
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;

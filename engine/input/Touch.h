@@ -6,12 +6,9 @@ namespace engine {
 
 class Touch {
 public:
-    Touch(int id, const Vec2& location)
-        : id_(id), start_(location), previous_(location), location_(location) {}
+    Touch(int id, const Vec2& location) : id_(id), previous_(location), location_(location) {}
     int getID() const { return id_; }
     const Vec2& getLocation() const { return location_; }
-    const Vec2& getPreviousLocation() const { return previous_; }
-    const Vec2& getStartLocation() const { return start_; }
     Vec2 getDelta() const { return location_ - previous_; }
     /// Moves the finger; the old location becomes the previous one.
     void moveTo(const Vec2& location) {
@@ -21,7 +18,6 @@ public:
 
 private:
     int id_;
-    Vec2 start_;
     Vec2 previous_;
     Vec2 location_;
 };

@@ -18,9 +18,7 @@ public:
     void setStencil(Node* stencil);
     /// 1 (the default) uses every drawn stencil pixel; lower values drop those with alpha <= it.
     void setAlphaThreshold(float threshold);
-    float getAlphaThreshold() const { return alphaThreshold_; }
     void setInverted(bool inverted);
-    bool isInverted() const { return inverted_; }
 
     void visit(Renderer& renderer, const AffineTransform& parentTransform,
                uint32_t parentFlags) override;

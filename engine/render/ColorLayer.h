@@ -13,7 +13,6 @@ public:
     bool initWithColor(const Color4B& color, float width, float height);
 
     void setBlendFunc(const BlendFunc& blend);
-    const BlendFunc& getBlendFunc() const { return blend_; }
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
 
 protected:

@@ -26,10 +26,8 @@ public:
     void drawLine(const Vec2& from, const Vec2& to, const Color4F& color);
     void clear();
 
-    void setLineWidth(float width) { lineWidth_ = width; }
     float getLineWidth() const { return lineWidth_; }
     void setBlendFunc(const BlendFunc& blend);
-    const BlendFunc& getBlendFunc() const { return blend_; }
     /// Triangle corners in node space, three per triangle.
     std::size_t getTriangleCount() const { return vertices_.size() / 3; }
     /// Smallest rectangle holding everything drawn (node space).

@@ -41,31 +41,6 @@ bool GradientLayer::initWithColors(const Color4B& start, const Color4B& end, con
     return true;
 }
 
-void GradientLayer::setStartColor(const Color3B& color) {
-    startColor_ = color;
-    markDirty();
-}
-void GradientLayer::setEndColor(const Color3B& color) {
-    endColor_ = color;
-    markDirty();
-}
-void GradientLayer::setStartOpacity(uint8_t opacity) {
-    startOpacity_ = opacity;
-    markDirty();
-}
-void GradientLayer::setEndOpacity(uint8_t opacity) {
-    endOpacity_ = opacity;
-    markDirty();
-}
-void GradientLayer::setVector(const Vec2& vector) {
-    vector_ = vector;
-    markDirty();
-}
-void GradientLayer::setCompressedInterpolation(bool on) {
-    compressed_ = on;
-    markDirty();
-}
-
 // Each corner's share of the start colour is its position along the unit vector, mapped
 // from [-sqrt2, sqrt2] (corners of a unit square around the centre) to [0, 1].
 void GradientLayer::cornerColors(Color4B out[4]) const {

@@ -11,20 +11,6 @@ public:
     static GradientLayer* create(const Color4B& start, const Color4B& end, const Vec2& vector);
     bool initWithColors(const Color4B& start, const Color4B& end, const Vec2& vector);
 
-    void setStartColor(const Color3B& color);
-    void setEndColor(const Color3B& color);
-    void setStartOpacity(uint8_t opacity);
-    void setEndOpacity(uint8_t opacity);
-    const Color3B& getStartColor() const { return startColor_; }
-    const Color3B& getEndColor() const { return endColor_; }
-    uint8_t getStartOpacity() const { return startOpacity_; }
-    uint8_t getEndOpacity() const { return endOpacity_; }
-    void setVector(const Vec2& vector);
-    const Vec2& getVector() const { return vector_; }
-    /// When on (the default), a diagonal vector still reaches both colours at the corners.
-    void setCompressedInterpolation(bool on);
-    bool isCompressedInterpolation() const { return compressed_; }
-
 protected:
     GradientLayer() = default;
     void cornerColors(Color4B out[4]) const override;

@@ -199,11 +199,6 @@ void Label::setDimensions(float width, float height) {
     relayout();
 }
 
-void Label::setMaxLineWidth(float width) {
-    maxLineWidth_ = width;
-    relayout();
-}
-
 void Label::setAlignment(TextHAlignment h) { setAlignment(h, vAlignment_); }
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {

@@ -40,25 +40,13 @@ public:
     }
     /// Colour of the glyphs (multiplied with the node colour and opacity).
     void setTextColor(const Color4B& color);
-    const Color4B& getTextColor() const { return textColor_; }
     /// TrueType only: an outline of `size` units around the glyphs.
     void enableOutline(const Color4B& color, int size);
     void disableOutline();
 
     void setDimensions(float width, float height);
-    const Size& getDimensions() const { return dimensions_; }
-    void setWidth(float width) { setDimensions(width, dimensions_.height); }
-    /// Wraps at `width` without fixing the label's width.
-    void setMaxLineWidth(float width);
     void setAlignment(TextHAlignment h);
     void setAlignment(TextHAlignment h, TextVAlignment v);
-    void setHorizontalAlignment(TextHAlignment h) { setAlignment(h, vAlignment_); }
-    void setVerticalAlignment(TextVAlignment v) { setAlignment(hAlignment_, v); }
-    TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
-    TextVAlignment getVerticalAlignment() const { return vAlignment_; }
-    float getFontSize() const { return fontSize_; }
-    const std::string& getFontFile() const { return fontFile_; }
-    bool isBitmapFont() const { return bitmapFont_ != nullptr; }
     /// Lines after wrapping.
     int getStringNumLines() const { return static_cast<int>(lines_.size()); }
     /// Height of one line in design units.

@@ -25,7 +25,6 @@ public:
     bool init() override;
     void setSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
     void setCapInsets(const Rect& capInsets);
-    const Rect& getCapInsets() const { return capInsets_; }
     /// Size of the picture before stretching.
     const Size& getOriginalSize() const { return frameRect_.size; }
     void setBlendFunc(const BlendFunc& blend);

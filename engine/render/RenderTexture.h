@@ -32,7 +32,6 @@ public:
     /// Draws `node` (with its own position, in the texture's space); only between begin/end.
     void visitNode(Node* node);
     void end();
-    bool isDrawing() const { return drawing_; }
 
     Texture* getTexture() const { return texture_.get(); }
     Sprite* getSprite() const { return sprite_; }

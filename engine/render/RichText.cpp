@@ -176,24 +176,13 @@ bool RichText::initWith(const std::string& markup, const RichTextStyle& defaults
 }
 
 void RichText::setMarkup(const std::string& markup) {
-    markup_ = markup;
     runs_ = parseRichTextMarkup(markup, defaults_);
-    rebuild();
-}
-
-void RichText::setMaxWidth(float width) {
-    maxWidth_ = width;
     rebuild();
 }
 
 void RichText::setAlignment(TextHAlignment alignment) {
     alignment_ = alignment;
     rebuild();
-}
-
-void RichText::setDefaultColor(const Color4B& color) {
-    defaults_.color = color;
-    setMarkup(markup_);
 }
 
 std::string RichText::getPlainText() const {

@@ -23,10 +23,7 @@ public:
                             float maxWidth = 0, TextHAlignment alignment = TextHAlignment::LEFT);
 
     void setMarkup(const std::string& markup);
-    const std::string& getMarkup() const { return markup_; }
-    void setMaxWidth(float width);
     void setAlignment(TextHAlignment alignment);
-    void setDefaultColor(const Color4B& color);
     int getLineCount() const { return lineCount_; }
     /// The labels that make up the text, in reading order.
     const std::vector<Label*>& getPieces() const { return pieces_; }
@@ -46,7 +43,6 @@ private:
                   TextHAlignment alignment);
     void rebuild();
 
-    std::string markup_;
     RichTextStyle defaults_;
     float maxWidth_ = 0;
     TextHAlignment alignment_ = TextHAlignment::LEFT;

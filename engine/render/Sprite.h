@@ -38,7 +38,6 @@ public:
     void setTextureRect(const Rect& rect);
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& getTextureRect() const { return rect_; }
-    bool isTextureRectRotated() const { return rectRotated_; }
     void setSpriteFrame(SpriteFrame* frame);
     /// An unknown name leaves the sprite unchanged (logged once).
     void setSpriteFrame(const std::string& frameName);
@@ -46,10 +45,7 @@ public:
 
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
     void setBlendFunc(const BlendFunc& blend);
-    const BlendFunc& getBlendFunc() const { return blend_; }
 
     void setContentSize(const Size& size) override;
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;

@@ -71,10 +71,6 @@ bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string
     return true;
 }
 
-bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plistName) const {
-    return loadedSheets_.count(plistName) != 0;
-}
-
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (frame) {
         frames_[name] = RefPtr<SpriteFrame>(frame);

@@ -18,7 +18,6 @@ public:
     bool addSpriteFramesWithFile(const std::string& plistName);
     /// Same, with the texture named by the caller.
     bool addSpriteFramesWithFile(const std::string& plistName, const std::string& textureName);
-    bool isSpriteFramesWithFileLoaded(const std::string& plistName) const;
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     /// The frame, or null (logged once by name) when no loaded sheet has it.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;

@@ -211,8 +211,6 @@ bool Texture::isPowerOfTwo() const {
 }
 
 void Texture::setDefaultPixelFormat(PixelFormat format) { g_defaultFormat = format; }
-PixelFormat Texture::getDefaultPixelFormat() { return g_defaultFormat; }
-
 const std::vector<uint8_t>& Texture::pendingPixels() {
     if (decoding_.valid()) {
         pixelsInFile_ = false;

@@ -46,13 +46,10 @@ public:
     TextureWrap getWrapT() const { return wrapT_; }
     /// Linear filtering (smooth when scaled).
     void setAntiAliasTexParameters() { setFilter(TextureFilter::Linear); }
-    /// Nearest filtering (crisp pixels).
-    void setAliasTexParameters() { setFilter(TextureFilter::Nearest); }
     bool isPowerOfTwo() const;
 
     /// Format for textures made from images from now on (the game asks for RGBA8888).
     static void setDefaultPixelFormat(PixelFormat format);
-    static PixelFormat getDefaultPixelFormat();
 
     // --- for the back end ---------------------------------------------------------------------
     /// Premultiplied RGBA bytes waiting for upload (empty once uploaded, or for empty storage).

@@ -8,9 +8,7 @@ class MenuItemLabel : public MenuItem {
 public:
     static MenuItemLabel* create(Node* label, const MenuCallback& callback = nullptr);
     bool initWithLabel(Node* label, const MenuCallback& callback);
-    Node* getLabel() const { return label_; }
     void setLabel(Node* label);
-    void setDisabledColor(const Color3B& color) { disabledColor_ = color; }
 
     void selected() override;
     void unselected() override;

@@ -18,7 +18,6 @@ public:
     void setDisabledImage(Node* image);
     Node* getNormalImage() const { return normal_; }
     Node* getSelectedImage() const { return selectedImage_; }
-    Node* getDisabledImage() const { return disabled_; }
 
     void selected() override;
     void unselected() override;

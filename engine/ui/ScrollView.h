@@ -46,16 +46,11 @@ public:
 
     // --- behaviour -------------------------------------------------------------------------------
     void setDirection(Direction direction) { direction_ = direction; }
-    Direction getDirection() const { return direction_; }
     void setBounceable(bool bounceable) { bounceable_ = bounceable; }
-    bool isBounceable() const { return bounceable_; }
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchEnabled_; }
     /// About a millimetre on a phone showing the 1080-unit-wide design: a steady finger stays
     /// under it, a deliberate swipe passes it at once.
     static constexpr float kDefaultDragThreshold = 16.0f;
-    /// Distance (design units) a touch travels before it counts as a drag.
-    void setDragThreshold(float distance) { dragThreshold_ = distance; }
     float getDragThreshold() const { return dragThreshold_; }
     /// True from a claimed touch's start until it ends.
     bool isDragging() const { return dragging_; }

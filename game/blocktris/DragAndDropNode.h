@@ -42,7 +42,6 @@ public:
 
     /// Final for the scene: disables dragging and unregisters the touch listener.
     void removeListener();
-    bool hasListener() const { return touchListener != nullptr; }
     /// True while a claimed touch is being dragged.
     bool isGrabbed() const { return grabbed_; }
 

@@ -73,7 +73,6 @@ std::vector<std::string> AppShell::spriteSheetFiles() {
 bool AppShell::applicationDidFinishLaunching() {
     fillSceneFlow();
     engine::Director* director = engine::Director::getInstance();
-    director->setDisplayStats(false);
     director->setAnimationInterval(FRAME_INTERVAL);
     applyDesignResolution(director->getFrameSize());
 

@@ -92,8 +92,6 @@ public:
         return levelEnd.show(std::move(next), expReward, doneBefore, doneAfter, trayHeight,
                              interstitialShown);
     }
-    /// Root of the latest level-end panel, or null.
-    engine::Node* getLevelEndRoot() const { return levelEnd.getRoot(); }
     /// Shows the latest panel and its buttons again and removes the level-up dialog.
     void closeLevelUpDialog() { levelEnd.closeLevelUpDialog(); }
     const LevelEndPanelCountdown& getCountdown() const { return levelEnd.getCountdown(); }

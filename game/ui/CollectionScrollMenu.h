@@ -50,12 +50,8 @@ public:
     void unblock();
 
     engine::Node* getItemLayer() const { return itemLayer; }
-    engine::Node* getStaticLayer() const { return staticLayer; }
     bool usesPressMode() const { return usesPressItems != 0; }
-    CollectionMenuItem* getPressedItem() const { return pressedItem; }
     engine::MenuItem* getSelectedMenuItem() const { return selectedMenuItem; }
-    int getExtraHeight() const { return extraHeight; }
-    float getTopInset() const { return topInset; }
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;

@@ -40,7 +40,6 @@ public:
                                                const engine::Color3B& tiles);
 
     bool isCheckingRegion() const { return checkingRegion; }
-    bool isHandedOver() const { return handedOver; }
     engine::MenuItem* getAcceptButton() const { return acceptButton; }
     engine::MenuItem* getPrivacyLink() const { return privacyLink; }
     engine::Node* getConsentBox() const { return getChildByTag(BOX_TAG); }

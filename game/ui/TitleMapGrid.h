@@ -24,7 +24,6 @@ public:
     void hide();
 
     CollectionScrollMenu* getMenu() const { return menu; }
-    int getShownWorld() const { return shownWorld; }
 
 private:
     void rebuild(const ColPackNameID& entry);
