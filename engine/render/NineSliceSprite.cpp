@@ -141,7 +141,7 @@ void NineSliceSprite::draw(Renderer& renderer, const AffineTransform& t, uint32_
             quad[i].y = t.b * local[i].x + t.d * local[i].y + t.ty;
             quad[i].color = color;
         }
-        renderer.drawQuad(frame_->getTexture(), quad, blend_);
+        renderer.drawQuad(frame_->getTexture(), quad, blend_, frame_->getOpaqueTexels());
     }
 }
 

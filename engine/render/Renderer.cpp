@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/CoveredArea.h"
 #include "engine/render/LabelAtlas.h"
+#include "engine/render/QuadCut.h"
+#include "engine/render/Texture.h"
 #include "engine/render/internal/GlRenderBackend.h"
 
 namespace engine {
@@ -18,6 +20,16 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr int kHeadlessStencilLevels = 8;
 constexpr float kNoAlphaTest = 1.0f;
 Renderer* g_current = nullptr;
+
+// The two triangles of a quad whose vertices start at `base` (drawQuad's vertex order).
+void appendQuadIndices(std::vector<uint16_t>& indices, std::size_t at, uint32_t base) {
+    const uint16_t quad[6] = {static_cast<uint16_t>(base),     static_cast<uint16_t>(base + 1),
+                              static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 2),
+                              static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 3)};
+    indices.insert(indices.begin() + static_cast<std::ptrdiff_t>(at), quad, quad + 6);
+}
+constexpr std::size_t kQuadIndices = 6;
+constexpr std::size_t kQuadVertices = 4;
 
 void orthographic(const Rect& r, float m[16]) {
     const float l = r.getMinX(), rt = r.getMaxX(), b = r.getMinY(), t = r.getMaxY();
@@ -185,17 +197,21 @@ const Renderer::Bounds& Renderer::visibleBounds() const {
     return t.visible[depth];
 }
 
-void Renderer::countShaded(const Vec2* corners, std::size_t count) {
+double Renderer::visiblePixels(const Vec2* corners, std::size_t count) const {
     const Target& t = target();
     if (t.pixelWidth <= 0 || t.pixelHeight <= 0 || !(t.world.size.width > 0) ||
         !(t.world.size.height > 0)) {
-        return;
+        return 0.0;
     }
     const Bounds& v = visibleBounds();
     const double pixelsPerUnit2 = (t.pixelWidth / static_cast<double>(t.world.size.width)) *
                                   (t.pixelHeight / static_cast<double>(t.world.size.height));
-    const double pixels =
-        clippedPolygonArea(corners, count, v.minX, v.minY, v.maxX, v.maxY) * pixelsPerUnit2;
+    return clippedPolygonArea(corners, count, v.minX, v.minY, v.maxX, v.maxY) * pixelsPerUnit2;
+}
+
+void Renderer::countShaded(const Vec2* corners, std::size_t count) {
+    const double pixels = visiblePixels(corners, count);
+    const Target& t = target();
     shadedPixels_ += pixels;
     if (t.maskOpen) {
         targets_.back().maskShadedPixels += pixels;  // taken back when the mask is a scissor box
@@ -256,6 +272,7 @@ Renderer::Batch& Renderer::batchFor(const DrawState& state, const Bounds& box,
     b.state = state;
     b.bounds = box;
     b.parts.clear();
+    b.quads.clear();
     b.parts.push_back(box);
     return b;
 }
@@ -283,7 +300,8 @@ bool Renderer::batchMayOverlap(const Batch& batch, const Bounds& box, float marg
     return false;
 }
 
-void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc& blend) {
+void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc& blend,
+                        const Rect* opaqueTexels) {
     const Bounds box = boundsOf<Bounds>(quad, 4);
     if (coversTargetOpaquely(texture, quad, blend)) {
         // It hides everything drawn before it: a clear to its colour gives the same picture
@@ -305,17 +323,126 @@ void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc&
                                  {quad[2].x, quad[2].y}};
         countShaded(corners, 4);
     }
+    Bounds cover;
+    if (hideCovered_ && opaqueCover(texture, quad, blend, opaqueTexels, cover)) {
+        hidePendingUnder(cover);
+    }
     DrawState state{texture, blend, target().maskOpen ? maskAlphaThreshold_ : kNoAlphaTest};
     Batch& batch = batchFor(state, box, 4);
-    const auto base = static_cast<uint16_t>(batch.vertices.size());
+    const auto base = static_cast<uint32_t>(batch.vertices.size());
+    const auto firstIndex = static_cast<uint32_t>(batch.indices.size());
     batch.vertices.insert(batch.vertices.end(), quad, quad + 4);
-    const uint16_t quadIndices[6] = {base,
-                                     static_cast<uint16_t>(base + 1),
-                                     static_cast<uint16_t>(base + 2),
-                                     static_cast<uint16_t>(base + 2),
-                                     static_cast<uint16_t>(base + 1),
-                                     static_cast<uint16_t>(base + 3)};
-    batch.indices.insert(batch.indices.end(), quadIndices, quadIndices + 6);
+    appendQuadIndices(batch.indices, batch.indices.size(), base);
+    if (!target().maskOpen && isUprightQuad(quad)) {
+        batch.quads.push_back(CuttableQuad{base, firstIndex});
+    }
+}
+
+bool Renderer::opaqueCover(Texture* texture, const Vertex quad[4], const BlendFunc& blend,
+                           const Rect* opaqueTexels, Bounds& out) const {
+    const Target& t = target();
+    // With full alpha these blends all leave the source colour.
+    const bool overwrites = blend == BlendFunc::ALPHA_PREMULTIPLIED ||
+                            blend == BlendFunc::ALPHA_NON_PREMULTIPLIED ||
+                            blend == BlendFunc::DISABLE;
+    // Under a stencil mask (open, pending or in use) only some of its pixels would be painted.
+    if (!overwrites || t.maskOpen || t.maskDeferred || t.stencilLevels != 0 ||
+        quad[0].color.a != 255 || !isUprightQuad(quad)) {
+        return false;
+    }
+    float opaqueUv[4];
+    const float* uv = nullptr;
+    if (texture && !texture->isOpaque()) {
+        const float w = static_cast<float>(texture->getPixelsWide());
+        const float h = static_cast<float>(texture->getPixelsHigh());
+        if (!opaqueTexels || !(opaqueTexels->size.width > 0) || !(opaqueTexels->size.height > 0) ||
+            !(w > 0) || !(h > 0)) {
+            return false;
+        }
+        opaqueUv[0] = opaqueTexels->getMinX() / w;
+        opaqueUv[1] = opaqueTexels->getMinY() / h;
+        opaqueUv[2] = opaqueTexels->getMaxX() / w;
+        opaqueUv[3] = opaqueTexels->getMaxY() / h;
+        uv = opaqueUv;
+    }
+    const QuadBox painted = paintedBox(quad, uv);
+    Bounds b{painted.minX, painted.minY, painted.maxX, painted.maxY};
+    const int depth = std::clamp(t.clipDepth, 0, kMaxClipLevels);
+    if (t.scissored[depth] && t.pixelWidth > 0 && t.pixelHeight > 0) {
+        // Only the scissor box's pixels are painted.
+        const PixelBox& s = t.scissor[depth];
+        const float ux = t.world.size.width / static_cast<float>(t.pixelWidth);
+        const float uy = t.world.size.height / static_cast<float>(t.pixelHeight);
+        b.minX = std::max(b.minX, t.world.getMinX() + static_cast<float>(s.x) * ux);
+        b.minY = std::max(b.minY, t.world.getMinY() + static_cast<float>(s.y) * uy);
+        b.maxX = std::min(b.maxX, t.world.getMinX() + static_cast<float>(s.x + s.width) * ux);
+        b.maxY = std::min(b.maxY, t.world.getMinY() + static_cast<float>(s.y + s.height) * uy);
+    }
+    if (!(b.maxX > b.minX && b.maxY > b.minY)) {
+        return false;
+    }
+    out = b;
+    return true;
+}
+
+void Renderer::hidePendingUnder(const Bounds& box) {
+    const Target& t = target();
+    // A deferred mask's own batches shape the stencil; they are never cut.
+    const std::size_t first = t.maskDeferred ? t.deferredMaskBatches : 0;
+    for (std::size_t i = first; i < pendingCount_; ++i) {
+        Batch& b = pending(i);
+        if (b.quads.empty() || !mayOverlap(b.bounds, box, 0.0f)) {
+            continue;
+        }
+        for (std::size_t q = 0; q < b.quads.size();) {
+            q += cutPendingQuad(b, q, box);
+        }
+    }
+}
+
+std::size_t Renderer::cutPendingQuad(Batch& batch, std::size_t q, const Bounds& box) {
+    const CuttableQuad quad = batch.quads[q];
+    const QuadBox hole{box.minX, box.minY, box.maxX, box.maxY};
+    Vertex pieces[kMaxQuadPieces][4];
+    const std::size_t count = cutQuad(&batch.vertices[quad.vertex], hole, pieces);
+    if (count > kMaxQuadPieces ||
+        batch.vertices.size() + kQuadVertices * count > kMaxBatchVertices) {
+        return 1;  // apart, or no room for the pieces: left whole
+    }
+    if (countShaded_) {
+        const Vertex* v = &batch.vertices[quad.vertex];
+        const float minX = std::max(std::min(v[0].x, v[1].x), box.minX);
+        const float maxX = std::min(std::max(v[0].x, v[1].x), box.maxX);
+        const float minY = std::max(std::min(v[0].y, v[2].y), box.minY);
+        const float maxY = std::min(std::max(v[0].y, v[2].y), box.maxY);
+        const Vec2 hidden[4] = {{minX, minY}, {maxX, minY}, {maxX, maxY}, {minX, maxY}};
+        shadedPixels_ -= visiblePixels(hidden, 4);
+    }
+    const auto shiftLater = [&](std::size_t from, std::ptrdiff_t by) {
+        for (std::size_t i = from; i < batch.quads.size(); ++i) {
+            batch.quads[i].index = static_cast<uint32_t>(batch.quads[i].index + by);
+        }
+    };
+    if (count == 0) {
+        const auto at = batch.indices.begin() + quad.index;
+        batch.indices.erase(at, at + kQuadIndices);
+        batch.quads.erase(batch.quads.begin() + static_cast<std::ptrdiff_t>(q));
+        shiftLater(q, -static_cast<std::ptrdiff_t>(kQuadIndices));
+        return 0;
+    }
+    // The first piece takes the quad's vertices; the others go at the end of the vertices, drawn
+    // right where the quad was, so what the batch drew after it still comes later.
+    std::copy(pieces[0], pieces[0] + kQuadVertices, batch.vertices.begin() + quad.vertex);
+    for (std::size_t k = 1; k < count; ++k) {
+        const auto base = static_cast<uint32_t>(batch.vertices.size());
+        batch.vertices.insert(batch.vertices.end(), pieces[k], pieces[k] + kQuadVertices);
+        const auto index = static_cast<uint32_t>(quad.index + kQuadIndices * k);
+        appendQuadIndices(batch.indices, index, base);
+        batch.quads.insert(batch.quads.begin() + static_cast<std::ptrdiff_t>(q + k),
+                           CuttableQuad{base, index});
+    }
+    shiftLater(q + count, static_cast<std::ptrdiff_t>(kQuadIndices * (count - 1)));
+    return count;
 }
 
 void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t vertexCount,
@@ -385,6 +512,7 @@ void Renderer::discardPending() {
         Batch& b = pending(i);
         b.vertices.clear();
         b.indices.clear();
+        b.quads.clear();
         b.state.texture = nullptr;
     }
     pendingCount_ = 0;
@@ -422,6 +550,7 @@ void Renderer::sendFront() {
     }
     b.vertices.clear();
     b.indices.clear();
+    b.quads.clear();
     b.state.texture = nullptr;
     firstPending_ = (firstPending_ + 1) % kMaxBatchLookBack;
     --pendingCount_;

@@ -62,8 +62,11 @@ public:
     double getLastFrameShadedPixels() const { return lastFrameShadedPixels_; }
 
     // --- geometry (world coordinates, premultiplied colours) ------------------------------------
-    /// Vertices in the order bottom-left, bottom-right, top-left, top-right.
-    void drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc& blend);
+    /// Vertices in the order bottom-left, bottom-right, top-left, top-right. `opaqueTexels`
+    /// (texture pixels, origin top-left), when given, is where sampling the texture gives full
+    /// opacity: earlier draws are left out where the quad paints over them with it.
+    void drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc& blend,
+                  const Rect* opaqueTexels = nullptr);
     /// A list of triangles (3 vertices each); null texture draws plain colour.
     void drawTriangles(Texture* texture, const Vertex* vertices, std::size_t vertexCount,
                        const BlendFunc& blend);
@@ -76,6 +79,9 @@ public:
     /// only consecutive draws. Flushes first. Clamped to 1..kMaxBatchLookBack.
     void setBatchLookBack(std::size_t batches);
     std::size_t getBatchLookBack() const { return lookBack_; }
+    /// Whether pending geometry is cut away where a later draw paints it over opaquely (on by
+    /// default; tests compare the pixels with it off).
+    void setHideCoveredDraws(bool on) { hideCovered_ = on; }
     static constexpr std::size_t kDefaultBatchLookBack = 48;
     static constexpr std::size_t kMaxBatchLookBack = 64;
 
@@ -142,12 +148,18 @@ private:
     // kMaxBatchParts boxes that together cover every draw in it (a list screen's labels lie in
     // a column: one box around them all would cover the icons between them).
     static constexpr std::size_t kMaxBatchParts = 32;
+    // A quad of a batch that later opaque draws may cut: its first vertex and first index.
+    struct CuttableQuad {
+        uint32_t vertex;
+        uint32_t index;
+    };
     struct Batch {
         DrawState state;
         Bounds bounds{};
         std::vector<Bounds> parts;
         std::vector<Vertex> vertices;
         std::vector<uint16_t> indices;
+        std::vector<CuttableQuad> quads;  ///< in index order
     };
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
     const Target& target() const { return targets_.back(); }
@@ -182,10 +194,20 @@ private:
                               const BlendFunc& blend) const;
     /// Drops the pending batches unsent (they are hidden by what comes next).
     void discardPending();
+    /// The world box that `quad` paints opaquely over whatever was drawn before; false when it
+    /// cannot be known (blending, a stencil mask, a turned quad, unknown texels).
+    bool opaqueCover(Texture* texture, const Vertex quad[4], const BlendFunc& blend,
+                     const Rect* opaqueTexels, Bounds& out) const;
+    /// Cuts `box` out of the pending quads that may be cut.
+    void hidePendingUnder(const Bounds& box);
+    /// Cuts `box` out of quad `q` of `batch`; returns how many quads replace it there.
+    std::size_t cutPendingQuad(Batch& batch, std::size_t q, const Bounds& box);
     /// The scissor box and stencil test of the target's current clip depth.
     void applyClipState(const Target& t);
     /// Adds the pixels of the convex polygon `corners` that can show to the frame's count.
     void countShaded(const Vec2* corners, std::size_t count);
+    /// The pixels of the convex polygon `corners` that can show through the open clips.
+    double visiblePixels(const Vec2* corners, std::size_t count) const;
     const Bounds& visibleBounds() const;
 
     std::unique_ptr<RenderBackend> backend_;
@@ -202,6 +224,7 @@ private:
     int culledDraws_ = 0;
     int lastFrameDrawCalls_ = 0;
     bool countShaded_ = false;
+    bool hideCovered_ = true;
     double shadedPixels_ = 0.0;
     double lastFrameShadedPixels_ = 0.0;
     std::size_t joinFloor_ = 0;  ///< pending batches below this index take no more draws

@@ -251,7 +251,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t
     }
     Vertex quad[4];
     worldQuad(transform, quad);
-    renderer.drawQuad(texture_.get(), quad, blend_);
+    const bool ownFrame = frame_ && frame_->getTexture() == texture_.get();
+    renderer.drawQuad(texture_.get(), quad, blend_, ownFrame ? frame_->getOpaqueTexels() : nullptr);
 }
 
 }  // namespace engine

@@ -17,6 +17,20 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotate
     return frame;
 }
 
+void SpriteFrame::setOpaqueRect(const Rect& framePixels) {
+    // Filtering mixes in the neighbouring pixel, so a side inside the picture gives up one
+    // pixel; a side on the frame's edge keeps it (the repeated edge is just as opaque).
+    constexpr float kFilterReach = 1.0f;
+    const float w = rotated_ ? rect_.size.height : rect_.size.width;
+    const float h = rotated_ ? rect_.size.width : rect_.size.height;
+    const float left = framePixels.getMinX() + (framePixels.getMinX() > 0 ? kFilterReach : 0);
+    const float top = framePixels.getMinY() + (framePixels.getMinY() > 0 ? kFilterReach : 0);
+    const float right = framePixels.getMaxX() - (framePixels.getMaxX() < w ? kFilterReach : 0);
+    const float bottom = framePixels.getMaxY() - (framePixels.getMaxY() < h ? kFilterReach : 0);
+    hasOpaque_ = !rotated_ && right > left && bottom > top;
+    opaqueTexels_ = Rect(rect_.origin.x + left, rect_.origin.y + top, right - left, bottom - top);
+}
+
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
     return create(texture, rect, false, Vec2::ZERO, rect.size);
 }

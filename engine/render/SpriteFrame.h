@@ -22,6 +22,12 @@ public:
     bool isRotated() const { return rotated_; }
     const Vec2& getOffset() const { return offset_; }
     const Size& getOriginalSize() const { return originalSize_; }
+    /// Declares the part of the picture (its pixels, origin top-left, not turned) that is fully
+    /// opaque; sheets repeat a frame's edge pixels around it.
+    void setOpaqueRect(const Rect& framePixels);
+    /// Texture pixels (origin top-left) where linear sampling sees only opaque pixels; null
+    /// when none are known.
+    const Rect* getOpaqueTexels() const { return hasOpaque_ ? &opaqueTexels_ : nullptr; }
 
 private:
     SpriteFrame() = default;
@@ -30,6 +36,8 @@ private:
     bool rotated_ = false;
     Vec2 offset_;
     Size originalSize_;
+    Rect opaqueTexels_;
+    bool hasOpaque_ = false;
 };
 
 }  // namespace engine

@@ -65,6 +65,9 @@ bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string
     for (const SheetFrame& f : index.frames) {
         SpriteFrame* frame =
             SpriteFrame::create(texture, f.frame, f.rotated, f.offset, f.sourceSize);
+        if (f.opaque.size.width > 0) {
+            frame->setOpaqueRect(f.opaque);
+        }
         frames_[f.name] = RefPtr<SpriteFrame>(frame);
     }
     loadedSheets_.insert(plistName);

@@ -26,6 +26,12 @@ bool readFrame(const std::string& name, const PlistValue& dict, SheetFrame& out)
                              pair[0] > 0 && pair[1] > 0
                          ? Size(pair[0], pair[1])
                          : out.frame.size;
+    // Only a part that lies inside the frame says anything about its pixels.
+    if (parseBracedNumbers(dict.stringFor("opaqueRect"), rect, kRectNumbers) && !out.rotated &&
+        rect[0] >= 0 && rect[1] >= 0 && rect[2] > 0 && rect[3] > 0 &&
+        rect[0] + rect[2] <= out.frame.size.width && rect[1] + rect[3] <= out.frame.size.height) {
+        out.opaque = Rect(rect[0], rect[1], rect[2], rect[3]);
+    }
     return true;
 }
 }  // namespace

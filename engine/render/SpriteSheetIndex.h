@@ -14,6 +14,8 @@ struct SheetFrame {
     Vec2 offset;           ///< trimmed centre minus untrimmed centre (y up)
     bool rotated = false;  ///< stored turned 90 degrees clockwise
     Size sourceSize;       ///< untrimmed size
+    /// Largest fully opaque part (pixels of the frame, origin top-left); empty when unknown.
+    Rect opaque;
 };
 
 struct SpriteSheetIndex {

@@ -19,8 +19,12 @@ std::string plistText(const Sheet& sheet, const std::string& textureFileName) {
             << "   <key>rotated</key><false/>\n"
             << "   <key>sourceColorRect</key><string>{{0,0},{" << p.width << "," << p.height
             << "}}</string>\n"
-            << "   <key>sourceSize</key><string>{" << p.width << "," << p.height << "}</string>\n"
-            << "  </dict>\n";
+            << "   <key>sourceSize</key><string>{" << p.width << "," << p.height << "}</string>\n";
+        if (p.opaque.area() > 0) {
+            out << "   <key>opaqueRect</key><string>{{" << p.opaque.x << "," << p.opaque.y << "},{"
+                << p.opaque.width << "," << p.opaque.height << "}}</string>\n";
+        }
+        out << "  </dict>\n";
     }
     out << " </dict>\n"
         << " <key>metadata</key><dict><key>format</key><integer>2</integer>\n"
@@ -43,7 +47,7 @@ std::vector<Placement> readPlistFrames(const std::string& path) {
          it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         frames.push_back(
-            {m[1], std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+            {m[1], std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), {}});
     }
     return frames;
 }

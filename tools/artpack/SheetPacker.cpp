@@ -112,7 +112,8 @@ std::optional<Sheet> packSheet(std::vector<Frame> frames) {
             const Frame& f = frames[cell.frame];
             const int fx = cell.x + kFramePadding, fy = cell.y + kFramePadding;
             blitExtruded(f.image, sheet.image, fx, fy, kFramePadding);
-            sheet.placements.push_back({f.name, fx, fy, f.image.width, f.image.height});
+            sheet.placements.push_back(
+                {f.name, fx, fy, f.image.width, f.image.height, largestOpaqueRect(f.image)});
         }
         std::sort(sheet.placements.begin(), sheet.placements.end(),
                   [](const Placement& a, const Placement& b) { return a.name < b.name; });

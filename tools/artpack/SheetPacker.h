@@ -18,6 +18,7 @@ struct Frame {
 struct Placement {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;  ///< pixel rectangle in the sheet, y down
+    PixelRect opaque;  ///< largest fully opaque part, in the frame's own pixels
 };
 
 struct Sheet {

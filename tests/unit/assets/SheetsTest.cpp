@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "AssetFolder.h"
@@ -191,6 +192,50 @@ TEST(Images, WholeFileImagesAndRepeatingWrap) {
     auto pot = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
     EXPECT_TRUE(pot(stretch.width) && pot(stretch.height))
         << stretch.width << "x" << stretch.height;
+}
+
+// The part of a frame the game treats as hiding what lies below must be opaque in the sheet, and
+// as large as it can be: no side can move out by a pixel and stay opaque.
+TEST(Sheets, OpaquePartsAreOpaqueAndCannotGrow) {
+    static const std::regex kEntry(
+        R"(<key>([^<]+)</key><dict>\s*<key>frame</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>[^]*?</dict>)");
+    static const std::regex kOpaque(
+        R"(<key>opaqueRect</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
+    for (const std::string& sheet : kSheets) {
+        SCOPED_TRACE(sheet);
+        Rgba png;
+        ASSERT_TRUE(readPng(assetDir() + "/" + sheet + ".png", png));
+        const std::string text = readFile(assetDir() + "/" + sheet + ".plist");
+        int frames = 0, withOpaque = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kEntry);
+             it != std::sregex_iterator(); ++it) {
+            ++frames;
+            const std::string entry = (*it)[0];
+            std::smatch o;
+            if (!std::regex_search(entry, o, kOpaque)) continue;
+            ++withOpaque;
+            const int fx = std::stoi((*it)[2]), fy = std::stoi((*it)[3]);
+            const int fw = std::stoi((*it)[4]), fh = std::stoi((*it)[5]);
+            const int x = std::stoi(o[1]), y = std::stoi(o[2]), w = std::stoi(o[3]),
+                      h = std::stoi(o[4]);
+            ASSERT_TRUE(w > 0 && h > 0 && x + w <= fw && y + h <= fh) << (*it)[1];
+            auto opaque = [&](int x0, int y0, int x1, int y1) {  // frame pixels, end exclusive
+                if (x0 < 0 || y0 < 0 || x1 > fw || y1 > fh) return false;
+                for (int py = y0; py < y1; ++py) {
+                    for (int px = x0; px < x1; ++px) {
+                        if (png.at(fx + px, fy + py)[3] != 255) return false;
+                    }
+                }
+                return true;
+            };
+            EXPECT_TRUE(opaque(x, y, x + w, y + h)) << (*it)[1];
+            EXPECT_FALSE(opaque(x - 1, y, x + w, y + h) || opaque(x, y - 1, x + w, y + h) ||
+                         opaque(x, y, x + w + 1, y + h) || opaque(x, y, x + w, y + h + 1))
+                << (*it)[1] << " could be larger";
+        }
+        EXPECT_GT(frames, 0);
+        EXPECT_GT(withOpaque, 0);
+    }
 }
 
 // Same sources must give the same bytes, so a rebuild never changes what ships.

@@ -452,12 +452,14 @@ TEST(RendererClipping, AnOpaqueLayerOverTheWholeTargetIsAClear) {
         float x, y, w, h;
         uint8_t alpha;
         bool clear;
+        int calls;
     };
     const Case cases[] = {
-        {"exactly the target", 0, 0, kGrid, kGrid, 255, true},
-        {"beyond every edge", -5, -5, kGrid + 10, kGrid + 10, 255, true},
-        {"short of a pixel centre", 0.6f, 0, kGrid, kGrid, 255, false},
-        {"translucent", 0, 0, kGrid, kGrid, 254, false},
+        {"exactly the target", 0, 0, kGrid, kGrid, 255, true, 0},
+        {"beyond every edge", -5, -5, kGrid + 10, kGrid + 10, 255, true, 0},
+        // Drawn, but it still hides the box below, which is left out.
+        {"short of a pixel centre", 0.6f, 0, kGrid, kGrid, 255, false, 1},
+        {"translucent", 0, 0, kGrid, kGrid, 254, false, 2},
     };
     Textures t;
     for (const Case& c : cases) {
@@ -472,7 +474,7 @@ TEST(RendererClipping, AnOpaqueLayerOverTheWholeTargetIsAClear) {
         rig.renderer->drawQuad(nullptr, quad, BlendFunc::ALPHA_PREMULTIPLIED);
         rig.end();
         EXPECT_EQ(std::count(rig.grid->log.begin(), rig.grid->log.end(), "clear"), c.clear ? 2 : 1);
-        EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), c.clear ? 0 : 2);
+        EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), c.calls);
     }
 }
 
