@@ -33,20 +33,36 @@ std::unordered_set<Texture*>& liveTextures() {
     return textures;
 }
 
-// The premultiplied pixels of the image file at `path` (a real path); empty when it cannot be
-// read or decoded, or, with `pngOnly`, is not a PNG (other kinds go through SDL_image, which is
-// not for worker threads).
-Image readPremultiplied(const std::string& path, bool pngOnly) {
+constexpr int kMaxStoredHalvings = 2;
+// View scales this close above a power-of-two fraction still count as that fraction.
+constexpr float kViewScaleSlack = 1e-4f;
+
+bool everyPixelOpaque(const std::vector<uint8_t>& rgba) {
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += kBytesPerPixel) {
+        if (rgba[alpha] != 255) return false;
+    }
+    return true;
+}
+
+// The pixels of the image file at `path` (a real path), premultiplied and halved `halvings`
+// times; empty when it cannot be read or decoded, or, with `pngOnly`, is not a PNG (other kinds
+// go through SDL_image, which is not for worker threads).
+Texture::StoredPixels readForStorage(const std::string& path, bool pngOnly, int halvings) {
     std::string bytes;
-    Image image;
+    Texture::StoredPixels stored;
     int width = 0, height = 0;
     if (path.empty() || !FileUtils::readWholeFile(path, bytes) ||
         (pngOnly && !ImageDecoder::readPngSize(bytes, width, height)) ||
-        !ImageDecoder::decode(bytes, image)) {
-        return Image{};
+        !ImageDecoder::decode(bytes, stored.image)) {
+        return Texture::StoredPixels{};
     }
-    premultiplyAlpha(image.rgba);
-    return image;
+    std::string().swap(bytes);
+    premultiplyAlpha(stored.image.rgba);
+    stored.opaque = everyPixelOpaque(stored.image.rgba);
+    for (; stored.halvings < halvings; ++stored.halvings) {
+        stored.image = halvedImage(stored.image);
+    }
+    return stored;
 }
 
 bool isPowerOfTwoValue(int v) { return v > 0 && (v & (v - 1)) == 0; }
@@ -81,6 +97,28 @@ void premultiplyAlpha(std::vector<uint8_t>& rgba) {
             rgba[i + c] = scaleByAlpha(rgba[i + c], a);
         }
     }
+}
+
+Image halvedImage(const Image& image) {
+    Image half;
+    half.width = image.width / 2;
+    half.height = image.height / 2;
+    half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * kBytesPerPixel);
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * kBytesPerPixel;
+    uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.height; ++y) {
+        const uint8_t* top = image.rgba.data() + static_cast<std::size_t>(2 * y) * rowBytes;
+        const uint8_t* bottom = top + rowBytes;
+        for (int x = 0; x < half.width; ++x, top += 2 * kBytesPerPixel,
+                 bottom += 2 * kBytesPerPixel, out += kBytesPerPixel) {
+            for (int c = 0; c < kBytesPerPixel; ++c) {
+                const unsigned sum = top[c] + top[c + kBytesPerPixel] + bottom[c] +
+                                     bottom[c + kBytesPerPixel];
+                out[c] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 Texture* Texture::createWithImageFile(const std::string& assetName) {
@@ -170,21 +208,49 @@ Texture::~Texture() {
     }
 }
 
+void Texture::forgetGpuStorage() {
+    if (gpuName_ == 0) {
+        return;
+    }
+    if (RenderBackend::active()) {
+        RenderBackend::active()->releaseTexture(gpuName_);
+    }
+    gpuName_ = 0;
+    parametersDirty_ = true;
+    // Images read their file again when next uploaded; generated textures start empty.
+    if (!path_.empty() && pixels_.empty()) {
+        pixelsInFile_ = true;
+    }
+}
+
 void Texture::forgetAllGpuStorage() {
     for (Texture* texture : liveTextures()) {
-        if (texture->gpuName_ == 0) {
-            continue;
-        }
-        if (RenderBackend::active()) {
-            RenderBackend::active()->releaseTexture(texture->gpuName_);
-        }
-        texture->gpuName_ = 0;
-        texture->parametersDirty_ = true;
-        // Images read their file again when next uploaded; generated textures start empty.
-        if (!texture->path_.empty() && texture->pixels_.empty()) {
-            texture->pixelsInFile_ = true;
-        }
+        texture->forgetGpuStorage();
     }
+}
+
+int Texture::halvingsForView() const {
+    if (!storedAtViewScale_ || path_.empty()) {
+        return 0;
+    }
+    const float viewScale = Director::getInstance()->getViewScale();
+    if (!(viewScale > 0.0f)) {
+        return 0;
+    }
+    int halvings = 0;
+    while (halvings < kMaxStoredHalvings) {
+        const int next = 2 << halvings;
+        if (viewScale > 1.0f / static_cast<float>(next) + kViewScaleSlack || width_ % next != 0 ||
+            height_ % next != 0) {
+            break;
+        }
+        ++halvings;
+    }
+    return halvings;
+}
+
+bool Texture::isStoredSizeStale() const {
+    return storedAtViewScale_ && isOnGpu() && halvingsForView() != storedHalvings_;
 }
 
 void Texture::setFilter(TextureFilter filter) {
@@ -226,14 +292,16 @@ void Texture::prefetchPixels() {
     if (!pixelsInFile_ || decoding_.valid()) {
         return;
     }
-    // The path is resolved here: only plain reading and decoding happen on the worker.
+    // The path and the detail are settled here: only plain reading, decoding and halving
+    // happen on the worker.
     const std::string path = FileUtils::getInstance()->fullPathForFilename(path_);
     if (path.empty()) {
         return;  // the upload reads it the usual way and logs what is wrong
     }
+    const int halvings = halvingsForView();
     try {
         decoding_ = std::async(BrowserPage::workerLaunch(),
-                               [path] { return readPremultiplied(path, true); });
+                               [path, halvings] { return readForStorage(path, true, halvings); });
     } catch (const std::system_error&) {
         // No thread to be had: the pixels are decoded on first upload, as without a prefetch.
     }
@@ -252,31 +320,31 @@ bool Texture::uploadNow() {
 bool Texture::canUpload() { return RenderBackend::active() != nullptr; }
 
 bool Texture::collectPrefetch() {
-    Image decoded;
+    StoredPixels decoded;
     try {
         decoded = decoding_.get();
     } catch (const std::exception&) {
-        decoded = Image{};  // out of memory on the worker: reported below
+        decoded = StoredPixels{};  // out of memory on the worker: reported below
     }
     return takePixels(std::move(decoded));
 }
 
-bool Texture::takePixels(Image&& image) {
-    if (image.rgba.empty() || image.width != width_ || image.height != height_) {
+bool Texture::takePixels(StoredPixels&& stored) {
+    const Image& image = stored.image;
+    if (image.rgba.empty() || image.width != width_ >> stored.halvings ||
+        image.height != height_ >> stored.halvings) {
         logOnce("texture-bad:" + path_, "Texture: image cannot be decoded: " + path_);
         return false;
     }
-    pixels_ = std::move(image.rgba);
-    opaque_ = true;
-    for (std::size_t alpha = 3; alpha < pixels_.size() && opaque_; alpha += 4) {
-        opaque_ = pixels_[alpha] == 255;
-    }
+    pixels_ = std::move(stored.image.rgba);
+    opaque_ = stored.opaque;
+    storedHalvings_ = stored.halvings;
     return true;
 }
 
 bool Texture::loadPixelsFromFile() {
-    return takePixels(
-        readPremultiplied(FileUtils::getInstance()->fullPathForFilename(path_), false));
+    return takePixels(readForStorage(FileUtils::getInstance()->fullPathForFilename(path_), false,
+                                     halvingsForView()));
 }
 
 void Texture::dropPendingPixels() { std::vector<uint8_t>().swap(pixels_); }

@@ -17,6 +17,9 @@ namespace engine {
 /// Multiplies each pixel's colour by its alpha (rounded), as every texture keeps its pixels:
 /// blending assumes premultiplied colour everywhere.
 void premultiplyAlpha(std::vector<uint8_t>& rgba);
+/// The image at half its width and height, each 2 x 2 block of pixels averaged (rounded): what
+/// linear filtering shows of it drawn at half size. Sides must be even.
+Image halvedImage(const Image& image);
 
 class Texture : public Ref {
 public:
@@ -47,6 +50,17 @@ public:
     /// Linear filtering (smooth when scaled).
     void setAntiAliasTexParameters() { setFilter(TextureFilter::Linear); }
     bool isPowerOfTwo() const;
+
+    /// Keeps only the detail the view shows: an image file's pixels are stored at the largest
+    /// power-of-two fraction of their size that is not below the view scale (a quarter of the
+    /// memory in a window of half the design size). For images never drawn larger than their
+    /// design size; takes effect when the pixels are next read. Sides that do not halve evenly
+    /// stay whole.
+    void setStoredAtViewScale(bool stored) { storedAtViewScale_ = stored; }
+    /// Size of the stored pixels (what the GPU holds); getPixelsWide/High stay the picture's
+    /// own, which texture rectangles and coordinates refer to.
+    int getStoredWide() const { return width_ >> storedHalvings_; }
+    int getStoredHigh() const { return height_ >> storedHalvings_; }
 
     /// Format for textures made from images from now on (the game asks for RGBA8888).
     static void setDefaultPixelFormat(PixelFormat format);
@@ -79,9 +93,21 @@ public:
     /// True when it shows an image file every pixel of which is fully opaque (known once the
     /// pixels are decoded): drawn at full opacity it hides what lies below without blending.
     bool isOpaque() const { return opaque_; }
+    /// True when the view scale now asks for another stored size than the GPU holds (the window
+    /// was resized); the back end then reads the file again.
+    bool isStoredSizeStale() const;
+    /// Forgets the GPU storage; an image file reads its pixels again when next uploaded.
+    void forgetGpuStorage();
     /// Called when the GL context goes away: every texture forgets its GPU storage, and those
     /// loaded from files read their pixels again, so a later context never sees stale names.
     static void forgetAllGpuStorage();
+
+    /// Pixels as read from a file for storage: premultiplied, halved `halvings` times.
+    struct StoredPixels {
+        Image image;
+        bool opaque = false;  // of the whole picture, before halving
+        int halvings = 0;
+    };
 
 private:
     Texture();
@@ -91,8 +117,10 @@ private:
     bool loadPixelsFromFile();
     /// Takes the result of prefetchPixels(); false (logged once) when it did not decode.
     bool collectPrefetch();
-    /// Keeps `image`'s pixels when they match this texture's size; logs the file once otherwise.
-    bool takePixels(Image&& image);
+    /// Keeps the pixels when they match this texture's size; logs the file once otherwise.
+    bool takePixels(StoredPixels&& stored);
+    /// How many times the view scale lets the pixels be halved (see setStoredAtViewScale).
+    int halvingsForView() const;
 
     std::string path_;
     std::vector<uint8_t> pixels_;
@@ -106,8 +134,10 @@ private:
     uint32_t gpuName_ = 0;
     bool parametersDirty_ = true;
     bool pixelsInFile_ = false;  // pixels not read yet (or dropped) and readable from path_
-    std::future<Image>
-        decoding_;  // premultiplied pixels of a prefetch in flight; waited for when destroyed
+    bool storedAtViewScale_ = false;
+    int storedHalvings_ = 0;  // of the pixels held or uploaded
+    std::future<StoredPixels>
+        decoding_;  // pixels of a prefetch in flight; waited for when destroyed
 };
 
 }  // namespace engine

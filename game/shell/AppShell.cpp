@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <iterator>
 #include <optional>
 
 #include "engine/core/Layer.h"
@@ -26,12 +25,28 @@ namespace {
 
 std::optional<unsigned int> g_seedOverride;
 
-// Loaded in this order at every start: later sheets may reuse frame names of earlier ones.
-constexpr const char* kSpriteSheets[][2] = {
-    {"col_title-0001-default.plist", "col_title-0001-default.png"},
-    {"interface-0001-default.plist", "interface-0001-default.png"},
-    {"mtangram-0001-default.plist", "mtangram-0001-default.png"},
+struct SpriteSheet {
+    const char* plist;
+    const char* image;
+    // Its pictures are never shown larger than design size, so a smaller window needs less
+    // of its detail. The Tangram sheet's pieces grow with small maps.
+    bool storedAtViewScale;
 };
+
+// Loaded in this order at every start: later sheets may reuse frame names of earlier ones.
+constexpr SpriteSheet kSpriteSheets[] = {
+    {"col_title-0001-default.plist", "col_title-0001-default.png", true},
+    {"interface-0001-default.plist", "interface-0001-default.png", true},
+    {"mtangram-0001-default.plist", "mtangram-0001-default.png", false},
+};
+
+engine::Texture* sheetTexture(const SpriteSheet& sheet) {
+    engine::Texture* texture = engine::TextureCache::getInstance()->addImage(sheet.image);
+    if (texture) {
+        texture->setStoredAtViewScale(sheet.storedAtViewScale);
+    }
+    return texture;
+}
 
 }  // namespace
 
@@ -65,8 +80,10 @@ void AppShell::setRandomSeedOverride(unsigned int seed) { g_seedOverride = seed;
 
 std::vector<std::string> AppShell::spriteSheetFiles() {
     std::vector<std::string> files;
-    for (const auto& sheet : kSpriteSheets)
-        files.insert(files.end(), std::begin(sheet), std::end(sheet));
+    for (const auto& sheet : kSpriteSheets) {
+        files.emplace_back(sheet.plist);
+        files.emplace_back(sheet.image);
+    }
     return files;
 }
 
@@ -139,7 +156,7 @@ void AppShell::prefetchSheetPixels() {
         return;
     }
     for (const auto& sheet : kSpriteSheets) {
-        if (engine::Texture* texture = engine::TextureCache::getInstance()->addImage(sheet[1])) {
+        if (engine::Texture* texture = sheetTexture(sheet)) {
             texture->prefetchPixels();  // one worker thread per sheet
         }
     }
@@ -154,7 +171,8 @@ void AppShell::loadSoundsAndSheets() {
 void AppShell::loadSoundsAndSheetFrames() {
     CollectionDB::preloadSounds();
     for (const auto& sheet : kSpriteSheets) {
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet[0], sheet[1]);
+        sheetTexture(sheet);
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.plist, sheet.image);
     }
 }
 
@@ -167,7 +185,7 @@ void AppShell::uploadSheetsWhenDecoded(engine::Node* loaderLayer) {
             bool waiting = false;
             for (const auto& sheet : kSpriteSheets) {
                 engine::Texture* texture =
-                    engine::TextureCache::getInstance()->getTextureForKey(sheet[1]);
+                    engine::TextureCache::getInstance()->getTextureForKey(sheet.image);
                 if (!loaderDone && texture && texture->isPrefetchReady()) {
                     texture->uploadNow();
                 }
@@ -188,7 +206,7 @@ void AppShell::uploadSheetsAfterFirstFrame(engine::Node* scene) {
         [](float) {
             for (const auto& sheet : kSpriteSheets) {
                 engine::Texture* texture =
-                    engine::TextureCache::getInstance()->getTextureForKey(sheet[1]);
+                    engine::TextureCache::getInstance()->getTextureForKey(sheet.image);
                 if (texture && texture->isPrefetching()) {
                     texture->uploadNow();  // frees its CPU copy
                 }

@@ -312,7 +312,11 @@ void GlRenderBackend::applyTextureParameters(Texture& texture) {
 
 bool GlRenderBackend::prepareTexture(Texture& texture) {
     if (texture.isOnGpu()) {
-        return true;
+        if (!texture.isStoredSizeStale()) {
+            return true;
+        }
+        // The window changed size: the file is read again at the detail it now shows.
+        texture.forgetGpuStorage();
     }
     GLuint name = 0;
     GL_CHECK(glGenTextures(1, &name));
@@ -323,7 +327,7 @@ bool GlRenderBackend::prepareTexture(Texture& texture) {
     boundTexture_ = name;
     const auto& pixels = texture.pendingPixels();
     const GLenum type = glType(texture.getPixelFormat());
-    const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
+    const int w = texture.getStoredWide(), h = texture.getStoredHigh();
     if (pixels.empty() && !texture.getPath().empty()) {
         // An image whose file no longer decodes shows as nothing rather than as stale memory.
         const std::vector<uint8_t> clear(static_cast<std::size_t>(w) * h * kBytesPerPixel, 0);

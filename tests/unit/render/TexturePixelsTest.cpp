@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
@@ -123,4 +124,99 @@ TEST(TexturePixels, OnlyAFileWithEveryPixelOpaqueIsOpaque) {
     EXPECT_TRUE(opaque->isOpaque());
     EXPECT_FALSE(translucent->isOpaque());
     EXPECT_FALSE(generated->isOpaque()) << "pixels that may be replaced are never taken as opaque";
+}
+
+namespace {
+// Shows the design area at `viewScale` pixels per unit while it lives.
+struct ViewScale {
+    explicit ViewScale(float viewScale) {
+        Director* director = Director::getInstance();
+        frame = director->getFrameSize();
+        design = director->getWinSize();
+        constexpr float kSide = rendertest::kFramePixels;
+        director->setFrameSize(Size(kSide * viewScale, kSide * viewScale));
+        director->setDesignResolutionSize(kSide, kSide, ResolutionPolicy::FIXED_WIDTH);
+    }
+    ~ViewScale() {
+        Director* director = Director::getInstance();
+        director->setFrameSize(frame);
+        // The render tests' own world is shown whole at one pixel per unit.
+        director->setDesignResolutionSize(design.width, design.height,
+                                          ResolutionPolicy::FIXED_WIDTH);
+    }
+    Size frame, design;
+};
+
+// Columns alternate red and blue: any halving shows as purple.
+Image stripes(int w, int h) {
+    Image image = rendertest::solidImage(w, h, 255, 0, 0);
+    for (int x = 1; x < w; x += 2) rendertest::fillRect(image, x, 0, 1, h, 0, 0, 255, 255);
+    return image;
+}
+}  // namespace
+
+TEST(TexturePixels, AnImageStoredAtViewScaleKeepsOnlyTheDetailTheViewShows) {
+    rendertest::fixtureDir();
+    rendertest::writeFixturePng("detail-8x4.png", stripes(8, 4));
+    rendertest::writeFixturePng("detail-6x4.png", stripes(6, 4));
+    rendertest::writeFixturePng("detail-7x4.png", stripes(7, 4));
+    struct Case {
+        const char* file;
+        bool stored;
+        float viewScale;
+        bool prefetch;
+        int wide, high;
+    } cases[] = {
+        {"detail-8x4.png", true, 0.5f, false, 4, 2},   {"detail-8x4.png", true, 0.5f, true, 4, 2},
+        {"detail-8x4.png", true, 0.25f, false, 2, 1},  {"detail-8x4.png", true, 0.2f, true, 2, 1},
+        {"detail-6x4.png", true, 0.25f, false, 3, 2},  // halves once, not twice
+        {"detail-7x4.png", true, 0.5f, false, 7, 4},   // odd sides stay whole
+        {"detail-8x4.png", true, 0.51f, false, 8, 4},  // a little more than half needs it all
+        {"detail-8x4.png", false, 0.5f, false, 8, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.viewScale));
+        ViewScale view(c.viewScale);
+        RefPtr<Texture> texture = Texture::createWithImageFile(c.file);
+        ASSERT_TRUE(texture);
+        texture->setStoredAtViewScale(c.stored);
+        if (c.prefetch) texture->prefetchPixels();
+        const std::vector<uint8_t>& pixels = texture->pendingPixels();
+        EXPECT_EQ(texture->getStoredWide(), c.wide);
+        EXPECT_EQ(texture->getStoredHigh(), c.high);
+        EXPECT_EQ(texture->getPixelsWide(), c.file[7] - '0') << "the picture keeps its size";
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(c.wide * c.high * 4));
+        const bool halved = c.wide < texture->getPixelsWide();
+        EXPECT_EQ(pixels[0], halved ? 128 : 255);
+        EXPECT_EQ(pixels[2], halved ? 128 : 0);
+        EXPECT_EQ(pixels[3], 255);
+        EXPECT_TRUE(texture->isOpaque());
+    }
+}
+
+TEST(TexturePixels, AResizedWindowUploadsAStoredImageAgainAtItsNewDetail) {
+    REQUIRE_GL();
+    rendertest::fixtureDir();
+    rendertest::writeFixturePng("detail-resize.png", stripes(64, 64));
+    Sprite* sprite = Sprite::create("detail-resize.png");
+    ASSERT_NE(sprite, nullptr);
+    RefPtr<Node> keep(sprite);
+    Texture* texture = sprite->getTexture();
+    texture->setStoredAtViewScale(true);
+    {
+        ViewScale half(0.5f);
+        ASSERT_TRUE(texture->uploadNow());
+        EXPECT_EQ(texture->getStoredWide(), 32);
+        EXPECT_FALSE(texture->isStoredSizeStale());
+    }
+    EXPECT_TRUE(texture->isStoredSizeStale());
+    sprite->setPosition(128, 128);
+    const Image frame = rendertest::drawFrame(sprite);
+    EXPECT_EQ(texture->getStoredWide(), 64);
+    EXPECT_FALSE(texture->isStoredSizeStale());
+    // Drawn at full size, neighbouring columns show their own colours again.
+    const uint8_t* left = rendertest::worldPixel(frame, 128, 128);
+    const uint8_t* right = rendertest::worldPixel(frame, 129, 128);
+    EXPECT_NE(left[0], right[0]);
+    EXPECT_TRUE((left[0] == 255 && left[2] == 0) || (left[0] == 0 && left[2] == 255));
 }
