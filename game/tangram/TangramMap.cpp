@@ -121,17 +121,11 @@ int TangramMap::loadFromText(const std::string& text) {
         TangramTile* tile = TangramTile::create(piece.id);
         tile->retain();
         tiles.push_back(tile);
-        for (int v : piece.points) {
-            tile->addPoint(v);
-        }
-        for (int v : piece.hull) {
-            tile->addHullPoint(v);
-        }
         if (piece.fixed) {
             tile->setFixed();
         }
         tile->setMap(this);
-        tile->prepareInfos();
+        tile->setShape(TangramPieceShape(piece.points, piece.hull));
         const engine::Rect& r = tile->getTileRect();
         const int x = static_cast<int>(r.origin.x), y = static_cast<int>(r.origin.y);
         const int right = x + static_cast<int>(r.size.width);
@@ -248,7 +242,7 @@ int TangramMap::buildPieceImages(const DrawnLooks& kept) {
     };
 
     for (TangramTile* tile : tiles) {
-        const engine::Size size = tile->imageSize();
+        const engine::Size size = tile->getShape().imageSize();
         const int pw = static_cast<int>(size.width), ph = static_cast<int>(size.height);
         // A piece larger than a whole texture can never be drawn.
         if (pw + 2 * kAtlasMargin > kSide || ph + 2 * kAtlasMargin > kSide) {

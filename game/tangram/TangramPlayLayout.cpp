@@ -111,8 +111,7 @@ void TangramPlayLayout::layOut(TangramMap& map, float barHeight) {
     trayNode->addChild(shadow, kShadowZ);
 }
 
-void TangramPlayLayout::placeMapAndBackdrop(TangramMap& map, float barHeight,
-                                            float minAxisScale) {
+void TangramPlayLayout::placeMapAndBackdrop(TangramMap& map, float barHeight, float minAxisScale) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const TangramTray::MapPlacement placement =
         TangramTray::placeMap(engine::Rect(trayNode->getPosition(), trayNode->getContentSize()),

@@ -5,9 +5,9 @@
 class TangramMap;
 
 struct TangramSolveRecord {
-    int reward = 0;        ///< experience earned; 0 when the map was solved before
-    float before = 0;      ///< solved share of the world before, 0 to 1
-    float after = 0;       ///< solved share after; exactly 1 when this map completed the world
+    int reward = 0;    ///< experience earned; 0 when the map was solved before
+    float before = 0;  ///< solved share of the world before, 0 to 1
+    float after = 0;   ///< solved share after; exactly 1 when this map completed the world
     bool worldCompleted = false;
 
     /// Counts one more finished map and sends the milestone events it reaches.

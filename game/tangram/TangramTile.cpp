@@ -5,15 +5,10 @@
 #include <random>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/input/EventListener.h"
-#include "engine/input/Touch.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/RenderTexture.h"
-#include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramDecoration.h"
-#include "game/tangram/TangramGeometry.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramPalette.h"
 #include "game/tangram/TangramPieceArt.h"
@@ -21,12 +16,8 @@
 
 namespace {
 
-// Durations of the piece movements, in seconds.
-constexpr float kPickUpScaleTime = 0.15f;
-constexpr float kSnapTime = 0.1f;
-constexpr float kReturnTime = 0.3f;
-// The piece hangs one cell above the finger, a little toward its centre of mass.
-constexpr float kGhostLeanFactor = 0.5f;
+constexpr float kReturnTime = 0.3f;  // seconds of the slide back to the tray
+constexpr uint8_t kOpaque = 255;
 
 }  // namespace
 
@@ -46,91 +37,27 @@ bool TangramTile::init(int id) {
     }
     tileId = id;
     enabled = true;
-    centreNorm = {-1, -1};
     return true;
 }
 
-TangramTile::~TangramTile() { removeListeners(); }
+TangramTile::~TangramTile() { drag.removeListener(); }
 
 void TangramTile::onEnter() {
     engine::Node::onEnter();
-    createListeners();
+    drag.createListener();
 }
 
 void TangramTile::onExit() {
-    removeListeners();
+    drag.removeListener();
     engine::Node::onExit();
 }
 
 // --- shape -----------------------------------------------------------------------------------
 
-void TangramTile::prepareInfos() {
-    if (points.size() < 2) {
-        return;
-    }
-    int minX = points[0], maxX = points[0], minY = points[1], maxY = points[1];
-    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
-        minX = std::min(minX, points[i]);
-        maxX = std::max(maxX, points[i]);
-        minY = std::min(minY, points[i + 1]);
-        maxY = std::max(maxY, points[i + 1]);
-    }
-    tileRect = engine::Rect(static_cast<float>(minX), static_cast<float>(minY),
-                            static_cast<float>(maxX - minX), static_cast<float>(maxY - minY));
-    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
-        points[i] -= minX;
-        points[i + 1] -= minY;
-    }
-}
-
-void TangramTile::removeMapOffset(int x, int y) {
-    tileRect.origin.x -= static_cast<float>(x);
-    tileRect.origin.y -= static_cast<float>(y);
-}
-
-bool TangramTile::isBlockPiece() const {
-    const std::size_t n = hullPoints.size() / 2;
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t next = (k + 1) % n;
-        const int dx = hullPoints[2 * next] - hullPoints[2 * k];
-        const int dy = hullPoints[2 * next + 1] - hullPoints[2 * k + 1];
-        if (dx != 0 && dy != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool TangramTile::isPointInside(float x, float y) const {
-    const float spriteHeight =
-        pieceSprite ? pieceSprite->getContentSize().height : tileRect.size.height * kCellSize;
-    const float cx = x / kCellSize;
-    const float cy = (spriteHeight - y) / kCellSize;
-    for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
-        if (isPointInTriangle(cx, cy, static_cast<float>(points[i]),
-                              static_cast<float>(points[i + 1]), static_cast<float>(points[i + 2]),
-                              static_cast<float>(points[i + 3]), static_cast<float>(points[i + 4]),
-                              static_cast<float>(points[i + 5]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-engine::Vec2 TangramTile::getTileCenterOfGravityX() {
-    if (centreNorm.x == -1.0f && centreNorm.y == -1.0f) {
-        const std::size_t corners = points.size() / 2;
-        float sx = 0, sy = 0;
-        for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
-            sx += static_cast<float>(points[i]);
-            sy += static_cast<float>(points[i + 1]);
-        }
-        const float w = tileRect.size.width, h = tileRect.size.height;
-        // A flat piece has no extent to divide by; its middle is the neutral answer.
-        centreNorm.x = (corners && w > 0) ? sx / static_cast<float>(corners) / w : 0.5f;
-        centreNorm.y = (corners && h > 0) ? sy / static_cast<float>(corners) / h : 0.5f;
-    }
-    return centreNorm;
+    const float imageHeight =
+        pieceSprite ? pieceSprite->getContentSize().height : shape.imageSize().height;
+    return shape.containsImagePoint(x, y, imageHeight);
 }
 
 // --- placement ---------------------------------------------------------------------------------
@@ -142,18 +69,19 @@ void TangramTile::attachToBoard(TangramBoard* owner, int index) {
 
 TangramBoard::Piece TangramTile::boardPiece() const {
     TangramBoard::Piece piece;
-    piece.points = points;
-    piece.hull = hullPoints;
-    piece.solution = {tileRect.origin.x, tileRect.origin.y};
-    piece.width = tileRect.size.width;
-    piece.height = tileRect.size.height;
+    const engine::Rect& rect = shape.rect();
+    piece.points = shape.corners();
+    piece.hull = shape.hull();
+    piece.solution = {rect.origin.x, rect.origin.y};
+    piece.width = rect.size.width;
+    piece.height = rect.size.height;
     piece.fixed = !enabled;
     return piece;
 }
 
 TangramGridPoint TangramTile::getSolutionPos() const {
     return board ? board->piece(boardIndex).solution
-                 : TangramGridPoint{tileRect.origin.x, tileRect.origin.y};
+                 : TangramGridPoint{shape.rect().origin.x, shape.rect().origin.y};
 }
 
 TangramGridPoint TangramTile::getBodyPosition() const {
@@ -193,86 +121,6 @@ void TangramTile::liftFromBoard() {
         callbacks.placedChanging(this, false);
     }
     board->lift(boardIndex);
-}
-
-void TangramTile::showMarker(bool visible) const {
-    if (callbacks.showMarker) {
-        callbacks.showMarker(visible);
-    }
-}
-
-void TangramTile::fixClipping(int gx, int gy, const engine::Vec2& mapPoint) {
-    if (!map || !board) {
-        return;
-    }
-    showMarker(true);
-    const engine::Vec2 cell(static_cast<float>(gx), static_cast<float>(gy));
-    if (TangramDB::getInstance()->isMagnetOn()) {
-        if (cell != lastTestedPos) {
-            snapFound = canPlaceAt(gx, gy) && board->snapsAt(boardIndex, gx, gy);
-            if (snapFound && pieceSprite) {
-                if (ghostSprite) {
-                    ghostSprite->setVisible(true);
-                    ghostSprite->setOpacity(kGhostOpacity);
-                }
-                pieceSprite->setOpacity(255);
-                pieceSprite->stopActionByTag(SNAP_ACTION_TAG);
-                const engine::Vec2 target(static_cast<float>(gx * kCellSize),
-                                          std::round(mapPoint.y / kCellSize) * kCellSize);
-                engine::Action* snap = engine::MoveTo::create(kSnapTime, boardToPiece(target));
-                snap->setTag(SNAP_ACTION_TAG);
-                pieceSprite->runAction(snap);
-            }
-        }
-    } else {
-        const bool valid = canPlaceAt(gx, gy);
-        snapFound = false;
-        if (callbacks.moveMarker) {
-            callbacks.moveMarker(this, gx, gy, valid);
-        }
-    }
-    if (!snapFound && pieceSprite && ghostSprite) {
-        ghostSprite->setVisible(false);
-        pieceSprite->stopActionByTag(SNAP_ACTION_TAG);
-        pieceSprite->setOpacity(255);
-        pieceSprite->setPosition(ghostSprite->getPosition());
-    }
-    lastTestedPos = cell;
-}
-
-void TangramTile::endDragLook() {
-    dragging = false;
-    if (pieceSprite) {
-        pieceSprite->stopActionByTag(SNAP_ACTION_TAG);
-        pieceSprite->setOpacity(255);
-    }
-    showMarker(false);
-}
-
-void TangramTile::cancelTouch() {
-    endDragLook();
-    resetPosition(true);
-    tellDragEnded();
-}
-
-void TangramTile::tellDragEnded() {
-    if (callbacks.dragEnded) {
-        callbacks.dragEnded(this);
-    }
-}
-
-void TangramTile::finishTouch(bool check) {
-    endDragLook();
-    if (inputBlocked()) {
-        resetPosition(true);
-        tellDragEnded();
-        return;
-    }
-    int gx = 0, gy = 0;
-    engine::Vec2 mapPoint;
-    ghostCell(gx, gy, mapPoint);
-    dropAt(gx, gy, check);
-    tellDragEnded();
 }
 
 bool TangramTile::dropAt(int gx, int gy, bool check) {
@@ -386,7 +234,7 @@ void TangramTile::recalcPos() {
 
 engine::Vec2 TangramTile::boardPointOfCell(float gx, float gy) const {
     const float mapHeight = map ? static_cast<float>(map->getMapHeight()) : 0.0f;
-    return {gx * kCellSize, (mapHeight - gy - tileRect.size.height) * kCellSize};
+    return {gx * kCellSize, (mapHeight - gy - shape.rect().size.height) * kCellSize};
 }
 
 engine::Vec2 TangramTile::boardToPiece(const engine::Vec2& boardPoint) const {
@@ -403,21 +251,12 @@ float TangramTile::mapToPieceScale() const {
     return own != 0.0f ? mapScale / own : mapScale;
 }
 
-void TangramTile::ghostCell(int& gx, int& gy, engine::Vec2& mapPoint) const {
-    engine::Node* board = map ? map->getBoardNode() : nullptr;
-    const engine::Vec2 corner = ghostSprite ? ghostSprite->getPosition() : engine::Vec2::ZERO;
-    mapPoint = board ? board->convertToNodeSpace(convertToWorldSpace(corner)) : corner;
-    const int mapHeight = map ? map->getMapHeight() : 0;
-    gx = static_cast<int>(std::lround(mapPoint.x / kCellSize));
-    gy = mapHeight - (getHeightCells() + static_cast<int>(std::lround(mapPoint.y / kCellSize)));
-}
-
 void TangramTile::showAsPlacedAt(const engine::Vec2& cell) {
     if (!pieceSprite) {
         return;
     }
     pieceSprite->setVisible(true);
-    pieceSprite->setOpacity(255);
+    pieceSprite->setOpacity(kOpaque);
     pieceSprite->setPosition(boardToPiece(boardPointOfCell(cell.x, cell.y)));
 }
 
@@ -435,95 +274,11 @@ void TangramTile::setEnabled(bool on) {
     }
     enabled = on;
     if (on) {
-        createListeners();
+        drag.createListener();
     } else {
-        removeListeners();
+        drag.removeListener();
     }
 }
-
-void TangramTile::createListeners() {
-    if (!enabled || touchListener || !isRunning()) {
-        return;
-    }
-    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event*) { return onTouchBegan(t); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event*) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { onTouchEnded(); };
-    listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { cancelTouch(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
-    touchListener = listener;
-}
-
-void TangramTile::removeListeners() {
-    if (!touchListener) {
-        return;
-    }
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener.get());
-    touchListener.reset();
-}
-
-bool TangramTile::onTouchBegan(engine::Touch* touch) {
-    if (inputBlocked() || !pieceSprite || !map) {
-        return false;
-    }
-    if (isPlaced()) {
-        const engine::Vec2 p = pieceSprite->convertTouchToNodeSpace(touch);
-        if (!isPointInside(p.x, p.y)) {
-            return false;
-        }
-    } else {
-        engine::Node* parent = getParent();
-        const engine::Vec2 p =
-            parent ? parent->convertTouchToNodeSpace(touch) : touch->getLocation();
-        if (!traySlot.containsPoint(p)) {
-            return false;
-        }
-    }
-    // The piece may still be sliding back to the tray (a refused drop, undo, restart): that
-    // slide would later move, shrink, hide and re-tint the piece now in the finger.
-    const float k = mapToPieceScale();
-    for (engine::Sprite* s : {pieceSprite, ghostSprite}) {
-        if (s) {
-            s->stopAllActions();
-            s->runAction(engine::ScaleTo::create(kPickUpScaleTime, k));
-        }
-    }
-    snapFound = false;
-    lastTestedPos = {-99, -99};
-    liftFromBoard();
-    tintFlat(PLACED_COLOUR);
-    pieceSprite->setVisible(true);
-    if (engine::Node* parent = getParent()) {
-        for (engine::Node* sibling : parent->getChildren()) {
-            if (sibling != this && sibling->getLocalZOrder() == kDragZ) {
-                sibling->setLocalZOrder(kTrayZ);
-            }
-        }
-    }
-    setLocalZOrder(kDragZ);
-    dragging = true;
-    return true;
-}
-
-void TangramTile::onTouchMoved(engine::Touch* touch) {
-    if (inputBlocked() || !ghostSprite) {
-        return;
-    }
-    const engine::Vec2 cn = getTileCenterOfGravityX();
-    const engine::Vec2 t = convertTouchToNodeSpace(touch);
-    const float k = mapToPieceScale();
-    const float lean = (cn.x - 0.5f) * kGhostLeanFactor + 0.5f;
-    ghostSprite->setPosition(t.x - lean * k * ghostSprite->getContentSize().width,
-                             t.y + k * kCellSize);
-    int gx = 0, gy = 0;
-    engine::Vec2 mapPoint;
-    ghostCell(gx, gy, mapPoint);
-    fixClipping(gx, gy, mapPoint);
-}
-
-void TangramTile::onTouchEnded() { finishTouch(true); }
 
 // --- tray --------------------------------------------------------------------------------------
 
@@ -554,8 +309,8 @@ void TangramTile::addTileBordersToNode(engine::Node* node, float mapScale) {
         return;
     }
     const float pieceScale = getScale();
-    TangramPieceArt::addTrayRim(node, hullPoints, tileRect.size.height, getPosition(), pieceScale,
-                                pieceScale / mapScale);
+    TangramPieceArt::addTrayRim(node, shape.hull(), shape.rect().size.height, getPosition(),
+                                pieceScale, pieceScale / mapScale);
     if (flatSprite) {
         if (flatSprite->getParent()) {
             flatSprite->removeFromParent();
@@ -578,10 +333,9 @@ void TangramTile::removeBorders() {
 }
 
 void TangramTile::clearShape() {
-    removeListeners();
+    drag.removeListener();
     attachToBoard(nullptr, -1);
-    points.clear();
-    hullPoints.clear();
+    shape = TangramPieceShape();
     if (flatSprite && flatSprite->getParent()) {
         flatSprite->removeFromParent();
     }
@@ -596,28 +350,24 @@ void TangramTile::clearShape() {
 
 engine::Node* TangramTile::getTextureBG(const engine::Size& size) const {
     if (lookSeed == 0) {
-        return TangramDecoration::choose(isBlockPiece(), enabled, colourIndex, getWidthCells(),
-                                         getHeightCells())
+        return TangramDecoration::choose(shape.isBlockPiece(), enabled, colourIndex,
+                                         getWidthCells(), getHeightCells())
             .buildNode(size);
     }
     // Seeded afresh for every image, so a redraw (or a resumed map) shows the same look.
     std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(lookSeed));
-    return TangramDecoration::choose(isBlockPiece(), enabled, colourIndex, getWidthCells(),
+    return TangramDecoration::choose(shape.isBlockPiece(), enabled, colourIndex, getWidthCells(),
                                      getHeightCells(),
                                      [&generator] { return static_cast<int>(generator()); })
         .buildNode(size);
 }
 
-engine::Size TangramTile::imageSize() const {
-    return {tileRect.size.width * kCellSize, tileRect.size.height * kCellSize};
-}
-
 void TangramTile::createTexture(engine::Node* parent, bool atAtlas,
                                 engine::RenderTexture* target) const {
-    engine::ClippingNode* clip =
-        engine::ClippingNode::create(TangramPieceArt::representative(points, engine::Vec2::ZERO));
-    clip->setContentSize(imageSize());
-    clip->addChild(getTextureBG(imageSize()));
+    engine::ClippingNode* clip = engine::ClippingNode::create(
+        TangramPieceArt::representative(shape.corners(), engine::Vec2::ZERO));
+    clip->setContentSize(shape.imageSize());
+    clip->addChild(getTextureBG(shape.imageSize()));
     if (atAtlas) {
         clip->setPosition(atlasPos);
     }
@@ -630,7 +380,7 @@ void TangramTile::createTexture(engine::Node* parent, bool atAtlas,
 
 void TangramTile::createTextureWhite(engine::Node* parent, bool atAtlas,
                                      engine::RenderTexture* target) const {
-    engine::DrawNode* white = TangramPieceArt::representative(points, engine::Vec2::ZERO);
+    engine::DrawNode* white = TangramPieceArt::representative(shape.corners(), engine::Vec2::ZERO);
     if (atAtlas) {
         white->setPosition(atlasPos);
     }
@@ -657,7 +407,7 @@ void TangramTile::putTexture(engine::Texture* colourTexture, engine::Texture* wh
     if (!colourTexture || !whiteTexture) {
         return;
     }
-    const engine::Rect rect(atlasPos, imageSize());
+    const engine::Rect rect(atlasPos, shape.imageSize());
     flatSprite = engine::Sprite::createWithTexture(whiteTexture, rect);
     if (flatSprite) {
         flatSprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
@@ -680,7 +430,7 @@ void TangramTile::redrawTexture() {
     if (!pieceSprite) {
         return;
     }
-    const engine::Size size = imageSize();
+    const engine::Size size = shape.imageSize();
     engine::RefPtr<engine::Texture> texture = TangramRenderTarget::render(
         static_cast<int>(size.width), static_cast<int>(size.height), true,
         [this](engine::RenderTexture& target) { createTexture(nullptr, false, &target); });

@@ -10,6 +10,8 @@
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
 #include "game/tangram/TangramBoard.h"
+#include "game/tangram/TangramPieceDrag.h"
+#include "game/tangram/TangramPieceShape.h"
 
 class TangramMap;
 
@@ -23,7 +25,7 @@ class Texture;
 class TangramTile : public engine::Node {
 public:
     /// Side of a grid cell in design units (and pixels of the piece textures).
-    static constexpr int kCellSize = 96;
+    static constexpr int kCellSize = TangramPieceShape::kCellSize;
     /// Tag of the snap movement of the piece image.
     static constexpr int SNAP_ACTION_TAG = 2;
     /// Z-order of the piece being dragged, above its tray siblings (which sit at kTrayZ).
@@ -55,22 +57,15 @@ public:
     void setCallbacks(Callbacks callbacks) { this->callbacks = std::move(callbacks); }
 
     // --- shape -------------------------------------------------------------------------------
-    void addPoint(int v) { points.push_back(v); }
-    void addHullPoint(int v) { hullPoints.push_back(v); }
-    /// tileRect = bounds of the triangle corners; corners become relative to its origin.
-    void prepareInfos();
+    /// The shape, as the map loader gives it.
+    void setShape(TangramPieceShape newShape) { shape = std::move(newShape); }
+    const TangramPieceShape& getShape() const { return shape; }
     /// Moves the rectangle origin by (-x, -y) cells.
-    void removeMapOffset(int x, int y);
-    /// True when every hull edge is horizontal or vertical (or there is no hull).
-    bool isBlockPiece() const;
+    void removeMapOffset(int x, int y) { shape.removeMapOffset(x, y); }
     /// (x, y) in `pieceSprite` space, tested against every triangle with the strict test.
     bool isPointInside(float x, float y) const;
-    /// Mean corner position divided by the rectangle size; computed once.
-    engine::Vec2 getTileCenterOfGravityX();
 
     // --- images --------------------------------------------------------------------------------
-    /// Size of the piece's images in units (cells x 96).
-    engine::Size imageSize() const;
     /// The decoration (gradient and pattern) of size `size`; see TangramDecoration.
     engine::Node* getTextureBG(const engine::Size& size) const;
     /// The coloured image: decoration clipped to the representative, at `atlasPos` when
@@ -95,11 +90,11 @@ public:
     /// The piece as the board needs it: shape, solution and fixed mark.
     TangramBoard::Piece boardPiece() const;
     /// The magnet step of a drag at grid (gx, gy); `mapPoint` is the ghost corner in map space.
-    void fixClipping(int gx, int gy, const engine::Vec2& mapPoint);
+    void fixClipping(int gx, int gy, const engine::Vec2& mapPoint) {
+        drag.fixClipping(gx, gy, mapPoint);
+    }
     /// The drop at the ghost's cell; `check` runs the overlap and boundary tests first.
-    void finishTouch(bool check);
-    /// A cancelled drag (the application left the screen): back to the tray, never dropped.
-    void cancelTouch();
+    void finishTouch(bool check) { drag.finishTouch(check); }
     /// The drop at grid (gx, gy): placed when `check` is false or the board allows it, else
     /// sent back. Returns whether the piece was placed.
     bool dropAt(int gx, int gy, bool check);
@@ -115,10 +110,6 @@ public:
     void recalcPos();
     /// Turns touch handling on or off.
     void setEnabled(bool on);
-    /// Creates the touch listener when the piece is enabled, in the scene and has none.
-    void createListeners();
-    /// Removes the touch listener.
-    void removeListeners();
     /// Empties the shape and removes the images (clean-up).
     void clearShape();
 
@@ -126,7 +117,7 @@ public:
     bool isPlaced() const { return board && board->piece(boardIndex).placed; }
     bool isEnabled() const { return enabled; }
     /// Between a touch that took the piece and the drop (or cancel) that ends it.
-    bool isDragging() const { return dragging; }
+    bool isDragging() const { return drag.isDragging(); }
     bool isLocked() const { return board && board->piece(boardIndex).locked; }
     int getTileId() const { return tileId; }
     int getColourIndex() const { return colourIndex; }
@@ -134,10 +125,10 @@ public:
     /// Seed of the piece's decoration draws; 0 draws from rand() each time the image is made.
     int getLookSeed() const { return lookSeed; }
     void setLookSeed(int seed) { lookSeed = seed; }
-    const engine::Rect& getTileRect() const { return tileRect; }
-    int getWidthCells() const { return static_cast<int>(tileRect.size.width); }
-    int getHeightCells() const { return static_cast<int>(tileRect.size.height); }
-    const std::vector<int>& getPoints() const { return points; }
+    const engine::Rect& getTileRect() const { return shape.rect(); }
+    int getWidthCells() const { return shape.widthCells(); }
+    int getHeightCells() const { return shape.heightCells(); }
+    const std::vector<int>& getPoints() const { return shape.corners(); }
     /// Rectangle corner at the solution, in cells.
     TangramGridPoint getSolutionPos() const;
     /// Grid position of the body (the park position while in the tray).
@@ -147,8 +138,8 @@ public:
     /// The board and the piece's index on it (null and -1 before loading).
     const TangramBoard* getBoard() const { return board; }
     int getBoardIndex() const { return boardIndex; }
-    engine::Vec2 getLastTestedPos() const { return lastTestedPos; }
-    bool isSnapFound() const { return snapFound; }
+    engine::Vec2 getLastTestedPos() const { return drag.getLastTestedPos(); }
+    bool isSnapFound() const { return drag.isSnapFound(); }
     const engine::Rect& getTraySlot() const { return traySlot; }
     void setTraySlot(const engine::Rect& slot) { traySlot = slot; }
     void setAtlasPos(const engine::Vec2& pos) { atlasPos = pos; }
@@ -156,7 +147,7 @@ public:
     engine::Sprite* getPieceSprite() const { return pieceSprite; }
     engine::Sprite* getFlatSprite() const { return flatSprite.get(); }
     engine::Sprite* getGhostSprite() const { return ghostSprite; }
-    engine::EventListenerTouchOneByOne* getTouchListener() const { return touchListener.get(); }
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return drag.getListener(); }
     /// The map the piece belongs to (set by the loader; the map outlives its pieces).
     void setMap(TangramMap* owner) { map = owner; }
     TangramMap* getMap() const { return map; }
@@ -166,15 +157,9 @@ public:
 private:
     TangramTile() = default;
 
-    bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded();
-    void tellDragEnded();
-    /// Ends the drag's snap movement and marker.
-    void endDragLook();
+    // The drag moves the piece's images and its place on the board.
+    friend class TangramPieceDrag;
 
-    /// The map's grid position of the ghost's bottom-left corner, and that corner in map space.
-    void ghostCell(int& gx, int& gy, engine::Vec2& mapPoint) const;
     /// Map (board) space point of grid position (gx, gy) of this piece's rectangle corner.
     engine::Vec2 boardPointOfCell(float gx, float gy) const;
     /// A board-space point in this piece's own space.
@@ -191,28 +176,21 @@ private:
     /// Takes the piece off the board, telling the screen first when it was on.
     void liftFromBoard();
     bool inputBlocked() const { return callbacks.inputBlocked && callbacks.inputBlocked(); }
-    void showMarker(bool visible) const;
 
-    std::vector<int> points;
-    std::vector<int> hullPoints;
+    TangramPieceShape shape;
     engine::Sprite* pieceSprite = nullptr;
-    engine::Rect tileRect;
-    engine::Vec2 lastTestedPos{-99, -99};
-    bool snapFound = false;
     bool enabled = true;
-    bool dragging = false;
-    engine::Vec2 centreNorm{-1, -1};
     engine::Rect traySlot;
     int colourIndex = 0;
     int lookSeed = 0;
     engine::RefPtr<engine::Sprite> flatSprite;
     engine::Sprite* ghostSprite = nullptr;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     engine::Vec2 atlasPos;
     int tileId = 0;
     TangramMap* map = nullptr;
     TangramBoard* board = nullptr;
     int boardIndex = -1;
     Callbacks callbacks;
+    TangramPieceDrag drag{*this};
     engine::RefPtr<engine::Texture> ownTexture;  // from redrawTexture, outlives the atlas
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/tangram/TangramPieceShape.h"
 #include "tests/unit/tangram/TangramTestSupport.h"
 
 namespace {
@@ -44,22 +45,20 @@ TEST_F(TangramTest, OffsetMapIsMovedToTheOriginWithItsOutline) {
     EXPECT_EQ(map->useableTileNumber(), 1);
 }
 
-TEST_F(TangramTest, PrepareInfosMakesCornersRelativeToTheRectangle) {
-    TangramTile* t = TangramTile::create(1);
-    for (int v : {3, 2, 5, 2, 3, 4}) t->addPoint(v);
-    t->prepareInfos();
-    EXPECT_EQ(t->getTileRect(), engine::Rect(3, 2, 2, 2));
-    EXPECT_EQ(t->getPoints(), (std::vector<int>{0, 0, 2, 0, 0, 2}));
+TEST(TangramPieceShapeTest, CornersBecomeRelativeToTheRectangle) {
+    const TangramPieceShape shape({3, 2, 5, 2, 3, 4}, {});
+    EXPECT_EQ(shape.rect(), engine::Rect(3, 2, 2, 2));
+    EXPECT_EQ(shape.corners(), (std::vector<int>{0, 0, 2, 0, 0, 2}));
+    EXPECT_EQ(shape.centreOfGravity(), engine::Vec2(1.0f / 3, 1.0f / 3));
+    // A flat piece has no extent: its middle.
+    EXPECT_EQ(TangramPieceShape({0, 0, 2, 0, 1, 0}, {}).centreOfGravity(),
+              engine::Vec2(0.5f, 0.5f));
 }
 
-TEST_F(TangramTest, BlockAndTangramPiecesAreToldApartByTheirHull) {
-    TangramTile* square = TangramTile::create(1);
-    for (int v : {0, 0, 2, 0, 2, 2, 0, 2}) square->addHullPoint(v);
-    EXPECT_TRUE(square->isBlockPiece());
-    TangramTile* wedge = TangramTile::create(2);
-    for (int v : {0, 0, 2, 0, 2, 2}) wedge->addHullPoint(v);
-    EXPECT_FALSE(wedge->isBlockPiece());
-    EXPECT_TRUE(TangramTile::create(3)->isBlockPiece());  // no hull at all
+TEST(TangramPieceShapeTest, BlockAndTangramPiecesAreToldApartByTheirHull) {
+    EXPECT_TRUE(TangramPieceShape({}, {0, 0, 2, 0, 2, 2, 0, 2}).isBlockPiece());
+    EXPECT_FALSE(TangramPieceShape({}, {0, 0, 2, 0, 2, 2}).isBlockPiece());
+    EXPECT_TRUE(TangramPieceShape().isBlockPiece());  // no hull at all
 }
 
 TEST_F(TangramTest, IsPointInsideUsesTheStrictTestInSpriteSpace) {

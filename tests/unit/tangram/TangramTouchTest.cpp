@@ -43,7 +43,7 @@ protected:
         const engine::Vec2 corner =
             t->convertToNodeSpace(map->getBoardNode()->convertToWorldSpace(board));
         const float k = map->getScale() / t->getScale();
-        const float lean = (t->getTileCenterOfGravityX().x - 0.5f) * 0.5f + 0.5f;
+        const float lean = (t->getShape().centreOfGravity().x - 0.5f) * 0.5f + 0.5f;
         const float width = t->getGhostSprite()->getContentSize().width;
         return t->convertToWorldSpace(
             engine::Vec2(corner.x + lean * k * width, corner.y - k * 96.0f));
