@@ -124,8 +124,7 @@ void TangramPieceDrag::fixClipping(int gx, int gy, const engine::Vec2& mapPoint)
     const engine::Vec2 cell(static_cast<float>(gx), static_cast<float>(gy));
     if (TangramDB::getInstance()->isMagnetOn()) {
         if (cell != lastTestedPos) {
-            snapFound =
-                piece.canPlaceAt(gx, gy) && piece.board->snapsAt(piece.boardIndex, gx, gy);
+            snapFound = piece.canPlaceAt(gx, gy) && piece.board->snapsAt(piece.boardIndex, gx, gy);
             if (snapFound && image) {
                 if (ghost) {
                     ghost->setVisible(true);
