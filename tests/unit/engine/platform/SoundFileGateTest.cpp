@@ -44,9 +44,16 @@ TEST(SoundFileGate, SortsByContentNotByName) {
         {"mp3 behind an ID3v2 tag", fixtureBytes("tone-tagged.mp3"), SoundFileKind::Mp3},
         {"wav", fixtureBytes("tone.wav"), SoundFileKind::Wav},
         {"an ID3 tag and no audio", fixtureBytes("broken.mp3"), SoundFileKind::Unsupported},
-        {"AIFF", std::string("FORM\x00\x00\x00\x04" "AIFF", 12), SoundFileKind::Unsupported},
+        {"AIFF",
+         std::string("FORM\x00\x00\x00\x04"
+                     "AIFF",
+                     12),
+         SoundFileKind::Unsupported},
         {"Ogg", std::string("OggS\x00\x02\x00\x00", 8), SoundFileKind::Unsupported},
-        {"a RIFF that is not WAVE", std::string("RIFF\x04\x00\x00\x00" "AVI ", 12),
+        {"a RIFF that is not WAVE",
+         std::string("RIFF\x04\x00\x00\x00"
+                     "AVI ",
+                     12),
          SoundFileKind::Unsupported},
         {"RIFF cut before its form", "RIFF", SoundFileKind::Unsupported},
         {"empty", "", SoundFileKind::Unsupported},
