@@ -109,11 +109,11 @@ Image halvedImage(const Image& image) {
     for (int y = 0; y < half.height; ++y) {
         const uint8_t* top = image.rgba.data() + static_cast<std::size_t>(2 * y) * rowBytes;
         const uint8_t* bottom = top + rowBytes;
-        for (int x = 0; x < half.width; ++x, top += 2 * kBytesPerPixel,
-                 bottom += 2 * kBytesPerPixel, out += kBytesPerPixel) {
+        for (int x = 0; x < half.width;
+             ++x, top += 2 * kBytesPerPixel, bottom += 2 * kBytesPerPixel, out += kBytesPerPixel) {
             for (int c = 0; c < kBytesPerPixel; ++c) {
-                const unsigned sum = top[c] + top[c + kBytesPerPixel] + bottom[c] +
-                                     bottom[c + kBytesPerPixel];
+                const unsigned sum =
+                    top[c] + top[c + kBytesPerPixel] + bottom[c] + bottom[c + kBytesPerPixel];
                 out[c] = static_cast<uint8_t>((sum + 2) / 4);
             }
         }

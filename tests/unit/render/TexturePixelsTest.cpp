@@ -167,8 +167,8 @@ TEST(TexturePixels, AnImageStoredAtViewScaleKeepsOnlyTheDetailTheViewShows) {
         bool prefetch;
         int wide, high;
     } cases[] = {
-        {"detail-8x4.png", true, 0.5f, false, 4, 2},   {"detail-8x4.png", true, 0.5f, true, 4, 2},
-        {"detail-8x4.png", true, 0.25f, false, 2, 1},  {"detail-8x4.png", true, 0.2f, true, 2, 1},
+        {"detail-8x4.png", true, 0.5f, false, 4, 2},  {"detail-8x4.png", true, 0.5f, true, 4, 2},
+        {"detail-8x4.png", true, 0.25f, false, 2, 1}, {"detail-8x4.png", true, 0.2f, true, 2, 1},
         {"detail-6x4.png", true, 0.25f, false, 3, 2},  // halves once, not twice
         {"detail-7x4.png", true, 0.5f, false, 7, 4},   // odd sides stay whole
         {"detail-8x4.png", true, 0.51f, false, 8, 4},  // a little more than half needs it all
