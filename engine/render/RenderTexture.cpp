@@ -1,6 +1,10 @@
 #include "engine/render/RenderTexture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/render/LargestOpaqueRect.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -124,6 +128,44 @@ Image RenderTexture::readPixels() {
         end();
     }
     return image;
+}
+
+Rect RenderTexture::findOpaqueRect(const Rect& within) {
+    // A few rows at a time: the search never holds a whole large target's pixels.
+    constexpr int kStripRows = 32;
+    if (!isOnGpu() || renderer_ != Renderer::getCurrent()) {
+        return Rect();
+    }
+    const int left = std::clamp(static_cast<int>(std::ceil(within.getMinX())), 0, width_);
+    const int right = std::clamp(static_cast<int>(std::floor(within.getMaxX())), 0, width_);
+    const int first = std::clamp(static_cast<int>(std::ceil(within.getMinY())), 0, height_);
+    const int last = std::clamp(static_cast<int>(std::floor(within.getMaxY())), 0, height_);
+    if (right <= left || last <= first) {
+        return Rect();
+    }
+    const bool wasDrawing = drawing_;
+    if (!wasDrawing) {
+        begin();
+    }
+    LargestOpaqueRect finder(right - left);
+    for (int row = first; row < last; row += kStripRows) {
+        const int rows = std::min(kStripRows, last - row);
+        const Image strip = renderer_->readPixels(left, row, right - left, rows);
+        if (strip.empty()) {
+            break;
+        }
+        for (int k = rows - 1; k >= 0; --k) {  // the strip's rows come top first
+            finder.addRow(strip.pixel(0, k));
+        }
+    }
+    if (!wasDrawing) {
+        end();
+    }
+    const LargestOpaqueRect::Box& best = finder.best();
+    return best.area() > 0
+               ? Rect(static_cast<float>(left + best.x), static_cast<float>(first + best.y),
+                      static_cast<float>(best.width), static_cast<float>(best.height))
+               : Rect();
 }
 
 bool RenderTexture::saveToFile(const std::string& path) {

@@ -41,6 +41,10 @@ public:
     bool isOnGpu() const { return ids_.framebuffer != 0 && texture_ && texture_->isOnGpu(); }
     /// What the texture holds, rows top first; empty for the stand-in.
     Image readPixels();
+    /// The largest rectangle of fully opaque pixels inside `within` (texture pixels, origin at
+    /// the texture's first row, which is the bottom of what was drawn), read back a strip of
+    /// rows at a time; empty for the stand-in.
+    Rect findOpaqueRect(const Rect& within);
     /// Writes the texture as a PNG file at a filesystem path.
     bool saveToFile(const std::string& path);
 

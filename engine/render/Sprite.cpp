@@ -100,6 +100,7 @@ void Sprite::setTexture(Texture* texture) {
         texture && texture_ && texture->getContentSize() == texture_->getContentSize();
     texture_ = texture;
     frame_.reset();
+    hasOpaqueTexels_ = false;
     if (texture && !sameSize) {
         setTextureRect(Rect(Vec2::ZERO, texture->getContentSize()));
     }
@@ -123,12 +124,22 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     }
     frame_ = frame;
     texture_ = frame->getTexture();
+    hasOpaqueTexels_ = false;
     unflippedOffset_ = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
     setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+}
+
+void Sprite::setOpaqueRect(const Rect& texels) {
+    // Filtering mixes in the pixel beyond each side, which may be transparent.
+    constexpr float kFilterReach = 1.0f;
+    const Rect inner(texels.getMinX() + kFilterReach, texels.getMinY() + kFilterReach,
+                     texels.size.width - 2 * kFilterReach, texels.size.height - 2 * kFilterReach);
+    hasOpaqueTexels_ = inner.size.width > 0 && inner.size.height > 0;
+    opaqueTexels_ = inner;
 }
 
 void Sprite::setFlippedX(bool flipped) {
@@ -252,7 +263,10 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t
     Vertex quad[4];
     worldQuad(transform, quad);
     const bool ownFrame = frame_ && frame_->getTexture() == texture_.get();
-    renderer.drawQuad(texture_.get(), quad, blend_, ownFrame ? frame_->getOpaqueTexels() : nullptr);
+    const Rect* opaque = ownFrame           ? frame_->getOpaqueTexels()
+                         : hasOpaqueTexels_ ? &opaqueTexels_
+                                            : nullptr;
+    renderer.drawQuad(texture_.get(), quad, blend_, opaque);
 }
 
 }  // namespace engine

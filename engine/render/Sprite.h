@@ -42,6 +42,10 @@ public:
     /// An unknown name leaves the sprite unchanged (logged once).
     void setSpriteFrame(const std::string& frameName);
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+    /// Declares the part of its texture (pixels, origin at the texture's first row) that is
+    /// fully opaque, for a texture that is no sheet frame (a frame says it itself); forgotten
+    /// when the texture or frame changes. An empty rectangle declares none.
+    void setOpaqueRect(const Rect& texels);
 
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
@@ -67,6 +71,8 @@ protected:
     bool flippedX_ = false;
     bool flippedY_ = false;
     BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    Rect opaqueTexels_;  ///< where sampling sees only opaque pixels, when hasOpaqueTexels_
+    bool hasOpaqueTexels_ = false;
     mutable Vertex quad_[4];
     mutable bool quadDirty_ = true;
 };

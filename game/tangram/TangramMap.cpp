@@ -218,6 +218,10 @@ int TangramMap::buildPieceImages(const DrawnLooks& kept) {
                     for (TangramTile* t : batch) {
                         t->createTexture(nullptr, true, &target);
                     }
+                    for (TangramTile* t : batch) {
+                        t->setOpaqueRect(target.findOpaqueRect(
+                            engine::Rect(t->getAtlasPos(), t->getShape().imageSize())));
+                    }
                 });
             if (!colour) {
                 return LOAD_NO_COLOUR_TEXTURE;
@@ -303,9 +307,16 @@ int TangramMap::buildSilhouette() {
     const engine::Color4F white(1, 1, 1, 1);
     forEachGrownTriangle(
         false, [&](const engine::Vec2(&c)[3]) { shape->drawTriangle(c[0], c[1], c[2], white); });
+    const engine::Rect whole(0, 0, static_cast<float>(mapWidth * TangramTile::kCellSize),
+                             static_cast<float>(mapHeight * TangramTile::kCellSize));
+    engine::Rect opaque;
     engine::RefPtr<engine::Texture> texture = TangramRenderTarget::render(
         mapWidth * TangramTile::kCellSize, mapHeight * TangramTile::kCellSize, false,
-        [&](engine::RenderTexture& target) { target.visitNode(shape.get()); });
+        [&](engine::RenderTexture& target) {
+            target.visitNode(shape.get());
+            // What the silhouette hides of the backdrop need not be drawn there.
+            opaque = target.findOpaqueRect(whole);
+        });
     if (!texture) {
         return LOAD_NO_SILHOUETTE;
     }
@@ -314,6 +325,7 @@ int TangramMap::buildSilhouette() {
     if (!silhouette) {
         return LOAD_NO_SILHOUETTE;
     }
+    silhouette->setOpaqueRect(opaque);
     silhouette->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     silhouette->setColor(kSilhouetteColour);
     boardNode->addChild(silhouette, kSilhouetteZ, SILHOUETTE_TAG);

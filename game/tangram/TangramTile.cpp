@@ -417,6 +417,8 @@ void TangramTile::putTexture(engine::Texture* colourTexture, engine::Texture* wh
     if (!pieceSprite || !ghostSprite) {
         return;
     }
+    // A placed piece hides the silhouette below it: that part need not be drawn.
+    pieceSprite->setOpaqueRect(opaqueRect);
     pieceSprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     setContentSize(pieceSprite->getContentSize());
     addChild(pieceSprite, 1);
@@ -431,13 +433,18 @@ void TangramTile::redrawTexture() {
         return;
     }
     const engine::Size size = shape.imageSize();
+    engine::Rect opaque;
     engine::RefPtr<engine::Texture> texture = TangramRenderTarget::render(
         static_cast<int>(size.width), static_cast<int>(size.height), true,
-        [this](engine::RenderTexture& target) { createTexture(nullptr, false, &target); });
+        [&](engine::RenderTexture& target) {
+            createTexture(nullptr, false, &target);
+            opaque = target.findOpaqueRect(engine::Rect(engine::Vec2::ZERO, size));
+        });
     if (!texture) {
         return;  // the old image stays: better than none
     }
     ownTexture = texture;
     pieceSprite->setTexture(ownTexture.get());
     pieceSprite->setTextureRect(engine::Rect(engine::Vec2::ZERO, size));
+    pieceSprite->setOpaqueRect(opaque);
 }

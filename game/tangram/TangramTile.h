@@ -75,6 +75,8 @@ public:
     /// The white image (the representative alone), placed and added or drawn the same way.
     void createTextureWhite(engine::Node* parent, bool atAtlas,
                             engine::RenderTexture* target = nullptr) const;
+    /// The fully opaque part of the piece's images (texture pixels), found when they are drawn.
+    void setOpaqueRect(const engine::Rect& texels) { opaqueRect = texels; }
     /// Builds the three images from the shared textures the map loader rendered.
     void putTexture(engine::Texture* colourTexture, engine::Texture* whiteTexture);
     /// A fresh coloured image (used after a hint, to show the hint decoration).
@@ -186,6 +188,7 @@ private:
     engine::RefPtr<engine::Sprite> flatSprite;
     engine::Sprite* ghostSprite = nullptr;
     engine::Vec2 atlasPos;
+    engine::Rect opaqueRect;  ///< in the shared textures, at atlasPos
     int tileId = 0;
     TangramMap* map = nullptr;
     TangramBoard* board = nullptr;

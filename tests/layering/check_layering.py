@@ -40,6 +40,8 @@ ALLOWED = {
     "app": game("i18n", "progress", "host", "tangram", "blocktris", "ui", "shell") | {"app"},
     # The map generator checks maps with the game's own placement rule.
     "tools/mapgen": {"game/tangram"},
+    # The sheet packer finds a frame's opaque part with the engine's own search.
+    "tools/artpack": {"engine/render"},
 }
 
 # Includes against the flow still to remove; without them the game folders' include graph has

@@ -139,34 +139,4 @@ void blitExtruded(const Image& src, Image& dst, int x, int y, int extrude) {
     }
 }
 
-PixelRect largestOpaqueRect(const Image& image) {
-    constexpr uint8_t kOpaque = 255;
-    // Row by row, each column's run of opaque pixels ending at this row is a histogram; the
-    // largest rectangle under it is found with a stack of rising bars.
-    std::vector<int> run(static_cast<size_t>(image.width), 0);
-    std::vector<int> stack;
-    PixelRect best;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            run[static_cast<size_t>(x)] =
-                image.at(x, y)[3] == kOpaque ? run[static_cast<size_t>(x)] + 1 : 0;
-        }
-        stack.clear();
-        for (int x = 0; x <= image.width; ++x) {
-            const int height = x < image.width ? run[static_cast<size_t>(x)] : 0;
-            while (!stack.empty() && run[static_cast<size_t>(stack.back())] >= height) {
-                const int barHeight = run[static_cast<size_t>(stack.back())];
-                stack.pop_back();
-                const int left = stack.empty() ? 0 : stack.back() + 1;
-                const PixelRect candidate{left, y - barHeight + 1, x - left, barHeight};
-                if (candidate.area() > best.area()) {
-                    best = candidate;
-                }
-            }
-            stack.push_back(x);
-        }
-    }
-    return best;
-}
-
 }  // namespace artpack

@@ -20,16 +20,6 @@ struct Image {
     }
 };
 
-/// A rectangle of pixels, origin top-left.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    int area() const { return width * height; }
-};
-
-/// The largest rectangle of fully opaque pixels (empty when there is none): what the game may
-/// treat as hiding whatever lies below the picture.
-PixelRect largestOpaqueRect(const Image& image);
-
 /// Writes the image as 8-bit RGBA PNG with fixed settings, so equal images give equal bytes.
 bool writePng(const Image& image, const std::string& path);
 /// Reads an 8-bit or 16-bit PNG of any colour type into RGBA; false when the file is not a PNG.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/LargestOpaqueRect.h"
+
 namespace artpack {
 
 namespace {
@@ -90,6 +92,15 @@ std::vector<std::pair<int, int>> candidateSizes() {
 }
 
 }  // namespace
+
+PixelRect largestOpaqueRect(const Image& image) {
+    engine::LargestOpaqueRect finder(image.width);
+    for (int y = 0; y < image.height; ++y) {
+        finder.addRow(image.at(0, y));
+    }
+    const engine::LargestOpaqueRect::Box& best = finder.best();
+    return PixelRect{best.x, best.y, best.width, best.height};
+}
 
 std::optional<Sheet> packSheet(std::vector<Frame> frames) {
     std::sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) {

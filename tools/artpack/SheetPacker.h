@@ -15,6 +15,16 @@ struct Frame {
     Image image;
 };
 
+/// A rectangle of pixels, origin top-left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    int area() const { return width * height; }
+};
+
+/// The largest rectangle of fully opaque pixels (empty when there is none): what the game may
+/// treat as hiding whatever lies below the picture.
+PixelRect largestOpaqueRect(const Image& image);
+
 struct Placement {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;  ///< pixel rectangle in the sheet, y down

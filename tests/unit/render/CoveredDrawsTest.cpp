@@ -9,7 +9,9 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/DrawNode.h"
+#include "engine/render/LargestOpaqueRect.h"
 #include "engine/render/QuadCut.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/SpriteSheetIndex.h"
@@ -277,6 +279,20 @@ Node* coveredScene() {
     clipped->setScale(6.0f);
     clip->addChild(clipped);
     root->addChild(clip);
+    // A drawn texture: a triangle and a bar, opaque where the search finds them so.
+    RefPtr<RenderTexture> target(RenderTexture::create(40, 30, PixelFormat::RGBA5551));
+    DrawNode* shape = DrawNode::create();
+    shape->drawTriangle(Vec2(0, 0), Vec2(40, 0), Vec2(0, 30), Color4F(0.9f, 0.3f, 0.1f, 1));
+    shape->drawSolidRect(Vec2(4, 20), Vec2(36, 27), Color4F(0.2f, 0.3f, 0.9f, 1));
+    target->beginWithClear(0, 0, 0, 0);
+    target->visitNode(shape);
+    const Rect opaque = target->findOpaqueRect(Rect(0, 0, 40, 30));
+    target->end();
+    Sprite* drawn = Sprite::createWithTexture(target->getTexture());
+    drawn->setOpaqueRect(opaque);
+    drawn->setPosition(70.5f, 160.25f);
+    drawn->setScale(2.2f);
+    root->addChild(drawn);
     Sprite* last = Sprite::createWithSpriteFrameName("cover-tile.png");
     last->setPosition(200, 40);
     last->setScale(3.0f);
@@ -347,4 +363,54 @@ TEST(CoveredDraws, SheetIndexNamesTheOpaquePartOnlyInsideTheFrame) {
     EXPECT_EQ(*frame->getOpaqueTexels(), Rect(10, 15, 32, 22));
     frame->setOpaqueRect(Rect(8, 8, 2, 2));
     EXPECT_EQ(frame->getOpaqueTexels(), nullptr);
+}
+
+TEST(CoveredDraws, TheLargestOpaqueRectangleOfAPicture) {
+    struct Case {
+        const char* rows;  ///< '#' opaque, '+' nearly, '.' clear; rows separated by '/'
+        LargestOpaqueRect::Box expected;
+    };
+    const Case cases[] = {
+        {"..../..../....", {0, 0, 0, 0}},    {"####/####", {0, 0, 4, 2}},
+        {".##./####/.##.", {1, 0, 2, 3}},    {"#.../###./###+/.#..", {0, 1, 3, 2}},
+        {"##+##/#####/#####", {0, 1, 5, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        std::vector<std::vector<uint8_t>> rows(1);
+        for (const char* p = c.rows; *p; ++p) {
+            if (*p == '/') {
+                rows.emplace_back();
+                continue;
+            }
+            const uint8_t alpha = *p == '#' ? 255 : *p == '+' ? 254 : 0;
+            rows.back().insert(rows.back().end(), {9, 9, 9, alpha});
+        }
+        LargestOpaqueRect finder(static_cast<int>(rows[0].size() / 4));
+        for (const auto& row : rows) finder.addRow(row.data());
+        const LargestOpaqueRect::Box& b = finder.best();
+        EXPECT_EQ(b.area(), c.expected.area());
+        if (c.expected.area() > 0) {
+            EXPECT_EQ(b.x, c.expected.x);
+            EXPECT_EQ(b.y, c.expected.y);
+            EXPECT_EQ(b.width, c.expected.width);
+            EXPECT_EQ(b.height, c.expected.height);
+        }
+    }
+}
+
+TEST(CoveredDraws, ARenderTargetsOpaquePartIsReadBack) {
+    REQUIRE_GL();
+    RefPtr<RenderTexture> target(RenderTexture::create(64, 48, PixelFormat::RGBA5551));
+    ASSERT_TRUE(target);
+    DrawNode* shape = DrawNode::create();
+    shape->drawSolidRect(Vec2(10, 5), Vec2(50, 20), Color4F(1, 1, 1, 1));
+    shape->drawSolidRect(Vec2(20, 20), Vec2(30, 45), Color4F(1, 1, 1, 0.3f));  // not opaque
+    target->beginWithClear(0, 0, 0, 0);
+    target->visitNode(shape);
+    target->end();
+    // Rows count from the texture's first row, the bottom of what was drawn.
+    EXPECT_EQ(target->findOpaqueRect(Rect(0, 0, 64, 48)), Rect(10, 5, 40, 15));
+    EXPECT_EQ(target->findOpaqueRect(Rect(30, 0, 34, 48)), Rect(30, 5, 20, 15));
+    EXPECT_EQ(target->findOpaqueRect(Rect(0, 30, 64, 18)), Rect());
 }
