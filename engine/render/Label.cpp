@@ -498,7 +498,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags) {
     int pixelsWide = texture->getPixelsWide(), pixelsHigh = texture->getPixelsHigh();
     float u1 = 0, v1 = 0, u2 = 1, v2 = 1;
     if (atlasSlot_.valid() && !texture_) {
-        constexpr float page = LabelAtlas::kPageSize;
+        const float page = static_cast<float>(texture->getPixelsWide());  // pages are square
         pixelsWide = atlasSlot_.width;
         pixelsHigh = atlasSlot_.height;
         u1 = static_cast<float>(atlasSlot_.x) / page;

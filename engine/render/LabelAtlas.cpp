@@ -1,8 +1,10 @@
 #include "engine/render/LabelAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "engine/core/Director.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 
@@ -12,6 +14,14 @@ constexpr int kBorder = 1;
 constexpr int kBytesPerPixel = 4;
 // Shelf heights come in steps so that labels of one font size share shelves.
 constexpr int kShelfStep = 8;
+// Page sides come in steps of this many texels.
+constexpr int kPageSideStep = 64;
+
+bool outsideFrame() {
+    // Not while a frame is drawn: its pending batches may still name a page.
+    const Renderer* renderer = Renderer::getCurrent();
+    return !renderer || !renderer->isInFrame();
+}
 
 int shelfHeightFor(int paddedHeight) {
     return (paddedHeight + kShelfStep - 1) / kShelfStep * kShelfStep;
@@ -24,12 +34,35 @@ LabelAtlas& LabelAtlas::shared() {
     return *atlas;
 }
 
+int LabelAtlas::pageSideForView() {
+    const float wanted = Director::getInstance()->getViewScale() * static_cast<float>(kPageSize);
+    if (!(wanted < static_cast<float>(kPageSize))) {
+        return kPageSize;
+    }
+    const int stepped =
+        (static_cast<int>(std::ceil(wanted)) + kPageSideStep - 1) / kPageSideStep * kPageSideStep;
+    return std::clamp(stepped, kMinPageSize, kPageSize);
+}
+
+bool LabelAtlas::makePage(Page& page) {
+    const int side = pageSideForView();
+    RefPtr<Texture> texture(Texture::createEmpty(side, side, PixelFormat::RGBA8888));
+    if (!texture) {
+        return false;
+    }
+    page = Page{texture, side, {}, 0, 0, 0};
+    return true;
+}
+
 bool LabelAtlas::placeOn(Page& page, int w, int h, int& x, int& y) {
     const int height = shelfHeightFor(h);
+    if (w > page.side || h > page.side / kMaxImageHeightShare) {
+        return false;
+    }
     for (Shelf& shelf : page.shelves) {
         // A much taller shelf would waste most of its height on this image.
         if (shelf.height >= height && shelf.height <= height + height / 2 &&
-            shelf.end + w <= kPageSize) {
+            shelf.end + w <= page.side) {
             x = shelf.end;
             y = shelf.y;
             shelf.end += w;
@@ -37,7 +70,7 @@ bool LabelAtlas::placeOn(Page& page, int w, int h, int& x, int& y) {
             return true;
         }
     }
-    if (page.usedHeight + height > kPageSize) {
+    if (page.usedHeight + height > page.side) {
         return false;
     }
     page.shelves.push_back(Shelf{page.usedHeight, height, w, 1});
@@ -50,21 +83,22 @@ bool LabelAtlas::placeOn(Page& page, int w, int h, int& x, int& y) {
 LabelAtlas::Slot LabelAtlas::place(int width, int height) {
     Slot slot;
     const int w = width + 2 * kBorder, h = height + 2 * kBorder;
-    if (!enabled_ || width <= 0 || height <= 0 || w > kPageSize || h > kMaxImageHeight) {
+    const int side = pageSideForView();
+    if (!enabled_ || width <= 0 || height <= 0 || w > side || h > side / kMaxImageHeightShare) {
         return slot;
     }
     dropEmptyPages();
+    // The page kept for the next screen follows a window that changed size.
+    if (!pages_.empty() && pages_[0].live == 0 && pages_[0].side != side && outsideFrame()) {
+        makePage(pages_[0]);  // kept as it was when no new texture can be had
+    }
     for (std::size_t i = 0;; ++i) {
         if (i == pages_.size()) {
-            if (pages_.size() >= static_cast<std::size_t>(kMaxPages)) {
+            Page page;
+            if (pages_.size() >= static_cast<std::size_t>(kMaxPages) || !makePage(page)) {
                 return slot;
             }
-            RefPtr<Texture> texture(
-                Texture::createEmpty(kPageSize, kPageSize, PixelFormat::RGBA8888));
-            if (!texture) {
-                return slot;
-            }
-            pages_.push_back(Page{texture, {}, 0, 0, 0});
+            pages_.push_back(std::move(page));
         }
         int x = 0, y = 0;
         if (placeOn(pages_[i], w, h, x, y)) {
@@ -113,9 +147,7 @@ void LabelAtlas::release(Slot& slot) {
 }
 
 void LabelAtlas::dropEmptyPages() {
-    // Not while a frame is drawn: its pending batches may still name a page.
-    const Renderer* renderer = Renderer::getCurrent();
-    if (renderer && renderer->isInFrame()) {
+    if (!outsideFrame()) {
         return;
     }
     // Empty pages at the end give their storage back; the first stays for the next screen.

@@ -25,10 +25,16 @@ public:
         int height = 0;
         bool valid() const { return page >= 0; }
     };
+    /// Side of a page at one pixel per design unit; labels are drawn at the view's scale, and
+    /// so are the pages made (not below kMinPageSize): the same texts fit at any window size.
     static constexpr int kPageSize = 1024;
-    /// Images taller than this (with border) keep a texture of their own.
-    static constexpr int kMaxImageHeight = 256;
+    static constexpr int kMinPageSize = 256;
+    /// Images taller than this share of a page's side (with border) keep a texture of their own.
+    static constexpr int kMaxImageHeightShare = 4;
+    static constexpr int kMaxImageHeight = kPageSize / kMaxImageHeightShare;
     static constexpr int kMaxPages = 8;
+    /// Side of the pages made at the present view scale.
+    static int pageSideForView();
 
     /// The atlas every label uses.
     static LabelAtlas& shared();
@@ -78,6 +84,7 @@ private:
     };
     struct Page {
         RefPtr<Texture> texture;
+        int side = kPageSize;
         std::vector<Shelf> shelves;
         int usedHeight = 0;
         int live = 0;
@@ -85,6 +92,8 @@ private:
     };
     bool placeOn(Page& page, int w, int h, int& x, int& y);
     void dropEmptyPages();
+    /// A page of the present view's side; false when no texture can be made.
+    bool makePage(Page& page);
 
     struct Queued {
         Slot slot;

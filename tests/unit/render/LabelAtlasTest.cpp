@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "PixelCheck.h"
+#include "RenderTestSupport.h"
 #include "TestSheet.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ClippingNode.h"
@@ -140,6 +141,29 @@ TEST(LabelAtlas, RefusesWhatDoesNotFit) {
     }
     EXPECT_EQ(atlas.pageCount(), LabelAtlas::kMaxPages);
     EXPECT_LE(placed, LabelAtlas::kMaxPages * kPage / LabelAtlas::kMaxImageHeight);
+}
+
+TEST(LabelAtlas, PagesFollowTheViewScaleTheirTextsAreDrawnAt) {
+    LabelAtlas atlas;
+    {
+        rendertest::ViewScale half(0.5f);
+        const int side = kPage / 2;
+        EXPECT_FALSE(atlas.place(side - 1, 10).valid());
+        EXPECT_FALSE(atlas.place(10, side / 4 - 1).valid()) << "too tall for a page this size";
+        LabelAtlas::Slot slot = atlas.place(side - 2, 10);
+        ASSERT_TRUE(slot.valid());
+        EXPECT_EQ(atlas.pageTexture(0)->getPixelsWide(), side);
+        EXPECT_EQ(atlas.pageTexture(0)->getPixelsHigh(), side);
+        atlas.release(slot);
+    }
+    // The emptied page is made again at the new size for the next text.
+    ASSERT_TRUE(atlas.place(kPage - 2, 10).valid());
+    EXPECT_EQ(atlas.pageCount(), 1);
+    EXPECT_EQ(atlas.pageTexture(0)->getPixelsWide(), kPage);
+    rendertest::ViewScale odd(0.3f);
+    EXPECT_EQ(LabelAtlas::pageSideForView(), 320) << "whole steps of 64 texels";
+    rendertest::ViewScale tiny(0.1f);
+    EXPECT_EQ(LabelAtlas::pageSideForView(), LabelAtlas::kMinPageSize);
 }
 
 TEST(LabelAtlas, BorderRepeatsTheEdgeTexels) {

@@ -105,4 +105,18 @@ void saveForInspection(const engine::Image& frame, const std::string& name) {
     engine::ImageDecoder::writePng(frame, dir + "/" + name + ".png");
 }
 
+ViewScale::ViewScale(float viewScale) {
+    auto* director = engine::Director::getInstance();
+    director->setFrameSize(engine::Size(kFramePixels * viewScale, kFramePixels * viewScale));
+    director->setDesignResolutionSize(kFramePixels, kFramePixels,
+                                      engine::ResolutionPolicy::FIXED_WIDTH);
+}
+
+ViewScale::~ViewScale() {
+    auto* director = engine::Director::getInstance();
+    director->setFrameSize(engine::Size(kFramePixels, kFramePixels));
+    director->setDesignResolutionSize(kFramePixels, kFramePixels,
+                                      engine::ResolutionPolicy::FIXED_WIDTH);
+}
+
 }  // namespace rendertest

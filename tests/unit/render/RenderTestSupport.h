@@ -35,6 +35,15 @@ const uint8_t* worldPixel(const engine::Image& frame, int x, int y);
 /// Writes a frame to TC_BINARY_DIR/render-test-output/<name>.png so a person can look at it.
 void saveForInspection(const engine::Image& frame, const std::string& name);
 
+/// Shows the render tests' square world at `viewScale` pixels per unit while it lives, as a
+/// window of that share of the design size would; then one pixel per unit again.
+struct ViewScale {
+    explicit ViewScale(float viewScale);
+    ~ViewScale();
+    ViewScale(const ViewScale&) = delete;
+    ViewScale& operator=(const ViewScale&) = delete;
+};
+
 }  // namespace rendertest
 
 #define REQUIRE_GL()                                                    \

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
@@ -127,25 +126,7 @@ TEST(TexturePixels, OnlyAFileWithEveryPixelOpaqueIsOpaque) {
 }
 
 namespace {
-// Shows the design area at `viewScale` pixels per unit while it lives.
-struct ViewScale {
-    explicit ViewScale(float viewScale) {
-        Director* director = Director::getInstance();
-        frame = director->getFrameSize();
-        design = director->getWinSize();
-        constexpr float kSide = rendertest::kFramePixels;
-        director->setFrameSize(Size(kSide * viewScale, kSide * viewScale));
-        director->setDesignResolutionSize(kSide, kSide, ResolutionPolicy::FIXED_WIDTH);
-    }
-    ~ViewScale() {
-        Director* director = Director::getInstance();
-        director->setFrameSize(frame);
-        // The render tests' own world is shown whole at one pixel per unit.
-        director->setDesignResolutionSize(design.width, design.height,
-                                          ResolutionPolicy::FIXED_WIDTH);
-    }
-    Size frame, design;
-};
+using rendertest::ViewScale;
 
 // Columns alternate red and blue: any halving shows as purple.
 Image stripes(int w, int h) {
