@@ -14,6 +14,7 @@
 #include "game/blocktris/TenTenScene.h"
 #include "game/progress/CollectionDB.h"
 #include "game/shell/AppShell.h"
+#include "game/shell/TangramRegisterView.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ engine::Scene* createColorsScene() {
 // The game's store, sounds and sheets as the start-up loads them, for the scenes below that
 // open a real game screen.
 void loadGameAssets() {
+    connectPuzzleRegister();
     CollectionDB::sharedDB();
     engine::Texture::setDefaultPixelFormat(engine::PixelFormat::RGBA8888);
     AppShell::loadSoundsAndSheetFrames();

@@ -26,6 +26,7 @@
 #include "game/blocktris/TenTenTile.h"
 #include "game/blocktris/TenTenTileSeq.h"
 #include "game/progress/CollectionDB.h"
+#include "game/shell/TangramRegisterView.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ TenTenScene* openScene() {
     Settings::getInstance()->setIntegerForKey("com.kv.tten.tutorial", 4);
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("interface-0001-default.plist");
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("mtangram-0001-default.plist");
+    connectPuzzleRegister();
     CollectionDB::sharedDB();
     Director* director = Director::getInstance();
     director->reset();

@@ -11,6 +11,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
 #include "game/progress/CollectionDB.h"
+#include "game/shell/TangramRegisterView.h"
 #include "game/tangram/TangramDB.h"
 
 namespace {
@@ -32,6 +33,7 @@ public:
         writeRegister("tangramReg2", "s", kSecondFileWorlds);
         engine::FileUtils::getInstance()->setSearchPaths({path_});
         engine::Settings::getInstance()->open(path_ + "/settings.db");
+        connectPuzzleRegister();
     }
     ~BenchStore() {
         CollectionDB::destroyInstance();

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "game/progress/CollectionDB.h"
+#include "game/shell/TangramRegisterView.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramMapFile.h"
 #include "game/tangram/TangramTile.h"
@@ -47,6 +48,7 @@ std::string syntheticMap() {
 
 struct Fixture {
     Fixture() {
+        connectPuzzleRegister();
         CollectionDB::sharedDB()->setAudioState(false);
         map = TangramMap::create();
         map->retain();

@@ -10,9 +10,6 @@
 #include "game/host/ZelInterface.h"
 #include "game/progress/GuardedCounter.h"
 #include "game/progress/PackCatalogue.h"
-#include "game/tangram/TangramDB.h"
-#include "game/tangram/TangramMap.h"
-#include "game/tangram/TangramWorld.h"
 
 namespace {
 
@@ -69,6 +66,30 @@ constexpr float kEffectVolume = 1.0f;
 
 CollectionDB* g_sharedDB = nullptr;
 
+// Until the shell connects the register: no worlds, so an empty catalogue and no map to play.
+class NoPuzzleRegister : public PuzzleRegister {
+public:
+    void load() override {
+        engine::logOnce("collectiondb:no-register", "no puzzle register is connected");
+    }
+    int firstFileWorldCount() const override { return 0; }
+    int worldCount() const override { return 0; }
+    bool hasWorld(int) const override { return false; }
+    std::string worldName(int) const override { return {}; }
+    int mapCount(int) const override { return 0; }
+    int solvedMapCount(int) const override { return 0; }
+    bool isWorldSolved(int) const override { return false; }
+    bool isMapSolved(int, int) const override { return false; }
+    void select(int, int) override {}
+};
+
+PuzzleRegister* noRegister() {
+    static NoPuzzleRegister none;
+    return &none;
+}
+
+PuzzleRegister* g_register = noRegister();
+
 }  // namespace
 
 const std::array<const char*, SE_COUNT> CollectionDB::_sfxDB = {
@@ -91,6 +112,10 @@ void CollectionDB::destroyInstance() {
     g_sharedDB = nullptr;
 }
 
+void CollectionDB::useRegister(PuzzleRegister* puzzles) {
+    g_register = puzzles ? puzzles : noRegister();
+}
+
 void CollectionDB::init() {
     pendingHints = 0;
     storedVersion = -1;
@@ -101,9 +126,8 @@ void CollectionDB::init() {
     parcelID = packEntryIndex = titleReturnMode = mapIndex = 0;
     readPersistedValues();
 
-    TangramDB* tangramRegister = TangramDB::getInstance();
-    tangramRegister->loadRegister();
-    packages = buildCatalogue(tangramRegister->getRegisterSplit());
+    g_register->load();
+    packages = buildCatalogue(g_register->firstFileWorldCount());
     reportMissingWorlds();
 }
 
@@ -112,7 +136,7 @@ void CollectionDB::reportMissingWorlds() const {
     std::string example;
     for (const auto& pack : packages) {
         for (const ColPackNameID& entry : pack->entries) {
-            if (worldOf(entry)) {
+            if (g_register->hasWorld(entry.worldIndex)) {
                 continue;
             }
             if (missing++ == 0) {
@@ -221,7 +245,7 @@ void CollectionDB::addMinutePlayTime() {
     }
 }
 
-void CollectionDB::printDebugInfos() { TangramDB::getInstance(); }
+void CollectionDB::printDebugInfos() { g_register->worldCount(); }
 
 // Catalogue ---------------------------------------------------------------------------------
 
@@ -230,10 +254,6 @@ CollectionPackage* CollectionDB::getPackage(int index) const {
         return nullptr;
     }
     return packages[static_cast<size_t>(index)].get();
-}
-
-TangramWorld* CollectionDB::worldOf(const ColPackNameID& entry) const {
-    return TangramDB::getInstance()->getWorld(entry.worldIndex);
 }
 
 int CollectionDB::getStarNum() const {
@@ -262,8 +282,7 @@ int CollectionDB::getPackageDoneCount(const CollectionPackage* pack) const {
     }
     int done = 0;
     for (const ColPackNameID& entry : pack->entries) {
-        const TangramWorld* world = worldOf(entry);
-        if (world && world->isDone()) {
+        if (g_register->isWorldSolved(entry.worldIndex)) {
             ++done;
         }
     }
@@ -271,13 +290,11 @@ int CollectionDB::getPackageDoneCount(const CollectionPackage* pack) const {
 }
 
 int CollectionDB::getPackageLevelCount(const ColPackNameID& entry) const {
-    const TangramWorld* world = worldOf(entry);
-    return world ? world->getMapCount() : 0;
+    return g_register->mapCount(entry.worldIndex);
 }
 
 int CollectionDB::getPackageLevelDoneCount(const ColPackNameID& entry) const {
-    TangramWorld* world = worldOf(entry);
-    return world ? world->getDoneCount() : 0;
+    return g_register->solvedMapCount(entry.worldIndex);
 }
 
 int CollectionDB::getMaximumNumberPuzzleMaps() const {
@@ -301,20 +318,14 @@ int CollectionDB::getDoneNumberPuzzleMaps() const {
 }
 
 bool CollectionDB::isLevelDone(const ColPackNameID& entry, int mapIndex) const {
-    const TangramWorld* world = worldOf(entry);
-    if (!world) {
-        return false;
-    }
-    TangramMap* map = world->getMap(mapIndex);
-    return map && map->isDone(world->getName());
+    return g_register->isMapSolved(entry.worldIndex, mapIndex);
 }
 
 std::string CollectionDB::getPackageName(int, int index) const {
-    const TangramWorld* world = TangramDB::getInstance()->getWorld(index);
-    return world ? world->getName() : std::string();
+    return g_register->worldName(index);
 }
 
-int CollectionDB::getPackageCount(int) const { return TangramDB::getInstance()->getWorldCount(); }
+int CollectionDB::getPackageCount(int) const { return g_register->worldCount(); }
 
 const ColPackNameID* CollectionDB::selectedEntry() const {
     const CollectionPackage* pack = getPackage(parcelID);
@@ -325,26 +336,23 @@ const ColPackNameID* CollectionDB::selectedEntry() const {
 }
 
 void CollectionDB::transferStartData() {
-    TangramDB* tangramRegister = TangramDB::getInstance();
-    tangramRegister->setActiveMapIndex(mapIndex);
     const ColPackNameID* entry = selectedEntry();
     if (entry) {
-        tangramRegister->setActiveWorldIndex(entry->worldIndex);
+        g_register->select(entry->worldIndex, mapIndex);
     } else {
         // No world rather than a wrong one: the scene then reports that no map can start.
         engine::logOnce("collectiondb:bad-selection",
                         "selection pack " + std::to_string(parcelID) + " entry " +
                             std::to_string(packEntryIndex) + " is outside the catalogue");
-        tangramRegister->setActiveWorldIndex(TangramDB::kNoWorld);
+        g_register->select(PuzzleRegister::NO_WORLD, mapIndex);
     }
-    tangramRegister->prepareAssets();
 }
 
 bool CollectionDB::nextLevel() {
     const ColPackNameID* entry = selectedEntry();
-    const TangramWorld* world = entry ? worldOf(*entry) : nullptr;
+    const bool hasWorld = entry && g_register->hasWorld(entry->worldIndex);
     ++mapIndex;
-    if (!world || mapIndex >= world->getMapCount()) {
+    if (!hasWorld || mapIndex >= g_register->mapCount(entry->worldIndex)) {
         return false;
     }
     transferStartData();

@@ -10,9 +10,8 @@
 
 #include "game/progress/ColPackNameID.h"
 #include "game/progress/CollectionPackage.h"
+#include "game/progress/PuzzleRegister.h"
 #include "game/progress/SoundEffects.h"
-
-class TangramWorld;
 
 class CollectionDB {
 public:
@@ -20,8 +19,11 @@ public:
     static CollectionDB* sharedDB();
     /// Tests only: drops the store so the next `sharedDB` reads the settings store afresh.
     static void destroyInstance();
+    /// The register the catalogue's worlds are read from (not owned); null disconnects it.
+    /// Set before the store is created, which loads it.
+    static void useRegister(PuzzleRegister* puzzles);
 
-    /// Reads the persisted values, loads the Tangram register and builds the catalogue.
+    /// Reads the persisted values, loads the puzzle register and builds the catalogue.
     void init();
 
     // Progress ------------------------------------------------------------------------------
@@ -61,7 +63,7 @@ public:
 
     void setParcelID(int id) { parcelID = id; }
     int getParcelID() const { return parcelID; }
-    /// Makes sure the Tangram register exists; prints nothing.
+    /// Makes sure the puzzle register exists; prints nothing.
     void printDebugInfos();
 
     // Catalogue -----------------------------------------------------------------------------
@@ -125,8 +127,6 @@ private:
     /// Logs every catalogue entry whose world the register lacks.
     void reportMissingWorlds() const;
     void saveExperience() const;
-    /// World of the entry, or null when the register has no such world.
-    TangramWorld* worldOf(const ColPackNameID& entry) const;
     int playerExp = 0;
     int playerLevel = 0;
     int freeButtonCounter = 0;

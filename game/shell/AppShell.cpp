@@ -18,6 +18,7 @@
 #include "game/progress/GameInProgress.h"
 #include "game/shell/GameResume.h"
 #include "game/shell/SceneFlowTable.h"
+#include "game/shell/TangramRegisterView.h"
 #include "game/ui/QuorlConsent.h"
 #include "game/ui/SceneFlow.h"
 
@@ -89,6 +90,7 @@ std::vector<std::string> AppShell::spriteSheetFiles() {
 
 bool AppShell::applicationDidFinishLaunching() {
     fillSceneFlow();
+    connectPuzzleRegister();
     engine::Director* director = engine::Director::getInstance();
     director->setAnimationInterval(FRAME_INTERVAL);
     applyDesignResolution(director->getFrameSize());

@@ -30,12 +30,13 @@ ALLOWED = {
     "engine/render": ENGINE,
     "engine/ui": ENGINE,
     "game/i18n": game(),
-    "game/progress": game("i18n", "host", "tangram"),
+    "game/progress": game("i18n", "host"),
     "game/host": game("i18n"),
     "game/tangram": game("i18n", "progress", "host", "ui"),
     "game/blocktris": game("i18n", "progress", "host", "ui"),
     "game/ui": game("i18n", "progress", "host"),
-    # The shell fills the scene-flow table, so it alone names every screen.
+    # The shell fills the scene-flow table and connects the register to the progress store, so
+    # it alone names every screen.
     "game/shell": game("i18n", "progress", "host", "ui", "tangram", "blocktris"),
     "app": game("i18n", "progress", "host", "tangram", "blocktris", "ui", "shell") | {"app"},
     # The map generator checks maps with the game's own placement rule.
@@ -43,10 +44,6 @@ ALLOWED = {
     # The sheet packer finds a frame's opaque part with the engine's own search.
     "tools/artpack": {"engine/render"},
 }
-
-# Includes against the flow still to remove; without them the game folders' include graph has
-# no cycle. The progress store reads the Tangram register, which itself reads the store.
-KNOWN_BACK_EDGES = {("game/progress", "game/tangram")}
 
 SCANNED = ("engine", "game", "app", "tools")
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]', re.MULTILINE)
@@ -121,10 +118,6 @@ def cycles_in(edges):
     return found
 
 
-def unexpected_cycles(edges):
-    """Cycles left once the known back edges are taken out."""
-    forward = {a: {b for b in bs if (a, b) not in KNOWN_BACK_EDGES} for a, bs in edges.items()}
-    return sorted(cycles_in(forward))
 
 
 def source_files(root):
@@ -145,7 +138,7 @@ def main():
         count += 1
         with open(path, encoding="utf-8", errors="replace") as f:
             faults += check_file(rel, f.read())
-    for cycle in unexpected_cycles(game_folder_edges(root)):
+    for cycle in sorted(cycles_in(game_folder_edges(root))):
         faults.append("game folders include each other in a cycle: " + " -> ".join(cycle + (cycle[0],)))
     for fault in faults:
         print(fault)

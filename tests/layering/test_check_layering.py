@@ -55,9 +55,13 @@ class CheckLayering(unittest.TestCase):
                  "game/d": {"game/a"}}
         self.assertEqual(check_layering.cycles_in(edges), {("game/a", "game/b", "game/c")})
         self.assertEqual(check_layering.cycles_in({"game/a": {"game/b"}, "game/b": set()}), set())
-        known = {"game/progress": {"game/tangram"}, "game/tangram": {"game/progress"}}
-        self.assertEqual(check_layering.unexpected_cycles(known), [])
-        self.assertEqual(len(check_layering.unexpected_cycles(edges)), 1)
+        two = {"game/progress": {"game/tangram"}, "game/tangram": {"game/progress"}}
+        self.assertEqual(check_layering.cycles_in(two), {("game/progress", "game/tangram")})
+
+    def test_game_folders_form_a_one_way_graph(self):
+        edges = check_layering.game_folder_edges(ROOT)
+        self.assertIn("game/tangram", edges.get("game/shell", set()))
+        self.assertEqual(check_layering.cycles_in(edges), set())
 
 
 if __name__ == "__main__":

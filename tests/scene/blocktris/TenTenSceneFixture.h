@@ -29,6 +29,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
 #include "game/shell/SceneFlowTable.h"
+#include "game/shell/TangramRegisterView.h"
 #include "game/tangram/TangramDB.h"
 
 class TenTenSceneTest : public ::testing::Test {
@@ -42,6 +43,7 @@ protected:
 
     void SetUp() override {
         fillSceneFlow();  // the screens switch through the flow table
+        connectPuzzleRegister();
         std::srand(SEED);
         std::filesystem::create_directories(scratchDir());
         engine::FileUtils::getInstance()->setSearchPaths({scratchDir(), TC_ASSET_DIR});

@@ -29,6 +29,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
 #include "game/shell/SceneFlowTable.h"
+#include "game/shell/TangramRegisterView.h"
 #include "game/tangram/CollectionTopMenu.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
@@ -48,6 +49,7 @@ protected:
 
     void SetUp() override {
         fillSceneFlow();  // the screens switch through the flow table
+        connectPuzzleRegister();
         std::srand(SEED);
         std::filesystem::create_directories(scratchDir());
         engine::FileUtils::getInstance()->setSearchPaths(

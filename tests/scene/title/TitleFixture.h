@@ -23,6 +23,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/progress/CollectionDB.h"
 #include "game/shell/SceneFlowTable.h"
+#include "game/shell/TangramRegisterView.h"
 #include "game/tangram/TangramDB.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramWorld.h"
@@ -39,6 +40,7 @@ protected:
 
     void SetUp() override {
         fillSceneFlow();  // the screens switch through the flow table
+        connectPuzzleRegister();
         std::srand(7);
         std::filesystem::create_directories(scratchDir());
         engine::FileUtils::getInstance()->setSearchPaths({scratchDir(), TC_ASSET_DIR});

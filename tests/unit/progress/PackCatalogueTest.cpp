@@ -209,4 +209,22 @@ TEST_F(PackCatalogueTest, NextLevelStopsAtTheEndOfTheWorld) {
     EXPECT_EQ(db()->mapIndex, 3);
 }
 
+// The store asks the register only through what the shell connects: without it, no entry has
+// maps, nothing counts as solved and a selection hands nothing over.
+TEST_F(PackCatalogueTest, WithoutARegisterNoEntryHasMapsAndNothingStarts) {
+    CollectionDB::useRegister(nullptr);
+    restart();
+    EXPECT_EQ(db()->getMaximumNumberPuzzleMaps(), 0);
+    EXPECT_EQ(db()->getStarNum(), 0);
+    EXPECT_EQ(db()->getPackageCount(0), 0);
+    EXPECT_EQ(db()->getPackageName(0, 0), "");
+    if (const ColPackNameID* entry = db()->selectedEntry()) {
+        EXPECT_FALSE(db()->isLevelDone(*entry, 0));
+    }
+    db()->transferStartData();
+    EXPECT_FALSE(TangramDB::getInstance()->areAssetsPrepared());
+    EXPECT_FALSE(db()->nextLevel());
+    connectPuzzleRegister();
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
 #include "game/progress/CollectionDB.h"
+#include "game/shell/TangramRegisterView.h"
 #include "game/tangram/TangramDB.h"
 
 class ProgressTest : public ::testing::Test {
@@ -49,6 +50,7 @@ protected:
             {scratchDir(), std::string(TC_TEST_DIR) + "/unit/progress/fixtures"});
         ASSERT_TRUE(engine::Settings::getInstance()->open(scratchDir() + "/settings.db"));
         engine::Settings::getInstance()->clear();
+        connectPuzzleRegister();
         restart();
     }
 
