@@ -4,19 +4,18 @@
 
 namespace engine {
 namespace {
-constexpr uint8_t kOpaque = 255;
 constexpr int kBytesPerPixel = 4;
 constexpr int kAlpha = 3;
 }  // namespace
 
-LargestOpaqueRect::LargestOpaqueRect(int width)
-    : run_(static_cast<std::size_t>(std::max(0, width)), 0) {}
+LargestOpaqueRect::LargestOpaqueRect(int width, uint8_t wanted)
+    : run_(static_cast<std::size_t>(std::max(0, width)), 0), wanted_(wanted) {}
 
 void LargestOpaqueRect::addRow(const uint8_t* rgba) {
     const int width = static_cast<int>(run_.size());
     for (int x = 0; x < width; ++x) {
         int& run = run_[static_cast<std::size_t>(x)];
-        run = rgba[x * kBytesPerPixel + kAlpha] == kOpaque ? run + 1 : 0;
+        run = rgba[x * kBytesPerPixel + kAlpha] == wanted_ ? run + 1 : 0;
     }
     // The runs are a histogram; the largest rectangle under it comes from a stack of rising bars.
     stack_.clear();

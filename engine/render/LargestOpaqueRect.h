@@ -15,8 +15,10 @@ public:
         long area() const { return static_cast<long>(width) * height; }
     };
 
-    explicit LargestOpaqueRect(int width);
-    /// Adds the next row: `width` pixels of 4 bytes, alpha last; 255 is opaque.
+    /// Looks for pixels of alpha `wanted` (255: fully opaque; 0: fully transparent).
+    explicit LargestOpaqueRect(int width, uint8_t wanted = kOpaque);
+    static constexpr uint8_t kOpaque = 255;
+    /// Adds the next row: `width` pixels of 4 bytes, alpha last.
     void addRow(const uint8_t* rgba);
     /// The largest so far (the first of equal ones); empty when no pixel was opaque.
     const Box& best() const { return best_; }
@@ -26,6 +28,7 @@ private:
     std::vector<int> stack_;
     Box best_;
     int rows_ = 0;
+    uint8_t wanted_;
 };
 
 }  // namespace engine

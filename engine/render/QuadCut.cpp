@@ -93,6 +93,14 @@ QuadBox paintedBox(const Vertex q[4], const float* opaqueUv) {
     return box.isEmpty() ? QuadBox{} : box;
 }
 
+bool quadPartInside(const Vertex q[4], const QuadBox& keep, Vertex out[4]) {
+    const QuadBox whole = boxOf(q);
+    const QuadBox part = intersect(whole, keep);
+    if (part.isEmpty()) return false;
+    pieceOf(q, mappingOf(q), whole, part, out);
+    return true;
+}
+
 std::size_t cutQuad(const Vertex q[4], const QuadBox& hole, Vertex pieces[][4]) {
     const QuadBox whole = boxOf(q);
     const QuadBox h = intersect(whole, hole);

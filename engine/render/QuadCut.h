@@ -26,6 +26,10 @@ bool isUprightQuad(const Vertex quad[4]);
 /// they do not meet.
 QuadBox paintedBox(const Vertex quad[4], const float* opaqueUv);
 
+/// Writes the part of upright `quad` inside `keep` (its texture coordinates following) to `out`;
+/// false, writing nothing, when no part of it is.
+bool quadPartInside(const Vertex quad[4], const QuadBox& keep, Vertex out[4]);
+
 /// Most pieces an upright quad falls into around a box.
 constexpr std::size_t kMaxQuadPieces = 4;
 /// Writes the upright quads that cover what `quad` covers outside `hole` (in `quad`'s vertex

@@ -1,8 +1,10 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/QuadCut.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -131,6 +133,21 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
     setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+}
+
+void Sprite::trimToVisible(const Rect& visibleTexels, Vertex quad[4]) const {
+    // Pixels outside the visible part would blend nothing onto what lies below: not drawn.
+    if (!isUprightQuad(quad)) return;
+    const float w = static_cast<float>(texture_->getPixelsWide());
+    const float h = static_cast<float>(texture_->getPixelsHigh());
+    if (!(w > 0) || !(h > 0)) return;
+    const float uv[4] = {visibleTexels.getMinX() / w, visibleTexels.getMinY() / h,
+                         visibleTexels.getMaxX() / w, visibleTexels.getMaxY() / h};
+    const QuadBox shown = paintedBox(quad, uv);
+    Vertex part[4];
+    if (!shown.isEmpty() && quadPartInside(quad, shown, part)) {
+        std::copy(part, part + 4, quad);
+    }
 }
 
 void Sprite::setOpaqueRect(const Rect& texels) {
@@ -263,10 +280,41 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t
     Vertex quad[4];
     worldQuad(transform, quad);
     const bool ownFrame = frame_ && frame_->getTexture() == texture_.get();
+    if (ownFrame && frame_->getVisibleTexels()) {
+        trimToVisible(*frame_->getVisibleTexels(), quad);
+    }
     const Rect* opaque = ownFrame           ? frame_->getOpaqueTexels()
                          : hasOpaqueTexels_ ? &opaqueTexels_
                                             : nullptr;
-    renderer.drawQuad(texture_.get(), quad, blend_, opaque);
+    Vertex pieces[kMaxQuadPieces][4];
+    const std::size_t count = ownFrame && frame_->getClearTexels()
+                                  ? aroundClear(*frame_->getClearTexels(), quad, pieces)
+                                  : kMaxQuadPieces + 1;
+    if (count > kMaxQuadPieces) {
+        renderer.drawQuad(texture_.get(), quad, blend_, opaque);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        renderer.drawQuad(texture_.get(), pieces[i], blend_, opaque);
+    }
+}
+
+std::size_t Sprite::aroundClear(const Rect& clearTexels, const Vertex quad[4],
+                                Vertex pieces[][4]) const {
+    // Pixels there would blend nothing onto what lies below; a small hole is not worth the
+    // extra quads around it.
+    constexpr float kWorthwhileShare = 0.25f;
+    const float w = static_cast<float>(texture_->getPixelsWide());
+    const float h = static_cast<float>(texture_->getPixelsHigh());
+    if (!isUprightQuad(quad) || !(w > 0) || !(h > 0)) return kMaxQuadPieces + 1;
+    const float uv[4] = {clearTexels.getMinX() / w, clearTexels.getMinY() / h,
+                         clearTexels.getMaxX() / w, clearTexels.getMaxY() / h};
+    const QuadBox hole = paintedBox(quad, uv);
+    const QuadBox whole = paintedBox(quad, nullptr);
+    const float holeArea = (hole.maxX - hole.minX) * (hole.maxY - hole.minY);
+    const float wholeArea = (whole.maxX - whole.minX) * (whole.maxY - whole.minY);
+    if (hole.isEmpty() || holeArea < kWorthwhileShare * wholeArea) return kMaxQuadPieces + 1;
+    return cutQuad(quad, hole, pieces);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A textured rectangle: a sheet frame or a whole image, with texture rectangle, flips, tint
 // (the node colour), opacity and blend function. A sprite whose frame is unknown has no
 // texture and draws nothing (the name is logged once), so a missing piece of art never crashes.
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -62,6 +63,12 @@ protected:
     void updateQuad() const;
     /// Quad of the current texture and colour mapped by `transform` (world space).
     void worldQuad(const AffineTransform& transform, Vertex out[4]) const;
+    /// The pieces of upright `quad` around where its texture's `clearTexels` show, when worth it;
+    /// else kMaxQuadPieces + 1.
+    std::size_t aroundClear(const Rect& clearTexels, const Vertex quad[4],
+                            Vertex pieces[][4]) const;
+    /// Limits the upright quad `quad` to where its texture's `visibleTexels` show.
+    void trimToVisible(const Rect& visibleTexels, Vertex quad[4]) const;
 
     RefPtr<Texture> texture_;
     RefPtr<SpriteFrame> frame_;

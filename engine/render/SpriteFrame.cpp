@@ -17,18 +17,32 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotate
     return frame;
 }
 
-void SpriteFrame::setOpaqueRect(const Rect& framePixels) {
+bool SpriteFrame::sampledAlike(const Rect& framePixels, Rect& texels) const {
     // Filtering mixes in the neighbouring pixel, so a side inside the picture gives up one
-    // pixel; a side on the frame's edge keeps it (the repeated edge is just as opaque).
+    // pixel; a side on the frame's edge keeps it (the repeated edge is just the same).
     constexpr float kFilterReach = 1.0f;
-    const float w = rotated_ ? rect_.size.height : rect_.size.width;
-    const float h = rotated_ ? rect_.size.width : rect_.size.height;
+    const float w = rect_.size.width, h = rect_.size.height;
     const float left = framePixels.getMinX() + (framePixels.getMinX() > 0 ? kFilterReach : 0);
     const float top = framePixels.getMinY() + (framePixels.getMinY() > 0 ? kFilterReach : 0);
     const float right = framePixels.getMaxX() - (framePixels.getMaxX() < w ? kFilterReach : 0);
     const float bottom = framePixels.getMaxY() - (framePixels.getMaxY() < h ? kFilterReach : 0);
-    hasOpaque_ = !rotated_ && right > left && bottom > top;
-    opaqueTexels_ = Rect(rect_.origin.x + left, rect_.origin.y + top, right - left, bottom - top);
+    texels = Rect(rect_.origin.x + left, rect_.origin.y + top, right - left, bottom - top);
+    return !rotated_ && right > left && bottom > top;
+}
+
+void SpriteFrame::setOpaqueRect(const Rect& framePixels) {
+    hasOpaque_ = sampledAlike(framePixels, opaqueTexels_);
+}
+
+void SpriteFrame::setClearRect(const Rect& framePixels) {
+    hasClear_ = sampledAlike(framePixels, clearTexels_);
+}
+
+void SpriteFrame::setVisibleRect(const Rect& framePixels) {
+    hasVisible_ = !rotated_ && framePixels.size.width > 0 && framePixels.size.height > 0;
+    visibleTexels_ =
+        Rect(rect_.origin.x + framePixels.getMinX(), rect_.origin.y + framePixels.getMinY(),
+             framePixels.size.width, framePixels.size.height);
 }
 
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {

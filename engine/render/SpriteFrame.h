@@ -28,6 +28,16 @@ public:
     /// Texture pixels (origin top-left) where linear sampling sees only opaque pixels; null
     /// when none are known.
     const Rect* getOpaqueTexels() const { return hasOpaque_ ? &opaqueTexels_ : nullptr; }
+    /// Declares a fully transparent part of the picture (its pixels, origin top-left, not turned).
+    void setClearRect(const Rect& framePixels);
+    /// Texture pixels where linear sampling sees only fully transparent pixels; null when none
+    /// are known.
+    const Rect* getClearTexels() const { return hasClear_ ? &clearTexels_ : nullptr; }
+    /// Declares the part of the picture (its pixels, origin top-left, not turned) outside which
+    /// linear sampling sees only fully transparent pixels.
+    void setVisibleRect(const Rect& framePixels);
+    /// That part in texture pixels; null when not known.
+    const Rect* getVisibleTexels() const { return hasVisible_ ? &visibleTexels_ : nullptr; }
 
 private:
     SpriteFrame() = default;
@@ -38,6 +48,12 @@ private:
     Size originalSize_;
     Rect opaqueTexels_;
     bool hasOpaque_ = false;
+    Rect visibleTexels_;
+    bool hasVisible_ = false;
+    Rect clearTexels_;
+    bool hasClear_ = false;
+    /// `framePixels` as texture pixels where sampling sees only them; false when none are.
+    bool sampledAlike(const Rect& framePixels, Rect& texels) const;
 };
 
 }  // namespace engine

@@ -68,6 +68,12 @@ bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string
         if (f.opaque.size.width > 0) {
             frame->setOpaqueRect(f.opaque);
         }
+        if (f.visible.size.width > 0) {
+            frame->setVisibleRect(f.visible);
+        }
+        if (f.clear.size.width > 0) {
+            frame->setClearRect(f.clear);
+        }
         frames_[f.name] = RefPtr<SpriteFrame>(frame);
     }
     loadedSheets_.insert(plistName);

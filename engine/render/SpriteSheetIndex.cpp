@@ -9,6 +9,16 @@ namespace {
 constexpr int kRectNumbers = 4;
 constexpr int kPairNumbers = 2;
 
+// Only a part that lies inside the (upright) frame says anything about its pixels.
+Rect partOfFrame(const std::string& text, const SheetFrame& frame) {
+    float r[kRectNumbers];
+    const bool inside = parseBracedNumbers(text, r, kRectNumbers) && !frame.rotated && r[0] >= 0 &&
+                        r[1] >= 0 && r[2] > 0 && r[3] > 0 &&
+                        r[0] + r[2] <= frame.frame.size.width &&
+                        r[1] + r[3] <= frame.frame.size.height;
+    return inside ? Rect(r[0], r[1], r[2], r[3]) : Rect();
+}
+
 bool readFrame(const std::string& name, const PlistValue& dict, SheetFrame& out) {
     float rect[kRectNumbers];
     if (!parseBracedNumbers(dict.stringFor("frame"), rect, kRectNumbers) || rect[2] <= 0 ||
@@ -26,12 +36,9 @@ bool readFrame(const std::string& name, const PlistValue& dict, SheetFrame& out)
                              pair[0] > 0 && pair[1] > 0
                          ? Size(pair[0], pair[1])
                          : out.frame.size;
-    // Only a part that lies inside the frame says anything about its pixels.
-    if (parseBracedNumbers(dict.stringFor("opaqueRect"), rect, kRectNumbers) && !out.rotated &&
-        rect[0] >= 0 && rect[1] >= 0 && rect[2] > 0 && rect[3] > 0 &&
-        rect[0] + rect[2] <= out.frame.size.width && rect[1] + rect[3] <= out.frame.size.height) {
-        out.opaque = Rect(rect[0], rect[1], rect[2], rect[3]);
-    }
+    out.opaque = partOfFrame(dict.stringFor("opaqueRect"), out);
+    out.visible = partOfFrame(dict.stringFor("visibleRect"), out);
+    out.clear = partOfFrame(dict.stringFor("clearRect"), out);
     return true;
 }
 }  // namespace

@@ -16,6 +16,10 @@ struct SheetFrame {
     Size sourceSize;       ///< untrimmed size
     /// Largest fully opaque part (pixels of the frame, origin top-left); empty when unknown.
     Rect opaque;
+    /// The part that shows anything (pixels of the frame, origin top-left); empty when unknown.
+    Rect visible;
+    /// Largest fully transparent part (pixels of the frame, origin top-left); empty when unknown.
+    Rect clear;
 };
 
 struct SpriteSheetIndex {

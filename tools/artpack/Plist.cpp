@@ -20,6 +20,14 @@ std::string plistText(const Sheet& sheet, const std::string& textureFileName) {
             << "   <key>sourceColorRect</key><string>{{0,0},{" << p.width << "," << p.height
             << "}}</string>\n"
             << "   <key>sourceSize</key><string>{" << p.width << "," << p.height << "}</string>\n";
+        if (p.visible.area() > 0 && p.visible.area() < p.width * p.height) {
+            out << "   <key>visibleRect</key><string>{{" << p.visible.x << "," << p.visible.y
+                << "},{" << p.visible.width << "," << p.visible.height << "}}</string>\n";
+        }
+        if (p.clear.area() > 0) {
+            out << "   <key>clearRect</key><string>{{" << p.clear.x << "," << p.clear.y << "},{"
+                << p.clear.width << "," << p.clear.height << "}}</string>\n";
+        }
         if (p.opaque.area() > 0) {
             out << "   <key>opaqueRect</key><string>{{" << p.opaque.x << "," << p.opaque.y << "},{"
                 << p.opaque.width << "," << p.opaque.height << "}}</string>\n";
@@ -47,7 +55,7 @@ std::vector<Placement> readPlistFrames(const std::string& path) {
          it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         frames.push_back(
-            {m[1], std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), {}});
+            {m[1], std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), {}, {}, {}});
     }
     return frames;
 }

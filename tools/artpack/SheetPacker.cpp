@@ -93,13 +93,49 @@ std::vector<std::pair<int, int>> candidateSizes() {
 
 }  // namespace
 
-PixelRect largestOpaqueRect(const Image& image) {
-    engine::LargestOpaqueRect finder(image.width);
+namespace {
+PixelRect largestRectOfAlpha(const Image& image, uint8_t alpha) {
+    engine::LargestOpaqueRect finder(image.width, alpha);
     for (int y = 0; y < image.height; ++y) {
         finder.addRow(image.at(0, y));
     }
     const engine::LargestOpaqueRect::Box& best = finder.best();
     return PixelRect{best.x, best.y, best.width, best.height};
+}
+}  // namespace
+
+PixelRect largestOpaqueRect(const Image& image) {
+    return largestRectOfAlpha(image, engine::LargestOpaqueRect::kOpaque);
+}
+
+PixelRect largestClearRect(const Image& image) {
+    // A hole smaller than this saves less than the pieces around it cost.
+    constexpr int kMinSide = 16;
+    const PixelRect clear = largestRectOfAlpha(image, 0);
+    return clear.width >= kMinSide && clear.height >= kMinSide ? clear : PixelRect{};
+}
+
+PixelRect visibleRect(const Image& image) {
+    constexpr int kFilterReach = 1;
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y)[3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return PixelRect{};
+    }
+    left = std::max(0, left - kFilterReach);
+    top = std::max(0, top - kFilterReach);
+    right = std::min(image.width - 1, right + kFilterReach);
+    bottom = std::min(image.height - 1, bottom + kFilterReach);
+    return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
 std::optional<Sheet> packSheet(std::vector<Frame> frames) {
@@ -123,8 +159,9 @@ std::optional<Sheet> packSheet(std::vector<Frame> frames) {
             const Frame& f = frames[cell.frame];
             const int fx = cell.x + kFramePadding, fy = cell.y + kFramePadding;
             blitExtruded(f.image, sheet.image, fx, fy, kFramePadding);
-            sheet.placements.push_back(
-                {f.name, fx, fy, f.image.width, f.image.height, largestOpaqueRect(f.image)});
+            sheet.placements.push_back({f.name, fx, fy, f.image.width, f.image.height,
+                                        largestOpaqueRect(f.image), visibleRect(f.image),
+                                        largestClearRect(f.image)});
         }
         std::sort(sheet.placements.begin(), sheet.placements.end(),
                   [](const Placement& a, const Placement& b) { return a.name < b.name; });

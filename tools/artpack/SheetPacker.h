@@ -24,11 +24,19 @@ struct PixelRect {
 /// The largest rectangle of fully opaque pixels (empty when there is none): what the game may
 /// treat as hiding whatever lies below the picture.
 PixelRect largestOpaqueRect(const Image& image);
+/// The box around every pixel that is not fully transparent, a pixel wider on each side (that
+/// far linear filtering reaches) within the picture: outside it the picture shows nothing.
+PixelRect visibleRect(const Image& image);
+/// The largest rectangle of fully transparent pixels, when it is worth drawing around (else
+/// empty).
+PixelRect largestClearRect(const Image& image);
 
 struct Placement {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;  ///< pixel rectangle in the sheet, y down
-    PixelRect opaque;  ///< largest fully opaque part, in the frame's own pixels
+    PixelRect opaque;   ///< largest fully opaque part, in the frame's own pixels
+    PixelRect visible;  ///< the part that shows anything, in the frame's own pixels
+    PixelRect clear;    ///< largest fully transparent part, in the frame's own pixels
 };
 
 struct Sheet {

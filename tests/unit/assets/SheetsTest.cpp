@@ -195,12 +195,17 @@ TEST(Images, WholeFileImagesAndRepeatingWrap) {
 }
 
 // The part of a frame the game treats as hiding what lies below must be opaque in the sheet, and
-// as large as it can be: no side can move out by a pixel and stay opaque.
+// as large as it can be: no side can move out by a pixel and stay opaque. Outside the visible
+// part and inside the clear part nothing shows.
 TEST(Sheets, OpaquePartsAreOpaqueAndCannotGrow) {
     static const std::regex kEntry(
         R"(<key>([^<]+)</key><dict>\s*<key>frame</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>[^]*?</dict>)");
     static const std::regex kOpaque(
         R"(<key>opaqueRect</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
+    static const std::regex kVisible(
+        R"(<key>visibleRect</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
+    static const std::regex kClear(
+        R"(<key>clearRect</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
     for (const std::string& sheet : kSheets) {
         SCOPED_TRACE(sheet);
         Rgba png;
@@ -211,6 +216,27 @@ TEST(Sheets, OpaquePartsAreOpaqueAndCannotGrow) {
              it != std::sregex_iterator(); ++it) {
             ++frames;
             const std::string entry = (*it)[0];
+            const int fx0 = std::stoi((*it)[2]), fy0 = std::stoi((*it)[3]);
+            const int fw0 = std::stoi((*it)[4]), fh0 = std::stoi((*it)[5]);
+            std::smatch part;
+            if (std::regex_search(entry, part, kVisible)) {  // nothing shows outside it
+                const int x = std::stoi(part[1]), y = std::stoi(part[2]);
+                const int w = std::stoi(part[3]), h = std::stoi(part[4]);
+                for (int py = 0; py < fh0; ++py) {
+                    for (int px = 0; px < fw0; ++px) {
+                        const bool inside = px >= x && px < x + w && py >= y && py < y + h;
+                        ASSERT_TRUE(inside || png.at(fx0 + px, fy0 + py)[3] == 0) << (*it)[1];
+                    }
+                }
+            }
+            if (std::regex_search(entry, part, kClear)) {  // nothing shows inside it
+                const int x = std::stoi(part[1]), y = std::stoi(part[2]);
+                for (int py = y; py < y + std::stoi(part[4]); ++py) {
+                    for (int px = x; px < x + std::stoi(part[3]); ++px) {
+                        ASSERT_EQ(png.at(fx0 + px, fy0 + py)[3], 0) << (*it)[1];
+                    }
+                }
+            }
             std::smatch o;
             if (!std::regex_search(entry, o, kOpaque)) continue;
             ++withOpaque;

@@ -193,34 +193,51 @@ TEST(CoveredDraws, WhatALaterOpaqueDrawHidesIsNotShaded) {
 }
 
 namespace {
-// A sheet of two frames: "card" (32x32, opaque but for a 4 pixel transparent rim) and "tile"
-// (16x16, opaque), with stripes so that sampling in the wrong place would show.
+// A sheet of three frames: "card" (32x32, opaque but for a 4 pixel transparent rim), "tile"
+// (16x16, opaque) and "ring" (32x32, a 4 pixel band round a transparent middle), with stripes
+// so that sampling in the wrong place would show. The "cover-" names carry what the packer says
+// of their pixels, the "plain-" names of the same pictures nothing.
 constexpr const char* kCoverSheetPng = "cover-sheet.png";
 constexpr const char* kCoverSheetPlist = "cover-sheet.plist";
 
 std::string coverSheetPlist() {
-    auto entry = [](const char* name, const char* frame, const char* opaque) {
-        return std::string("<key>") + name + "</key><dict><key>frame</key><string>" + frame +
+    auto entry = [](const std::string& name, const char* frame, const std::string& parts) {
+        return "<key>" + name + "</key><dict><key>frame</key><string>" + frame +
                "</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-               "<key>sourceSize</key><string>{0,0}</string><key>opaqueRect</key><string>" +
-               opaque + "</string></dict>";
+               "<key>sourceSize</key><string>{0,0}</string>" +
+               parts + "</dict>";
     };
-    return std::string(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>frames</key><dict>") +
-           entry("cover-card.png", "{{2,2},{32,32}}", "{{4,4},{24,24}}") +
-           entry("cover-tile.png", "{{38,2},{16,16}}", "{{0,0},{16,16}}") +
+    auto part = [](const char* key, const char* rect) {
+        return std::string("<key>") + key + "</key><string>" + rect + "</string>";
+    };
+    std::string frames;
+    for (const bool said : {true, false}) {
+        const std::string prefix = said ? "cover-" : "plain-";
+        frames += entry(
+            prefix + "card.png", "{{2,2},{32,32}}",
+            said ? part("opaqueRect", "{{4,4},{24,24}}") + part("visibleRect", "{{3,3},{26,26}}")
+                 : "");
+        frames += entry(prefix + "tile.png", "{{38,2},{16,16}}",
+                        said ? part("opaqueRect", "{{0,0},{16,16}}") : "");
+        frames += entry(prefix + "ring.png", "{{70,2},{32,32}}",
+                        said ? part("clearRect", "{{4,4},{24,24}}") : "");
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>frames</key><dict>" +
+           frames +
            "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
            "<key>textureFileName</key><string>cover-sheet.png</string><key>size</key>"
-           "<string>{64,64}</string></dict></dict></plist>";
+           "<string>{128,64}</string></dict></dict></plist>";
 }
 
 void loadCoverSheet() {
     static bool written = [] {
-        Image sheet = rendertest::solidImage(64, 64, 0, 0, 0, 0);
+        Image sheet = rendertest::solidImage(128, 64, 0, 0, 0, 0);
         for (int x = 0; x < 32; x += 2) {
             rendertest::fillRect(sheet, 2 + x, 2, 1, 32, 200, 60, 40);
             rendertest::fillRect(sheet, 3 + x, 2, 1, 32, 240, 220, 80);
+            rendertest::fillRect(sheet, 70 + x, 2, 1, 32, 40, 60, 200, 220);
+            rendertest::fillRect(sheet, 71 + x, 2, 1, 32, 80, 220, 240, 160);
         }
         for (int y = 0; y < 4; ++y) {  // the transparent rim, colour bled in as the packer does
             rendertest::fillRect(sheet, 2, 2 + y, 32, 1, 200, 60, 40, 0);
@@ -228,6 +245,7 @@ void loadCoverSheet() {
             rendertest::fillRect(sheet, 2 + y, 2, 1, 32, 200, 60, 40, 0);
             rendertest::fillRect(sheet, 33 - y, 2, 1, 32, 200, 60, 40, 0);
         }
+        rendertest::fillRect(sheet, 74, 6, 24, 24, 90, 90, 90, 0);  // the ring's middle
         for (int y = 0; y < 20; ++y) {  // the tile, its edge repeated two pixels around it
             rendertest::fillRect(sheet, 36, y, 20, 1, 30, static_cast<uint8_t>(60 + 9 * y), 200);
         }
@@ -245,9 +263,12 @@ void loadCoverSheet() {
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kCoverSheetPlist));
 }
 
-// A backdrop image, cards and tiles at odd scales and places, one flipped, a colour layer, a
-// translucent card and a clipped corner: each hides parts of what came before.
-Node* coveredScene() {
+// A backdrop image, cards, rings and tiles at odd scales and places, one flipped, a colour
+// layer, a translucent card and a clipped corner: each hides parts of what came before. With
+// `said`, the frames and the drawn texture tell which of their pixels are opaque or clear.
+Node* coveredScene(bool said) {
+    const std::string prefix = said ? "cover-" : "plain-";
+    auto frame = [&](const char* name) { return Sprite::createWithSpriteFrameName(prefix + name); };
     Node* root = Node::create();
     Sprite* backdrop = Sprite::create("cover-backdrop.png");
     backdrop->setAnchorPoint(Vec2(0, 0));
@@ -255,18 +276,23 @@ Node* coveredScene() {
     root->addChild(backdrop);
     const float scales[] = {2.0f, 3.3f, 1.7f, 4.15f};
     for (int i = 0; i < 4; ++i) {
-        Sprite* card = Sprite::createWithSpriteFrameName("cover-card.png");
+        Sprite* card = frame("card.png");
         card->setPosition(40.3f + 37.0f * i, 60.6f + 29.0f * i);
         card->setScale(scales[i]);
         card->setFlippedX(i == 2);
         root->addChild(card);
-        Sprite* tile = Sprite::createWithSpriteFrameName("cover-tile.png");
+        Sprite* ring = frame("ring.png");
+        ring->setPosition(30.0f + 51.0f * i, 200.5f - 27.0f * i);
+        ring->setScale(scales[3 - i]);
+        ring->setFlippedY(i == 1);
+        root->addChild(ring);
+        Sprite* tile = frame("tile.png");
         tile->setPosition(52.0f + 33.0f * i, 70.25f + 25.0f * i);
         tile->setScale(1.5f + 0.6f * i);
         root->addChild(tile);
     }
     root->addChild(ColorLayer::create(Color4B(20, 120, 60, 255), 50, 40));
-    Sprite* translucent = Sprite::createWithSpriteFrameName("cover-card.png");
+    Sprite* translucent = frame("card.png");
     translucent->setPosition(150, 150);
     translucent->setScale(2.5f);
     translucent->setOpacity(160);
@@ -274,7 +300,7 @@ Node* coveredScene() {
     DrawNode* box = DrawNode::create();
     box->drawSolidRect(Vec2(120, 10), Vec2(250, 90), Color4F(1, 1, 1, 1));
     ClippingNode* clip = ClippingNode::create(box);
-    Sprite* clipped = Sprite::createWithSpriteFrameName("cover-tile.png");
+    Sprite* clipped = frame("tile.png");
     clipped->setPosition(150, 60);
     clipped->setScale(6.0f);
     clip->addChild(clipped);
@@ -289,11 +315,11 @@ Node* coveredScene() {
     const Rect opaque = target->findOpaqueRect(Rect(0, 0, 40, 30));
     target->end();
     Sprite* drawn = Sprite::createWithTexture(target->getTexture());
-    drawn->setOpaqueRect(opaque);
+    if (said) drawn->setOpaqueRect(opaque);
     drawn->setPosition(70.5f, 160.25f);
     drawn->setScale(2.2f);
     root->addChild(drawn);
-    Sprite* last = Sprite::createWithSpriteFrameName("cover-tile.png");
+    Sprite* last = frame("tile.png");
     last->setPosition(200, 40);
     last->setScale(3.0f);
     root->addChild(last);
@@ -305,11 +331,12 @@ TEST(CoveredDraws, ThePictureIsTheSameWithFewerPixelsShaded) {
     REQUIRE_GL();
     loadCoverSheet();
     Renderer* renderer = rendertest::glRenderer();
-    RefPtr<Node> root(coveredScene());
+    RefPtr<Node> plainRoot(coveredScene(false));
+    RefPtr<Node> root(coveredScene(true));
     renderer->setCountShadedPixels(true);
     rendertest::drawFrame(root.get());  // reads the backdrop's pixels: now known to be opaque
     renderer->setHideCoveredDraws(false);
-    const Image plain = rendertest::drawFrame(root.get());
+    const Image plain = rendertest::drawFrame(plainRoot.get());
     const double plainShaded = renderer->getLastFrameShadedPixels();
     renderer->setHideCoveredDraws(true);
     const Image hidden = rendertest::drawFrame(root.get());
@@ -329,7 +356,7 @@ TEST(CoveredDraws, ThePictureIsTheSameWithFewerPixelsShaded) {
     EXPECT_LT(hiddenShaded, plainShaded * 0.8);
 }
 
-TEST(CoveredDraws, SheetIndexNamesTheOpaquePartOnlyInsideTheFrame) {
+TEST(CoveredDraws, SheetIndexNamesOpaqueVisibleAndClearPartsOnlyInsideTheFrame) {
     struct Case {
         const char* opaque;
         Rect expected;
@@ -353,6 +380,20 @@ TEST(CoveredDraws, SheetIndexNamesTheOpaquePartOnlyInsideTheFrame) {
         ASSERT_TRUE(SpriteSheetIndex::parse(xml, index, error)) << error;
         ASSERT_EQ(index.frames.size(), 1u);
         EXPECT_EQ(index.frames[0].opaque, c.expected) << c.opaque;
+    }
+    {
+        SpriteSheetIndex index;
+        std::string error;
+        ASSERT_TRUE(SpriteSheetIndex::parse(
+            "<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key>"
+            "<string>{{10,10},{32,32}}</string><key>visibleRect</key><string>{{1,2},{30,28}}"
+            "</string><key>clearRect</key><string>{{5,5},{20,20}}</string></dict></dict></dict>"
+            "</plist>",
+            index, error));
+        ASSERT_EQ(index.frames.size(), 1u);
+        EXPECT_EQ(index.frames[0].visible, Rect(1, 2, 30, 28));
+        EXPECT_EQ(index.frames[0].clear, Rect(5, 5, 20, 20));
+        EXPECT_EQ(index.frames[0].opaque, Rect());
     }
     // In texture pixels, sides inside the picture give up the pixel that filtering mixes in.
     RefPtr<Texture> texture(
