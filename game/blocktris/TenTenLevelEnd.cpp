@@ -18,6 +18,7 @@
 #include "game/ui/CollectionDialog.h"
 #include "game/ui/LevelEndPanelExperience.h"
 #include "game/ui/LevelEndPanelFrame.h"
+#include "game/ui/TextRim.h"
 
 using namespace engine;
 
@@ -71,6 +72,7 @@ Node* repeatPicture(const char* frame, float drop) {
     Sprite* plate = Sprite::createWithSpriteFrameName(frame);
     const Size size = plate->getContentSize();
     Label* label = panelLabel(text("Repeat"), FONT_T, REPEAT_FONT_SIZE, Color3B::WHITE);
+    text_rim::apply(label);
     Sprite* icon = Sprite::createWithSpriteFrameName("interfaceIconRepeat.png");
     icon->setScale(REPEAT_ICON_SCALE);
     icon->setColor(REPEAT_ICON_COLOR);
@@ -103,6 +105,7 @@ Node* continuePicture(const char* frame) {
     icon->setScale(CONTINUE_ICON_SCALE);
     icon->setPosition(size.width / 2, size.height * CONTINUE_ICON_Y);
     Label* label = panelLabel(text("Continue"), FONT_T, CONTINUE_FONT_SIZE, Color3B::WHITE);
+    text_rim::apply(label);
     // The art is sized for the English word; a longer translation shrinks to fit it.
     const float room = size.width - 2 * CONTINUE_LABEL_MARGIN;
     if (label->getContentSize().width > room) label->setScale(room / label->getContentSize().width);

@@ -62,7 +62,8 @@ constexpr float TITLE_ABOVE_ROW = 15;
 constexpr float SUBTITLE_BELOW_ROW = 8;
 constexpr float TITLE_FONT_SIZE = 48;
 constexpr float SUBTITLE_FONT_SIZE = 36;
-constexpr Color3B CAPTION_TEXT{93, 90, 81};
+// Dark enough to stand 3:1 and more on the bar, even where a dragged piece shades it.
+constexpr Color3B CAPTION_TEXT{70, 67, 60};
 constexpr const char* INITIAL_SUBTITLE = "51";
 constexpr float CAPTION_EDGE = 16;          // kept free at the screen's right edge
 constexpr float CAPTION_BUTTON_GAP = 10;    // kept free after the hint button

@@ -15,6 +15,7 @@
 #include "game/ui/CollectionDialog.h"
 #include "game/ui/LevelEndPanelExperience.h"
 #include "game/ui/LevelEndPanelFrame.h"
+#include "game/ui/TextRim.h"
 
 using namespace engine;
 
@@ -23,7 +24,8 @@ namespace {
 constexpr const char* FONT_REGULAR = "fonts/TitilliumWeb-Regular.ttf";
 constexpr const char* FONT_BOLD = "fonts/TitilliumWeb-Bold.ttf";
 constexpr const char* PERCENT_FONT = "till64.fnt";
-constexpr Color3B PERCENT_TEXT{255, 173, 76};
+// Lighter than the panel's orange, so the figure stands well clear of 3:1 on the purple.
+constexpr Color3B PERCENT_TEXT{255, 192, 104};
 using Frame = LevelEndPanelFrame;
 
 constexpr Size LEVEL_UP_SIZE{654, 300};
@@ -71,6 +73,7 @@ Node* nextPicture(const char* frame, const std::string& caption, float drop) {
     Sprite* plate = Sprite::createWithSpriteFrameName(frame);
     const Size size = plate->getContentSize();
     Label* label = ttf(caption, FONT_BOLD, NEXT_FONT_SIZE, Color3B::WHITE, NEXT_LABEL_ANCHOR);
+    text_rim::apply(label);
     Sprite* arrow = Sprite::createWithSpriteFrameName("levelEndButtonNext.png");
     arrow->setAnchorPoint(Vec2(0, 0.5f));
     const float labelWidth = label->getContentSize().width;

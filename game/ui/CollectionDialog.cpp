@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "game/i18n/LanguageManager.h"
+#include "game/ui/TextRim.h"
 
 using namespace engine;
 
@@ -28,8 +29,8 @@ constexpr float TITLE_FROM_TOP = 69;
 constexpr float CONTENT_FROM_TOP = 170;
 constexpr float SLOT_Y = 211;
 constexpr float BUTTON_Y = 49;
-constexpr float BUTTON_GAP = 7;  // each button keeps this distance from the centre line
-constexpr float ICON_LABEL_GAP = 4;
+constexpr float BUTTON_GAP = 7;         // each button keeps this distance from the centre line
+constexpr float ICON_LABEL_GAP = 16;    // an icon that touches its word reads as one smudge
 constexpr float BUTTON_SIDE_ROOM = 28;  // kept free at each end of a button, past the round corner
 
 // Button colours by mode.
@@ -65,9 +66,11 @@ const ButtonColors& colorsFor(int mode) {
 }
 
 Label* makeLabel(const std::string& text, const char* font, float size, const Color3B& color) {
+    // Every word of a dialog is light on a coloured box or button.
     Label* label = Label::createWithTTF(text, font, size);
     if (label) {
         label->setColor(color);
+        text_rim::apply(label);
     }
     return label;
 }

@@ -17,6 +17,7 @@
 #include "game/ui/QuorlConsentTexts.h"
 #include "game/ui/RauteBackground.h"
 #include "game/ui/SceneFlow.h"
+#include "game/ui/TextRim.h"
 
 using engine::Color3B;
 using engine::Node;
@@ -127,6 +128,7 @@ bool QuorlConsent::init() {
     addChild(clear, CLEAR_Z);
     loadingLabel = textLabel(LanguageManager::getInstance()->getStringForKey("Loading..."),
                              LOADING_SIZE, WHITE);
+    text_rim::apply(loadingLabel);
     loadingLabel->setPosition(
         director->getVisibleOrigin() +
         Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2));
@@ -219,6 +221,7 @@ void QuorlConsent::createConsentMenu() {
 
     auto acceptLabel = [&texts, &button] {
         engine::Label* label = textLabel(texts.accept, ACCEPT_SIZE, WHITE);
+        text_rim::apply(label);
         shrinkToWidth(label, button.width - 2 * BUTTON_TEXT_MARGIN);
         label->setPosition(button.width / 2, button.height / 2);
         return label;

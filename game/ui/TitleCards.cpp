@@ -82,7 +82,8 @@ constexpr float SPECIAL_NAME_RAISE = 98;
 constexpr float SPECIAL_DETAIL_RAISE = 36;
 constexpr float SPECIAL_DETAIL_SIZE = 32;
 constexpr uint8_t SPECIAL_DETAIL_OPACITY = 180;
-constexpr Color3B LOCKED_NAME_COLOR{151, 147, 148};
+// Pale enough to read on the locked card's dark grey, dim enough to look out of reach.
+constexpr Color3B LOCKED_NAME_COLOR{196, 191, 192};
 constexpr float CROWN_INSET = 5;
 constexpr float CROWN_GAP = 7;
 constexpr float UNLOCK_TEXT_SIZE = 50;
@@ -91,7 +92,10 @@ constexpr int BADGE_Z = 7;
 constexpr float BADGE_DELAY = 1.0f;
 constexpr float BADGE_GROW = 1.0f;
 constexpr float BADGE_PERIOD = 0.3f;
-constexpr float NAME_SIDE_MARGIN = 20;
+constexpr float NAME_SIDE_MARGIN = 30;
+// Kept free between the unlock line and the lock's plate; glyphs drawn at a small window's
+// scale may come out a little wider than the line measures.
+constexpr float UNLOCK_SIDE_MARGIN = 40;
 constexpr float MIN_SPECIAL_NAME_SCALE = 0.75f;  // smaller reads poorly on the card
 
 Sprite* frameSprite(const char* frame, const Vec2& anchor, const Vec2& at) {
@@ -145,7 +149,7 @@ Node* TitleCards::createSuperMenuCard(const char* title, const char* slotLeft,
 
     card->addChild(frameSprite(icon, Vec2::ANCHOR_MIDDLE, GAME_ICON_AT), 3);
     engine::Label* heading =
-        tw::label(title ? title : "", tw::FONT_QUICKSAND_BOLD, GAME_TITLE_SIZE, tw::CREAM);
+        tw::rimmedLabel(title ? title : "", tw::FONT_QUICKSAND_BOLD, GAME_TITLE_SIZE, tw::CREAM);
     heading->setPosition(GAME_TITLE_AT);
     tw::fitWidth(heading, GAME_TITLE_MAX_WIDTH);
     card->addChild(heading, 2);
@@ -157,8 +161,8 @@ Node* TitleCards::createSuperMenuCard(const char* title, const char* slotLeft,
         d == -1 ? GAME_ICON_AT.x - (STARS_PLATE_WIDTH + medalWidth + COUNTER_ICON_GAP) / 2
                 : STARS_PLATE_X;
     addPlateWithText(card, plateX, GAME_COUNTER_Y, STARS_PLATE_WIDTH, dark, OPAQUE,
-                     tw::label(title_rules::fraction(b, c), tw::FONT_TITILLIUM_BOLD,
-                               GAME_COUNTER_SIZE, tw::CREAM),
+                     tw::rimmedLabel(title_rules::fraction(b, c), tw::FONT_TITILLIUM_BOLD,
+                                     GAME_COUNTER_SIZE, tw::CREAM),
                      1);
     card->addChild(frameSprite("iconMedals.png", Vec2(0, 0.5f),
                                Vec2(plateX + STARS_PLATE_WIDTH + COUNTER_ICON_GAP, GAME_COUNTER_Y)),
@@ -170,8 +174,8 @@ Node* TitleCards::createSuperMenuCard(const char* title, const char* slotLeft,
         card->addChild(levels, 1);
         addPlateWithText(card, CARD_MARGIN + levels->getContentSize().width + COUNTER_ICON_GAP,
                          GAME_COUNTER_Y, MAPS_PLATE_WIDTH, dark, OPAQUE,
-                         tw::label(title_rules::fraction(d, a), tw::FONT_TITILLIUM_BOLD,
-                                   GAME_COUNTER_SIZE, tw::CREAM),
+                         tw::rimmedLabel(title_rules::fraction(d, a), tw::FONT_TITILLIUM_BOLD,
+                                         GAME_COUNTER_SIZE, tw::CREAM),
                          1);
     } else {
         engine::Label* score =
@@ -238,7 +242,7 @@ Node* TitleCards::createGameMenuCard(const CollectionPackage* pack) {
     card->addChild(frameSprite(art.icon, slotAnchorFor(pack->index), centre), 3);
 
     engine::Label* name =
-        tw::label(pack->name, tw::FONT_QUICKSAND_BOLD, PACK_TITLE_SIZE, tw::CREAM);
+        tw::rimmedLabel(pack->name, tw::FONT_QUICKSAND_BOLD, PACK_TITLE_SIZE, tw::CREAM);
     name->setAnchorPoint(PACK_TITLE_ANCHOR);
     name->setPosition(PACK_TITLE_X, m.y + PACK_TITLE_RAISE);
     tw::fitWidth(name, PACK_TITLE_MAX_WIDTH);
@@ -248,14 +252,14 @@ Node* TitleCards::createGameMenuCard(const CollectionPackage* pack) {
     Sprite* levels = frameSprite("iconLevels.png", Vec2(0, 0.5f), Vec2(PACK_COUNTER_X, counterY));
     card->addChild(levels, 6);
     engine::Label* maps =
-        tw::label(counters.maps, tw::FONT_TITILLIUM_REGULAR, PACK_COUNTER_SIZE, tw::CREAM);
+        tw::rimmedLabel(counters.maps, tw::FONT_TITILLIUM_REGULAR, PACK_COUNTER_SIZE, tw::CREAM);
     const float mapsPlate = maps->getContentSize().width + tw::numberPlateCapsWidth();
     addPlateWithText(card, PACK_COUNTER_X + levels->getContentSize().width + PACK_COUNTER_GAP,
                      counterY, mapsPlate, Color3B(0, 0, 0), DIM_OPACITY, maps, 6);
     card->addChild(
         frameSprite("iconMedals.png", Vec2(0, 0.5f), Vec2(PACK_ENTRIES_ICON_X, counterY)), 6);
-    engine::Label* entries =
-        tw::label(counters.entries, tw::FONT_TITILLIUM_BOLD, PACK_COUNTER_SIZE, PACK_ENTRIES_COLOR);
+    engine::Label* entries = tw::rimmedLabel(counters.entries, tw::FONT_TITILLIUM_BOLD,
+                                             PACK_COUNTER_SIZE, PACK_ENTRIES_COLOR);
     const float entriesPlate = entries->getContentSize().width + tw::numberPlateCapsWidth();
     addPlateWithText(card, PACK_ENTRIES_ICON_X - PACK_COUNTER_GAP - entriesPlate, counterY,
                      entriesPlate, Color3B(0, 0, 0), DIM_OPACITY, entries, 7);
@@ -374,8 +378,8 @@ void TitleCards::addEntryBadge(Node* card, const ColPackNameID& entry, const Vec
         }
         return;
     }
-    engine::Label* percent = tw::label(title_rules::percentText(done, count),
-                                       tw::FONT_TITILLIUM_BOLD, BADGE_TEXT_SIZE, tw::CREAM);
+    engine::Label* percent = tw::rimmedLabel(title_rules::percentText(done, count),
+                                             tw::FONT_TITILLIUM_BOLD, BADGE_TEXT_SIZE, tw::CREAM);
     percent->setPosition(badge);
     card->addChild(percent, BADGE_Z);
 }
@@ -386,7 +390,7 @@ Node* TitleCards::createPkgMenuCard(int, const ColPackNameID& entry, bool raised
     Node* card = createEntryCardFrame(raised, pkgColorSetFor(entryIndex), layout);
     addEntryBadge(card, entry, layout.badge, growSelectedBadge);
     engine::Label* name =
-        tw::label(entry.name, tw::FONT_QUICKSAND_BOLD, ENTRY_NAME_SIZE, tw::CREAM);
+        tw::rimmedLabel(entry.name, tw::FONT_QUICKSAND_BOLD, ENTRY_NAME_SIZE, tw::CREAM);
     name->setPosition(layout.nameX(),
                       layout.topEnd.y + layout.topEndSize.height / 2 - ENTRY_NAME_DROP);
     tw::fitWidth(name, layout.textRoom(NAME_SIDE_MARGIN));
@@ -400,9 +404,10 @@ float TitleCards::specialNameScale(const std::vector<std::string>& names) {
     const float room = layout.fullRoom(NAME_SIDE_MARGIN);
     float scale = 1.0f;
     for (const std::string& name : names) {
-        const float width = tw::label(name, tw::FONT_QUICKSAND_BOLD, SPECIAL_NAME_SIZE, tw::CREAM)
-                                ->getContentSize()
-                                .width;
+        const float width =
+            tw::rimmedLabel(name, tw::FONT_QUICKSAND_BOLD, SPECIAL_NAME_SIZE, tw::CREAM)
+                ->getContentSize()
+                .width;
         if (width > room && width > 0) scale = std::min(scale, room / width);
     }
     return std::max(scale, MIN_SPECIAL_NAME_SCALE);
@@ -421,8 +426,8 @@ Node* TitleCards::createPkgPage2MenuCard(int, const ColPackNameID& entry, bool r
     }
     const float nameX = layout.nameX();
     const float room = layout.textRoom(NAME_SIDE_MARGIN);
-    engine::Label* name = tw::label(entry.name, tw::FONT_QUICKSAND_BOLD, SPECIAL_NAME_SIZE,
-                                    unlocked ? tw::CREAM : LOCKED_NAME_COLOR);
+    engine::Label* name = tw::rimmedLabel(entry.name, tw::FONT_QUICKSAND_BOLD, SPECIAL_NAME_SIZE,
+                                          unlocked ? tw::CREAM : LOCKED_NAME_COLOR);
     // At the list's common size, centred where it fits, else moved left to the card's end;
     // only a name longer than the floor allows shrinks on its own.
     name->setScale(nameScale);
@@ -459,7 +464,7 @@ Node* TitleCards::createPkgPage2MenuCard(int, const ColPackNameID& entry, bool r
         unlock->setAnchorPoint(Vec2(0, 0.5f));
         const float x = crown->getPositionX() + crown->getContentSize().width + CROWN_GAP;
         unlock->setPosition(x, lineY);
-        tw::fitWidth(unlock, layout.badgeLeft - x - NAME_SIDE_MARGIN);
+        tw::fitWidth(unlock, layout.badgeLeft - x - UNLOCK_SIDE_MARGIN);
         card->addChild(unlock, BADGE_Z);
     }
     return card;

@@ -8,6 +8,7 @@
 #include "game/progress/CollectionDB.h"
 #include "game/ui/CollectionScrollMenu.h"
 #include "game/ui/CollectionTitle.h"
+#include "game/ui/TextRim.h"
 #include "game/ui/TitleCards.h"
 #include "game/ui/TitleRules.h"
 #include "game/ui/TitleWidgets.h"
@@ -27,7 +28,7 @@ constexpr float TAB_HEIGHT_SHARE = 2.75f;
 constexpr Color3B TAB_ACTIVE{235, 231, 211};
 constexpr Color3B TAB_INACTIVE{188, 176, 159};
 constexpr float TAB_OVERLAP = 23;
-constexpr float TAB_TEXT_MARGIN = 20;
+constexpr float TAB_TEXT_MARGIN = 44;  // a long name keeps clear of its tab's ends
 constexpr Color3B TAB_STRIP_COLOR{64, 59, 61};
 constexpr Color3B TAB_MARKER_COLOR{245, 137, 49};
 constexpr uint8_t TAB_SHADOW_OPACITY = 50;
@@ -75,8 +76,10 @@ void TitleEntryPages::buildTabBar(Node& scene, float topBarHeight) {
         tabLabels[i] = tw::label(tw::text(keys[i]), tw::FONT_QUICKSAND_BOLD, TAB_FONT_SIZE,
                                  active ? TAB_ACTIVE : TAB_INACTIVE);
     }
+    // The tab is as tall as the bare text asks; the rim comes after, so it does not grow it.
     const Size tab(vis.width / 2, TAB_HEIGHT_SHARE * tabLabels[0]->getContentSize().height);
     for (engine::Label* l : tabLabels) {
+        text_rim::apply(l);
         tw::fitWidth(l, tab.width - 2 * TAB_TEXT_MARGIN);
     }
     tabBar->setContentSize(Size(vis.width, tab.height));

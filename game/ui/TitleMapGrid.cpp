@@ -25,8 +25,9 @@ constexpr const char* MAP_TOP_FRAME = "levelSelectButtonTop.png";
 constexpr const char* MAP_NUMBER_FONT = "quicks_bold_80_num.fnt";
 constexpr float MAP_NUMBER_Y = 86;
 constexpr float MAP_SHADOW_X = -5;
-constexpr Color3B MAP_DONE_TOP{90, 180, 175};
-constexpr Color3B MAP_DONE_FACE{75, 163, 158};
+// Deep enough for the cream numbers to stand 3:1 and more on them.
+constexpr Color3B MAP_DONE_TOP{44, 133, 128};
+constexpr Color3B MAP_DONE_FACE{34, 112, 108};
 constexpr Color3B MAP_OPEN_TOP{114, 110, 117};
 constexpr Color3B MAP_OPEN_FACE{104, 98, 107};
 constexpr float MAP_GROW = 0.085f;

@@ -3,6 +3,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "game/i18n/LanguageManager.h"
+#include "game/ui/TextRim.h"
 
 using engine::Node;
 using engine::Sprite;
@@ -18,6 +19,13 @@ engine::Label* label(const std::string& content, const char* font, float size,
                      const engine::Color3B& color) {
     engine::Label* l = engine::Label::createWithTTF(content, font, size);
     l->setColor(color);
+    return l;
+}
+
+engine::Label* rimmedLabel(const std::string& content, const char* font, float size,
+                           const engine::Color3B& color) {
+    engine::Label* l = label(content, font, size, color);
+    text_rim::apply(l);
     return l;
 }
 

@@ -20,6 +20,9 @@ inline constexpr engine::Color3B CREAM{240, 234, 213};
 /// A TrueType label in `color`; never null (a missing font gives an empty label).
 engine::Label* label(const std::string& text, const char* font, float size,
                      const engine::Color3B& color);
+/// The same label with the deep rim light words wear on the bright plates.
+engine::Label* rimmedLabel(const std::string& text, const char* font, float size,
+                           const engine::Color3B& color);
 /// The text of a language key.
 const std::string& text(const std::string& key);
 

@@ -12,6 +12,7 @@
 #include "game/host/ZelInterface.h"
 #include "game/i18n/LanguageManager.h"
 #include "game/progress/CollectionDB.h"
+#include "game/ui/TextRim.h"
 #include "game/ui/ZelCrossPromoData.h"
 
 using engine::Node;
@@ -37,6 +38,7 @@ Node* buttonPicture(const std::string& text, const engine::Color3B& color) {
     plate->setColor(color);
     const engine::Size size = plate->getContentSize();
     engine::Label* label = engine::Label::createWithTTF(text, BUTTON_FONT, BUTTON_FONT_SIZE);
+    text_rim::apply(label);
     const float room = size.width - 2 * BUTTON_TEXT_MARGIN;
     if (label->getContentSize().width > room && room > 0) {
         label->setScale(room / label->getContentSize().width);

@@ -418,7 +418,7 @@ def map_buttons(tree):
     return {n["tag"]: n for n in shown(tree, type="CollectionMenuItem")}
 
 
-SOLVED_TOP, OPEN_TOP = [90, 180, 175], [114, 110, 117]
+SOLVED_TOP, OPEN_TOP = [44, 133, 128], [114, 110, 117]
 
 
 def map_solved_colour(button):

@@ -1,6 +1,7 @@
 """Every screen the gallery reaches, in English and in Polish (among the longest translations):
-no two texts overlap and none is cut by the screen's edge; the Blocktris card's score line
-stands at least 3:1 against its band. scripts/textcheck runs all seven languages."""
+no two texts overlap, none is cut by the screen's edge and every one stands at least 3:1
+against what borders its glyphs (the Blocktris card's score line among them).
+scripts/textcheck runs all seven languages."""
 import glob
 import json
 import os
@@ -19,11 +20,10 @@ for lang in ("en", "pl"):
                    check=True, stdout=subprocess.DEVNULL, env=dict(os.environ, BUILD_DIR=BUILD), timeout=600)
     shots = sorted(glob.glob(os.path.join(folder, "*.png")))
     e2e.check(len(shots) >= 30, f"{lang}: the gallery took {len(shots)} pictures")
-    layout = []
+    found = []
     for shot in shots:
-        layout += [f"{os.path.basename(shot)}: {p}" for p in textcheck.problems(shot, shot[:-4] + ".json")
-                   if "stands" not in p]
-    e2e.check(not layout, f"{lang}: " + "\n".join(layout))
+        found += [f"{os.path.basename(shot)}: {p}" for p in textcheck.problems(shot, shot[:-4] + ".json")]
+    e2e.check(not found, f"{lang}: " + "\n".join(found))
 
     game_list = next(s for s in shots if s.endswith("_game_list.png"))
     picture = textcheck.png.read(game_list)

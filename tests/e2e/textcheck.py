@@ -19,6 +19,9 @@ INK_INSET_X = 0.02
 INK_INSET_Y = 0.22
 NEAR_TEXT_COLOUR = 60   # a pixel this close to the text's colour is taken for ink
 EDGE_SLACK = 1.0
+EDGE_REACH = (2, 3, 4)  # screenshot pixels past a glyph's edge read as what stands behind it
+BORDER_SHARE = 0.1      # the share of a text's edges allowed to stand below the figure reported
+MIN_EDGES = 20
 
 
 def _luminance(rgb):
@@ -136,9 +139,61 @@ def _distance(a, b):
     return math.sqrt(sum((x - y) ** 2 for x, y in zip(a, b)))
 
 
+def _ink_mask(picture, box, size, colour):
+    """Rows of booleans over the screenshot's pixels within `box`: True where the pixel is the
+    text's colour; with the pixel rectangle's left, top corner."""
+    scale = picture.width / size[0]
+    x0 = max(0, int(math.floor(box[0] * scale)))
+    x1 = min(picture.width - 1, int(math.ceil((box[0] + box[2]) * scale)))
+    top = max(0, int(math.floor((size[1] - box[1] - box[3]) * scale)))
+    bottom = min(picture.height - 1, int(math.ceil((size[1] - box[1]) * scale)))
+    near = NEAR_TEXT_COLOUR * NEAR_TEXT_COLOUR
+    mask = []
+    for py in range(top, bottom + 1):
+        row = picture.rows[py]
+        line = []
+        for px in range(x0, x1 + 1):
+            at = px * picture.channels
+            d = (row[at] - colour[0]) ** 2 + (row[at + 1] - colour[1]) ** 2 + (row[at + 2] - colour[2]) ** 2
+            line.append(d < near)
+        mask.append(line)
+    return mask, x0, top
+
+
+def _edge_contrasts(picture, mask, x0, top, colour):
+    """For every edge of the glyphs along a row or a column, the contrast of the text against
+    what lies just beyond the edge: the best of the pixels EDGE_REACH past it, so that the
+    anti-aliased rim is passed over and an outline, where there is one, is what is read."""
+    out = []
+    height, width = len(mask), len(mask[0]) if mask else 0
+
+    def take(x, y, step_x, step_y):
+        best = None
+        for reach in EDGE_REACH:
+            bx, by = x + step_x * reach, y + step_y * reach
+            if not (0 <= bx < width and 0 <= by < height) or mask[by][bx]:
+                break
+            ratio = contrast(colour, picture.pixel(x0 + bx, top + by))
+            best = ratio if best is None else max(best, ratio)
+        if best is not None:
+            out.append(best)
+
+    for y in range(height):
+        row = mask[y]
+        for x in range(width - 1):
+            if row[x] != row[x + 1]:
+                take(x, y, 1, 0) if row[x] else take(x + 1, y, -1, 0)
+    for x in range(width):
+        for y in range(height - 1):
+            if mask[y][x] != mask[y + 1][x]:
+                take(x, y, 0, 1) if mask[y][x] else take(x, y + 1, 0, -1)
+    return out
+
+
 def text_contrast(picture, node, size):
-    """Contrast of the text's colour against the commonest colour around its ink, or None when
-    nothing of it is on screen."""
+    """Contrast of the text's colour against what borders its glyphs, or None when nothing of
+    it is on screen. The figure is the one all but BORDER_SHARE of the glyphs' border reaches,
+    so a shadow on one side does not pass for a background all round."""
     x, y, w, h = node["box"]
     ring = _pixels(picture, (x - 2, y, w + 4, h), size, ring_only=True)
     inside = _pixels(picture, ink_box(node["box"]), size)
@@ -150,7 +205,17 @@ def text_contrast(picture, node, size):
     if not any(_distance(p, colour) < NEAR_TEXT_COLOUR for p in inside):
         # Coloured glyph art (a bitmap font): the pixel standing out most is the text.
         colour = max(inside, key=lambda p: contrast(p, background))
-    return contrast(colour, background)
+        return contrast(colour, background)
+    # The ink's middle, widened by the reach: the rest of the box may hold other art.
+    ix, iy, iw, ih = ink_box(node["box"])
+    margin = (EDGE_REACH[-1] + 1) * size[0] / picture.width
+    mask, x0, top = _ink_mask(picture, (ix - margin, iy - margin, iw + 2 * margin, ih + 2 * margin),
+                              size, colour)
+    ratios = sorted(_edge_contrasts(picture, mask, x0, top, colour))
+    if len(ratios) < MIN_EDGES:
+        # Nothing stands apart from the text's colour: it is its own background.
+        return contrast(colour, background)
+    return ratios[int(len(ratios) * BORDER_SHARE)]
 
 
 def problems(png_path, dump_path):

@@ -227,7 +227,7 @@ TEST_F(PackMenusTest, SolvedMapsTakeTheSolvedColour) {
             title->getMapMenu()->getItemLayer()->getChildByTag(i));
         return item->getFaceNode()->getColor();
     };
-    EXPECT_EQ(faceColour(1), engine::Color3B(75, 163, 158));
+    EXPECT_EQ(faceColour(1), engine::Color3B(34, 112, 108));
     EXPECT_EQ(faceColour(0), engine::Color3B(104, 98, 107));
 }
 
