@@ -33,6 +33,8 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
+    /// The size the label was made with, in design units.
+    float getFontSize() const { return fontSize_; }
     /// The shown text, for node-tree dumps.
     bool inspectText(std::string& text) const override {
         text = text_;
