@@ -286,35 +286,54 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t
     const Rect* opaque = ownFrame           ? frame_->getOpaqueTexels()
                          : hasOpaqueTexels_ ? &opaqueTexels_
                                             : nullptr;
-    Vertex pieces[kMaxQuadPieces][4];
-    const std::size_t count = ownFrame && frame_->getClearTexels()
-                                  ? aroundClear(*frame_->getClearTexels(), quad, pieces)
-                                  : kMaxQuadPieces + 1;
-    if (count > kMaxQuadPieces) {
+    if (!ownFrame || frame_->getClearTexels().empty()) {
         renderer.drawQuad(texture_.get(), quad, blend_, opaque);
         return;
     }
+    Vertex pieces[kMaxPieces][4];
+    const std::size_t count = aroundClear(frame_->getClearTexels(), quad, pieces);
     for (std::size_t i = 0; i < count; ++i) {
         renderer.drawQuad(texture_.get(), pieces[i], blend_, opaque);
     }
 }
 
-std::size_t Sprite::aroundClear(const Rect& clearTexels, const Vertex quad[4],
+std::size_t Sprite::aroundClear(const std::vector<Rect>& clearTexels, const Vertex quad[4],
                                 Vertex pieces[][4]) const {
     // Pixels there would blend nothing onto what lies below; a small hole is not worth the
     // extra quads around it.
-    constexpr float kWorthwhileShare = 0.25f;
+    constexpr float kWorthwhileShare = 0.125f;
+    std::copy(quad, quad + 4, pieces[0]);
+    std::size_t count = 1;
     const float w = static_cast<float>(texture_->getPixelsWide());
     const float h = static_cast<float>(texture_->getPixelsHigh());
-    if (!isUprightQuad(quad) || !(w > 0) || !(h > 0)) return kMaxQuadPieces + 1;
-    const float uv[4] = {clearTexels.getMinX() / w, clearTexels.getMinY() / h,
-                         clearTexels.getMaxX() / w, clearTexels.getMaxY() / h};
-    const QuadBox hole = paintedBox(quad, uv);
+    if (!isUprightQuad(quad) || !(w > 0) || !(h > 0)) return count;
     const QuadBox whole = paintedBox(quad, nullptr);
-    const float holeArea = (hole.maxX - hole.minX) * (hole.maxY - hole.minY);
     const float wholeArea = (whole.maxX - whole.minX) * (whole.maxY - whole.minY);
-    if (hole.isEmpty() || holeArea < kWorthwhileShare * wholeArea) return kMaxQuadPieces + 1;
-    return cutQuad(quad, hole, pieces);
+    for (const Rect& clear : clearTexels) {
+        const float uv[4] = {clear.getMinX() / w, clear.getMinY() / h, clear.getMaxX() / w,
+                             clear.getMaxY() / h};
+        const QuadBox hole = paintedBox(quad, uv);
+        const float holeArea = (hole.maxX - hole.minX) * (hole.maxY - hole.minY);
+        if (hole.isEmpty() || holeArea < kWorthwhileShare * wholeArea) continue;
+        // Each piece falls into at most kMaxQuadPieces around the hole; kept within kMaxPieces.
+        Vertex next[kMaxPieces][4];
+        std::size_t nextCount = 0;
+        bool fits = true;
+        for (std::size_t i = 0; i < count && fits; ++i) {
+            Vertex cut[kMaxQuadPieces][4];
+            const std::size_t n = cutQuad(pieces[i], hole, cut);
+            const std::size_t added = n > kMaxQuadPieces ? 1 : n;
+            fits = nextCount + added <= kMaxPieces;
+            for (std::size_t k = 0; fits && k < added; ++k) {
+                std::copy(n > kMaxQuadPieces ? pieces[i] : cut[k],
+                          (n > kMaxQuadPieces ? pieces[i] : cut[k]) + 4, next[nextCount++]);
+            }
+        }
+        if (!fits) break;
+        for (std::size_t i = 0; i < nextCount; ++i) std::copy(next[i], next[i] + 4, pieces[i]);
+        count = nextCount;
+    }
+    return count;
 }
 
 }  // namespace engine

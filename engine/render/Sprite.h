@@ -4,6 +4,7 @@
 // texture and draws nothing (the name is logged once), so a missing piece of art never crashes.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/render/RenderTypes.h"
@@ -63,9 +64,11 @@ protected:
     void updateQuad() const;
     /// Quad of the current texture and colour mapped by `transform` (world space).
     void worldQuad(const AffineTransform& transform, Vertex out[4]) const;
-    /// The pieces of upright `quad` around where its texture's `clearTexels` show, when worth it;
-    /// else kMaxQuadPieces + 1.
-    std::size_t aroundClear(const Rect& clearTexels, const Vertex quad[4],
+    /// Most quads a sprite is drawn as, around the clear parts of its frame.
+    static constexpr std::size_t kMaxPieces = 12;
+    /// Writes the pieces of `quad` around where its texture's `clearTexels` show, where worth it
+    /// (the quad itself when none), and returns their count, at most kMaxPieces.
+    std::size_t aroundClear(const std::vector<Rect>& clearTexels, const Vertex quad[4],
                             Vertex pieces[][4]) const;
     /// Limits the upright quad `quad` to where its texture's `visibleTexels` show.
     void trimToVisible(const Rect& visibleTexels, Vertex quad[4]) const;

@@ -34,8 +34,11 @@ void SpriteFrame::setOpaqueRect(const Rect& framePixels) {
     hasOpaque_ = sampledAlike(framePixels, opaqueTexels_);
 }
 
-void SpriteFrame::setClearRect(const Rect& framePixels) {
-    hasClear_ = sampledAlike(framePixels, clearTexels_);
+void SpriteFrame::addClearRect(const Rect& framePixels) {
+    Rect texels;
+    if (sampledAlike(framePixels, texels)) {
+        clearTexels_.push_back(texels);
+    }
 }
 
 void SpriteFrame::setVisibleRect(const Rect& framePixels) {

@@ -1,6 +1,8 @@
 #pragma once
 // One picture inside a texture: where it lies (pixels, origin top-left), whether it is stored
 // turned 90 degrees clockwise, and how it sits inside its untrimmed size.
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
@@ -28,11 +30,11 @@ public:
     /// Texture pixels (origin top-left) where linear sampling sees only opaque pixels; null
     /// when none are known.
     const Rect* getOpaqueTexels() const { return hasOpaque_ ? &opaqueTexels_ : nullptr; }
-    /// Declares a fully transparent part of the picture (its pixels, origin top-left, not turned).
-    void setClearRect(const Rect& framePixels);
-    /// Texture pixels where linear sampling sees only fully transparent pixels; null when none
-    /// are known.
-    const Rect* getClearTexels() const { return hasClear_ ? &clearTexels_ : nullptr; }
+    /// Declares another fully transparent part of the picture (its pixels, origin top-left, not
+    /// turned).
+    void addClearRect(const Rect& framePixels);
+    /// Texture pixels where linear sampling sees only fully transparent pixels, by part.
+    const std::vector<Rect>& getClearTexels() const { return clearTexels_; }
     /// Declares the part of the picture (its pixels, origin top-left, not turned) outside which
     /// linear sampling sees only fully transparent pixels.
     void setVisibleRect(const Rect& framePixels);
@@ -50,8 +52,7 @@ private:
     bool hasOpaque_ = false;
     Rect visibleTexels_;
     bool hasVisible_ = false;
-    Rect clearTexels_;
-    bool hasClear_ = false;
+    std::vector<Rect> clearTexels_;
     /// `framePixels` as texture pixels where sampling sees only them; false when none are.
     bool sampledAlike(const Rect& framePixels, Rect& texels) const;
 };

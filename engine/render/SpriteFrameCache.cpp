@@ -71,8 +71,8 @@ bool SpriteFrameCache::loadSheet(const std::string& plistName, const std::string
         if (f.visible.size.width > 0) {
             frame->setVisibleRect(f.visible);
         }
-        if (f.clear.size.width > 0) {
-            frame->setClearRect(f.clear);
+        for (const Rect& clear : f.clear) {
+            frame->addClearRect(clear);
         }
         frames_[f.name] = RefPtr<SpriteFrame>(frame);
     }

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 constexpr int kRectNumbers = 4;
 constexpr int kPairNumbers = 2;
+constexpr std::size_t kMaxClearParts = 4;
 
 // Only a part that lies inside the (upright) frame says anything about its pixels.
 Rect partOfFrame(const std::string& text, const SheetFrame& frame) {
@@ -38,7 +39,16 @@ bool readFrame(const std::string& name, const PlistValue& dict, SheetFrame& out)
                          : out.frame.size;
     out.opaque = partOfFrame(dict.stringFor("opaqueRect"), out);
     out.visible = partOfFrame(dict.stringFor("visibleRect"), out);
-    out.clear = partOfFrame(dict.stringFor("clearRect"), out);
+    // "{{x,y},{w,h}},{{x,y},{w,h}}...": each one read on its own.
+    const std::string clear = dict.stringFor("clearRects");
+    for (std::size_t start = clear.find("{{"); start != std::string::npos;
+         start = clear.find("{{", start + 2)) {
+        const Rect part =
+            partOfFrame(clear.substr(start, clear.find("}}", start) + 2 - start), out);
+        if (part.size.width > 0 && out.clear.size() < kMaxClearParts) {
+            out.clear.push_back(part);
+        }
+    }
     return true;
 }
 }  // namespace

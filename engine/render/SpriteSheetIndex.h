@@ -18,8 +18,8 @@ struct SheetFrame {
     Rect opaque;
     /// The part that shows anything (pixels of the frame, origin top-left); empty when unknown.
     Rect visible;
-    /// Largest fully transparent part (pixels of the frame, origin top-left); empty when unknown.
-    Rect clear;
+    /// Fully transparent parts, largest first (pixels of the frame, origin top-left).
+    std::vector<Rect> clear;
 };
 
 struct SpriteSheetIndex {

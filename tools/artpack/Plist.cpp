@@ -24,9 +24,14 @@ std::string plistText(const Sheet& sheet, const std::string& textureFileName) {
             out << "   <key>visibleRect</key><string>{{" << p.visible.x << "," << p.visible.y
                 << "},{" << p.visible.width << "," << p.visible.height << "}}</string>\n";
         }
-        if (p.clear.area() > 0) {
-            out << "   <key>clearRect</key><string>{{" << p.clear.x << "," << p.clear.y << "},{"
-                << p.clear.width << "," << p.clear.height << "}}</string>\n";
+        if (!p.clear.empty()) {
+            out << "   <key>clearRects</key><string>";
+            for (std::size_t i = 0; i < p.clear.size(); ++i) {
+                const PixelRect& c = p.clear[i];
+                out << (i ? "," : "") << "{{" << c.x << "," << c.y << "},{" << c.width << ","
+                    << c.height << "}}";
+            }
+            out << "</string>\n";
         }
         if (p.opaque.area() > 0) {
             out << "   <key>opaqueRect</key><string>{{" << p.opaque.x << "," << p.opaque.y << "},{"

@@ -108,11 +108,26 @@ PixelRect largestOpaqueRect(const Image& image) {
     return largestRectOfAlpha(image, engine::LargestOpaqueRect::kOpaque);
 }
 
-PixelRect largestClearRect(const Image& image) {
+std::vector<PixelRect> clearRects(const Image& image) {
     // A hole smaller than this saves less than the pieces around it cost.
     constexpr int kMinSide = 16;
-    const PixelRect clear = largestRectOfAlpha(image, 0);
-    return clear.width >= kMinSide && clear.height >= kMinSide ? clear : PixelRect{};
+    constexpr std::size_t kMaxRects = 3;
+    constexpr uint8_t kTaken = 1;
+    Image left = image;
+    std::vector<PixelRect> rects;
+    while (rects.size() < kMaxRects) {
+        const PixelRect clear = largestRectOfAlpha(left, 0);
+        if (clear.width < kMinSide || clear.height < kMinSide) {
+            break;
+        }
+        rects.push_back(clear);
+        for (int y = clear.y; y < clear.y + clear.height; ++y) {
+            for (int x = clear.x; x < clear.x + clear.width; ++x) {
+                left.at(x, y)[3] = kTaken;
+            }
+        }
+    }
+    return rects;
 }
 
 PixelRect visibleRect(const Image& image) {
@@ -161,7 +176,7 @@ std::optional<Sheet> packSheet(std::vector<Frame> frames) {
             blitExtruded(f.image, sheet.image, fx, fy, kFramePadding);
             sheet.placements.push_back({f.name, fx, fy, f.image.width, f.image.height,
                                         largestOpaqueRect(f.image), visibleRect(f.image),
-                                        largestClearRect(f.image)});
+                                        clearRects(f.image)});
         }
         std::sort(sheet.placements.begin(), sheet.placements.end(),
                   [](const Placement& a, const Placement& b) { return a.name < b.name; });

@@ -27,16 +27,16 @@ PixelRect largestOpaqueRect(const Image& image);
 /// The box around every pixel that is not fully transparent, a pixel wider on each side (that
 /// far linear filtering reaches) within the picture: outside it the picture shows nothing.
 PixelRect visibleRect(const Image& image);
-/// The largest rectangle of fully transparent pixels, when it is worth drawing around (else
-/// empty).
-PixelRect largestClearRect(const Image& image);
+/// The largest rectangles of fully transparent pixels, each apart from those before it and
+/// worth drawing around, largest first.
+std::vector<PixelRect> clearRects(const Image& image);
 
 struct Placement {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;  ///< pixel rectangle in the sheet, y down
-    PixelRect opaque;   ///< largest fully opaque part, in the frame's own pixels
-    PixelRect visible;  ///< the part that shows anything, in the frame's own pixels
-    PixelRect clear;    ///< largest fully transparent part, in the frame's own pixels
+    PixelRect opaque;              ///< largest fully opaque part, in the frame's own pixels
+    PixelRect visible;             ///< the part that shows anything, in the frame's own pixels
+    std::vector<PixelRect> clear;  ///< fully transparent parts, in the frame's own pixels
 };
 
 struct Sheet {

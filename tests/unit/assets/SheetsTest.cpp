@@ -204,8 +204,8 @@ TEST(Sheets, OpaquePartsAreOpaqueAndCannotGrow) {
         R"(<key>opaqueRect</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
     static const std::regex kVisible(
         R"(<key>visibleRect</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
-    static const std::regex kClear(
-        R"(<key>clearRect</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
+    static const std::regex kClears(R"(<key>clearRects</key><string>([^<]*)</string>)");
+    static const std::regex kRect(R"(\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\})");
     for (const std::string& sheet : kSheets) {
         SCOPED_TRACE(sheet);
         Rgba png;
@@ -229,11 +229,16 @@ TEST(Sheets, OpaquePartsAreOpaqueAndCannotGrow) {
                     }
                 }
             }
-            if (std::regex_search(entry, part, kClear)) {  // nothing shows inside it
-                const int x = std::stoi(part[1]), y = std::stoi(part[2]);
-                for (int py = y; py < y + std::stoi(part[4]); ++py) {
-                    for (int px = x; px < x + std::stoi(part[3]); ++px) {
-                        ASSERT_EQ(png.at(fx0 + px, fy0 + py)[3], 0) << (*it)[1];
+            std::smatch clears;
+            if (std::regex_search(entry, clears, kClears)) {  // nothing shows inside them
+                const std::string list = clears[1];
+                for (auto r = std::sregex_iterator(list.begin(), list.end(), kRect);
+                     r != std::sregex_iterator(); ++r) {
+                    const int x = std::stoi((*r)[1]), y = std::stoi((*r)[2]);
+                    for (int py = y; py < y + std::stoi((*r)[4]); ++py) {
+                        for (int px = x; px < x + std::stoi((*r)[3]); ++px) {
+                            ASSERT_EQ(png.at(fx0 + px, fy0 + py)[3], 0) << (*it)[1];
+                        }
                     }
                 }
             }

@@ -220,7 +220,7 @@ std::string coverSheetPlist() {
         frames += entry(prefix + "tile.png", "{{38,2},{16,16}}",
                         said ? part("opaqueRect", "{{0,0},{16,16}}") : "");
         frames += entry(prefix + "ring.png", "{{70,2},{32,32}}",
-                        said ? part("clearRect", "{{4,4},{24,24}}") : "");
+                        said ? part("clearRects", "{{4,4},{24,24}},{{0,0},{0,0}}") : "");
     }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
            "<key>frames</key><dict>" +
@@ -387,12 +387,15 @@ TEST(CoveredDraws, SheetIndexNamesOpaqueVisibleAndClearPartsOnlyInsideTheFrame) 
         ASSERT_TRUE(SpriteSheetIndex::parse(
             "<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key>"
             "<string>{{10,10},{32,32}}</string><key>visibleRect</key><string>{{1,2},{30,28}}"
-            "</string><key>clearRect</key><string>{{5,5},{20,20}}</string></dict></dict></dict>"
+            "</string><key>clearRects</key><string>{{5,5},{20,20}},{{40,0},{4,4}},{{0,26},{"
+            "30,6}}</string></dict></dict></dict>"
             "</plist>",
             index, error));
         ASSERT_EQ(index.frames.size(), 1u);
         EXPECT_EQ(index.frames[0].visible, Rect(1, 2, 30, 28));
-        EXPECT_EQ(index.frames[0].clear, Rect(5, 5, 20, 20));
+        // The one beyond the frame is left out.
+        EXPECT_EQ(index.frames[0].clear,
+                  (std::vector<Rect>{Rect(5, 5, 20, 20), Rect(0, 26, 30, 6)}));
         EXPECT_EQ(index.frames[0].opaque, Rect());
     }
     // In texture pixels, sides inside the picture give up the pixel that filtering mixes in.
