@@ -53,7 +53,7 @@ constexpr const char* POPUP_END = "pBoxUseHint1.png";
 constexpr const char* POPUP_MIDDLE = "pBoxUseHint2.png";
 constexpr const char* POPUP_ICON = "interfaceHint.png";
 constexpr float POPUP_LINE_DROP = 30;
-constexpr float POPUP_ICON_GAP = 3;
+constexpr float POPUP_ICON_GAP = 12;
 constexpr float POPUP_BUTTON_Y = 15;
 constexpr Color3B POPUP_BUTTON_COLOR{19, 165, 191};
 constexpr int POPUP_CONTENT_Z = 2;

@@ -24,6 +24,7 @@ constexpr int BUTTON_FONT_SIZE = 46;
 constexpr float LINE_FONT_SIZE = 52;
 constexpr Color3B LINE_TEXT{239, 239, 239};
 constexpr Color3B LINE_AMOUNT{193, 196, 45};
+constexpr float LINE_ICON_GAP = 10;  // between the amount and the hint icon after it
 // Seconds the gift rests between two jumps.
 constexpr float GIFT_REST = 15.0f;
 
@@ -50,6 +51,7 @@ Node* offerLine() {
         tallest = std::max(tallest, part->getContentSize().height);
     }
     for (Node* part : std::initializer_list<Node*>{lead, amount, icon}) {
+        if (part == icon) x += LINE_ICON_GAP;
         part->setPosition(x, tallest / 2);
         x += part->getContentSize().width;
         line->addChild(part);

@@ -19,6 +19,7 @@ INK_INSET_X = 0.02
 INK_INSET_Y = 0.22
 NEAR_TEXT_COLOUR = 60   # a pixel this close to the text's colour is taken for ink
 EDGE_SLACK = 1.0
+ICON_GAP = 6            # design units a text keeps from a picture beside it
 EDGE_REACH = (2, 3, 4)  # screenshot pixels past a glyph's edge read as what stands behind it
 BORDER_SHARE = 0.1      # the share of a text's edges allowed to stand below the figure reported
 MIN_EDGES = 20
@@ -218,6 +219,62 @@ def text_contrast(picture, node, size):
     return ratios[int(len(ratios) * BORDER_SHARE)]
 
 
+def _is_text(node):
+    return node["type"] in ("Label", "RichText") and node.get("text", "").strip() != ""
+
+
+def _plate_pieces(pictures, centre):
+    """The pictures that hold `centre` and those joined to them edge to edge at the same height
+    (a plate's caps beside its middle)."""
+    plate = [p for p in pictures if _holds(p, *centre)]
+    grown = True
+    while grown:
+        grown = False
+        for p in pictures:
+            if any(p is q for q in plate):
+                continue
+            if any(_joined(p, q) for q in plate):
+                plate.append(p)
+                grown = True
+    return plate
+
+
+def _joined(a, b):
+    same_rows = abs(a[1] - b[1]) <= EDGE_SLACK and abs(a[3] - b[3]) <= 2 * EDGE_SLACK
+    touching = a[0] <= b[0] + b[2] + EDGE_SLACK and b[0] <= a[0] + a[2] + EDGE_SLACK
+    return same_rows and touching
+
+
+def crowded(tree):
+    """(text, picture box) of every text that runs into, or comes within ICON_GAP of, a picture
+    laid out beside it in the same node (an icon, a crown, a lock's plate); the picture the
+    text stands on holds its centre and is no neighbour."""
+    out = []
+
+    def walk(node):
+        if not node.get("shown"):
+            return
+        children = [c for c in node.get("children", []) if c.get("shown") and c.get("opacity", 0) > 0]
+        words = [c for c in children if _is_text(c) and c["box"][2] > 0 and c["box"][3] > 0]
+        pictures = [c["box"] for c in children if c["type"] == "Sprite"]
+        for word in words:
+            box = word["box"]
+            ink = ink_box(box)
+            plate = _plate_pieces(pictures, _centre(box))
+            for picture in pictures:
+                if any(picture is piece for piece in plate):
+                    continue
+                rows_meet = ink[1] < picture[1] + picture[3] and picture[1] < ink[1] + ink[3]
+                gap = max(picture[0] - (box[0] + box[2]), box[0] - (picture[0] + picture[2]))
+                if rows_meet and gap < ICON_GAP:
+                    out.append((word, picture))
+        for child in children:
+            walk(child)
+
+    walk(tree)
+    return out
+
+
 def problems(png_path, dump_path):
     picture = png.read(png_path)
     with open(dump_path, encoding="utf-8") as f:
@@ -229,6 +286,10 @@ def problems(png_path, dump_path):
         for b, box_b, _ in boxes[i + 1:]:
             if _intersects(box_a, box_b) and a["box"] != b["box"]:
                 out.append(f"{a['text']!r} and {b['text']!r} overlap")
+    shown = {id(n) for n, _, _ in boxes}
+    for node, beside in crowded(tree):
+        if id(node) in shown or node["type"] == "RichText":
+            out.append(f"{node['text']!r} runs into the picture at {[round(v) for v in beside]}")
     screen = (0, 0, size[0], size[1])
     for node, box, scroll in boxes:
         if not _intersects(box, screen):
