@@ -2,6 +2,7 @@
 // 17 pieces already placed, and loading the map without piece images.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -73,7 +74,11 @@ void BM_TangramTouchMoveTests(benchmark::State& state) {
         state.SkipWithError("map did not load");
         return;
     }
-    TangramTile* moving = f.map->tiles.back();
+    // The piece of the highest map-file id: the tray order is shuffled with rand(), so the last
+    // tray piece changes whenever anything before the load draws a number.
+    TangramTile* moving = *std::max_element(
+        f.map->tiles.begin(), f.map->tiles.end(),
+        [](const TangramTile* a, const TangramTile* b) { return a->getTileId() < b->getTileId(); });
     for (TangramTile* t : f.map->tiles) {
         if (t != moving)
             t->dropAt(static_cast<int>(t->getSolutionPos().x),
