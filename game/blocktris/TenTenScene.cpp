@@ -21,12 +21,13 @@
 #include "game/blocktris/TenTenBoardRules.h"
 #include "game/blocktris/TenTenLayout.h"
 #include "game/blocktris/TenTenLevelEnd.h"
+#include "game/blocktris/TenTenLineClear.h"
 #include "game/blocktris/TenTenMap.h"
 #include "game/blocktris/TenTenPieceTypes.h"
 #include "game/blocktris/TenTenPraise.h"
 #include "game/blocktris/TenTenRunRules.h"
+#include "game/blocktris/TenTenStoredRun.h"
 #include "game/blocktris/TenTenTile.h"
-#include "game/blocktris/TenTenTileClearAction.h"
 #include "game/blocktris/TenTenTileSeq.h"
 #include "game/blocktris/TenTenTopButtons.h"
 #include "game/host/ZelInterface.h"
@@ -43,20 +44,7 @@ namespace {
 constexpr const char* EVENT_TUTORIAL = "com.kv.tten.tutorial";
 constexpr const char* EVENT_ON_MAP = "com.kv.tten.on_map";
 
-// Pieces in their slots.
-constexpr float PIECE_RISE = 20;
-constexpr float PIECE_LIFT = 4;
-constexpr float DEAL_STAGGER = 0.2f;
-constexpr float DEAL_DURATION = 0.2f;
-constexpr float SLOT_PAD_X = 40;
-constexpr float SLOT_PAD_Y = 48;
-constexpr float RETURN_DURATION = 0.1f;
-constexpr int ROTATIONS = 4;
-
-// Clearing.
-constexpr float CLEAR_DURATION = 0.3f;
-constexpr float CLEAR_STAGGER = 0.05f;
-constexpr float CLEAR_SHRINK = 0.2f;
+constexpr int ROTATIONS = TenTenStoredRun::ROTATIONS;
 
 // After the run.
 constexpr int CONTINUE_LINES = 4;
@@ -66,8 +54,6 @@ constexpr float SCENE_FADE = 1.0f;
 constexpr const char* GIFT_TIMER = "PRSNT_TMR";
 constexpr const char* REWARD_TIMER = "UVREWTM";
 constexpr float GIFT_CHECK_INTERVAL = 1.0f;
-
-float safeRatio(float a, float b, float fallback) { return b > 0 ? a / b : fallback; }
 
 }  // namespace
 
@@ -116,16 +102,7 @@ Scene* TenTenScene::createResumedScene(const GameInProgress::BlocktrisRun& run) 
 }
 
 bool TenTenScene::runFits(const GameInProgress::BlocktrisRun& run) {
-    const bool cellsFit = std::all_of(run.looks.begin(), run.looks.end(), [](int look) {
-        return look == -1 || tenten::isKnownLook(look);
-    });
-    const bool offersFit = std::all_of(run.offers.begin(), run.offers.end(), [](const auto& offer) {
-        return offer.used || (offer.type >= tenten::FIRST_TYPE && offer.type <= tenten::LAST_TYPE &&
-                              offer.rotation >= 0 && offer.rotation < ROTATIONS &&
-                              tenten::isKnownLook(offer.look));
-    });
-    return cellsFit && offersFit && run.score >= 0 && run.tutorialStep >= 0 &&
-           run.tutorialStep < tenten::TUTORIAL_DONE;
+    return TenTenStoredRun::fits(run);
 }
 
 bool TenTenScene::init() {
@@ -176,21 +153,8 @@ void TenTenScene::startFreeRun() {
 
 void TenTenScene::restoreRun(const GameInProgress::BlocktrisRun& run) {
     board->clearMap();
-    removeOfferedPieces();
-    for (int c = 0; c < tenten::BOARD_SIDE; ++c) {
-        for (int r = 0; r < tenten::BOARD_SIDE; ++r) {
-            const int look = run.looks[static_cast<std::size_t>(c * tenten::BOARD_SIDE + r)];
-            if (look >= 0) {
-                addPreparedTile(look, c, r);
-            }
-        }
-    }
-    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-        const auto& offer = run.offers[static_cast<std::size_t>(slot)];
-        if (!offer.used) {
-            addSeq(offer.type, offer.rotation, slot, offer.look);
-        }
-    }
+    offer.removeAll();
+    TenTenStoredRun::layOut(run, *board, offer);
     setScore(run.score);
     highscoreBeaten = run.highscoreBeaten;
     continued = run.continued;
@@ -200,23 +164,7 @@ void TenTenScene::restoreRun(const GameInProgress::BlocktrisRun& run) {
 }
 
 GameInProgress::BlocktrisRun TenTenScene::currentRun() const {
-    GameInProgress::BlocktrisRun run;
-    for (int c = 0; c < tenten::BOARD_SIDE; ++c) {
-        for (int r = 0; r < tenten::BOARD_SIDE; ++r) {
-            const TenTenTile* tile = board->tileAt(c, r);
-            run.looks[static_cast<std::size_t>(c * tenten::BOARD_SIDE + r)] =
-                tile ? tile->getLook() : -1;
-        }
-    }
-    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-        auto& offer = run.offers[static_cast<std::size_t>(slot)];
-        if (const TenTenTileSeq* piece = offered[static_cast<std::size_t>(slot)]) {
-            offer.used = false;
-            offer.type = piece->pieceType;
-            offer.rotation = piece->rotation;
-            offer.look = piece->look;
-        }
-    }
+    GameInProgress::BlocktrisRun run = TenTenStoredRun::snapshot(*board, offer.pieces());
     run.tutorialStep = tutorial.getStep();
     run.score = run.tutorialStep != 0 ? tutorial.getStepScore() : score;
     run.highscoreBeaten = highscoreBeaten;
@@ -242,17 +190,11 @@ void TenTenScene::abandonRun() {
     }
 }
 
-void TenTenScene::addPreparedTile(int look, int column, int row) {
-    if (TenTenTile* tile = TenTenTile::create(look, TenTenTile::FADE_OPAQUE)) {
-        board->addTile(tile, column, row);
-    }
-}
-
 void TenTenScene::layOutBoard(const PreparedBoard& prepared) {
     board->clearMap();
-    removeOfferedPieces();
+    offer.removeAll();
     for (const PreparedTile& tile : prepared.tiles) {
-        addPreparedTile(tile.look, tile.column, tile.row);
+        TenTenStoredRun::addTile(*board, tile.look, tile.column, tile.row);
     }
     int slot = 0;
     for (const PreparedPiece& piece : prepared.pieces) {
@@ -272,10 +214,14 @@ void TenTenScene::buildLayout() {
     buttons.menu = [this] { onMenuButton(); };
     const TenTenLayout layout = TenTenLayout::build(*this, topButtons, buttons);
     board = layout.board;
-    slotFrames = layout.slotFrames;
     bestLabel = layout.bestLabel;
     scoreLabel = layout.scoreLabel;
     boardScale = layout.boardScale;
+    TenTenOffer::Callbacks pieces;
+    pieces.moved = [this](DragAndDropNode* node) { onPieceMoved(node); };
+    pieces.dropped = [this](DragAndDropNode* node) { onPieceDropped(node); };
+    pieces.cancelled = [this](DragAndDropNode* node) { onPieceCancelled(node); };
+    offer.setUp(*this, layout.slotFrames, boardScale, std::move(pieces));
 }
 
 Vec2 TenTenScene::boardCentre() const { return board->getPosition(); }
@@ -287,87 +233,24 @@ void TenTenScene::startTimers() {
 
 // --- dealing ------------------------------------------------------------------------------------
 
-TenTenTileSeq* TenTenScene::getOffered(int slot) const {
-    if (slot < 0 || slot >= SLOT_COUNT) {
-        return nullptr;
-    }
-    return offered[static_cast<std::size_t>(slot)];
-}
+TenTenTileSeq* TenTenScene::getOffered(int slot) const { return offer.get(slot); }
 
-Sprite* TenTenScene::getSlotFrame(int slot) const {
-    if (slot < 0 || slot >= SLOT_COUNT) {
-        return nullptr;
-    }
-    return slotFrames[static_cast<std::size_t>(slot)];
-}
+Sprite* TenTenScene::getSlotFrame(int slot) const { return offer.frame(slot); }
 
 void TenTenScene::addTileSequences() {
     for (int i = 0; i < SLOT_COUNT; ++i) {
-        const int type = TenTenTileSeq::getRandomSeqType(offered, SLOT_COUNT, restrictLarge);
+        const int type = TenTenTileSeq::getRandomSeqType(offer.pieces(), SLOT_COUNT, restrictLarge);
         addSeq(type, std::rand() % ROTATIONS, i);
     }
+    const TenTenOffer::Pieces& offered = offer.pieces();
     restrictLarge = std::any_of(offered.begin(), offered.end(), [](const TenTenTileSeq* piece) {
         return piece && TenTenTileSeq::isBlackListed(piece->pieceType);
     });
     checkMapForSteps();
 }
 
-Vec2 TenTenScene::slotTarget(int slot) const {
-    const Sprite* frame = slotFrames[static_cast<std::size_t>(slot)];
-    const Size size = frame->getContentSize();
-    return frame->getPosition() + Vec2(size.width / 2, size.height / 2 + PIECE_LIFT);
-}
-
-float TenTenScene::slotScaleFor(const TenTenTileSeq* piece) const {
-    const Size slot = slotFrames[static_cast<std::size_t>(piece->slotIndex)]->getContentSize();
-    const Size own = piece->getContentSize();
-    const float s = std::min(safeRatio(slot.width - SLOT_PAD_X, own.width, 1.0f),
-                             safeRatio(slot.height - SLOT_PAD_Y, own.height, 1.0f));
-    // Pieces are never enlarged in a slot; a slot without art leaves them at full size.
-    return (s > 1.0f || s <= 0.0f) ? 1.0f : s;
-}
-
 void TenTenScene::addSeq(int type, int rotation, int slot, int look) {
-    if (slot < 0 || slot >= SLOT_COUNT) {
-        return;
-    }
-    auto drop = [this](DragAndDropNode* node) { onPieceDropped(node); };
-    auto move = [this](DragAndDropNode* node) { onPieceMoved(node); };
-    TenTenTileSeq* piece =
-        TenTenTileSeq::createWithType(type, rotation, slot, drop, move, boardScale, look);
-    if (!piece) {
-        return;
-    }
-    piece->cancelCallback = [this](DragAndDropNode* node) { onPieceCancelled(node); };
-    piece->dragOffset = Vec2(0, piece->getContentSize().height * 0.5f + TenTenTile::CELL_SIZE);
-    const Vec2 target = slotTarget(slot);
-    piece->setPosition(target - Vec2(0, PIECE_RISE));
-    piece->runAction(Sequence::create({DelayTime::create(static_cast<float>(slot) * DEAL_STAGGER),
-                                       MoveTo::create(DEAL_DURATION, target)}));
-    piece->setScale(slotScaleFor(piece));
-
-    const Sprite* frame = slotFrames[static_cast<std::size_t>(slot)];
-    const Vec2 lowerLeft = frame->convertToWorldSpace(Vec2::ZERO);
-    const Vec2 upperRight = frame->convertToWorldSpace(
-        Vec2(frame->getContentSize().width, frame->getContentSize().height));
-    piece->touchRect =
-        Rect(lowerLeft, Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y));
-    piece->useTouchRect = true;
-
-    if (TenTenTileSeq* previous = offered[static_cast<std::size_t>(slot)]) {
-        previous->removeFromParent();
-    }
-    offered[static_cast<std::size_t>(slot)] = piece;
-    addChild(piece, PIECE_Z, PIECE_TAG_BASE + slot);
-}
-
-void TenTenScene::removeOfferedPieces() {
-    for (TenTenTileSeq*& piece : offered) {
-        if (piece) {
-            piece->removeFromParent();
-        }
-        piece = nullptr;
-    }
+    offer.deal(type, rotation, slot, look);
 }
 
 // --- dragging ----------------------------------------------------------------------------------
@@ -407,17 +290,15 @@ void TenTenScene::onPieceDropped(DragAndDropNode* node) {
     pieceCell(piece, column, row);
     const bool inside = column >= 0 && row >= 0 && column <= tenten::BOARD_SIDE - piece->width &&
                         row <= tenten::BOARD_SIDE - piece->height;
-    const bool isOffered = piece->slotIndex >= 0 && piece->slotIndex < SLOT_COUNT &&
-                           offered[static_cast<std::size_t>(piece->slotIndex)] == piece;
-    if (!isOffered || !inside || !isSeqAllowedAt(piece, column, row) ||
+    if (!offer.isOffered(piece) || !inside || !isSeqAllowedAt(piece, column, row) ||
         !board->canApplySequenceAt(piece, column, row)) {
-        returnToSlot(piece);
+        offer.returnToSlot(piece);
         return;
     }
     CollectionDB::sharedDB()->playSE(SE_PLACE_PIECE);
     RefPtr<TenTenTileSeq> keep(piece);
     const int placed = board->applySequenceAt(piece, column, row);
-    offered[static_cast<std::size_t>(piece->slotIndex)] = nullptr;
+    offer.take(piece);
     onSequencePlaced(placed, column, row);
     piece->removeFromParent();
     persistRun();
@@ -426,17 +307,8 @@ void TenTenScene::onPieceDropped(DragAndDropNode* node) {
 void TenTenScene::onPieceCancelled(DragAndDropNode* node) {
     board->clearMouseOver();
     if (auto* piece = dynamic_cast<TenTenTileSeq*>(node)) {
-        returnToSlot(piece);
+        offer.returnToSlot(piece);
     }
-}
-
-void TenTenScene::returnToSlot(TenTenTileSeq* piece) {
-    piece->stopAllActions();
-    if (piece->slotIndex >= 0 && piece->slotIndex < SLOT_COUNT) {
-        piece->runAction(ScaleTo::create(RETURN_DURATION, slotScaleFor(piece)));
-        piece->runAction(MoveTo::create(RETURN_DURATION, slotTarget(piece->slotIndex)));
-    }
-    reorderChild(piece, PIECE_Z);
 }
 
 bool TenTenScene::isSeqAllowedAt(const TenTenTileSeq* piece, int column, int row) const {
@@ -448,14 +320,7 @@ bool TenTenScene::isSeqAllowedAt(const TenTenTileSeq* piece, int column, int row
 void TenTenScene::onSequencePlaced(int cells, int column, int row) {
     const tenten::CompleteLines complete = tenten::findCompleteLines(board->occupancy());
     const int lines = complete.count();
-    for (int c = 0; c < tenten::BOARD_SIDE; ++c) {
-        for (int r = 0; r < tenten::BOARD_SIDE; ++r) {
-            if (TenTenTile* tile = board->tileAt(c, r);
-                tile && tenten::onCompleteLine(complete, c, r)) {
-                tile->marked = true;
-            }
-        }
-    }
+    tenten::markCompleteLines(*board, complete);
     if (lines > 0) {
         if (tutorial.getStep() == 0) {
             if (tenten::praiseHasBanner(lines)) {
@@ -466,7 +331,7 @@ void TenTenScene::onSequencePlaced(int cells, int column, int row) {
             tenten::showPraise(this, tenten::praiseFor(lines, goodNiceDraw), boardCentre());
         }
         const bool beaten = addToScore(tenten::placementPoints(cells, lines));
-        removeClearedTiles(complete);
+        tenten::clearMarkedTiles(*board, complete, lines <= 2 && tutorial.getStep() == 0);
         if (beaten && tutorial.getStep() == 0) {
             tenten::showHighscore(this, boardCentre(), visibleSize.width,
                                   tenten::highscoreDelay(lines));
@@ -475,34 +340,6 @@ void TenTenScene::onSequencePlaced(int cells, int column, int row) {
         tenten::showHighscore(this, boardCentre(), visibleSize.width, 0);
     }
     checkMapForSteps();
-}
-
-void TenTenScene::removeClearedTiles(const tenten::CompleteLines& complete) {
-    const int lines = complete.count();
-    const bool rowsAndColumns = complete.both();
-    const bool pop = lines <= 2 && tutorial.getStep() == 0;
-    float delay = 0;
-    for (int r = 0; r < tenten::BOARD_SIDE; ++r) {
-        for (int c = 0; c < tenten::BOARD_SIDE; ++c) {
-            TenTenTile* tile = board->tileAt(c, r);
-            if (!tile || !tile->marked) {
-                continue;
-            }
-            tile->stopAllActions();
-            tile->getParent()->reorderChild(tile, tile->getLocalZOrder() + 1);
-            Vec2 away;
-            if (!rowsAndColumns) {
-                const float sign = std::rand() % 2 == 0 ? -1.0f : 1.0f;
-                const bool onRow = !complete.rows.empty();
-                away = onRow ? Vec2(0, sign * TenTenTile::CELL_SIZE)
-                             : Vec2(sign * TenTenTile::CELL_SIZE, 0);
-            }
-            tile->runAction(TenTenTileClearAction::create(
-                delay, CLEAR_DURATION, away, rowsAndColumns ? CLEAR_SHRINK : 0.0f, pop));
-            board->clearCell(c, r);
-            delay += CLEAR_STAGGER / static_cast<float>(lines);
-        }
-    }
 }
 
 void TenTenScene::setScore(int points) {
@@ -527,7 +364,7 @@ bool TenTenScene::addToScore(int points) {
 void TenTenScene::checkMapForSteps() {
     int present = 0;
     int blocked = 0;
-    for (const TenTenTileSeq* piece : offered) {
+    for (const TenTenTileSeq* piece : offer.pieces()) {
         if (!piece) {
             continue;
         }
@@ -553,7 +390,7 @@ void TenTenScene::gameOver() {
     runOver = true;
     abandonRun();
     CollectionDB::sharedDB()->playSE(SE_1010_GAME_OVER);
-    for (TenTenTileSeq* piece : offered) {
+    for (TenTenTileSeq* piece : offer.pieces()) {
         if (piece) {
             piece->removeListener();
         }
@@ -607,7 +444,7 @@ void TenTenScene::onContinue() {
     removeChildByTag(LEVEL_END_TAG);
     topButtons.setActive(true);
     board->deleteRandomLines(CONTINUE_LINES);
-    removeOfferedPieces();
+    offer.removeAll();
     restrictLarge = false;
     addTileSequences();
     // The run is stored before the hint is spent: a kill in between costs the player nothing.
@@ -633,7 +470,7 @@ void TenTenScene::onBackKey() {
 }
 
 void TenTenScene::resetRun() {
-    removeOfferedPieces();
+    offer.removeAll();
     restrictLarge = false;
     setScore(0);
     highscoreBeaten = false;

@@ -10,6 +10,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Math.h"
 #include "game/blocktris/TenTenBoardRules.h"
+#include "game/blocktris/TenTenOffer.h"
 #include "game/blocktris/TenTenTileSeq.h"
 #include "game/blocktris/TenTenTopButtons.h"
 #include "game/blocktris/TenTenTutorial.h"
@@ -28,7 +29,7 @@ class TenTenMap;
 
 class TenTenScene : public engine::Layer {
 public:
-    static constexpr int SLOT_COUNT = 3;
+    static constexpr int SLOT_COUNT = TenTenOffer::SLOT_COUNT;
     static constexpr int LEVEL_END_TAG = 44739;
     static constexpr int LEVEL_END_Z = 9998;
     static constexpr int GIFT_DIALOG_TAG = 60432;
@@ -151,13 +152,8 @@ private:
     void onPieceDropped(DragAndDropNode* node);
     /// A cancelled drag (the application left the screen): the piece goes back to its slot.
     void onPieceCancelled(DragAndDropNode* node);
-    void returnToSlot(TenTenTileSeq* piece);
-    engine::Vec2 slotTarget(int slot) const;
-    float slotScaleFor(const TenTenTileSeq* piece) const;
     /// (column, row) of the piece box's lower-left cell under its current position.
     void pieceCell(const TenTenTileSeq* piece, int& column, int& row) const;
-    void removeClearedTiles(const tenten::CompleteLines& complete);
-    void removeOfferedPieces();
     /// Score, flags, label and pieces back to the start of a run (board not touched).
     void resetRun();
     void restartRun();
@@ -170,7 +166,6 @@ private:
     void onRepeat();
     void onLevelEndMenu();
     void onContinue();
-    void addPreparedTile(int look, int column, int row);
     /// Lays out a stored run: board, offered pieces, score and flags.
     void restoreRun(const GameInProgress::BlocktrisRun& run);
     /// Stores the run as it now stands (or that none is in progress once it has ended), so that
@@ -188,8 +183,7 @@ private:
     /// Game over: the level-end panel is open and the run is no longer resumable.
     bool runOver = false;
     TenTenTutorial tutorial{*this};
-    std::array<engine::Sprite*, SLOT_COUNT> slotFrames{};
-    std::array<TenTenTileSeq*, SLOT_COUNT> offered{};
+    TenTenOffer offer;
     TenTenMap* board = nullptr;
     engine::Label* bestLabel = nullptr;
     engine::Label* scoreLabel = nullptr;
