@@ -3,7 +3,8 @@
 // the board; placed pieces score their tiles, complete rows and columns clear and score
 // 10 x lines squared; the run ends when no offered piece fits, and the level-end panel opens.
 // The first visits run a three-step scripted tutorial (TenTenTutorial) on the same screen
-// instead; the top buttons are TenTenTopButtons and the level end is TenTenLevelEnd.
+// instead; the top buttons are TenTenTopButtons, the slots TenTenOffer, the clear of lines
+// TenTenLineClear, the stored run TenTenStoredRun and the level end TenTenLevelEnd.
 #include <array>
 #include <vector>
 

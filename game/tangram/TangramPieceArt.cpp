@@ -1,9 +1,13 @@
 #include "game/tangram/TangramPieceArt.h"
 
 #include <cmath>
+#include <random>
 
+#include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Sprite.h"
+#include "game/tangram/TangramDecoration.h"
+#include "game/tangram/TangramPieceShape.h"
 #include "game/tangram/TangramTile.h"
 
 namespace {
@@ -76,4 +80,27 @@ void TangramPieceArt::addTrayRim(engine::Node* node, const std::vector<int>& hul
         line->setColor(kTrayRimColour);
         node->addChild(line, kRimLineZ);
     }
+}
+
+engine::Node* TangramPieceArt::decoration(const TangramPieceShape& shape, const Look& look,
+                                          const engine::Size& size) {
+    if (look.seed == 0) {
+        return TangramDecoration::choose(shape.isBlockPiece(), look.movable, look.colour,
+                                         shape.widthCells(), shape.heightCells())
+            .buildNode(size);
+    }
+    // Seeded afresh for every image, so a redraw (or a resumed map) shows the same look.
+    std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(look.seed));
+    return TangramDecoration::choose(shape.isBlockPiece(), look.movable, look.colour,
+                                     shape.widthCells(), shape.heightCells(),
+                                     [&generator] { return static_cast<int>(generator()); })
+        .buildNode(size);
+}
+
+engine::Node* TangramPieceArt::colourImage(const TangramPieceShape& shape, const Look& look) {
+    engine::ClippingNode* clip =
+        engine::ClippingNode::create(representative(shape.corners(), engine::Vec2::ZERO));
+    clip->setContentSize(shape.imageSize());
+    clip->addChild(decoration(shape, look, shape.imageSize()));
+    return clip;
 }

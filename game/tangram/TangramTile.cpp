@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "engine/actions/Actions.h"
-#include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/RenderTexture.h"
-#include "game/tangram/TangramDecoration.h"
 #include "game/tangram/TangramMap.h"
 #include "game/tangram/TangramPalette.h"
 #include "game/tangram/TangramPieceArt.h"
@@ -348,46 +345,27 @@ void TangramTile::clearShape() {
 
 // --- images ------------------------------------------------------------------------------------
 
-engine::Node* TangramTile::getTextureBG(const engine::Size& size) const {
-    if (lookSeed == 0) {
-        return TangramDecoration::choose(shape.isBlockPiece(), enabled, colourIndex,
-                                         getWidthCells(), getHeightCells())
-            .buildNode(size);
-    }
-    // Seeded afresh for every image, so a redraw (or a resumed map) shows the same look.
-    std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(lookSeed));
-    return TangramDecoration::choose(shape.isBlockPiece(), enabled, colourIndex, getWidthCells(),
-                                     getHeightCells(),
-                                     [&generator] { return static_cast<int>(generator()); })
-        .buildNode(size);
-}
-
 void TangramTile::createTexture(engine::Node* parent, bool atAtlas,
                                 engine::RenderTexture* target) const {
-    engine::ClippingNode* clip = engine::ClippingNode::create(
-        TangramPieceArt::representative(shape.corners(), engine::Vec2::ZERO));
-    clip->setContentSize(shape.imageSize());
-    clip->addChild(getTextureBG(shape.imageSize()));
-    if (atAtlas) {
-        clip->setPosition(atlasPos);
-    }
-    if (parent) {
-        parent->addChild(clip);
-    } else if (target) {
-        target->visitNode(clip);
-    }
+    const TangramPieceArt::Look look{enabled, colourIndex, lookSeed};
+    putImage(TangramPieceArt::colourImage(shape, look), parent, atAtlas, target);
 }
 
 void TangramTile::createTextureWhite(engine::Node* parent, bool atAtlas,
                                      engine::RenderTexture* target) const {
-    engine::DrawNode* white = TangramPieceArt::representative(shape.corners(), engine::Vec2::ZERO);
+    putImage(TangramPieceArt::representative(shape.corners(), engine::Vec2::ZERO), parent, atAtlas,
+             target);
+}
+
+void TangramTile::putImage(engine::Node* image, engine::Node* parent, bool atAtlas,
+                           engine::RenderTexture* target) const {
     if (atAtlas) {
-        white->setPosition(atlasPos);
+        image->setPosition(atlasPos);
     }
     if (parent) {
-        parent->addChild(white);
+        parent->addChild(image);
     } else if (target) {
-        target->visitNode(white);
+        target->visitNode(image);
     }
 }
 

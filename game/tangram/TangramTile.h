@@ -66,8 +66,6 @@ public:
     bool isPointInside(float x, float y) const;
 
     // --- images --------------------------------------------------------------------------------
-    /// The decoration (gradient and pattern) of size `size`; see TangramDecoration.
-    engine::Node* getTextureBG(const engine::Size& size) const;
     /// The coloured image: decoration clipped to the representative, at `atlasPos` when
     /// `atAtlas`; added to `parent`, or drawn into `target` when `parent` is null.
     void createTexture(engine::Node* parent, bool atAtlas,
@@ -178,6 +176,10 @@ private:
     /// Takes the piece off the board, telling the screen first when it was on.
     void liftFromBoard();
     bool inputBlocked() const { return callbacks.inputBlocked && callbacks.inputBlocked(); }
+    /// Places `image` at `atlasPos` when `atAtlas`, then adds it to `parent` or draws it into
+    /// `target`.
+    void putImage(engine::Node* image, engine::Node* parent, bool atAtlas,
+                  engine::RenderTexture* target) const;
 
     TangramPieceShape shape;
     engine::Sprite* pieceSprite = nullptr;
