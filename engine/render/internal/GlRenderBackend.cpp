@@ -174,7 +174,8 @@ bool GlRenderBackend::buildProgram(Program& program, const char* fragmentSource)
 }
 
 bool GlRenderBackend::init() {
-    if (!buildProgram(plain_, kPlainFragmentShader)) {
+    if (!buildProgram(plain_, kPlainFragmentShader) ||
+        !buildProgram(alphaTested_, kAlphaTestFragmentShader)) {
         return false;
     }
     GLint framebuffer = 0;
@@ -280,23 +281,8 @@ void GlRenderBackend::applyBlend(const BlendFunc& blend) {
     blendKnown_ = true;
 }
 
-const GlRenderBackend::Program& GlRenderBackend::alphaTestedProgram() {
-    // Only masks cut from sprites need it; most screens never draw one, and each program
-    // costs start-up time and the driver's memory.
-    if (!alphaTested_.id && !alphaTestedFailed_) {
-        alphaTestedFailed_ = !buildProgram(alphaTested_, kAlphaTestFragmentShader);
-        currentProgram_ = 0;  // building it made it GL's current program
-        if (alphaTestedFailed_) {
-            logOnce(
-                "gl-alpha-test-program",
-                "GlRenderBackend: no alpha-tested program; sprite masks cover their whole quad");
-        }
-    }
-    return alphaTestedFailed_ ? plain_ : alphaTested_;
-}
-
 void GlRenderBackend::useProgram(const DrawState& state) {
-    const Program& program = state.alphaThreshold < 1.0f ? alphaTestedProgram() : plain_;
+    const Program& program = state.alphaThreshold < 1.0f ? alphaTested_ : plain_;
     if (currentProgram_ != program.id) {
         GL_CHECK(glUseProgram(program.id));
         currentProgram_ = program.id;

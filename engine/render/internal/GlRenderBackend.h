@@ -43,8 +43,6 @@ private:
     bool init();
     bool buildProgram(Program& program, const char* fragmentSource);
     void useProgram(const DrawState& state);
-    /// The alpha-tested program, built on first use; the plain one when it cannot be built.
-    const Program& alphaTestedProgram();
     void applyBlend(const BlendFunc& blend);
     /// Turns blending off for draws that cover what lies below with opaque colour.
     void applyBlending(bool enabled);
@@ -54,7 +52,6 @@ private:
 
     Program plain_;
     Program alphaTested_;
-    bool alphaTestedFailed_ = false;
     uint32_t currentProgram_ = 0;
     uint32_t vertexBuffer_ = 0;
     uint32_t indexBuffer_ = 0;
