@@ -273,6 +273,7 @@ Renderer::Batch& Renderer::batchFor(const DrawState& state, const Bounds& box,
     b.bounds = box;
     b.parts.clear();
     b.quads.clear();
+    b.cut = false;
     b.parts.push_back(box);
     return b;
 }
@@ -333,9 +334,19 @@ void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc&
     const auto firstIndex = static_cast<uint32_t>(batch.indices.size());
     batch.vertices.insert(batch.vertices.end(), quad, quad + 4);
     appendQuadIndices(batch.indices, batch.indices.size(), base);
-    if (!target().maskOpen && isUprightQuad(quad)) {
-        batch.quads.push_back(CuttableQuad{base, firstIndex});
+    if (!target().maskOpen && coversMuch(box) && isUprightQuad(quad)) {
+        batch.quads.push_back(
+            CuttableQuad{base, firstIndex, static_cast<uint32_t>(batch.quads.size())});
     }
+}
+
+bool Renderer::coversMuch(const Bounds& box) const {
+    // Every opaque draw looks at every quad that may be cut: a small one (an icon, a letter)
+    // would save a few pixels for that time.
+    constexpr float kMinShareOfTarget = 0.004f;
+    const Rect& world = target().world;
+    const float area = (box.maxX - box.minX) * (box.maxY - box.minY);
+    return area >= kMinShareOfTarget * world.size.width * world.size.height;
 }
 
 bool Renderer::opaqueCover(Texture* texture, const Vertex quad[4], const BlendFunc& blend,
@@ -394,20 +405,28 @@ void Renderer::hidePendingUnder(const Bounds& box) {
         if (b.quads.empty() || !mayOverlap(b.bounds, box, 0.0f)) {
             continue;
         }
-        for (std::size_t q = 0; q < b.quads.size();) {
-            q += cutPendingQuad(b, q, box);
+        // Pieces cut now lie outside the box: only the quads there before are looked at.
+        for (std::size_t q = 0, count = b.quads.size(); q < count; ++q) {
+            const CuttableQuad& quad = b.quads[q];
+            const Vertex* v = &b.vertices[quad.vertex];
+            const bool apart =
+                std::max(v[0].x, v[1].x) <= box.minX || std::min(v[0].x, v[1].x) >= box.maxX ||
+                std::max(v[0].y, v[2].y) <= box.minY || std::min(v[0].y, v[2].y) >= box.maxY;
+            if (!quad.hidden && !apart) {
+                cutPendingQuad(b, q, box);
+            }
         }
     }
 }
 
-std::size_t Renderer::cutPendingQuad(Batch& batch, std::size_t q, const Bounds& box) {
+void Renderer::cutPendingQuad(Batch& batch, std::size_t q, const Bounds& box) {
     const CuttableQuad quad = batch.quads[q];
     const QuadBox hole{box.minX, box.minY, box.maxX, box.maxY};
     Vertex pieces[kMaxQuadPieces][4];
     const std::size_t count = cutQuad(&batch.vertices[quad.vertex], hole, pieces);
     if (count > kMaxQuadPieces ||
         batch.vertices.size() + kQuadVertices * count > kMaxBatchVertices) {
-        return 1;  // apart, or no room for the pieces: left whole
+        return;  // apart, or no room for the pieces: left whole
     }
     if (countShaded_) {
         const Vertex* v = &batch.vertices[quad.vertex];
@@ -418,31 +437,48 @@ std::size_t Renderer::cutPendingQuad(Batch& batch, std::size_t q, const Bounds& 
         const Vec2 hidden[4] = {{minX, minY}, {maxX, minY}, {maxX, maxY}, {minX, maxY}};
         shadedPixels_ -= visiblePixels(hidden, 4);
     }
-    const auto shiftLater = [&](std::size_t from, std::ptrdiff_t by) {
-        for (std::size_t i = from; i < batch.quads.size(); ++i) {
-            batch.quads[i].index = static_cast<uint32_t>(batch.quads[i].index + by);
-        }
-    };
+    batch.cut = true;
     if (count == 0) {
-        const auto at = batch.indices.begin() + quad.index;
-        batch.indices.erase(at, at + kQuadIndices);
-        batch.quads.erase(batch.quads.begin() + static_cast<std::ptrdiff_t>(q));
-        shiftLater(q, -static_cast<std::ptrdiff_t>(kQuadIndices));
-        return 0;
+        batch.quads[q].hidden = true;
+        return;
     }
-    // The first piece takes the quad's vertices; the others go at the end of the vertices, drawn
-    // right where the quad was, so what the batch drew after it still comes later.
+    // The first piece takes the quad's vertices; the others go at the end of the vertices and
+    // are drawn right where the quad was, so what the batch drew after it still comes later.
     std::copy(pieces[0], pieces[0] + kQuadVertices, batch.vertices.begin() + quad.vertex);
     for (std::size_t k = 1; k < count; ++k) {
         const auto base = static_cast<uint32_t>(batch.vertices.size());
         batch.vertices.insert(batch.vertices.end(), pieces[k], pieces[k] + kQuadVertices);
-        const auto index = static_cast<uint32_t>(quad.index + kQuadIndices * k);
-        appendQuadIndices(batch.indices, index, base);
-        batch.quads.insert(batch.quads.begin() + static_cast<std::ptrdiff_t>(q + k),
-                           CuttableQuad{base, index});
+        batch.quads.push_back(
+            CuttableQuad{base, quad.index, static_cast<uint32_t>(batch.quads.size()), true, false});
     }
-    shiftLater(q + count, static_cast<std::ptrdiff_t>(kQuadIndices * (count - 1)));
-    return count;
+}
+
+void Renderer::rebuildIndices(Batch& batch) {
+    // Quads keep their index order; a piece sorts after the quad it was cut from.
+    std::sort(batch.quads.begin(), batch.quads.end(),
+              [](const CuttableQuad& a, const CuttableQuad& b) {
+                  if (a.index != b.index) return a.index < b.index;
+                  if (a.piece != b.piece) return !a.piece;
+                  return a.order < b.order;
+              });
+    std::vector<uint16_t>& out = rebuiltIndices_;
+    out.clear();
+    std::size_t copied = 0;  // indices of the old list taken over so far
+    for (const CuttableQuad& q : batch.quads) {
+        if (!q.piece) {
+            // What lies between the quads (other geometry) goes over as it was.
+            out.insert(out.end(), batch.indices.begin() + static_cast<std::ptrdiff_t>(copied),
+                       batch.indices.begin() + q.index);
+            copied = q.index + kQuadIndices;
+        }
+        if (!q.hidden) {
+            appendQuadIndices(out, out.size(), q.vertex);
+        }
+    }
+    out.insert(out.end(), batch.indices.begin() + static_cast<std::ptrdiff_t>(copied),
+               batch.indices.end());
+    batch.indices.swap(out);
+    batch.cut = false;
 }
 
 void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t vertexCount,
@@ -513,6 +549,7 @@ void Renderer::discardPending() {
         b.vertices.clear();
         b.indices.clear();
         b.quads.clear();
+        b.cut = false;
         b.state.texture = nullptr;
     }
     pendingCount_ = 0;
@@ -537,6 +574,9 @@ void Renderer::sendFront() {
         return;
     }
     Batch& b = pending(0);
+    if (b.cut) {
+        rebuildIndices(b);
+    }
     if (!b.indices.empty()) {
         if (backend_) {
             backend_->draw(b.state, b.vertices.data(), b.vertices.size(), b.indices.data(),
@@ -551,6 +591,7 @@ void Renderer::sendFront() {
     b.vertices.clear();
     b.indices.clear();
     b.quads.clear();
+    b.cut = false;
     b.state.texture = nullptr;
     firstPending_ = (firstPending_ + 1) % kMaxBatchLookBack;
     --pendingCount_;

@@ -148,10 +148,15 @@ private:
     // kMaxBatchParts boxes that together cover every draw in it (a list screen's labels lie in
     // a column: one box around them all would cover the icons between them).
     static constexpr std::size_t kMaxBatchParts = 32;
-    // A quad of a batch that later opaque draws may cut: its first vertex and first index.
+    // A quad of a batch that later opaque draws may cut: its first vertex and where its indices
+    // go. A piece cut from it carries its index position too and follows it when the indices
+    // are rebuilt; a quad hidden whole is left out then.
     struct CuttableQuad {
         uint32_t vertex;
         uint32_t index;
+        uint32_t order = 0;   ///< place in the batch's list when it was added
+        bool piece = false;   ///< has no indices of its own yet
+        bool hidden = false;  ///< drawn nowhere
     };
     struct Batch {
         DrawState state;
@@ -159,7 +164,8 @@ private:
         std::vector<Bounds> parts;
         std::vector<Vertex> vertices;
         std::vector<uint16_t> indices;
-        std::vector<CuttableQuad> quads;  ///< in index order
+        std::vector<CuttableQuad> quads;  ///< quads first in index order, then pieces
+        bool cut = false;                 ///< indices to be rebuilt before it is sent
     };
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
     const Target& target() const { return targets_.back(); }
@@ -198,10 +204,14 @@ private:
     /// cannot be known (blending, a stencil mask, a turned quad, unknown texels).
     bool opaqueCover(Texture* texture, const Vertex quad[4], const BlendFunc& blend,
                      const Rect* opaqueTexels, Bounds& out) const;
+    /// True for geometry within `box` large enough to be worth cutting later.
+    bool coversMuch(const Bounds& box) const;
     /// Cuts `box` out of the pending quads that may be cut.
     void hidePendingUnder(const Bounds& box);
-    /// Cuts `box` out of quad `q` of `batch`; returns how many quads replace it there.
-    std::size_t cutPendingQuad(Batch& batch, std::size_t q, const Bounds& box);
+    /// Cuts `box` out of quad `q` of `batch`.
+    void cutPendingQuad(Batch& batch, std::size_t q, const Bounds& box);
+    /// The indices of a cut batch: its pieces where their quads were, hidden quads left out.
+    void rebuildIndices(Batch& batch);
     /// The scissor box and stencil test of the target's current clip depth.
     void applyClipState(const Target& t);
     /// Adds the pixels of the convex polygon `corners` that can show to the frame's count.
@@ -218,6 +228,7 @@ private:
     std::size_t pendingCount_ = 0;
     std::size_t lookBack_ = kDefaultBatchLookBack;
     std::vector<const Texture*> sentTextures_;  // since beginFrame, each once
+    std::vector<uint16_t> rebuiltIndices_;      // scratch of rebuildIndices, kept across frames
     float maskAlphaThreshold_ = 1.0f;
     bool inFrame_ = false;
     int frameDrawCalls_ = 0;
