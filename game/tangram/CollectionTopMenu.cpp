@@ -19,11 +19,15 @@
 #include "game/progress/CollectionDB.h"
 #include "game/progress/GameInProgress.h"
 #include "game/tangram/TangramDB.h"
+#include "game/tangram/TangramTopBarArt.h"
 #include "game/ui/LuckyBox.h"
 #include "game/ui/SceneFlow.h"
 #include "game/ui/VideoRewardPoll.h"
 
 using namespace engine;
+using tangram_top_bar::BUTTON_FRAME;
+using tangram_top_bar::flatPicture;
+using tangram_top_bar::raisedPicture;
 
 namespace {
 
@@ -34,7 +38,6 @@ constexpr const char* BAR_FRAME = "TopBarTangram.png";
 constexpr const char* COUNTER_FRAME = "interfaceBar.png";
 constexpr const char* HINT_ICON_FRAME = "interfaceHint.png";
 constexpr const char* BADGE_FRAME = "LevelBadgeTangram.png";
-constexpr const char* BUTTON_FRAME = "interfaceButtonTopTangram.png";
 constexpr const char* GIFT_FRAME = "interfaceGiftBox.png";
 constexpr const char* MAGNET_ON_FRAME = "interfaceIconMagnetOn.png";
 constexpr const char* MAGNET_OFF_FRAME = "interfaceIconMagnetOff.png";
@@ -65,18 +68,13 @@ constexpr float SUBTITLE_FONT_SIZE = 36;
 // Dark enough to stand 3:1 and more on the bar, even where a dragged piece shades it.
 constexpr Color3B CAPTION_TEXT{70, 67, 60};
 constexpr const char* INITIAL_SUBTITLE = "51";
-constexpr float CAPTION_EDGE = 16;          // kept free at the screen's right edge
-constexpr float CAPTION_BUTTON_GAP = 10;    // kept free after the hint button
-constexpr float CAPTION_MIN_SCALE = 0.75f;  // a longer caption reads too small below this
-constexpr const char* ELLIPSIS = "\u2026";
-constexpr std::size_t ELLIPSIS_BYTES = 3;
+constexpr float CAPTION_EDGE = 16;        // kept free at the screen's right edge
+constexpr float CAPTION_BUTTON_GAP = 10;  // kept free after the hint button
 
 constexpr Color3B BUTTON_PURPLE{121, 78, 97};
 constexpr Color3B BUTTON_TEAL{47, 149, 148};
 constexpr Color3B BUTTON_GREY{120, 120, 120};
 constexpr Color3B ICON_TINT{246, 243, 231};
-constexpr uint8_t SHADOW_OPACITY = 50;
-constexpr float FACE_LIFT = 7;
 constexpr float ROW_SPACING = 1.2083f;  // of the button width
 constexpr float ROW_Y = -0.85f;         // of the button height: the row hangs below the bar
 constexpr float ROW_OUTER = 1.5f;       // of the spacing, for the outer two buttons
@@ -105,48 +103,6 @@ Label* makeLabel(const std::string& s, const char* font, float size, const Color
     label->setColor(colour);
     label->setAnchorPoint(anchor);
     return label;
-}
-
-Sprite* background(const Color3B& colour) {
-    Sprite* plate = Sprite::createWithSpriteFrameName(BUTTON_FRAME);
-    plate->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    plate->setColor(colour);
-    return plate;
-}
-
-Sprite* iconOn(Node* plate, const char* frame, const Color3B& tint) {
-    Sprite* icon = Sprite::createWithSpriteFrameName(frame);
-    icon->setColor(tint);
-    icon->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-    plate->addChild(icon, 1);
-    return icon;
-}
-
-// The raised picture: a dark copy of the plate with the coloured plate lifted on it.
-Node* raisedPicture(const Color3B& colour, const char* icon, const Color3B& tint,
-                    uint8_t plateOpacity, Sprite** iconOut) {
-    Sprite* shadow = background(Color3B::BLACK);
-    shadow->setOpacity(plateOpacity == 0 ? 0 : SHADOW_OPACITY);
-    Sprite* face = background(colour);
-    face->setOpacity(plateOpacity);
-    face->setPosition(0, FACE_LIFT);
-    Sprite* glyph = iconOn(face, icon, tint);
-    shadow->addChild(face);
-    if (iconOut) {
-        *iconOut = glyph;
-    }
-    return shadow;
-}
-
-Node* flatPicture(const Color3B& colour, const char* icon, const Color3B& tint,
-                  uint8_t plateOpacity, Sprite** iconOut) {
-    Sprite* face = background(colour);
-    face->setOpacity(plateOpacity);
-    Sprite* glyph = iconOn(face, icon, tint);
-    if (iconOut) {
-        *iconOut = glyph;
-    }
-    return face;
 }
 
 }  // namespace
@@ -358,7 +314,8 @@ void CollectionTopMenu::setMapStats(const std::string& first, const std::string&
             continue;
         }
         label->setString(*s);
-        fitCaption(label, captionLeft(), width - CAPTION_EDGE, width - CAPTION_FROM_RIGHT);
+        tangram_top_bar::fitCaption(label, captionLeft(), width - CAPTION_EDGE,
+                                    width - CAPTION_FROM_RIGHT);
     }
 }
 
@@ -367,34 +324,6 @@ float CollectionTopMenu::captionLeft() const {
     return buttonMenu->getPositionX() + hintButton->getPositionX() +
            hintButton->getContentSize().width * (1 - hintButton->getAnchorPoint().x) +
            CAPTION_BUTTON_GAP;
-}
-
-void CollectionTopMenu::fitCaption(Label* label, float left, float right, float centre) {
-    // Centred where it fits; else moved in from the edge, and shrunk evenly (never squeezed)
-    // when the room beside the buttons is still too narrow; what even the smallest size cannot
-    // hold ends in an ellipsis.
-    const float room = right - left;
-    float own = label->getContentSize().width;
-    const float scale = own > room && own > 0 ? std::max(CAPTION_MIN_SCALE, room / own) : 1.0f;
-    label->setScale(scale);
-    std::string shown = label->getString();
-    while (own * scale > room && !shown.empty()) {
-        if (shown.size() >= ELLIPSIS_BYTES &&
-            shown.compare(shown.size() - ELLIPSIS_BYTES, ELLIPSIS_BYTES, ELLIPSIS) == 0) {
-            shown.erase(shown.size() - ELLIPSIS_BYTES);
-        }
-        // Drops one whole character (UTF-8 continuation bytes are 10xxxxxx).
-        do {
-            shown.pop_back();
-        } while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80);
-        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        label->setString(shown + ELLIPSIS);
-        own = label->getContentSize().width;
-    }
-    const float half = own * scale / 2;
-    float x = std::min(centre, right - half);
-    if (x - half < left) x = std::max(x, (left + right) / 2);
-    label->setPositionX(x);
 }
 
 // --- buttons and dialogs

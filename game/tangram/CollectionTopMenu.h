@@ -109,8 +109,6 @@ private:
     void buildButtons(float width);
     /// Where the map captions may begin: after the hint button.
     float captionLeft() const;
-    /// Places `label` (anchored at its middle) between `left` and `right`, at `centre` if it fits.
-    static void fitCaption(engine::Label* label, float left, float right, float centre);
     void openDialog(const std::string& title, const std::string& confirm, const std::string& cancel,
                     DialogCallback afterConfirm);
     void openLuckyBox();
