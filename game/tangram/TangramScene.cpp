@@ -56,15 +56,7 @@ void selectedNames(std::string& pack, std::string& entry) {
 
 // --- building ------------------------------------------------------------------------------------
 
-TangramScene* TangramScene::create() {
-    auto* scene = new TangramScene();
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
-}
+TangramScene* TangramScene::create() { return engine::createAndInit<TangramScene>(); }
 
 engine::Scene* TangramScene::createScene() { return create(); }
 
@@ -143,14 +135,11 @@ engine::Scene* TangramScene::createResumed(const GameInProgress::TangramRun& run
     const bool built = scene->init() && scene->restoreMap(run);
     scene->moves.setQuiet(false);
     scene->restoring = false;
-    if (!built) {
-        delete scene;
-        return nullptr;
+    if (built) {
+        // A state that did not keep the looks gets those just drawn, so that they last from now on.
+        scene->persistMap();
     }
-    // A state that did not keep the looks gets those just drawn, so that they last from now on.
-    scene->persistMap();
-    scene->autorelease();
-    return scene;
+    return engine::autoreleased(scene, built);
 }
 
 bool TangramScene::restoreMap(const GameInProgress::TangramRun& run) {

@@ -116,6 +116,7 @@ public:
     int getBannerHeight() const { return layout.getBannerHeight(); }
 
 protected:
+    friend class engine::CreateAccess;
     TangramScene() = default;
 
 private:
