@@ -18,15 +18,7 @@ constexpr uint8_t kOpaque = 255;
 
 }  // namespace
 
-TangramTile* TangramTile::create(int id) {
-    auto* tile = new TangramTile();
-    if (tile->init(id)) {
-        tile->autorelease();
-        return tile;
-    }
-    delete tile;
-    return nullptr;
-}
+TangramTile* TangramTile::create(int id) { return engine::createAndInit<TangramTile>(id); }
 
 bool TangramTile::init(int id) {
     if (!engine::Node::init()) {

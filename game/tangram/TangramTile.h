@@ -155,6 +155,7 @@ public:
     void setFixed() { setEnabled(false); }
 
 private:
+    friend class engine::CreateAccess;
     TangramTile() = default;
 
     // The drag moves the piece's images and its place on the board.
