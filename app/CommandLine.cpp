@@ -24,23 +24,23 @@ bool parseBounded(const std::string& text, unsigned long long limit, unsigned lo
     return true;
 }
 
-enum class WindowParse { Ok, Malformed, OutOfRange };
+enum class WindowParse { OK, MALFORMED, OUT_OF_RANGE };
 
 WindowParse parseWindowSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
-    if (x == std::string::npos) return WindowParse::Malformed;
+    if (x == std::string::npos) return WindowParse::MALFORMED;
     const std::string widthText = text.substr(0, x), heightText = text.substr(x + 1);
-    if (!allDigits(widthText) || !allDigits(heightText)) return WindowParse::Malformed;
+    if (!allDigits(widthText) || !allDigits(heightText)) return WindowParse::MALFORMED;
     unsigned long long width = 0, height = 0;
-    const bool fits = parseBounded(widthText, kMaxWindowSide, width) &&
-                      parseBounded(heightText, kMaxWindowSide, height);
-    if (!fits || static_cast<long>(width) < kMinWindowSide ||
-        static_cast<long>(height) < kMinWindowSide) {
-        return WindowParse::OutOfRange;
+    const bool fits = parseBounded(widthText, MAX_WINDOW_SIDE, width) &&
+                      parseBounded(heightText, MAX_WINDOW_SIDE, height);
+    if (!fits || static_cast<long>(width) < MIN_WINDOW_SIDE ||
+        static_cast<long>(height) < MIN_WINDOW_SIDE) {
+        return WindowParse::OUT_OF_RANGE;
     }
     w = static_cast<int>(width);
     h = static_cast<int>(height);
-    return WindowParse::Ok;
+    return WindowParse::OK;
 }
 
 bool parseUnsigned(const std::string& text, unsigned int& out) {
@@ -113,11 +113,11 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
         } else if (arg == "--window") {
             if (!value(v)) return fail("--window takes WxH, e.g. 1080x1920");
             const WindowParse window = parseWindowSize(v, o.windowWidth, o.windowHeight);
-            if (window == WindowParse::Malformed) return fail("--window takes WxH, e.g. 1080x1920");
-            if (window == WindowParse::OutOfRange) {
+            if (window == WindowParse::MALFORMED) return fail("--window takes WxH, e.g. 1080x1920");
+            if (window == WindowParse::OUT_OF_RANGE) {
                 return fail("--window " + v + ": each side must be from " +
-                            std::to_string(kMinWindowSide) + " to " +
-                            std::to_string(kMaxWindowSide) + " pixels");
+                            std::to_string(MIN_WINDOW_SIDE) + " to " +
+                            std::to_string(MAX_WINDOW_SIDE) + " pixels");
             }
         } else if (arg == "--data") {
             if (!value(o.dataDir)) return fail("--data takes a folder");

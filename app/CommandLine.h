@@ -6,8 +6,8 @@
 
 // No screen is narrower or wider than these; a window outside them is a typo, and a tall
 // sliver would make the full-height backdrop build a huge node tree.
-inline constexpr long kMinWindowSide = 200;
-inline constexpr long kMaxWindowSide = 16384;
+inline constexpr long MIN_WINDOW_SIDE = 200;
+inline constexpr long MAX_WINDOW_SIDE = 16384;
 
 struct AppOptions {
     int windowWidth = 540;  ///< surface size in pixels

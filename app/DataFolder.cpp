@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr const char* kFallbackLanguage = "en";
-constexpr const char* kAssetsBesideProgram = "assets";
-constexpr const char* kUseDataOption = "use --data DIR";
+constexpr const char* FALLBACK_LANGUAGE = "en";
+constexpr const char* ASSETS_BESIDE_PROGRAM = "assets";
+constexpr const char* USE_DATA_OPTION = "use --data DIR";
 
 bool isFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -39,7 +39,7 @@ std::string joined(const std::vector<std::string>& words) {
 
 std::string incompleteMessage(const std::string& folder, const std::vector<std::string>& missing) {
     return "the data folder " + folder + " is incomplete: it has no " + joined(missing) + " (" +
-           kUseDataOption + " with a built asset folder)";
+           USE_DATA_OPTION + " with a built asset folder)";
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ std::string incompleteMessage(const std::string& folder, const std::vector<std::
 std::vector<std::string> DataFolder::requiredFiles() {
     std::vector<std::string> files = AppShell::spriteSheetFiles();
     for (const std::string& name : TangramDB::registerFileNames()) files.push_back(name);
-    files.push_back(LanguageManager::fileNameForLanguage(kFallbackLanguage));
+    files.push_back(LanguageManager::fileNameForLanguage(FALLBACK_LANGUAGE));
     return files;
 }
 
@@ -63,7 +63,7 @@ std::vector<std::string> DataFolder::candidates(const std::string& programFolder
     const std::filesystem::path program(programFolder);
     std::vector<std::string> folders = {
         (program / TC_INSTALLED_DATA_FROM_PROGRAM).lexically_normal().string(),
-        (program / kAssetsBesideProgram).lexically_normal().string(),
+        (program / ASSETS_BESIDE_PROGRAM).lexically_normal().string(),
     };
     if (*TC_DEFAULT_ASSET_DIR) folders.emplace_back(TC_DEFAULT_ASSET_DIR);
     return folders;
@@ -71,7 +71,7 @@ std::vector<std::string> DataFolder::candidates(const std::string& programFolder
 
 DataFolderChoice DataFolder::choose(const std::string& named, const std::string& programFolder) {
     if (!named.empty()) {
-        if (!isFolder(named)) return {{}, "no data folder " + named + " (" + kUseDataOption + ")"};
+        if (!isFolder(named)) return {{}, "no data folder " + named + " (" + USE_DATA_OPTION + ")"};
         const std::vector<std::string> missing = missingFiles(named);
         if (!missing.empty()) return {{}, incompleteMessage(named, missing)};
         return {named, {}};
@@ -86,7 +86,7 @@ DataFolderChoice DataFolder::choose(const std::string& named, const std::string&
     }
     if (!firstIncomplete.empty())
         return {{}, incompleteMessage(firstIncomplete, missingFiles(firstIncomplete))};
-    return {{}, "no data folder (looked in " + joined(folders) + "; " + kUseDataOption + ")"};
+    return {{}, "no data folder (looked in " + joined(folders) + "; " + USE_DATA_OPTION + ")"};
 }
 
 std::string DataFolder::programFolder() {

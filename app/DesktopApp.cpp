@@ -28,19 +28,19 @@
 
 namespace {
 
-constexpr float kFixedStep = 1.0f / 60.0f;
+constexpr float FIXED_STEP = 1.0f / 60.0f;
 // Mesa's software rasterizer starts a thread per core by default. This game's frames are small
 // and mostly still: the threads' hand-overs cost more than they share (a drag took three times
 // the CPU with 16 of them as with one), so it gets one unless the user chose otherwise.
-constexpr const char* kSoftwareRasterizerThreadsVariable = "LP_NUM_THREADS";
-constexpr const char* kSoftwareRasterizerThreads = "1";
+constexpr const char* SOFTWARE_RASTERIZER_THREADS_VARIABLE = "LP_NUM_THREADS";
+constexpr const char* SOFTWARE_RASTERIZER_THREADS = "1";
 // What the player reads in the title bar and task switcher; the game's own surface name is
 // an internal one.
-constexpr const char* kWindowTitle = "Tangram Collection";
+constexpr const char* WINDOW_TITLE = "Tangram Collection";
 // A frame after a long pause (a hidden tab, a debugger) advances the game by no more than this.
-constexpr float kLongestStep = 0.25f;
+constexpr float LONGEST_STEP = 0.25f;
 // The game's backdrop beige, shown wherever a scene leaves the screen uncovered.
-constexpr engine::Color4F kClearColor{245 / 255.0f, 233 / 255.0f, 202 / 255.0f, 1.0f};
+constexpr engine::Color4F CLEAR_COLOR{245 / 255.0f, 233 / 255.0f, 202 / 255.0f, 1.0f};
 
 }  // namespace
 
@@ -59,13 +59,13 @@ DesktopApp::~DesktopApp() {
 
 bool DesktopApp::openWindow(std::string& error) {
     engine::WindowConfig config;
-    config.title = kWindowTitle;
+    config.title = WINDOW_TITLE;
     config.width = options_.windowWidth;
     config.height = options_.windowHeight;
     config.headless = options_.headless;
     config.surface = AppShell::surfaceAttributes();
     // Read when the driver starts, inside the window's creation; an existing value is kept.
-    setenv(kSoftwareRasterizerThreadsVariable, kSoftwareRasterizerThreads, 0);
+    setenv(SOFTWARE_RASTERIZER_THREADS_VARIABLE, SOFTWARE_RASTERIZER_THREADS, 0);
     window_ = engine::Window::create(config);
     if (!window_) {
         error = "cannot open a window with an OpenGL ES 2 context";
@@ -79,7 +79,7 @@ bool DesktopApp::openWindow(std::string& error) {
     }
     marks_.rendererReady = std::chrono::steady_clock::now();
     sceneRenderer_ = std::make_unique<engine::SceneRenderer>(*renderer_);
-    sceneRenderer_->setClearColor(kClearColor);
+    sceneRenderer_->setClearColor(CLEAR_COLOR);
     // Headless scripts draw only for screenshots: software drawing of every frame would make
     // long scripts slow and shows nobody anything.
     // The start-up report draws its frames: the first frame of the title is part of the way there.
@@ -96,16 +96,16 @@ bool DesktopApp::openWindow(std::string& error) {
     callbacks.onPointer = [this](const engine::PointerEvent& e) {
         const engine::Vec2 world = engine::Director::getInstance()->convertToGL({e.x, e.y});
         switch (e.phase) {
-            case engine::PointerPhase::Down:
+            case engine::PointerPhase::DOWN:
                 touchBegan(world);
                 break;
-            case engine::PointerPhase::Move:
+            case engine::PointerPhase::MOVE:
                 touchMoved(world);
                 break;
-            case engine::PointerPhase::Up:
+            case engine::PointerPhase::UP:
                 touchEnded(world);
                 break;
-            case engine::PointerPhase::Cancel:
+            case engine::PointerPhase::CANCEL:
                 if (touch_) {
                     touch_->moveTo(world);
                     engine::Director::getInstance()->getEventDispatcher()->dispatchTouchCancelled(
@@ -116,7 +116,7 @@ bool DesktopApp::openWindow(std::string& error) {
         }
     };
     callbacks.onKey = [this](engine::WindowKey key, bool pressed) {
-        if (key == engine::WindowKey::Back && !pressed) backKey();
+        if (key == engine::WindowKey::BACK && !pressed) backKey();
     };
     window_->setCallbacks(std::move(callbacks));
     engine::Director::getInstance()->setFrameSize(engine::Size(
@@ -230,7 +230,7 @@ int DesktopApp::runInteractive() {
         const auto frameStart = clock::now();
         const float elapsed = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
-        frame(std::min(elapsed, kLongestStep));
+        frame(std::min(elapsed, LONGEST_STEP));
         waitFor(FramePacer::afterVariableFrame(frameStart, director->getAnimationInterval(),
                                                director->lastFrameDrawn(),
                                                director->secondsUntilFrameNeeded()));
@@ -260,7 +260,7 @@ int DesktopApp::runInPage() {
         const auto frameStart = clock::now();
         const float elapsed = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
-        frame(std::min(elapsed, kLongestStep));
+        frame(std::min(elapsed, LONGEST_STEP));
     });
     return 0;
 }
@@ -286,7 +286,7 @@ void DesktopApp::pacedFixedFrame() {
     const bool idle = !director->lastFrameDrawn() && needed > 0.0;
     waitFor(fixedPacer_.beforeFixedFrame(std::chrono::steady_clock::now(), idle, needed));
     fixedPacer_.fixedFrameStarted(std::chrono::steady_clock::now());
-    frame(kFixedStep);
+    frame(FIXED_STEP);
 }
 
 int DesktopApp::runScript() {
@@ -346,7 +346,7 @@ int DesktopApp::runStartupReport() {
         const float elapsed = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
         pumpEvents();
-        director->step(options_.headless ? kFixedStep : std::min(elapsed, 0.25f));
+        director->step(options_.headless ? FIXED_STEP : std::min(elapsed, 0.25f));
         if (director->getRunningScene() != first && director->lastFrameDrawn()) {
             const auto swapStart = clock::now();
             if (window_) window_->swapBuffers();
@@ -377,7 +377,7 @@ int DesktopApp::runStartupReport() {
 
 void DesktopApp::advanceFrame() {
     if (options_.headless) {
-        frame(kFixedStep);
+        frame(FIXED_STEP);
         return;
     }
     // Watching a script in a real window: play it at normal speed.

@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
-constexpr int kIdleFrames = 120;
+constexpr float STEP = 1.0f / 60.0f;
+constexpr int IDLE_FRAMES = 120;
 // The held finger circles at this radius (design units), one turn a second: about two cells
 // of an 18-piece map per frame, as a quick finger moves.
-constexpr float kFingerRadius = 180.0f;
-constexpr float kFingerTurnsPerSecond = 1.0f;
+constexpr float FINGER_RADIUS = 180.0f;
+constexpr float FINGER_TURNS_PER_SECOND = 1.0f;
 
 double percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
@@ -43,7 +43,7 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
     FrameBenchResult result;
     {
         engine::SceneRenderer drawer(*counting);
-        const int frames = std::max(1, static_cast<int>(seconds / kStep));
+        const int frames = std::max(1, static_cast<int>(seconds / STEP));
         std::vector<double> micros;
         std::vector<double> calls;
         std::vector<double> screens;
@@ -56,12 +56,12 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
             if (finger && finger->moveTo) {
                 // Part of the frame's cost: the touch handlers run the placement tests.
                 const float angle =
-                    6.2831853f * kFingerTurnsPerSecond * kStep * static_cast<float>(i + 1);
+                    6.2831853f * FINGER_TURNS_PER_SECOND * STEP * static_cast<float>(i + 1);
                 finger->moveTo(finger->at + engine::Vec2(std::cos(angle) - 1.0f, std::sin(angle)) *
-                                                kFingerRadius);
+                                                FINGER_RADIUS);
                 ++result.fingerMoves;
             }
-            director->step(kStep);
+            director->step(STEP);
             const auto end = std::chrono::steady_clock::now();
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
             calls.push_back(counting->getLastFrameDrawCalls());
@@ -79,11 +79,11 @@ FrameBenchResult FrameBench::measure(float seconds, const HeldFinger* finger) {
         // Idle frames: nothing forces a redraw, as when the player looks at a still screen. No
         // longer than the measured stretch, so a screen measured only until its next step (a solve
         // sweep before its panel opens) is not judged on building that step.
-        director->step(kStep);
-        result.idleFrames = std::min(kIdleFrames, frames);
+        director->step(STEP);
+        result.idleFrames = std::min(IDLE_FRAMES, frames);
         const uint64_t idleBefore = allocationCount();
         for (int i = 0; i < result.idleFrames; ++i) {
-            director->step(kStep);
+            director->step(STEP);
             if (director->lastFrameDrawn()) ++result.idleFramesDrawn;
         }
         result.allocationsIdle =

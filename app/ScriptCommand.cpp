@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr float kMaxScriptSeconds = 3600.0f;
-constexpr float kMaxCoordinate = 100000.0f;
+constexpr float MAX_SCRIPT_SECONDS = 3600.0f;
+constexpr float MAX_COORDINATE = 100000.0f;
 // Error messages quote a word only up to this, so a huge argument is not sent back whole.
-constexpr std::size_t kMaxQuotedWord = 40;
+constexpr std::size_t MAX_QUOTED_WORD = 40;
 
 std::string quoted(const std::string& word) {
-    if (word.size() <= kMaxQuotedWord) return "'" + word + "'";
-    return "'" + word.substr(0, kMaxQuotedWord) + "...' (" + std::to_string(word.size()) +
+    if (word.size() <= MAX_QUOTED_WORD) return "'" + word + "'";
+    return "'" + word.substr(0, MAX_QUOTED_WORD) + "...' (" + std::to_string(word.size()) +
            " characters)";
 }
 
@@ -65,24 +65,24 @@ struct VerbShape {
 };
 
 // The whole grammar of a script line, one row per verb.
-constexpr VerbShape kVerbs[] = {
-    {"wait", ScriptVerb::Wait, 1, false},
-    {"tap", ScriptVerb::Tap, 2, false},
-    {"press", ScriptVerb::Press, 2, false},
-    {"move", ScriptVerb::Move, 2, false},
-    {"release", ScriptVerb::Release, 2, false},
-    {"drag", ScriptVerb::Drag, 5, false},
-    {"shot", ScriptVerb::Shot, 0, true},
-    {"dump", ScriptVerb::Dump, 0, true},
-    {"background", ScriptVerb::Background, 0, false},
-    {"foreground", ScriptVerb::Foreground, 0, false},
-    {"resize", ScriptVerb::Resize, 2, false},
-    {"quit", ScriptVerb::Quit, 0, false},
+constexpr VerbShape VERBS[] = {
+    {"wait", ScriptVerb::WAIT, 1, false},
+    {"tap", ScriptVerb::TAP, 2, false},
+    {"press", ScriptVerb::PRESS, 2, false},
+    {"move", ScriptVerb::MOVE, 2, false},
+    {"release", ScriptVerb::RELEASE, 2, false},
+    {"drag", ScriptVerb::DRAG, 5, false},
+    {"shot", ScriptVerb::SHOT, 0, true},
+    {"dump", ScriptVerb::DUMP, 0, true},
+    {"background", ScriptVerb::BACKGROUND, 0, false},
+    {"foreground", ScriptVerb::FOREGROUND, 0, false},
+    {"resize", ScriptVerb::RESIZE, 2, false},
+    {"quit", ScriptVerb::QUIT, 0, false},
 };
 
 bool isWindowSide(float side) {
-    return side == std::floor(side) && side >= static_cast<float>(kMinWindowSide) &&
-           side <= static_cast<float>(kMaxWindowSide);
+    return side == std::floor(side) && side >= static_cast<float>(MIN_WINDOW_SIDE) &&
+           side <= static_cast<float>(MAX_WINDOW_SIDE);
 }
 
 bool isWindowSize(float width, float height) { return isWindowSide(width) && isWindowSide(height); }
@@ -98,10 +98,10 @@ ScriptParseResult parseScriptLine(const std::string& rawLine) {
     if (words[0] == "key") {
         if (words.size() != 2 || words[1] != "back") return failure("expected 'key back'");
         ScriptCommand c;
-        c.verb = ScriptVerb::KeyBack;
+        c.verb = ScriptVerb::KEY_BACK;
         return success(c);
     }
-    for (const VerbShape& shape : kVerbs) {
+    for (const VerbShape& shape : VERBS) {
         if (words[0] != shape.name) continue;
         const std::size_t expected =
             1 + static_cast<std::size_t>(shape.numbers) + (shape.hasPath ? 1 : 0);
@@ -114,16 +114,16 @@ ScriptParseResult parseScriptLine(const std::string& rawLine) {
         float values[5] = {};
         for (int i = 0; i < shape.numbers; ++i) {
             const bool isTime =
-                shape.verb == ScriptVerb::Wait || (shape.verb == ScriptVerb::Drag && i == 4);
+                shape.verb == ScriptVerb::WAIT || (shape.verb == ScriptVerb::DRAG && i == 4);
             if (!parseNumber(words[static_cast<std::size_t>(i) + 1],
-                             isTime ? kMaxScriptSeconds : kMaxCoordinate, values[i])) {
+                             isTime ? MAX_SCRIPT_SECONDS : MAX_COORDINATE, values[i])) {
                 return failure("bad number " + quoted(words[static_cast<std::size_t>(i) + 1]));
             }
             if (isTime && values[i] < 0) return failure("time must not be negative");
         }
-        if (shape.verb == ScriptVerb::Wait) {
+        if (shape.verb == ScriptVerb::WAIT) {
             c.seconds = values[0];
-        } else if (shape.verb == ScriptVerb::Drag) {
+        } else if (shape.verb == ScriptVerb::DRAG) {
             c.x1 = values[0];
             c.y1 = values[1];
             c.x2 = values[2];
@@ -133,10 +133,10 @@ ScriptParseResult parseScriptLine(const std::string& rawLine) {
             c.x1 = values[0];
             c.y1 = values[1];
         }
-        if (shape.verb == ScriptVerb::Resize && !isWindowSize(c.x1, c.y1)) {
+        if (shape.verb == ScriptVerb::RESIZE && !isWindowSize(c.x1, c.y1)) {
             return failure("a window side must be a whole number from " +
-                           std::to_string(kMinWindowSide) + " to " +
-                           std::to_string(kMaxWindowSide));
+                           std::to_string(MIN_WINDOW_SIDE) + " to " +
+                           std::to_string(MAX_WINDOW_SIDE));
         }
         if (shape.hasPath) c.path = words[1];
         return success(c);
@@ -152,12 +152,12 @@ ScriptLineRead readScriptLine(std::istream& in, std::string& line) {
         const int c = buffer ? buffer->sbumpc() : traits::eof();
         if (c == traits::eof()) {
             in.setstate(std::ios::eofbit);
-            return line.empty() ? ScriptLineRead::End : ScriptLineRead::Line;
+            return line.empty() ? ScriptLineRead::END : ScriptLineRead::LINE;
         }
-        if (c == '\n') return ScriptLineRead::Line;
-        if (line.size() == kMaxScriptLineLength) {
+        if (c == '\n') return ScriptLineRead::LINE;
+        if (line.size() == MAX_SCRIPT_LINE_LENGTH) {
             in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-            return ScriptLineRead::TooLong;
+            return ScriptLineRead::TOO_LONG;
         }
         line.push_back(static_cast<char>(c));
     }

@@ -21,23 +21,23 @@
 #include <string>
 
 enum class ScriptVerb {
-    Wait,
-    Tap,
-    Press,
-    Move,
-    Release,
-    Drag,
-    KeyBack,
-    Shot,
-    Dump,
-    Background,
-    Foreground,
-    Resize,
-    Quit
+    WAIT,
+    TAP,
+    PRESS,
+    MOVE,
+    RELEASE,
+    DRAG,
+    KEY_BACK,
+    SHOT,
+    DUMP,
+    BACKGROUND,
+    FOREGROUND,
+    RESIZE,
+    QUIT
 };
 
 struct ScriptCommand {
-    ScriptVerb verb = ScriptVerb::Wait;
+    ScriptVerb verb = ScriptVerb::WAIT;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float seconds = 0;
     std::string path;  ///< shot and dump; "-" is standard output for dump
@@ -54,10 +54,10 @@ struct ScriptParseResult {
 ScriptParseResult parseScriptLine(const std::string& line);
 
 /// Longest script line read; no command needs more than a path's worth of characters.
-constexpr std::size_t kMaxScriptLineLength = 4096;
+constexpr std::size_t MAX_SCRIPT_LINE_LENGTH = 4096;
 
-enum class ScriptLineRead { Line, TooLong, End };
+enum class ScriptLineRead { LINE, TOO_LONG, END };
 
-/// Reads one line from `in` without holding more than kMaxScriptLineLength characters of it:
+/// Reads one line from `in` without holding more than MAX_SCRIPT_LINE_LENGTH characters of it:
 /// the rest of a longer line is skipped and TooLong returned (`line` then holds its start).
 ScriptLineRead readScriptLine(std::istream& in, std::string& line);

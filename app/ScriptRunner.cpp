@@ -26,13 +26,13 @@ std::string cannotWrite(const std::string& path) {
 }
 
 std::string tooLongMessage() {
-    return "line longer than " + std::to_string(kMaxScriptLineLength) + " characters";
+    return "line longer than " + std::to_string(MAX_SCRIPT_LINE_LENGTH) + " characters";
 }
 
 }  // namespace
 
 int ScriptRunner::framesFor(float seconds) {
-    return static_cast<int>(std::lround(seconds / kFrameSeconds));
+    return static_cast<int>(std::lround(seconds / FRAME_SECONDS));
 }
 
 engine::Vec2 ScriptRunner::toWorld(float x, float y) {
@@ -56,42 +56,42 @@ void ScriptRunner::drag(const ScriptCommand& c) {
 
 std::string ScriptRunner::execute(const ScriptCommand& c, std::ostream& out) {
     switch (c.verb) {
-        case ScriptVerb::Wait:
+        case ScriptVerb::WAIT:
             for (int i = framesFor(c.seconds); i > 0 && !target_.quitRequested(); --i)
                 target_.advanceFrame();
             return {};
-        case ScriptVerb::Tap:
+        case ScriptVerb::TAP:
             target_.touchBegan(toWorld(c.x1, c.y1));
             target_.advanceFrame();
             target_.touchEnded(toWorld(c.x1, c.y1));
             target_.advanceFrame();
             return {};
-        case ScriptVerb::Press:
+        case ScriptVerb::PRESS:
             target_.touchBegan(toWorld(c.x1, c.y1));
             target_.advanceFrame();
             return {};
-        case ScriptVerb::Move:
+        case ScriptVerb::MOVE:
             target_.touchMoved(toWorld(c.x1, c.y1));
             target_.advanceFrame();
             return {};
-        case ScriptVerb::Release:
+        case ScriptVerb::RELEASE:
             target_.touchEnded(toWorld(c.x1, c.y1));
             target_.advanceFrame();
             return {};
-        case ScriptVerb::Drag:
+        case ScriptVerb::DRAG:
             drag(c);
             return {};
-        case ScriptVerb::KeyBack:
+        case ScriptVerb::KEY_BACK:
             target_.backKey();
             target_.advanceFrame();
             return {};
-        case ScriptVerb::Shot: {
+        case ScriptVerb::SHOT: {
             if (std::string missing = cannotWrite(c.path); !missing.empty()) return missing;
             std::string error;
             if (!target_.screenshot(c.path, error)) return "cannot write " + c.path + ": " + error;
             return {};
         }
-        case ScriptVerb::Dump: {
+        case ScriptVerb::DUMP: {
             const std::string json = target_.dumpScene();
             if (c.path == "-") {
                 out << json << '\n';
@@ -103,19 +103,19 @@ std::string ScriptRunner::execute(const ScriptCommand& c, std::ostream& out) {
             file << json << '\n';
             return file.good() ? std::string() : "cannot write " + c.path;
         }
-        case ScriptVerb::Background:
+        case ScriptVerb::BACKGROUND:
             target_.enterBackground();
             target_.advanceFrame();
             return {};
-        case ScriptVerb::Foreground:
+        case ScriptVerb::FOREGROUND:
             target_.enterForeground();
             target_.advanceFrame();
             return {};
-        case ScriptVerb::Resize:
+        case ScriptVerb::RESIZE:
             target_.resizeWindow(static_cast<int>(c.x1), static_cast<int>(c.y1));
             target_.advanceFrame();
             return {};
-        case ScriptVerb::Quit:
+        case ScriptVerb::QUIT:
             target_.requestQuit();
             return {};
     }
@@ -130,10 +130,10 @@ int ScriptRunner::runFile(const std::string& path, std::ostream& out, std::ostre
     }
     std::string line;
     int number = 0;
-    ScriptLineRead read = ScriptLineRead::End;
-    while (!target_.quitRequested() && (read = readScriptLine(file, line)) != ScriptLineRead::End) {
+    ScriptLineRead read = ScriptLineRead::END;
+    while (!target_.quitRequested() && (read = readScriptLine(file, line)) != ScriptLineRead::END) {
         ++number;
-        if (read == ScriptLineRead::TooLong) {
+        if (read == ScriptLineRead::TOO_LONG) {
             err << path << ':' << number << ": " << tooLongMessage() << '\n';
             return 2;
         }
@@ -155,10 +155,10 @@ int ScriptRunner::runFile(const std::string& path, std::ostream& out, std::ostre
 int ScriptRunner::runInteractive(std::istream& in, std::ostream& out) {
     std::string line;
     int number = 0;
-    ScriptLineRead read = ScriptLineRead::End;
-    while (!target_.quitRequested() && (read = readScriptLine(in, line)) != ScriptLineRead::End) {
+    ScriptLineRead read = ScriptLineRead::END;
+    while (!target_.quitRequested() && (read = readScriptLine(in, line)) != ScriptLineRead::END) {
         ++number;
-        if (read == ScriptLineRead::TooLong) {
+        if (read == ScriptLineRead::TOO_LONG) {
             out << "error: line " << number << ": " << tooLongMessage() << std::endl;
             continue;
         }

@@ -33,7 +33,7 @@ public:
 
 class ScriptRunner {
 public:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
     explicit ScriptRunner(ScriptTarget& target) : target_(target) {}
     /// Runs one command; returns an error message, empty on success. Dumps to "-" go to `out`.

@@ -20,24 +20,24 @@ namespace {
 
 using engine::Color4B;
 
-constexpr Color4B kBackdrop{245, 233, 202, 255};
-constexpr Color4B kTeal{47, 149, 148, 255};
-constexpr Color4B kPurple{121, 78, 97, 255};
-constexpr Color4B kOrange{255, 173, 76, 255};
-constexpr float kBoxSide = 160.0f;
-constexpr int kDragBoxTag = 1;
+constexpr Color4B BACKDROP{245, 233, 202, 255};
+constexpr Color4B TEAL{47, 149, 148, 255};
+constexpr Color4B PURPLE{121, 78, 97, 255};
+constexpr Color4B ORANGE{255, 173, 76, 255};
+constexpr float BOX_SIDE = 160.0f;
+constexpr int DRAG_BOX_TAG = 1;
 
 engine::Scene* createDragScene() {
     engine::Scene* scene = engine::Scene::create();
     engine::Director* director = engine::Director::getInstance();
     const engine::Vec2 origin = director->getVisibleOrigin();
-    scene->addChild(engine::ColorLayer::create(kBackdrop), -1);
+    scene->addChild(engine::ColorLayer::create(BACKDROP), -1);
 
-    engine::ColorLayer* box = engine::ColorLayer::create(kTeal, kBoxSide, kBoxSide);
+    engine::ColorLayer* box = engine::ColorLayer::create(TEAL, BOX_SIDE, BOX_SIDE);
     box->setIgnoreAnchorPointForPosition(false);
     box->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     box->setPosition(origin + engine::Vec2(300, 300));
-    scene->addChild(box, 1, kDragBoxTag);
+    scene->addChild(box, 1, DRAG_BOX_TAG);
 
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -56,8 +56,8 @@ engine::Scene* createColorsScene() {
     const engine::Director* director = engine::Director::getInstance();
     const engine::Vec2 origin = director->getVisibleOrigin();
     const engine::Size visible = director->getVisibleSize();
-    scene->addChild(engine::ColorLayer::create(kBackdrop), -1);
-    const Color4B swatches[] = {kTeal, kPurple, kOrange};
+    scene->addChild(engine::ColorLayer::create(BACKDROP), -1);
+    const Color4B swatches[] = {TEAL, PURPLE, ORANGE};
     const float width = visible.width / 4.0f;
     for (int i = 0; i < 3; ++i) {
         engine::ColorLayer* swatch = engine::ColorLayer::create(swatches[i], width, width);

@@ -11,7 +11,7 @@
 
 namespace {
 // glibc's default: blocks from this size up get pages of their own.
-constexpr int kOwnPagesFromBytes = 128 * 1024;
+constexpr int OWN_PAGES_FROM_BYTES = 128 * 1024;
 
 void giveLargeBlocksBackWhenFreed() {
 #if defined(__GLIBC__)
@@ -20,7 +20,7 @@ void giveLargeBlocksBackWhenFreed() {
     // allocates at a size of their own each time, come from the heap: once freed they stay
     // resident, and a long session's memory climbs by tens of megabytes before it levels off.
     // A fixed threshold also fixes the trim threshold, so freed heap goes back at once.
-    mallopt(M_MMAP_THRESHOLD, kOwnPagesFromBytes);
+    mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES);
 #endif
 }
 }  // namespace

@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr int kNodes = 2000;
-constexpr int kNodesPerGroup = 20;
+constexpr int NODES = 2000;
+constexpr int NODES_PER_GROUP = 20;
 
 engine::Scene* buildBusyScene() {
     using namespace engine;
     Scene* scene = Scene::create();
     Node* group = nullptr;
-    for (int i = 0; i < kNodes; ++i) {
-        if (i % kNodesPerGroup == 0) {
+    for (int i = 0; i < NODES; ++i) {
+        if (i % NODES_PER_GROUP == 0) {
             group = Node::create();
             scene->addChild(group);
         }
@@ -42,7 +42,7 @@ void BM_FrameUpdateTwoThousandNodes(benchmark::State& state) {
     director->runWithScene(buildBusyScene());
     director->step(1.0f / 60.0f);
     for (auto _ : state) director->step(1.0f / 60.0f);
-    state.counters["nodes"] = kNodes;
+    state.counters["nodes"] = NODES;
     director->reset();
 }
 BENCHMARK(BM_FrameUpdateTwoThousandNodes)->Unit(benchmark::kMicrosecond);

@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr const char* kSheets[] = {"col_title-0001-default.png", "interface-0001-default.png",
-                                   "mtangram-0001-default.png"};
+constexpr const char* SHEETS[] = {"col_title-0001-default.png", "interface-0001-default.png",
+                                  "mtangram-0001-default.png"};
 
 void BM_DecodeSheetPng(benchmark::State& state) {
     std::string bytes;
-    if (!engine::FileUtils::readWholeFile(std::string(TC_ASSET_DIR) + "/" + kSheets[0], bytes)) {
+    if (!engine::FileUtils::readWholeFile(std::string(TC_ASSET_DIR) + "/" + SHEETS[0], bytes)) {
         state.SkipWithError("no built sheet: build the assets first");
         return;
     }
@@ -34,7 +34,7 @@ void BM_PrefetchThreeSheets(benchmark::State& state) {
         engine::RefPtr<engine::Texture> textures[3];
         for (int i = 0; i < 3; ++i) {
             textures[i] =
-                engine::RefPtr<engine::Texture>(engine::Texture::createWithImageFile(kSheets[i]));
+                engine::RefPtr<engine::Texture>(engine::Texture::createWithImageFile(SHEETS[i]));
             textures[i]->prefetchPixels();
         }
         for (auto& texture : textures) {

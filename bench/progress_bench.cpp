@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kFirstFileWorlds = 70;
-constexpr int kSecondFileWorlds = 37;
+constexpr int FIRST_FILE_WORLDS = 70;
+constexpr int SECOND_FILE_WORLDS = 37;
 constexpr int kMapsPerWorld = 12;  // about the size of the shipped register
 
 /// A register of the catalogue's size and a settings store in a temporary folder.
@@ -29,8 +29,8 @@ public:
         if (mkdtemp(pattern.data())) {
             path_ = pattern;
         }
-        writeRegister("tangramReg", "w", kFirstFileWorlds);
-        writeRegister("tangramReg2", "s", kSecondFileWorlds);
+        writeRegister("tangramReg", "w", FIRST_FILE_WORLDS);
+        writeRegister("tangramReg2", "s", SECOND_FILE_WORLDS);
         engine::FileUtils::getInstance()->setSearchPaths({path_});
         engine::Settings::getInstance()->open(path_ + "/settings.db");
         connectPuzzleRegister();

@@ -17,17 +17,17 @@
 #include "engine/render/Texture.h"
 
 namespace {
-constexpr int kSprites = 1000;
-constexpr int kSheetPixels = 256;
-constexpr int kFrameCells = 8;  // 8 x 8 frames of 32 x 32 on the sheet
-constexpr int kFramePixels = kSheetPixels / kFrameCells;
-const engine::Rect kScreen(0, 0, 1080, 1920);
+constexpr int SPRITES = 1000;
+constexpr int SHEET_PIXELS = 256;
+constexpr int FRAME_CELLS = 8;  // 8 x 8 frames of 32 x 32 on the sheet
+constexpr int FRAME_PIXELS = SHEET_PIXELS / FRAME_CELLS;
+const engine::Rect SCREEN(0, 0, 1080, 1920);
 
 engine::Texture* sheetTexture() {
     engine::Image image;
-    image.width = kSheetPixels;
-    image.height = kSheetPixels;
-    image.rgba.assign(static_cast<std::size_t>(kSheetPixels) * kSheetPixels * 4, 200);
+    image.width = SHEET_PIXELS;
+    image.height = SHEET_PIXELS;
+    image.rgba.assign(static_cast<std::size_t>(SHEET_PIXELS) * SHEET_PIXELS * 4, 200);
     return engine::Texture::createWithImage(std::move(image), engine::PixelFormat::RGBA8888);
 }
 
@@ -37,12 +37,12 @@ engine::RefPtr<engine::Node> buildScene() {
     engine::RefPtr<engine::Node> root = engine::Node::create();
     engine::Texture* sheet = sheetTexture();
     std::srand(7);
-    for (int i = 0; i < kSprites; ++i) {
-        const int cell = i % (kFrameCells * kFrameCells);
+    for (int i = 0; i < SPRITES; ++i) {
+        const int cell = i % (FRAME_CELLS * FRAME_CELLS);
         engine::SpriteFrame* frame = engine::SpriteFrame::create(
-            sheet, engine::Rect(static_cast<float>(cell % kFrameCells * kFramePixels),
-                                static_cast<float>(cell / kFrameCells * kFramePixels), kFramePixels,
-                                kFramePixels));
+            sheet, engine::Rect(static_cast<float>(cell % FRAME_CELLS * FRAME_PIXELS),
+                                static_cast<float>(cell / FRAME_CELLS * FRAME_PIXELS), FRAME_PIXELS,
+                                FRAME_PIXELS));
         engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frame);
         sprite->setPosition(static_cast<float>(std::rand() % 1080),
                             static_cast<float>(std::rand() % 1920));
@@ -56,12 +56,12 @@ engine::RefPtr<engine::Node> buildScene() {
 
 void drawFrames(benchmark::State& state, engine::Renderer& renderer, engine::Node* root) {
     for (auto _ : state) {
-        renderer.beginFrame(540, 960, kScreen, engine::Color4F(0, 0, 0, 1));
+        renderer.beginFrame(540, 960, SCREEN, engine::Color4F(0, 0, 0, 1));
         root->visit(renderer, engine::AffineTransform::IDENTITY, 0);
         renderer.endFrame();
     }
     state.counters["draw_calls"] = renderer.getLastFrameDrawCalls();
-    state.counters["sprites"] = kSprites;
+    state.counters["sprites"] = SPRITES;
 }
 }  // namespace
 
@@ -82,7 +82,7 @@ static void BM_BuildThousandMovingSpritesFrame(benchmark::State& state) {
         t += 1.0f;
         for (engine::Node* child : root->getChildren())
             child->setRotation(child->getRotation() + t * 0.001f);
-        renderer->beginFrame(540, 960, kScreen, engine::Color4F(0, 0, 0, 1));
+        renderer->beginFrame(540, 960, SCREEN, engine::Color4F(0, 0, 0, 1));
         root->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
         renderer->endFrame();
     }
@@ -99,9 +99,9 @@ static void BM_BuildCardListFrame(benchmark::State& state) {
     engine::RefPtr<engine::Node> root = engine::Node::create();
     engine::Texture* sheet = sheetTexture();
     engine::SpriteFrame* back =
-        engine::SpriteFrame::create(sheet, engine::Rect(0, 0, kFramePixels, kFramePixels));
+        engine::SpriteFrame::create(sheet, engine::Rect(0, 0, FRAME_PIXELS, FRAME_PIXELS));
     engine::SpriteFrame* icon = engine::SpriteFrame::create(
-        sheet, engine::Rect(kFramePixels, 0, kFramePixels, kFramePixels));
+        sheet, engine::Rect(FRAME_PIXELS, 0, FRAME_PIXELS, FRAME_PIXELS));
     for (int i = 0; i < 40; ++i) {
         engine::Node* card = engine::Node::create();
         card->setPosition(static_cast<float>(40 + (i % 2) * 520),
@@ -141,7 +141,7 @@ static void BM_BuildInterleavedTexturesFrame(benchmark::State& state) {
     engine::Texture* sheet = sheetTexture();
     std::vector<engine::Texture*> singles;
     for (int i = 0; i < 40; ++i) singles.push_back(sheetTexture());
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < SPRITES; ++i) {
         engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(engine::SpriteFrame::create(
             i % 2 ? singles[static_cast<std::size_t>(i / 2 % 40)] : sheet,
             engine::Rect(0, 0, 24, 24)));

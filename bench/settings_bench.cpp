@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kRepetitions = 5;
-constexpr int kRotatingKeys = 64;
-constexpr int kGameKeys = 3000;  // about one solved flag per map, plus counters
+constexpr int REPETITIONS = 5;
+constexpr int ROTATING_KEYS = 64;
+constexpr int GAME_KEYS = 3000;  // about one solved flag per map, plus counters
 
 /// A temporary folder that lives as long as the benchmark needs it.
 class ScratchDir {
@@ -64,7 +64,7 @@ void timedWrites(benchmark::State& state, bool newKeys) {
     std::vector<double> micros;
     int i = 0;
     for (auto _ : state) {
-        const std::string key = newKeys ? mapKey(i) : mapKey(i % kRotatingKeys);
+        const std::string key = newKeys ? mapKey(i) : mapKey(i % ROTATING_KEYS);
         const auto start = std::chrono::steady_clock::now();
         settings->setIntegerForKey(key, i);
         const auto end = std::chrono::steady_clock::now();
@@ -76,38 +76,35 @@ void timedWrites(benchmark::State& state, bool newKeys) {
 }
 
 void BM_SettingsWrite(benchmark::State& state) { timedWrites(state, false); }
-BENCHMARK(BM_SettingsWrite)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions);
+BENCHMARK(BM_SettingsWrite)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS);
 
 void BM_SettingsWriteNewKey(benchmark::State& state) { timedWrites(state, true); }
 BENCHMARK(BM_SettingsWriteNewKey)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions);
+    ->Repetitions(REPETITIONS);
 
 /// Fills a store with a full game's keys once; the path stays valid for the process.
 const std::string& filledStore() {
     static ScratchDir dir;
-    static const std::string path = [] {
+    static const std::string PATH = [] {
         std::string p = dir.file("filled.db");
         engine::Settings* settings = engine::Settings::getInstance();
         settings->open(p);
-        for (int i = 0; i < kGameKeys; ++i) {
+        for (int i = 0; i < GAME_KEYS; ++i) {
             settings->setBoolForKey(mapKey(i), i % 2 == 0);
         }
         settings->close();
         return p;
     }();
-    return path;
+    return PATH;
 }
 
 void BM_SettingsReadCached(benchmark::State& state) {
     engine::Settings* settings = engine::Settings::getInstance();
     settings->open(filledStore());
     std::vector<std::string> keys;
-    for (int i = 0; i < kGameKeys; i += 37) {
+    for (int i = 0; i < GAME_KEYS; i += 37) {
         keys.push_back(mapKey(i));
     }
     size_t i = 0;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kPieces = 18;
+constexpr int PIECES = 18;
 
 // The first shipped map with 18 movable pieces, as (world_map name, text); empty when none.
 std::pair<std::string, std::string> findEighteenPieceMap() {
@@ -26,7 +26,7 @@ std::pair<std::string, std::string> findEighteenPieceMap() {
         std::string text;
         if (!engine::FileUtils::readWholeFile(entry.path().string(), text)) continue;
         const TangramMapFile file = TangramMapFile::parse(text);
-        if (file.code != TangramMapFile::OK || static_cast<int>(file.pieces.size()) != kPieces)
+        if (file.code != TangramMapFile::OK || static_cast<int>(file.pieces.size()) != PIECES)
             continue;
         bool anyFixed = false;
         for (const TangramPieceData& p : file.pieces) anyFixed = anyFixed || p.fixed;
@@ -38,7 +38,7 @@ std::pair<std::string, std::string> findEighteenPieceMap() {
 // A 6 by 3 block of unit squares, used when no shipped map has 18 pieces.
 std::string syntheticMap() {
     std::string s = "0 0 6 0 6 3 0 3 m";
-    for (int id = 0; id < kPieces; ++id) {
+    for (int id = 0; id < PIECES; ++id) {
         const int x = id % 6, y = id / 6;
         auto p = [](int a, int b) { return std::to_string(a) + " " + std::to_string(b) + " "; };
         s += "i" + std::to_string(id) + " " + p(x, y) + p(x + 1, y) + p(x + 1, y + 1) + p(x, y) +

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr unsigned kSeed = 2107;
-constexpr int kBoardsPerMapInSweep = 8;
+constexpr int BOARDS_PER_MAP_IN_SWEEP = 8;
 
 const std::vector<testsupport::ShippedMap>& maps() {
     static const std::vector<testsupport::ShippedMap> all = testsupport::shippedMaps(TC_ASSET_DIR);
@@ -53,7 +53,7 @@ void BM_TangramHintSweepEveryMap(benchmark::State& state) {
     for (auto _ : state) {
         testsupport::TangramHintSweep sweep(kSeed);
         for (const testsupport::ShippedMap& map : maps()) {
-            sweep.sweep(map, kBoardsPerMapInSweep, figures);
+            sweep.sweep(map, BOARDS_PER_MAP_IN_SWEEP, figures);
         }
     }
     report(state, figures);

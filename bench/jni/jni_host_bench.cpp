@@ -14,9 +14,9 @@
 namespace {
 JavaVM* g_vm = nullptr;
 std::unique_ptr<JniHost> g_host;  // looked up once, as the game does at start-up
-constexpr char kHostClass[] = "benchhost.BenchHost";
-constexpr char kEventName[] = "Square.Beginner.1";
-constexpr int kFrameCalls = 4;
+constexpr char HOST_CLASS[] = "benchhost.BenchHost";
+constexpr char EVENT_NAME[] = "Square.Beginner.1";
+constexpr int FRAME_CALLS = 4;
 
 bool startJvm() {
     std::string classPath = std::string("-Djava.class.path=") + TC_BENCH_HOST_JAR;
@@ -65,14 +65,14 @@ void hostCall(benchmark::State& state, bool java, Call call) {
 }
 
 void BM_JniHostCall(benchmark::State& state, int which) {
-    static constexpr void (*kCalls[])() = {
+    static constexpr void (*CALLS[])() = {
         [] { benchmark::DoNotOptimize(ZelInterface::getBannerHeight()); },
         [] { benchmark::DoNotOptimize(ZelInterface::getVideoReward()); },
         [] { benchmark::DoNotOptimize(ZelInterface::geteucheckstate()); },
-        [] { ZelInterface::sendEvent(kEventName); },
+        [] { ZelInterface::sendEvent(EVENT_NAME); },
         [] { ZelInterface::callShowVideo(1); },
     };
-    hostCall(state, true, kCalls[which]);
+    hostCall(state, true, CALLS[which]);
 }
 BENCHMARK_CAPTURE(BM_JniHostCall, float_getBannerRatio, 0);
 BENCHMARK_CAPTURE(BM_JniHostCall, bool_getVideoRewardStatus, 1);
@@ -84,7 +84,7 @@ BENCHMARK_CAPTURE(BM_JniHostCall, int_callShowRewardedVideo, 4);
 void hostFrame(benchmark::State& state, bool java) {
     hostCall(state, java, oneFrame);
     state.counters["per_call"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameCalls,
+        benchmark::Counter(static_cast<double>(state.iterations()) * FRAME_CALLS,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string error;
-    g_host = JniHost::create(g_vm, kHostClass, &error);
+    g_host = JniHost::create(g_vm, HOST_CLASS, &error);
     if (!g_host) {
         std::fprintf(stderr, "jni_host_bench: %s\n", error.c_str());
         return 1;

@@ -22,7 +22,7 @@ float elasticOut(float t, float period) {
     if (t >= 1.0f) return 1.0f;
     if (period <= 0.0f) period = 0.3f;
     const float s = period / 4.0f;
-    return std::pow(2.0f, -10.0f * t) * std::sin((t - s) * 2.0f * kPi / period) + 1.0f;
+    return std::pow(2.0f, -10.0f * t) * std::sin((t - s) * 2.0f * PI / period) + 1.0f;
 }
 float bounceOut(float t) {
     if (t <= 0.0f) return 0.0f;
@@ -41,13 +41,13 @@ float bounceOut(float t) {
 }
 float sineOut(float t) {
     if (t >= 1.0f) return 1.0f;
-    return std::sin(t * kPi / 2.0f);
+    return std::sin(t * PI / 2.0f);
 }
 float backOut(float t) {
     if (t >= 1.0f) return 1.0f;
-    constexpr float overshoot = 1.70158f;
+    constexpr float OVERSHOOT = 1.70158f;
     t -= 1.0f;
-    return t * t * ((overshoot + 1.0f) * t + overshoot) + 1.0f;
+    return t * t * ((OVERSHOOT + 1.0f) * t + OVERSHOOT) + 1.0f;
 }
 float quadInOut(float t) {
     if (t >= 1.0f) return 1.0f;

@@ -148,9 +148,9 @@ struct AffineTransform {
 };
 inline constexpr AffineTransform AffineTransform::IDENTITY{};
 
-constexpr float kPi = 3.14159265358979323846f;
-inline float degreesToRadians(float d) { return d * kPi / 180.0f; }
-inline float radiansToDegrees(float r) { return r * 180.0f / kPi; }
+constexpr float PI = 3.14159265358979323846f;
+inline float degreesToRadians(float d) { return d * PI / 180.0f; }
+inline float radiansToDegrees(float r) { return r * 180.0f / PI; }
 inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 // Fixed steps of 1/60 s add up to slightly less than whole seconds in float; without this a
 // 1 s timer would fire one frame late.
-constexpr float kTimerEpsilon = 1e-4f;
+constexpr float TIMER_EPSILON = 1e-4f;
 }  // namespace
 
 void Scheduler::schedule(Node* target, Callback callback, float interval, unsigned int repeat,
@@ -105,12 +105,12 @@ void Scheduler::runTimer(Timer& timerRef, float dt) {
     Timer& t = timers_[index];
     float fireDt = 0.0f;
     if (!t.delayDone) {
-        if (t.elapsed + kTimerEpsilon < t.delay) return;
+        if (t.elapsed + TIMER_EPSILON < t.delay) return;
         fireDt = t.elapsed;
         t.elapsed = std::max(0.0f, t.elapsed - t.delay);
         t.delayDone = true;
     } else {
-        if (t.interval > 0.0f && t.elapsed + kTimerEpsilon < t.interval) return;
+        if (t.interval > 0.0f && t.elapsed + TIMER_EPSILON < t.interval) return;
         fireDt = t.elapsed;
         t.elapsed = t.interval > 0.0f ? std::max(0.0f, t.elapsed - t.interval) : 0.0f;
         if (t.elapsed >= t.interval) t.elapsed = 0.0f;  // never fire twice for one long frame
@@ -157,7 +157,7 @@ float Scheduler::secondsUntilNextTimer() const {
             continue;  // an every-frame poll: it decides nothing by the clock
         }
         // Fires in the frame whose step brings it within the firing tolerance.
-        remaining = std::max(0.0f, remaining - kTimerEpsilon);
+        remaining = std::max(0.0f, remaining - TIMER_EPSILON);
         soonest = std::min(soonest, remaining / timeScale_);
     }
     return soonest;

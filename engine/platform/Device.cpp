@@ -12,14 +12,14 @@
 namespace engine {
 namespace {
 
-constexpr const char* kFallbackLanguage = "en";
-constexpr size_t kLanguageLength = 2;
+constexpr const char* FALLBACK_LANGUAGE = "en";
+constexpr size_t LANGUAGE_LENGTH = 2;
 // POSIX order of precedence for the language of messages.
-constexpr const char* kLocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-constexpr const char* kHeadlessDrivers[] = {"offscreen", "dummy"};
-constexpr const char* kBrowserSchemes[] = {"http://", "https://"};
-constexpr const char* kFileScheme = "file://";
-constexpr const char* kPageExtension = ".html";
+constexpr const char* LOCALE_VARIABLES[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+constexpr const char* HEADLESS_DRIVERS[] = {"offscreen", "dummy"};
+constexpr const char* BROWSER_SCHEMES[] = {"http://", "https://"};
+constexpr const char* FILE_SCHEME = "file://";
+constexpr const char* PAGE_EXTENSION = ".html";
 
 std::string& languageOverride() {
     static std::string code;
@@ -60,7 +60,7 @@ std::string languageFromSdl() {
 }
 
 std::string languageFromEnvironment() {
-    for (const char* name : kLocaleVariables) {
+    for (const char* name : LOCALE_VARIABLES) {
         const char* value = std::getenv(name);
         if (!value || !*value) {
             continue;
@@ -76,7 +76,7 @@ bool isHeadlessDriver(const char* driver) {
         return false;
     }
     const std::string name = lowerAscii(driver);
-    for (const char* headless : kHeadlessDrivers) {
+    for (const char* headless : HEADLESS_DRIVERS) {
         if (name == headless) {
             return true;
         }
@@ -90,7 +90,7 @@ bool isBrowserAddress(const std::string& url) {
             return false;  // no spaces or control bytes in an address
         }
     }
-    for (const char* scheme : kBrowserSchemes) {
+    for (const char* scheme : BROWSER_SCHEMES) {
         if (startsWithNoCase(url, scheme) && url.size() > std::char_traits<char>::length(scheme)) {
             return true;
         }
@@ -109,7 +109,7 @@ std::string languageFromLocaleName(const std::string& locale) {
         code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     // "C" and "POSIX" carry no language; three-letter codes have no language file here.
-    return code.size() == kLanguageLength ? code : std::string();
+    return code.size() == LANGUAGE_LENGTH ? code : std::string();
 }
 
 std::string deviceLanguage() {
@@ -120,7 +120,7 @@ std::string deviceLanguage() {
     if (code.empty()) {
         code = languageFromEnvironment();
     }
-    return code.empty() ? kFallbackLanguage : code;
+    return code.empty() ? FALLBACK_LANGUAGE : code;
 }
 
 void setDeviceLanguageOverride(const std::string& code) {
@@ -173,15 +173,15 @@ std::string fileUrlForPath(const std::string& absolutePath) {
     if (absolutePath.empty() || absolutePath.front() != '/') {
         return {};
     }
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string url = kFileScheme;
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string url = FILE_SCHEME;
     for (unsigned char c : absolutePath) {
         if (isUnreservedInPath(c)) {
             url += static_cast<char>(c);
         } else {
             url += '%';
-            url += kHex[c >> 4];
-            url += kHex[c & 0xF];
+            url += HEX[c >> 4];
+            url += HEX[c & 0xF];
         }
     }
     return url;
@@ -192,7 +192,7 @@ bool openLocalPage(const std::string& path) {
     // desktop open it with whatever program its type calls for.
     std::error_code error;
     const std::filesystem::path file(path);
-    if (!file.is_absolute() || file.extension() != kPageExtension ||
+    if (!file.is_absolute() || file.extension() != PAGE_EXTENSION ||
         !std::filesystem::is_regular_file(file, error)) {
         logOnce("open-page-refused:" + path, "Device: refused to open page \"" + path + "\"");
         return false;

@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr char kSeparator = '/';
-constexpr size_t kReadChunk = size_t{64} * 1024;
+constexpr char SEPARATOR = '/';
+constexpr size_t READ_CHUNK = size_t{64} * 1024;
 
 /// A name made printable for the developer log (a refused name may hold control bytes).
 std::string printableName(const std::string& name) {
@@ -30,10 +30,10 @@ std::string joinPath(const std::string& dir, const std::string& name) {
     if (dir.empty()) {
         return name;
     }
-    if (dir.back() == kSeparator) {
+    if (dir.back() == SEPARATOR) {
         return dir + name;
     }
-    return dir + kSeparator + name;
+    return dir + SEPARATOR + name;
 }
 
 bool isRegularFile(const std::string& path) {
@@ -53,7 +53,7 @@ void FileUtils::addSearchPath(const std::string& dir) { searchPaths_.push_back(d
 void FileUtils::setSearchPaths(const std::vector<std::string>& dirs) { searchPaths_ = dirs; }
 
 bool FileUtils::isSafeAssetName(const std::string& name) {
-    if (name.empty() || name.front() == kSeparator) {
+    if (name.empty() || name.front() == SEPARATOR) {
         return false;
     }
     if (name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) {
@@ -61,7 +61,7 @@ bool FileUtils::isSafeAssetName(const std::string& name) {
     }
     size_t start = 0;
     while (start <= name.size()) {
-        size_t end = name.find(kSeparator, start);
+        size_t end = name.find(SEPARATOR, start);
         if (end == std::string::npos) {
             end = name.size();
         }
@@ -134,7 +134,7 @@ int openRegularFile(const std::string& path) {
 
 // Appends to `data` until the end of the file or `limit` bytes in all; false on a read error.
 bool readUpTo(int fd, std::size_t limit, std::string& data) {
-    char buffer[kReadChunk];
+    char buffer[READ_CHUNK];
     while (data.size() < limit) {
         const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - data.size()));
         if (n > 0) {

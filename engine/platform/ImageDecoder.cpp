@@ -17,14 +17,14 @@
 
 namespace engine {
 namespace {
-constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr std::size_t kPngFirstChunkOffset = 8;  // after the signature
-constexpr std::size_t kPngWidthOffset = 16;      // signature, chunk length, "IHDR"
-constexpr std::size_t kPngHeaderBytes = 24;
-constexpr uint32_t kPngHeaderChunkLength = 13;
-constexpr int kBytesPerPixel = 4;
+constexpr unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::size_t PNG_FIRST_CHUNK_OFFSET = 8;  // after the signature
+constexpr std::size_t PNG_WIDTH_OFFSET = 16;       // signature, chunk length, "IHDR"
+constexpr std::size_t PNG_HEADER_BYTES = 24;
+constexpr uint32_t PNG_HEADER_CHUNK_LENGTH = 13;
+constexpr int BYTES_PER_PIXEL = 4;
 // Far above any texture a phone takes; a header claiming more is damaged, not a picture.
-constexpr png_uint_32 kMaxPngSide = 16384;
+constexpr png_uint_32 MAX_PNG_SIDE = 16384;
 
 // libpng reports errors by longjmp, so the functions that call it hold no object with a
 // destructor; the caller owns every buffer.
@@ -53,7 +53,7 @@ bool startPng(png_structp png, png_infop info, PngSource* source, png_uint_32* w
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
-    png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+    png_set_user_limits(png, MAX_PNG_SIDE, MAX_PNG_SIDE);
     png_set_read_fn(png, source, readFromSource);
     png_read_info(png, info);
     int depth = 0, colour = 0;
@@ -67,7 +67,7 @@ bool startPng(png_structp png, png_infop info, PngSource* source, png_uint_32* w
     png_set_filler(png, 0xff, PNG_FILLER_AFTER);
     *passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    return png_get_rowbytes(png, info) == static_cast<png_size_t>(*width) * kBytesPerPixel;
+    return png_get_rowbytes(png, info) == static_cast<png_size_t>(*width) * BYTES_PER_PIXEL;
 }
 
 bool readPngRows(png_structp png, png_bytep pixels, png_uint_32 width, png_uint_32 height,
@@ -75,7 +75,7 @@ bool readPngRows(png_structp png, png_bytep pixels, png_uint_32 width, png_uint_
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * BYTES_PER_PIXEL;
     for (int pass = 0; pass < passes; ++pass) {
         for (png_uint_32 y = 0; y < height; ++y) {
             png_read_row(png, pixels + rowBytes * y, nullptr);
@@ -101,7 +101,7 @@ uint32_t chunkWord(const unsigned char* p) {
 void unpaethRow(unsigned char* row, const unsigned char* prior, std::size_t bytes) {
     const __m128i zero = _mm_setzero_si128();
     __m128i left = zero, upLeft = zero;
-    for (std::size_t i = 0; i + kBytesPerPixel <= bytes; i += kBytesPerPixel) {
+    for (std::size_t i = 0; i + BYTES_PER_PIXEL <= bytes; i += BYTES_PER_PIXEL) {
         int32_t upBits = 0, rowBits = 0;
         std::memcpy(&upBits, prior + i, sizeof upBits);
         std::memcpy(&rowBits, row + i, sizeof rowBits);
@@ -138,12 +138,12 @@ unsigned char paeth(unsigned char a, unsigned char b, unsigned char c) {
 }
 
 void unpaethRow(unsigned char* row, const unsigned char* prior, std::size_t bytes) {
-    for (std::size_t i = 0; i < kBytesPerPixel && i < bytes; ++i) {
+    for (std::size_t i = 0; i < BYTES_PER_PIXEL && i < bytes; ++i) {
         row[i] = static_cast<unsigned char>(row[i] + prior[i]);
     }
-    for (std::size_t i = kBytesPerPixel; i < bytes; ++i) {
+    for (std::size_t i = BYTES_PER_PIXEL; i < bytes; ++i) {
         row[i] = static_cast<unsigned char>(
-            row[i] + paeth(row[i - kBytesPerPixel], prior[i], prior[i - kBytesPerPixel]));
+            row[i] + paeth(row[i - BYTES_PER_PIXEL], prior[i], prior[i - BYTES_PER_PIXEL]));
     }
 }
 #endif
@@ -152,23 +152,23 @@ void unpaethRow(unsigned char* row, const unsigned char* prior, std::size_t byte
 // above the first row).
 bool unfilterRow(unsigned char filter, unsigned char* row, const unsigned char* prior,
                  std::size_t bytes) {
-    constexpr std::size_t bpp = kBytesPerPixel;
+    constexpr std::size_t BPP = BYTES_PER_PIXEL;
     switch (filter) {
         case 0:
             return true;
         case 1:
-            for (std::size_t i = bpp; i < bytes; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + row[i - bpp]);
+            for (std::size_t i = BPP; i < bytes; ++i)
+                row[i] = static_cast<unsigned char>(row[i] + row[i - BPP]);
             return true;
         case 2:
             for (std::size_t i = 0; i < bytes; ++i)
                 row[i] = static_cast<unsigned char>(row[i] + prior[i]);
             return true;
         case 3:
-            for (std::size_t i = 0; i < bpp; ++i)
+            for (std::size_t i = 0; i < BPP; ++i)
                 row[i] = static_cast<unsigned char>(row[i] + (prior[i] >> 1));
-            for (std::size_t i = bpp; i < bytes; ++i) {
-                row[i] = static_cast<unsigned char>(row[i] + ((row[i - bpp] + prior[i]) >> 1));
+            for (std::size_t i = BPP; i < bytes; ++i) {
+                row[i] = static_cast<unsigned char>(row[i] + ((row[i - BPP] + prior[i]) >> 1));
             }
             return true;
         case 4:
@@ -186,7 +186,7 @@ struct DecompressorDeleter {
 bool decodeRgbaPngFast(const std::string& bytes, Image& out) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
-    std::size_t at = sizeof kPngSignature;
+    std::size_t at = sizeof PNG_SIGNATURE;
     uint32_t width = 0, height = 0;
     std::string compressed;
     bool sawHeader = false, sawEnd = false;
@@ -219,9 +219,9 @@ bool decodeRgbaPngFast(const std::string& bytes, Image& out) {
         at += 12 + std::size_t{length};
     }
     if (!sawHeader || !sawEnd || compressed.empty()) return false;
-    if (width == 0 || height == 0 || width > kMaxPngSide || height > kMaxPngSide) return false;
+    if (width == 0 || height == 0 || width > MAX_PNG_SIDE || height > MAX_PNG_SIDE) return false;
 
-    const std::size_t rowBytes = std::size_t{width} * kBytesPerPixel;
+    const std::size_t rowBytes = std::size_t{width} * BYTES_PER_PIXEL;
     const std::size_t stride = rowBytes + 1;  // each row starts with its filter byte
     std::vector<uint8_t> pixels(stride * height);
     std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> inflater(
@@ -274,7 +274,7 @@ bool decodePng(const std::string& bytes, Image& out) {
     bool ok = startPng(png, info, &source, &width, &height, &passes) && width > 0 && height > 0;
     std::vector<uint8_t> rgba;
     if (ok) {
-        rgba.resize(static_cast<std::size_t>(width) * height * kBytesPerPixel);
+        rgba.resize(static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL);
         ok = readPngRows(png, rgba.data(), width, height, passes);
     }
     png_destroy_read_struct(&png, &info, nullptr);
@@ -289,7 +289,7 @@ bool decodePng(const std::string& bytes, Image& out) {
 
 // Writes the pixels of `surface` as RGBA32 rows into `out`.
 bool convertInto(SDL_Surface* surface, Image& out) {
-    const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * kBytesPerPixel;
+    const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * BYTES_PER_PIXEL;
     std::vector<uint8_t> rgba(rowBytes * surface->h);
     SDL_LockSurface(surface);
     const int converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format,
@@ -323,18 +323,19 @@ bool copySurface(SDL_Surface* surface, Image& out) {
 // A PNG must open with its header chunk. libpng lets ancillary chunks stand before it, so
 // without this check a file could decode at one size while its header bytes claim another.
 bool opensWithPngHeader(const std::string& bytes) {
-    if (bytes.size() < kPngHeaderBytes ||
-        std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0) {
+    if (bytes.size() < PNG_HEADER_BYTES ||
+        std::memcmp(bytes.data(), PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0) {
         return false;
     }
-    const auto* first = reinterpret_cast<const unsigned char*>(bytes.data()) + kPngFirstChunkOffset;
-    return chunkWord(first) == kPngHeaderChunkLength && std::memcmp(first + 4, "IHDR", 4) == 0;
+    const auto* first =
+        reinterpret_cast<const unsigned char*>(bytes.data()) + PNG_FIRST_CHUNK_OFFSET;
+    return chunkWord(first) == PNG_HEADER_CHUNK_LENGTH && std::memcmp(first + 4, "IHDR", 4) == 0;
 }
 }  // namespace
 
 const uint8_t* Image::pixel(int x, int y) const {
     assert(x >= 0 && y >= 0 && x < width && y < height);
-    return rgba.data() + (static_cast<std::size_t>(y) * width + x) * kBytesPerPixel;
+    return rgba.data() + (static_cast<std::size_t>(y) * width + x) * BYTES_PER_PIXEL;
 }
 
 bool ImageDecoder::decode(const std::string& bytes, Image& out) {
@@ -342,8 +343,8 @@ bool ImageDecoder::decode(const std::string& bytes, Image& out) {
     if (bytes.empty()) {
         return false;
     }
-    if (bytes.size() >= sizeof kPngSignature &&
-        std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0) {
+    if (bytes.size() >= sizeof PNG_SIGNATURE &&
+        std::memcmp(bytes.data(), PNG_SIGNATURE, sizeof PNG_SIGNATURE) == 0) {
         return opensWithPngHeader(bytes) && decodePng(bytes, out);
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -364,19 +365,19 @@ bool ImageDecoder::readPngSize(const std::string& bytes, int& width, int& height
         return false;
     }
     const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
-    width = static_cast<int>(chunkWord(header + kPngWidthOffset));
-    height = static_cast<int>(chunkWord(header + kPngWidthOffset + 4));
+    width = static_cast<int>(chunkWord(header + PNG_WIDTH_OFFSET));
+    height = static_cast<int>(chunkWord(header + PNG_WIDTH_OFFSET + 4));
     return width > 0 && height > 0;
 }
 
 bool ImageDecoder::writePng(const Image& image, const std::string& path) {
-    if (image.empty() ||
-        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * kBytesPerPixel) {
+    if (image.empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height *
+                                                 BYTES_PER_PIXEL) {
         return false;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32,
-        image.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+        image.width * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         return false;
     }

@@ -26,14 +26,14 @@
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kOutputChannels = 2;  // stereo
+constexpr int SAMPLE_RATE = 44100;
+constexpr int OUTPUT_CHANNELS = 2;  // stereo
 // Output buffer sizes to try, shortest first: each frame of buffer is latency between a tap and
 // its sound. A device that refuses one gets the next.
-constexpr int kBufferFrameChoices[] = {512, 1024, 2048};
-constexpr int kBytesPerSample = 2;   // MIX_DEFAULT_FORMAT is 16-bit, and Mix_OpenAudio keeps it
-constexpr int kMixingChannels = 16;  // effects that may sound at once
-constexpr float kMixerMaxVolume = MIX_MAX_VOLUME;
+constexpr int BUFFER_FRAME_CHOICES[] = {512, 1024, 2048};
+constexpr int BYTES_PER_SAMPLE = 2;  // MIX_DEFAULT_FORMAT is 16-bit, and Mix_OpenAudio keeps it
+constexpr int MIXING_CHANNELS = 16;  // effects that may sound at once
+constexpr float MIXER_MAX_VOLUME = MIX_MAX_VOLUME;
 
 /// 0..1 to SDL_mixer's 0..128; anything not a number in range is clamped (NaN is silent).
 int mixerVolume(float volume) {
@@ -43,10 +43,10 @@ int mixerVolume(float volume) {
     if (volume >= 1.0f) {
         return MIX_MAX_VOLUME;
     }
-    return static_cast<int>(std::lround(volume * kMixerMaxVolume));
+    return static_cast<int>(std::lround(volume * MIXER_MAX_VOLUME));
 }
 
-constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+constexpr const char* MIXER_LIBRARY = "libSDL2_mixer-2.0.so.0";
 
 // The SDL_mixer functions this back end calls: one list, so the loaded and the linked forms
 // below cannot drift apart. One function a line, which the formatter would fold into steps.
@@ -246,14 +246,14 @@ private:
             return failOpen("SDL_mixer");
         }
         readOutputSpec();
-        mix().AllocateChannels(kMixingChannels);
+        mix().AllocateChannels(MIXING_CHANNELS);
         open_ = true;
         return true;
     }
 
     bool openShortestBuffer() {
-        for (const int frames : kBufferFrameChoices) {
-            if (mix().OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, frames) == 0) {
+        for (const int frames : BUFFER_FRAME_CHOICES) {
+            if (mix().OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, frames) == 0) {
                 return true;
             }
         }
@@ -263,7 +263,7 @@ private:
     void startOutputClock() {
         framesMixed_ = 0;
         bufferFrames_ = 0;
-        outputChannels_ = kOutputChannels;  // until the device says otherwise
+        outputChannels_ = OUTPUT_CHANNELS;  // until the device says otherwise
         mix().SetPostMix(&MixerAudioBackend::countMixed, this);
     }
 
@@ -280,7 +280,7 @@ private:
     /// Runs on the audio thread after each buffer is mixed, just before the device gets it.
     static void countMixed(void* self, Uint8*, int bytes) {
         auto* backend = static_cast<MixerAudioBackend*>(self);
-        const int frameBytes = backend->outputChannels_ * kBytesPerSample;
+        const int frameBytes = backend->outputChannels_ * BYTES_PER_SAMPLE;
         if (frameBytes <= 0) {
             return;
         }
@@ -319,7 +319,7 @@ private:
             }
         } else if (!FileUtils::readWholeFile(path, bytes)) {
             logOnce("audio-load:" + file, "Audio: cannot read sound " + file);
-        } else if (admitSoundFile(bytes) == SoundFileKind::Unsupported) {
+        } else if (admitSoundFile(bytes) == SoundFileKind::UNSUPPORTED) {
             logOnce("audio-load:" + file, "Audio: not a sound file the game plays: " + file);
         } else if (!(chunk = decode(bytes))) {
             logOnce("audio-load:" + file,
@@ -342,7 +342,7 @@ private:
     void trimToSound(Mix_Chunk& chunk, const std::string& bytes) const {
         const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
         const auto info = readMp3Gapless(data, bytes.size());
-        const int frameBytes = outputChannels_ * kBytesPerSample;
+        const int frameBytes = outputChannels_ * BYTES_PER_SAMPLE;
         if (!info || outputFormat_ != AUDIO_S16SYS || frameBytes <= 0 || !chunk.abuf) {
             return;
         }
@@ -371,7 +371,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioBackend> createMixerAudioBackend() {
-    return createMixerAudioBackend(kMixerLibrary);
+    return createMixerAudioBackend(MIXER_LIBRARY);
 }
 
 std::unique_ptr<AudioBackend> createMixerAudioBackend(const std::string& library) {

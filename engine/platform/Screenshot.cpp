@@ -8,11 +8,11 @@
 
 namespace engine {
 namespace {
-constexpr int kBytesPerPixel = 4;
+constexpr int BYTES_PER_PIXEL = 4;
 
 // GL rows start at the bottom; images start at the top.
 void flipRows(Image& image) {
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * kBytesPerPixel;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * BYTES_PER_PIXEL;
     std::vector<uint8_t> row(rowBytes);
     for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
         uint8_t* a = image.rgba.data() + top * rowBytes;
@@ -31,7 +31,7 @@ Image Screenshot::readFramebuffer(int x, int y, int width, int height) {
     }
     image.width = width;
     image.height = height;
-    image.rgba.resize(static_cast<std::size_t>(width) * height * kBytesPerPixel);
+    image.rgba.resize(static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL);
     GL_CHECK(glPixelStorei(GL_PACK_ALIGNMENT, 1));
     GL_CHECK(glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data()));
     flipRows(image);

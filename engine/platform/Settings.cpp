@@ -18,37 +18,37 @@
 namespace engine {
 namespace {
 
-constexpr const char* kPrefOrg = "Collection";
-constexpr const char* kPrefApp = "TangramCollection";
-constexpr const char* kDatabaseFile = "settings.db";
+constexpr const char* PREF_ORG = "Collection";
+constexpr const char* PREF_APP = "TangramCollection";
+constexpr const char* DATABASE_FILE = "settings.db";
 // Long enough to ride out a checkpoint by another instance, short enough not to freeze a frame
 // for long when the file stays locked (the write is then retried later).
-constexpr int kBusyTimeoutMs = 200;
-constexpr int kMaxMoveAsideAttempts = 100;
+constexpr int BUSY_TIMEOUT_MS = 200;
+constexpr int MAX_MOVE_ASIDE_ATTEMPTS = 100;
 // Jumps past damaged pages while salvaging: doubling skips cover every rowid in 63 tries.
-constexpr int kMaxSalvageProbes = 63;
+constexpr int MAX_SALVAGE_PROBES = 63;
 // Rows and probes of one salvage, far above any store's few hundred keys.
-constexpr int kMaxSalvageSteps = 1 << 20;
+constexpr int MAX_SALVAGE_STEPS = 1 << 20;
 
 // WAL with synchronous=FULL: a commit is one append plus one fsync of the log, and a write
 // cut short by a crash is simply not in the log, so the file is never half-written. A commit
 // costs about a quarter of a millisecond (bench/settings_bench.cpp; a rollback journal costs
 // three to four times more), so writes stay on the calling thread and are durable on return.
-constexpr const char* kPragmas =
+constexpr const char* PRAGMAS =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=FULL;";
-constexpr const char* kCreateTable =
+constexpr const char* CREATE_TABLE =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
-constexpr const char* kSelectAll = "SELECT key, value FROM settings";
-constexpr const char* kUpsert =
+constexpr const char* SELECT_ALL = "SELECT key, value FROM settings";
+constexpr const char* UPSERT =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-constexpr const char* kDeleteAll = "DELETE FROM settings";
+constexpr const char* DELETE_ALL = "DELETE FROM settings";
 // Walks the table itself, never an index, so a damaged index page does not hide any row.
-constexpr const char* kSalvageFrom =
+constexpr const char* SALVAGE_FROM =
     "SELECT rowid, key, value FROM settings NOT INDEXED WHERE rowid > ?1 ORDER BY rowid";
 
-enum class ConnectResult { Ok, Unusable, Failed };
+enum class ConnectResult { OK, UNUSABLE, FAILED };
 
 /// True for errors that say the file is not (or no longer) a database we can use, as opposed
 /// to errors of access (permissions, missing folder, locks, full disk).
@@ -129,7 +129,7 @@ struct Settings::Impl {
     ConnectResult fail(int code, std::string& error) {
         error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
         disconnect();
-        return isUnusableFile(code) ? ConnectResult::Unusable : ConnectResult::Failed;
+        return isUnusableFile(code) ? ConnectResult::UNUSABLE : ConnectResult::FAILED;
     }
 
     /// Opens `path`, checks it and prepares the statements; `rows` receives its content.
@@ -143,10 +143,10 @@ struct Settings::Impl {
             return fail(rc, error);
         }
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
         if ((rc = quickCheck(error)) != SQLITE_OK) {
             disconnect();
-            return isUnusableFile(rc) ? ConnectResult::Unusable : ConnectResult::Failed;
+            return isUnusableFile(rc) ? ConnectResult::UNUSABLE : ConnectResult::FAILED;
         }
         bool hasTable = false;
         if ((rc = tableExists(hasTable)) != SQLITE_OK) {
@@ -156,22 +156,22 @@ struct Settings::Impl {
         if (hasTable && (rc = prepareStatements()) != SQLITE_OK) {
             const bool wrongShape = (rc & 0xff) == SQLITE_ERROR;
             const ConnectResult result = fail(rc, error);
-            return wrongShape ? ConnectResult::Unusable : result;
+            return wrongShape ? ConnectResult::UNUSABLE : result;
         }
-        if ((rc = sqlite3_exec(db, kPragmas, nullptr, nullptr, nullptr)) != SQLITE_OK ||
+        if ((rc = sqlite3_exec(db, PRAGMAS, nullptr, nullptr, nullptr)) != SQLITE_OK ||
             (!hasTable &&
-             ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK ||
+             ((rc = sqlite3_exec(db, CREATE_TABLE, nullptr, nullptr, nullptr)) != SQLITE_OK ||
               (rc = prepareStatements()) != SQLITE_OK)) ||
             (rc = readRows(rows)) != SQLITE_OK) {
             return fail(rc, error);
         }
-        return ConnectResult::Ok;
+        return ConnectResult::OK;
     }
 
     int prepareStatements() {
-        int rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr);
+        int rc = sqlite3_prepare_v2(db, UPSERT, -1, &upsert, nullptr);
         if (rc == SQLITE_OK) {
-            rc = sqlite3_prepare_v2(db, kDeleteAll, -1, &deleteAll, nullptr);
+            rc = sqlite3_prepare_v2(db, DELETE_ALL, -1, &deleteAll, nullptr);
         }
         return rc;
     }
@@ -218,7 +218,7 @@ struct Settings::Impl {
 
     int readRows(std::unordered_map<std::string, int>& rows) {
         sqlite3_stmt* select = nullptr;
-        int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
+        int rc = sqlite3_prepare_v2(db, SELECT_ALL, -1, &select, nullptr);
         while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
             const int length = sqlite3_column_bytes(select, 0);
@@ -237,7 +237,7 @@ struct Settings::Impl {
     std::string moveAside() {
         const std::string base = path + ".corrupt-" + utcStamp();
         std::string target = base;
-        for (int n = 2; fileExists(target) && n <= kMaxMoveAsideAttempts; ++n) {
+        for (int n = 2; fileExists(target) && n <= MAX_MOVE_ASIDE_ATTEMPTS; ++n) {
             target = base + "-" + std::to_string(n);
         }
         if (std::rename(path.c_str(), target.c_str()) != 0) {
@@ -266,7 +266,7 @@ struct Settings::Impl {
             // this read-only connection may ignore that.
             sqlite3_exec(damaged, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
             sqlite3_stmt* select = nullptr;
-            if (sqlite3_prepare_v2(damaged, kSalvageFrom, -1, &select, nullptr) == SQLITE_OK) {
+            if (sqlite3_prepare_v2(damaged, SALVAGE_FROM, -1, &select, nullptr) == SQLITE_OK) {
                 salvageInto(select, rows);
             }
             sqlite3_finalize(select);
@@ -282,7 +282,7 @@ struct Settings::Impl {
     static void salvageInto(sqlite3_stmt* select, std::unordered_map<std::string, int>& rows) {
         sqlite3_int64 after = 0;  // rowid of the last row read
         int steps = 0;
-        for (int misses = 0; misses < kMaxSalvageProbes && steps < kMaxSalvageSteps;) {
+        for (int misses = 0; misses < MAX_SALVAGE_PROBES && steps < MAX_SALVAGE_STEPS;) {
             const sqlite3_int64 jump = misses == 0 ? 0 : sqlite3_int64{1} << (misses - 1);
             if (after > std::numeric_limits<sqlite3_int64>::max() - jump) {
                 return;
@@ -290,7 +290,7 @@ struct Settings::Impl {
             sqlite3_bind_int64(select, 1, after + jump);
             bool gotRow = false;
             int rc = SQLITE_OK;
-            while (++steps < kMaxSalvageSteps && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+            while (++steps < MAX_SALVAGE_STEPS && (rc = sqlite3_step(select)) == SQLITE_ROW) {
                 const sqlite3_int64 rowid = sqlite3_column_int64(select, 0);
                 if (rowid <= after) {
                     rc = SQLITE_CORRUPT;
@@ -331,7 +331,7 @@ struct Settings::Impl {
     bool connectOrReplace(std::unordered_map<std::string, int>& rows, bool& replaced) {
         std::string error;
         ConnectResult result = connect(rows, error);
-        if (result == ConnectResult::Unusable) {
+        if (result == ConnectResult::UNUSABLE) {
             std::unordered_map<std::string, int> salvaged = salvageRows();
             const std::string moved = moveAside();
             if (moved.empty()) {
@@ -343,14 +343,14 @@ struct Settings::Impl {
             replaced = true;
             rows.clear();
             result = connect(rows, error);
-            if (result == ConnectResult::Ok && !writeRows(salvaged)) {
+            if (result == ConnectResult::OK && !writeRows(salvaged)) {
                 disconnect();
-                result = ConnectResult::Failed;
+                result = ConnectResult::FAILED;
                 error = "the readable values could not be written into the new file";
             }
             rows = std::move(salvaged);
         }
-        if (result != ConnectResult::Ok) {
+        if (result != ConnectResult::OK) {
             noteFailure(error);
             return false;
         }
@@ -594,12 +594,12 @@ void Settings::close() {
 }
 
 std::string Settings::defaultPath() {
-    char* folder = SDL_GetPrefPath(kPrefOrg, kPrefApp);
+    char* folder = SDL_GetPrefPath(PREF_ORG, PREF_APP);
     if (!folder) {
         log(std::string("Settings: no user data folder (") + SDL_GetError() + ")");
         return {};
     }
-    std::string path = std::string(folder) + kDatabaseFile;
+    std::string path = std::string(folder) + DATABASE_FILE;
     SDL_free(folder);
     return path;
 }

@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr size_t kChunkHeaderBytes = 8;  // four-letter id, then a little-endian 32-bit size
-constexpr size_t kRiffHeaderBytes = 12;  // "RIFF", size, "WAVE"
+constexpr size_t CHUNK_HEADER_BYTES = 8;  // four-letter id, then a little-endian 32-bit size
+constexpr size_t RIFF_HEADER_BYTES = 12;  // "RIFF", size, "WAVE"
 
 uint32_t readLe32(const std::string& bytes, size_t at) {
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + at);
@@ -23,7 +23,7 @@ void writeLe32(std::string& bytes, size_t at, uint32_t value) {
 }
 
 bool isWav(const std::string& bytes) {
-    return bytes.size() >= kRiffHeaderBytes && bytes.compare(0, 4, "RIFF") == 0 &&
+    return bytes.size() >= RIFF_HEADER_BYTES && bytes.compare(0, 4, "RIFF") == 0 &&
            bytes.compare(8, 4, "WAVE") == 0;
 }
 
@@ -37,10 +37,10 @@ bool fitSize(std::string& bytes, size_t sizeAt, size_t available) {
 }
 
 void fitWavChunks(std::string& bytes) {
-    fitSize(bytes, 4, bytes.size() - kChunkHeaderBytes);
-    size_t at = kRiffHeaderBytes;
-    while (at + kChunkHeaderBytes <= bytes.size()) {
-        const size_t body = at + kChunkHeaderBytes;
+    fitSize(bytes, 4, bytes.size() - CHUNK_HEADER_BYTES);
+    size_t at = RIFF_HEADER_BYTES;
+    while (at + CHUNK_HEADER_BYTES <= bytes.size()) {
+        const size_t body = at + CHUNK_HEADER_BYTES;
         if (fitSize(bytes, at + 4, bytes.size() - body)) {
             return;  // this chunk now ends the file
         }
@@ -54,13 +54,13 @@ void fitWavChunks(std::string& bytes) {
 SoundFileKind admitSoundFile(std::string& bytes) {
     if (isWav(bytes)) {
         fitWavChunks(bytes);
-        return SoundFileKind::Wav;
+        return SoundFileKind::WAV;
     }
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     if (readMp3Gapless(data, bytes.size())) {
-        return SoundFileKind::Mp3;
+        return SoundFileKind::MP3;
     }
-    return SoundFileKind::Unsupported;
+    return SoundFileKind::UNSUPPORTED;
 }
 
 }  // namespace engine

@@ -7,9 +7,9 @@
 namespace engine {
 
 enum class SoundFileKind {
-    Mp3,         ///< MPEG audio, optionally behind an ID3v2 tag
-    Wav,         ///< RIFF WAVE, its chunk sizes cut to the bytes the file holds
-    Unsupported  ///< anything else: not handed to a decoder
+    MP3,         ///< MPEG audio, optionally behind an ID3v2 tag
+    WAV,         ///< RIFF WAVE, its chunk sizes cut to the bytes the file holds
+    UNSUPPORTED  ///< anything else: not handed to a decoder
 };
 
 /// Sorts `bytes` and, for a WAV, rewrites every chunk size that runs past the end of the file

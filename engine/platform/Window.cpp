@@ -7,13 +7,13 @@
 
 namespace engine {
 namespace {
-constexpr int kGlesMajorVersion = 2;
-constexpr int kGlesMinorVersion = 0;
+constexpr int GLES_MAJOR_VERSION = 2;
+constexpr int GLES_MINOR_VERSION = 0;
 
 void requestSurface(const SurfaceAttributes& s) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlesMajorVersion);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlesMinorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GLES_MAJOR_VERSION);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GLES_MINOR_VERSION);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, s.redBits);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, s.greenBits);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, s.blueBits);
@@ -26,15 +26,15 @@ void requestSurface(const SurfaceAttributes& s) {
 }
 
 // Android's back key, and on a desktop the two keys players reach for to go back.
-constexpr SDL_Keycode kBackKeys[] = {SDLK_AC_BACK, SDLK_ESCAPE, SDLK_BACKSPACE};
+constexpr SDL_Keycode BACK_KEYS[] = {SDLK_AC_BACK, SDLK_ESCAPE, SDLK_BACKSPACE};
 
 WindowKey keyOf(SDL_Keycode key) {
-    for (SDL_Keycode back : kBackKeys) {
+    for (SDL_Keycode back : BACK_KEYS) {
         if (key == back) {
-            return WindowKey::Back;
+            return WindowKey::BACK;
         }
     }
-    return WindowKey::Other;
+    return WindowKey::OTHER;
 }
 }  // namespace
 
@@ -258,41 +258,41 @@ bool Window::pollEvents() {
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT &&
                     event.button.which != SDL_TOUCH_MOUSEID) {
-                    pointer(PointerPhase::Down, 0, event.button.x, event.button.y);
+                    pointer(PointerPhase::DOWN, 0, event.button.x, event.button.y);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT &&
                     event.button.which != SDL_TOUCH_MOUSEID) {
-                    pointer(PointerPhase::Up, 0, event.button.x, event.button.y);
+                    pointer(PointerPhase::UP, 0, event.button.x, event.button.y);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if ((event.motion.state & SDL_BUTTON_LMASK) &&
                     event.motion.which != SDL_TOUCH_MOUSEID) {
-                    pointer(PointerPhase::Move, 0, event.motion.x, event.motion.y);
+                    pointer(PointerPhase::MOVE, 0, event.motion.x, event.motion.y);
                 }
                 break;
             // Touch screens (phones, tablets, a browser on either): one finger acts as the
             // mouse. SDL also reports it as a mouse with SDL_TOUCH_MOUSEID, skipped above.
             case SDL_FINGERDOWN:
                 // Fingers that SDL makes up from the mouse are already handled as the mouse.
-                if (pointerFinger_ == kNoFinger && event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+                if (pointerFinger_ == NO_FINGER && event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
                     pointerFinger_ = event.tfinger.fingerId;
-                    pointer(PointerPhase::Down, 0, event.tfinger.x * width_,
+                    pointer(PointerPhase::DOWN, 0, event.tfinger.x * width_,
                             event.tfinger.y * height_);
                 }
                 break;
             case SDL_FINGERMOTION:
                 if (event.tfinger.fingerId == pointerFinger_) {
-                    pointer(PointerPhase::Move, 0, event.tfinger.x * width_,
+                    pointer(PointerPhase::MOVE, 0, event.tfinger.x * width_,
                             event.tfinger.y * height_);
                 }
                 break;
             case SDL_FINGERUP:
                 if (event.tfinger.fingerId == pointerFinger_) {
-                    pointerFinger_ = kNoFinger;
-                    pointer(PointerPhase::Up, 0, event.tfinger.x * width_,
+                    pointerFinger_ = NO_FINGER;
+                    pointer(PointerPhase::UP, 0, event.tfinger.x * width_,
                             event.tfinger.y * height_);
                 }
                 break;

@@ -26,17 +26,17 @@ struct WindowConfig {
     SurfaceAttributes surface;
 };
 
-enum class PointerPhase { Down, Move, Up, Cancel };
+enum class PointerPhase { DOWN, MOVE, UP, CANCEL };
 
 /// A mouse button or finger event, in drawable pixels with y downward from the top-left.
 struct PointerEvent {
-    PointerPhase phase = PointerPhase::Down;
+    PointerPhase phase = PointerPhase::DOWN;
     int id = 0;  ///< 0 for the mouse, the finger id otherwise
     float x = 0;
     float y = 0;
 };
 
-enum class WindowKey { Back, Other };
+enum class WindowKey { BACK, OTHER };
 
 /// What the app is told; any callback may be left empty.
 struct WindowCallbacks {
@@ -105,8 +105,8 @@ private:
     bool background_ = false;
     bool closed_ = false;
     /// The finger that drives the pointer (the first one down); others are ignored until it lifts.
-    long long pointerFinger_ = kNoFinger;
-    static constexpr long long kNoFinger = -1;
+    long long pointerFinger_ = NO_FINGER;
+    static constexpr long long NO_FINGER = -1;
 };
 
 }  // namespace engine

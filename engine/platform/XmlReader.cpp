@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // expat takes an int length; large inputs are fed in pieces.
-constexpr size_t kFeedChunk = 1 << 20;
+constexpr size_t FEED_CHUNK = 1 << 20;
 
 /// State shared with the expat callbacks. Text between two tags is gathered and delivered
 /// as one `characters` event, whatever pieces expat splits it into.
@@ -108,7 +108,7 @@ XmlResult parseXml(const std::string& text, const XmlHandlers& handlers) {
     XmlResult result;
     size_t offset = 0;
     do {
-        const size_t piece = std::min(kFeedChunk, text.size() - offset);
+        const size_t piece = std::min(FEED_CHUNK, text.size() - offset);
         const bool last = offset + piece == text.size();
         const XML_Status status = XML_Parse(parser, text.data() + offset, static_cast<int>(piece),
                                             last ? XML_TRUE : XML_FALSE);

@@ -75,7 +75,7 @@ void DrawNode::drawSolidCircle(const Vec2& centre, float radius, int segments,
     if (segments < 3 || radius <= 0) {
         return;
     }
-    const float step = 2.0f * kPi / static_cast<float>(segments);
+    const float step = 2.0f * PI / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
         const float a0 = step * static_cast<float>(i), a1 = step * static_cast<float>(i + 1);
         addTriangle(centre, centre + Vec2(std::cos(a0), std::sin(a0)) * radius,

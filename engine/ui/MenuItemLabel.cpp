@@ -2,7 +2,7 @@
 
 namespace engine {
 namespace {
-constexpr float kPressedLabelScale = 1.2f;
+constexpr float PRESSED_LABEL_SCALE = 1.2f;
 }  // namespace
 
 // --- MenuItemLabel
@@ -41,7 +41,7 @@ void MenuItemLabel::setLabel(Node* label) {
 void MenuItemLabel::selected() {
     MenuItem::selected();
     if (enabled_) {
-        setScale(kPressedLabelScale);
+        setScale(PRESSED_LABEL_SCALE);
     }
 }
 

@@ -11,17 +11,17 @@
 
 namespace engine {
 namespace {
-constexpr float kBounceDuration = 0.15f;
+constexpr float BOUNCE_DURATION = 0.15f;
 /// Share of the view the content may be dragged or coast past an end before it stops.
-constexpr float kBounceShare = 0.2f;
+constexpr float BOUNCE_SHARE = 0.2f;
 /// Speed kept per 1/60 s while coasting.
-constexpr float kDecelerationPerFrame = 0.95f;
-constexpr float kFramesPerSecond = 60.0f;
+constexpr float DECELERATION_PER_FRAME = 0.95f;
+constexpr float FRAMES_PER_SECOND = 60.0f;
 /// Coasting stops below this speed (units per frame).
-constexpr float kStopSpeed = 1.0f;
-constexpr int kAnimationTag = 0x5C011;
-const char* const kCoastKey = "ScrollView.coast";
-const char* const kAnimationWatchKey = "ScrollView.animation";
+constexpr float STOP_SPEED = 1.0f;
+constexpr int ANIMATION_TAG = 0x5C011;
+const char* const COAST_KEY = "ScrollView.coast";
+const char* const ANIMATION_WATCH_KEY = "ScrollView.animation";
 
 Vec2 clampVec(const Vec2& v, const Vec2& lo, const Vec2& hi) {
     return {std::max(lo.x, std::min(hi.x, v.x)), std::max(lo.y, std::min(hi.y, v.y))};
@@ -122,7 +122,7 @@ void ScrollView::notifyScroll() {
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
     if (animated) {
-        setContentOffsetInDuration(offset, kBounceDuration);
+        setContentOffsetInDuration(offset, BOUNCE_DURATION);
         return;
     }
     if (!container_) {
@@ -132,8 +132,8 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
     if (!bounceable_) {
         target = clampVec(target, minContainerOffset(), maxContainerOffset());
     }
-    container_->stopActionByTag(kAnimationTag);
-    unschedule(kAnimationWatchKey);
+    container_->stopActionByTag(ANIMATION_TAG);
+    unschedule(ANIMATION_WATCH_KEY);
     container_->setPosition(target);
     notifyScroll();
 }
@@ -142,23 +142,23 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) 
     if (!container_) {
         return;
     }
-    container_->stopActionByTag(kAnimationTag);
+    container_->stopActionByTag(ANIMATION_TAG);
     Action* move = MoveTo::create(duration, offset);
-    move->setTag(kAnimationTag);
+    move->setTag(ANIMATION_TAG);
     container_->runAction(move);
     // Report each animated step; the watch ends with the animation.
     schedule(
         [this](float) {
             notifyScroll();
-            if (!container_->getActionByTag(kAnimationTag)) {
-                unschedule(kAnimationWatchKey);
+            if (!container_->getActionByTag(ANIMATION_TAG)) {
+                unschedule(ANIMATION_WATCH_KEY);
             }
         },
-        kAnimationWatchKey);
+        ANIMATION_WATCH_KEY);
 }
 
 bool ScrollView::isScrolling() const {
-    return coasting_ || (container_ && container_->getActionByTag(kAnimationTag) != nullptr);
+    return coasting_ || (container_ && container_->getActionByTag(ANIMATION_TAG) != nullptr);
 }
 
 Vec2 ScrollView::restrictToDirection(const Vec2& v) const {
@@ -253,7 +253,7 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
         return false;
     }
     stopCoasting();
-    container_->stopActionByTag(kAnimationTag);
+    container_->stopActionByTag(ANIMATION_TAG);
     touches_.push_back(touch);
     touchPoint_ = convertToNodeSpace(touch->getLocation());
     touchMoved_ = false;
@@ -297,7 +297,7 @@ void ScrollView::onTouchEnded(Touch* touch, Event* event) {
     touchMoved_ = false;
     if (wasMoved && scrollDistance_ != Vec2::ZERO) {
         coasting_ = true;
-        schedule([this](float dt) { coast(dt); }, kCoastKey);
+        schedule([this](float dt) { coast(dt); }, COAST_KEY);
     } else {
         relocateContainer(true);
     }
@@ -319,7 +319,7 @@ void ScrollView::stopCoasting() {
         return;
     }
     coasting_ = false;
-    unschedule(kCoastKey);
+    unschedule(COAST_KEY);
 }
 
 void ScrollView::coast(float dt) {
@@ -327,20 +327,20 @@ void ScrollView::coast(float dt) {
         stopCoasting();
         return;
     }
-    const float frames = dt * kFramesPerSecond;
+    const float frames = dt * FRAMES_PER_SECOND;
     const Vec2 limitLow =
-        minContainerOffset() - Vec2(viewSize_.width, viewSize_.height) * kBounceShare;
+        minContainerOffset() - Vec2(viewSize_.width, viewSize_.height) * BOUNCE_SHARE;
     const Vec2 limitHigh =
-        maxContainerOffset() + Vec2(viewSize_.width, viewSize_.height) * kBounceShare;
+        maxContainerOffset() + Vec2(viewSize_.width, viewSize_.height) * BOUNCE_SHARE;
     Vec2 next = container_->getPosition() + scrollDistance_ * frames;
     const bool hitLimit = bounceable_ && (next.x < limitLow.x || next.y < limitLow.y ||
                                           next.x > limitHigh.x || next.y > limitHigh.y);
     if (bounceable_) {
         next = clampVec(next, Vec2(limitLow.x, std::min(limitLow.y, limitHigh.y)), limitHigh);
     }
-    scrollDistance_ = scrollDistance_ * std::pow(kDecelerationPerFrame, frames);
+    scrollDistance_ = scrollDistance_ * std::pow(DECELERATION_PER_FRAME, frames);
     setContentOffset(next, false);
-    if (hitLimit || scrollDistance_.length() <= kStopSpeed) {
+    if (hitLimit || scrollDistance_.length() <= STOP_SPEED) {
         stopCoasting();
         relocateContainer(true);
     }

@@ -50,7 +50,7 @@ public:
     void setTouchEnabled(bool enabled);
     /// About a millimetre on a phone showing the 1080-unit-wide design: a steady finger stays
     /// under it, a deliberate swipe passes it at once.
-    static constexpr float kDefaultDragThreshold = 16.0f;
+    static constexpr float DEFAULT_DRAG_THRESHOLD = 16.0f;
     float getDragThreshold() const { return dragThreshold_; }
     /// True from a claimed touch's start until it ends.
     bool isDragging() const { return dragging_; }
@@ -96,7 +96,7 @@ private:
     bool dragging_ = false;
     bool touchMoved_ = false;
     bool coasting_ = false;
-    float dragThreshold_ = kDefaultDragThreshold;
+    float dragThreshold_ = DEFAULT_DRAG_THRESHOLD;
     Vec2 touchPoint_;      // node space, last accepted point
     Vec2 scrollDistance_;  // last step of the drag, continued while coasting
     std::vector<Touch*> touches_;

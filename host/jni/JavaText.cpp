@@ -3,29 +3,29 @@
 #include "engine/render/TextLayout.h"
 
 namespace {
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kFirstSupplementary = 0x10000;
-constexpr char32_t kLastCodePoint = 0x10FFFF;
-constexpr char16_t kHighSurrogateFirst = 0xD800;
-constexpr char16_t kLowSurrogateFirst = 0xDC00;
-constexpr char16_t kSurrogateEnd = 0xE000;
-constexpr int kSurrogateBits = 10;
-constexpr char32_t kSurrogateMask = 0x3FF;
+constexpr char32_t REPLACEMENT = 0xFFFD;
+constexpr char32_t FIRST_SUPPLEMENTARY = 0x10000;
+constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
+constexpr char16_t HIGH_SURROGATE_FIRST = 0xD800;
+constexpr char16_t LOW_SURROGATE_FIRST = 0xDC00;
+constexpr char16_t SURROGATE_END = 0xE000;
+constexpr int SURROGATE_BITS = 10;
+constexpr char32_t SURROGATE_MASK = 0x3FF;
 
-bool isHighSurrogate(char32_t c) { return c >= kHighSurrogateFirst && c < kLowSurrogateFirst; }
-bool isLowSurrogate(char32_t c) { return c >= kLowSurrogateFirst && c < kSurrogateEnd; }
+bool isHighSurrogate(char32_t c) { return c >= HIGH_SURROGATE_FIRST && c < LOW_SURROGATE_FIRST; }
+bool isLowSurrogate(char32_t c) { return c >= LOW_SURROGATE_FIRST && c < SURROGATE_END; }
 
 void appendUtf16(std::u16string& out, char32_t c) {
-    if (c > kLastCodePoint || isHighSurrogate(c) || isLowSurrogate(c)) {
-        c = kReplacement;
+    if (c > LAST_CODE_POINT || isHighSurrogate(c) || isLowSurrogate(c)) {
+        c = REPLACEMENT;
     }
-    if (c < kFirstSupplementary) {
+    if (c < FIRST_SUPPLEMENTARY) {
         out += static_cast<char16_t>(c);
         return;
     }
-    c -= kFirstSupplementary;
-    out += static_cast<char16_t>(kHighSurrogateFirst + (c >> kSurrogateBits));
-    out += static_cast<char16_t>(kLowSurrogateFirst + (c & kSurrogateMask));
+    c -= FIRST_SUPPLEMENTARY;
+    out += static_cast<char16_t>(HIGH_SURROGATE_FIRST + (c >> SURROGATE_BITS));
+    out += static_cast<char16_t>(LOW_SURROGATE_FIRST + (c & SURROGATE_MASK));
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -34,7 +34,7 @@ void appendUtf8(std::string& out, char32_t c) {
     } else if (c < 0x800) {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < kFirstSupplementary) {
+    } else if (c < FIRST_SUPPLEMENTARY) {
         out += static_cast<char>(0xE0 | (c >> 12));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
@@ -63,10 +63,10 @@ std::string utf8FromUtf16(const std::u16string& text) {
         const char32_t c = text[i];
         if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
             const char32_t low = text[++i];
-            appendUtf8(out, kFirstSupplementary + ((c - kHighSurrogateFirst) << kSurrogateBits) +
-                                (low - kLowSurrogateFirst));
+            appendUtf8(out, FIRST_SUPPLEMENTARY + ((c - HIGH_SURROGATE_FIRST) << SURROGATE_BITS) +
+                                (low - LOW_SURROGATE_FIRST));
         } else {
-            appendUtf8(out, isHighSurrogate(c) || isLowSurrogate(c) ? kReplacement : c);
+            appendUtf8(out, isHighSurrogate(c) || isLowSurrogate(c) ? REPLACEMENT : c);
         }
     }
     return out;

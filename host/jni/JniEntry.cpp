@@ -16,10 +16,10 @@
 #include "host/jni/JniHost.h"
 
 namespace {
-constexpr char kProgramName[] = "tangram-collection";
-constexpr char kJniHostName[] = "jni";
-constexpr int kSetUpFailed = 1;
-constexpr int kUsageError = 2;
+constexpr char PROGRAM_NAME[] = "tangram-collection";
+constexpr char JNI_HOST_NAME[] = "jni";
+constexpr int SET_UP_FAILED = 1;
+constexpr int USAGE_ERROR = 2;
 
 JavaVM* g_vm = nullptr;
 
@@ -36,7 +36,7 @@ std::vector<std::string> javaStrings(JNIEnv* env, jobjectArray array) {
 
 // The host class's methods go into the registry each time the game installs its host.
 void addJniHost(const std::string& hostClass) {
-    HostSetup::addHost(kJniHostName, [hostClass](HostRegistry& registry, std::string* error) {
+    HostSetup::addHost(JNI_HOST_NAME, [hostClass](HostRegistry& registry, std::string* error) {
         std::unique_ptr<JniHost> host = JniHost::create(g_vm, hostClass, error);
         if (!host) {
             return false;
@@ -48,7 +48,7 @@ void addJniHost(const std::string& hostClass) {
 
 int runGame(const std::vector<std::string>& args) {
     // The Java host is the default; a --host in the arguments still chooses another.
-    std::vector<std::string> words = {kProgramName, "--host", kJniHostName};
+    std::vector<std::string> words = {PROGRAM_NAME, "--host", JNI_HOST_NAME};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words) {
@@ -57,8 +57,8 @@ int runGame(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     const CommandLineResult parsed = parseCommandLine(static_cast<int>(words.size()), argv.data());
     if (!parsed.error.empty()) {
-        std::cerr << kProgramName << ": " << parsed.error << '\n';
-        return kUsageError;
+        std::cerr << PROGRAM_NAME << ": " << parsed.error << '\n';
+        return USAGE_ERROR;
     }
     if (parsed.options.help) {
         std::cout << commandLineUsage();
@@ -79,18 +79,18 @@ extern "C" JNIEXPORT jint JNICALL Java_gamehost_GameLibrary_run(JNIEnv* env, jcl
                                                                 jstring hostClass,
                                                                 jobjectArray args) {
     addJniHost(fromJavaString(env, hostClass));
-    int code = kSetUpFailed;
+    int code = SET_UP_FAILED;
     // A C++ exception must not unwind into the JVM's frames.
     try {
         code = runGame(javaStrings(env, args));
     } catch (const std::exception& e) {
-        std::cerr << kProgramName << ": " << e.what() << '\n';
+        std::cerr << PROGRAM_NAME << ": " << e.what() << '\n';
     } catch (...) {
-        std::cerr << kProgramName << ": unexpected failure\n";
+        std::cerr << PROGRAM_NAME << ": unexpected failure\n";
     }
     // The host's class reference goes back while this thread is still the JVM's.
     HostSetup::installNoHost();
-    HostSetup::addHost(kJniHostName, nullptr);
+    HostSetup::addHost(JNI_HOST_NAME, nullptr);
     // The JVM's own output is buffered apart from ours.
     std::cout.flush();
     std::cerr.flush();

@@ -7,7 +7,7 @@
 #include "host/jni/JavaText.h"
 
 namespace {
-constexpr jint kJniVersion = JNI_VERSION_1_6;
+constexpr jint JNI_VERSION = JNI_VERSION_1_6;
 
 std::string slashedName(std::string name) {
     std::replace(name.begin(), name.end(), '.', '/');
@@ -33,7 +33,7 @@ thread_local ThreadAttachment t_attachment;
 
 JNIEnv* envOfThisThread(JavaVM* vm) {
     JNIEnv* env = nullptr;
-    const jint got = vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion);
+    const jint got = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION);
     if (got == JNI_OK) {
         return env;
     }

@@ -16,7 +16,7 @@
 
 namespace {
 using Z = ZelInterface;
-constexpr char kHostClass[] = "jnitest.TestHost";
+constexpr char HOST_CLASS[] = "jnitest.TestHost";
 
 JavaVM* g_vm = nullptr;
 
@@ -74,7 +74,7 @@ protected:
         ASSERT_NE(g_vm, nullptr);
         Z::setCanShowAds(true);
         std::string error;
-        host = JniHost::create(g_vm, kHostClass, &error);
+        host = JniHost::create(g_vm, HOST_CLASS, &error);
         ASSERT_NE(host, nullptr) << error;
         host->install(Z::hostRegistry());
     }

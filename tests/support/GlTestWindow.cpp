@@ -23,10 +23,10 @@ GlTestWindow& glTestWindow(const char* title, int width, int height) {
     // Destroyed at exit in member order reversed: the renderer lets go of its GL objects while
     // the context is still there.
     static GlTestWindow gl = open(title, width, height);
-    static const int openedWidth = width;
-    static const int openedHeight = height;
-    EXPECT_TRUE(width == openedWidth && height == openedHeight)
-        << "this program's GL window is " << openedWidth << "x" << openedHeight;
+    static const int OPENED_WIDTH = width;
+    static const int OPENED_HEIGHT = height;
+    EXPECT_TRUE(width == OPENED_WIDTH && height == OPENED_HEIGHT)
+        << "this program's GL window is " << OPENED_WIDTH << "x" << OPENED_HEIGHT;
     return gl;
 }
 

@@ -51,9 +51,9 @@ struct HintSweepFigures {
 class TangramHintSweep {
 public:
     /// Hints used on each board, one after the other while pieces remain to hint.
-    static constexpr int kHintsPerBoard = 2;
+    static constexpr int HINTS_PER_BOARD = 2;
     /// Random cells tried for each piece before it is left off the board.
-    static constexpr int kTriesPerPiece = 12;
+    static constexpr int TRIES_PER_PIECE = 12;
 
     explicit TangramHintSweep(unsigned seed) : random(seed) {}
 
@@ -74,7 +74,7 @@ public:
             restart(board, placedAtLoad);
             ++figures.boards;
             figures.piecesPlacedBeforeHints += arrange(board);
-            for (int h = 0; h < kHintsPerBoard && hint(board); ++h) {
+            for (int h = 0; h < HINTS_PER_BOARD && hint(board); ++h) {
                 ++figures.hints;
                 for (int i : overlappingPieces(board)) {
                     figures.faults.push_back(shipped.name + ": board " + std::to_string(b) +
@@ -118,7 +118,7 @@ private:
             const TangramBoard::Piece& p = board.piece(i);
             const int maxX = std::max(0, static_cast<int>(size.x - p.width));
             const int maxY = std::max(0, static_cast<int>(size.y - p.height));
-            for (int tries = 0; tries < kTriesPerPiece; ++tries) {
+            for (int tries = 0; tries < TRIES_PER_PIECE; ++tries) {
                 const int x = uniform(0, maxX), y = uniform(0, maxY);
                 if (board.canPlace(i, x, y)) {
                     board.place(i, static_cast<float>(x), static_cast<float>(y));

@@ -16,13 +16,13 @@ namespace artpack {
 
 namespace {
 
-constexpr int kColumns = 8;
-constexpr int kCellW = 280;
-constexpr int kCellH = 280;
-constexpr int kThumb = 220;
-constexpr int kHeaderH = 56;
+constexpr int COLUMNS = 8;
+constexpr int CELL_W = 280;
+constexpr int CELL_H = 280;
+constexpr int THUMB = 220;
+constexpr int HEADER_H = 56;
 constexpr int kMargin = 16;
-constexpr int kChecker = 12;
+constexpr int CHECKER = 12;
 
 struct Entry {
     std::string label;  // frame name
@@ -96,26 +96,26 @@ cairo_surface_t* toSurface(const Image& image) {
 }
 
 void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
-    for (int j = 0; j * kChecker < h; ++j) {
-        for (int i = 0; i * kChecker < w; ++i) {
+    for (int j = 0; j * CHECKER < h; ++j) {
+        for (int i = 0; i * CHECKER < w; ++i) {
             const double shade = ((i + j) % 2) ? 0.55 : 0.62;
             cairo_set_source_rgb(cr, shade, shade * 0.97, shade * 0.93);
-            cairo_rectangle(cr, x + i * kChecker, y + j * kChecker,
-                            std::min<double>(kChecker, w - i * kChecker),
-                            std::min<double>(kChecker, h - j * kChecker));
+            cairo_rectangle(cr, x + i * CHECKER, y + j * CHECKER,
+                            std::min<double>(CHECKER, w - i * CHECKER),
+                            std::min<double>(CHECKER, h - j * CHECKER));
             cairo_fill(cr);
         }
     }
 }
 
 void drawEntry(cairo_t* cr, const Entry& e, double cx, double cy) {
-    drawChecker(cr, cx, cy, kThumb, kThumb);
-    const double scale = std::min({1.0, static_cast<double>(kThumb) / e.image.width,
-                                   static_cast<double>(kThumb) / e.image.height});
+    drawChecker(cr, cx, cy, THUMB, THUMB);
+    const double scale = std::min({1.0, static_cast<double>(THUMB) / e.image.width,
+                                   static_cast<double>(THUMB) / e.image.height});
     cairo_surface_t* s = toSurface(e.image);
     cairo_save(cr);
-    cairo_translate(cr, cx + (kThumb - e.image.width * scale) / 2,
-                    cy + (kThumb - e.image.height * scale) / 2);
+    cairo_translate(cr, cx + (THUMB - e.image.width * scale) / 2,
+                    cy + (THUMB - e.image.height * scale) / 2);
     cairo_scale(cr, scale, scale);
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_paint(cr);
@@ -123,10 +123,10 @@ void drawEntry(cairo_t* cr, const Entry& e, double cx, double cy) {
     cairo_surface_destroy(s);
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
     cairo_set_font_size(cr, 15);
-    cairo_move_to(cr, cx, cy + kThumb + 18);
+    cairo_move_to(cr, cx, cy + THUMB + 18);
     cairo_show_text(cr, e.label.c_str());
     cairo_set_source_rgb(cr, 0.45, 0.43, 0.4);
-    cairo_move_to(cr, cx, cy + kThumb + 36);
+    cairo_move_to(cr, cx, cy + THUMB + 36);
     cairo_show_text(cr, e.size.c_str());
 }
 
@@ -148,10 +148,9 @@ bool drawContactSheet(const std::vector<std::string>& inputs, const std::string&
     }
     int height = kMargin;
     for (const Section& s : sections) {
-        height +=
-            kHeaderH + static_cast<int>((s.entries.size() + kColumns - 1) / kColumns) * kCellH;
+        height += HEADER_H + static_cast<int>((s.entries.size() + COLUMNS - 1) / COLUMNS) * CELL_H;
     }
-    const int width = kMargin * 2 + kColumns * kCellW;
+    const int width = kMargin * 2 + COLUMNS * CELL_W;
 
     FT_Library ft;
     FT_Face face = nullptr;
@@ -170,15 +169,15 @@ bool drawContactSheet(const std::vector<std::string>& inputs, const std::string&
         cairo_set_font_size(cr, 30);
         cairo_move_to(cr, kMargin, y + 38);
         cairo_show_text(cr, s.title.c_str());
-        y += kHeaderH;
+        y += HEADER_H;
         for (size_t i = 0; i < s.entries.size(); ++i) {
-            const double cx = kMargin + static_cast<double>(i % kColumns) * kCellW;
-            const size_t row = i / kColumns;
-            const double cy = y + static_cast<double>(row) * kCellH;
+            const double cx = kMargin + static_cast<double>(i % COLUMNS) * CELL_W;
+            const size_t row = i / COLUMNS;
+            const double cy = y + static_cast<double>(row) * CELL_H;
             drawEntry(cr, s.entries[i], cx, cy);
         }
-        const size_t rows = (s.entries.size() + kColumns - 1) / kColumns;
-        y += static_cast<double>(rows) * kCellH;
+        const size_t rows = (s.entries.size() + COLUMNS - 1) / COLUMNS;
+        y += static_cast<double>(rows) * CELL_H;
     }
     const bool ok = cairo_surface_write_to_png(surface, outPath.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);

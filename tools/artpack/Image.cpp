@@ -8,7 +8,7 @@
 namespace artpack {
 
 namespace {
-constexpr int kPngCompression = 9;
+constexpr int PNG_COMPRESSION = 9;
 
 struct FileCloser {
     void operator()(FILE* f) const { std::fclose(f); }
@@ -32,7 +32,7 @@ bool writePng(const Image& image, const std::string& path) {
         return false;
     }
     png_init_io(png, file.get());
-    png_set_compression_level(png, kPngCompression);
+    png_set_compression_level(png, PNG_COMPRESSION);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -76,8 +76,8 @@ bool readPng(const std::string& path, Image& out) {
 }
 
 void bleedColourIntoTransparency(Image& image, int passes) {
-    static constexpr int kNeighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
-                                              {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+    static constexpr int NEIGHBOURS[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                             {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
     std::vector<uint8_t> filled(static_cast<size_t>(image.width) * image.height);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
@@ -93,7 +93,7 @@ void bleedColourIntoTransparency(Image& image, int passes) {
                 }
                 int sum[3] = {0, 0, 0};
                 int count = 0;
-                for (const auto& d : kNeighbours) {
+                for (const auto& d : NEIGHBOURS) {
                     const int nx = x + d[0], ny = y + d[1];
                     if (nx < 0 || ny < 0 || nx >= image.width || ny >= image.height) {
                         continue;

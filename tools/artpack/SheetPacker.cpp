@@ -9,7 +9,7 @@ namespace artpack {
 
 namespace {
 
-constexpr int kMinSheetSide = 64;
+constexpr int MIN_SHEET_SIDE = 64;
 
 struct Cell {
     size_t frame;
@@ -62,8 +62,8 @@ std::optional<std::vector<Cell>> placeOnSkyline(const std::vector<Frame>& frames
     std::vector<Segment> sky = {{0, 0, sheetW}};
     std::vector<Cell> cells;
     for (size_t f = 0; f < frames.size(); ++f) {
-        const int w = frames[f].image.width + 2 * kFramePadding;
-        const int h = frames[f].image.height + 2 * kFramePadding;
+        const int w = frames[f].image.width + 2 * FRAME_PADDING;
+        const int h = frames[f].image.height + 2 * FRAME_PADDING;
         int bestY = -1;
         size_t bestI = 0;
         for (size_t i = 0; i < sky.size(); ++i) {
@@ -84,8 +84,8 @@ std::optional<std::vector<Cell>> placeOnSkyline(const std::vector<Frame>& frames
 
 std::vector<std::pair<int, int>> candidateSizes() {
     std::vector<std::pair<int, int>> sizes;
-    for (int side = kMinSheetSide; side <= kMaxSheetSide; side *= 2) {
-        sizes.emplace_back(side, side / 2 >= kMinSheetSide ? side / 2 : side);
+    for (int side = MIN_SHEET_SIDE; side <= MAX_SHEET_SIDE; side *= 2) {
+        sizes.emplace_back(side, side / 2 >= MIN_SHEET_SIDE ? side / 2 : side);
         sizes.emplace_back(side, side);
     }
     return sizes;
@@ -110,20 +110,20 @@ PixelRect largestOpaqueRect(const Image& image) {
 
 std::vector<PixelRect> clearRects(const Image& image) {
     // A hole smaller than this saves less than the pieces around it cost.
-    constexpr int kMinSide = 16;
-    constexpr std::size_t kMaxRects = 3;
-    constexpr uint8_t kTaken = 1;
+    constexpr int MIN_SIDE = 16;
+    constexpr std::size_t MAX_RECTS = 3;
+    constexpr uint8_t TAKEN = 1;
     Image left = image;
     std::vector<PixelRect> rects;
-    while (rects.size() < kMaxRects) {
+    while (rects.size() < MAX_RECTS) {
         const PixelRect clear = largestRectOfAlpha(left, 0);
-        if (clear.width < kMinSide || clear.height < kMinSide) {
+        if (clear.width < MIN_SIDE || clear.height < MIN_SIDE) {
             break;
         }
         rects.push_back(clear);
         for (int y = clear.y; y < clear.y + clear.height; ++y) {
             for (int x = clear.x; x < clear.x + clear.width; ++x) {
-                left.at(x, y)[3] = kTaken;
+                left.at(x, y)[3] = TAKEN;
             }
         }
     }
@@ -131,7 +131,7 @@ std::vector<PixelRect> clearRects(const Image& image) {
 }
 
 PixelRect visibleRect(const Image& image) {
-    constexpr int kFilterReach = 1;
+    constexpr int FILTER_REACH = 1;
     int left = image.width, right = -1, top = image.height, bottom = -1;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
@@ -146,10 +146,10 @@ PixelRect visibleRect(const Image& image) {
     if (right < 0) {
         return PixelRect{};
     }
-    left = std::max(0, left - kFilterReach);
-    top = std::max(0, top - kFilterReach);
-    right = std::min(image.width - 1, right + kFilterReach);
-    bottom = std::min(image.height - 1, bottom + kFilterReach);
+    left = std::max(0, left - FILTER_REACH);
+    top = std::max(0, top - FILTER_REACH);
+    right = std::min(image.width - 1, right + FILTER_REACH);
+    bottom = std::min(image.height - 1, bottom + FILTER_REACH);
     return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
@@ -172,8 +172,8 @@ std::optional<Sheet> packSheet(std::vector<Frame> frames) {
         sheet.image = Image(w, h);
         for (const Cell& cell : *cells) {
             const Frame& f = frames[cell.frame];
-            const int fx = cell.x + kFramePadding, fy = cell.y + kFramePadding;
-            blitExtruded(f.image, sheet.image, fx, fy, kFramePadding);
+            const int fx = cell.x + FRAME_PADDING, fy = cell.y + FRAME_PADDING;
+            blitExtruded(f.image, sheet.image, fx, fy, FRAME_PADDING);
             sheet.placements.push_back({f.name, fx, fy, f.image.width, f.image.height,
                                         largestOpaqueRect(f.image), visibleRect(f.image),
                                         clearRects(f.image)});

@@ -44,8 +44,8 @@ struct Sheet {
     std::vector<Placement> placements;  ///< in name order
 };
 
-constexpr int kMaxSheetSide = 2048;
-constexpr int kFramePadding = 2;  ///< extruded pixels on every side of a frame
+constexpr int MAX_SHEET_SIDE = 2048;
+constexpr int FRAME_PADDING = 2;  ///< extruded pixels on every side of a frame
 
 /// Packs the frames into the smallest sheet (power-of-two sides up to 2048) that holds them;
 /// none when they do not fit. The result depends only on the frames, not on their input order.

@@ -24,7 +24,7 @@ using namespace artpack;
 
 namespace {
 
-constexpr int kBleedPasses = 4;
+constexpr int BLEED_PASSES = 4;
 
 bool isPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
@@ -34,7 +34,7 @@ bool loadFrame(const fs::path& svg, Frame& frame) {
         std::fprintf(stderr, "artpack: %s: %s\n", svg.string().c_str(), error.c_str());
         return false;
     }
-    bleedColourIntoTransparency(frame.image, kBleedPasses);
+    bleedColourIntoTransparency(frame.image, BLEED_PASSES);
     frame.name = svg.stem().string() + ".png";
     return true;
 }
@@ -62,7 +62,7 @@ int buildSheet(const fs::path& srcDir, const fs::path& outDir, const std::string
     auto sheet = packSheet(std::move(frames));
     if (!sheet) {
         std::fprintf(stderr, "artpack: the frames of %s do not fit on %dx%d\n", name.c_str(),
-                     kMaxSheetSide, kMaxSheetSide);
+                     MAX_SHEET_SIDE, MAX_SHEET_SIDE);
         return 1;
     }
     fs::create_directories(outDir);
@@ -91,7 +91,7 @@ int buildImage(const fs::path& svg, const fs::path& out, bool pot) {
 int buildIcon(const fs::path& svg, const fs::path& out, const std::string& sideText) {
     char* end = nullptr;
     const long side = std::strtol(sideText.c_str(), &end, 10);
-    if (*end != '\0' || side < 1 || side > kMaxSheetSide) {
+    if (*end != '\0' || side < 1 || side > MAX_SHEET_SIDE) {
         std::fprintf(stderr, "artpack: %s is no icon side in pixels\n", sideText.c_str());
         return 1;
     }

@@ -10,8 +10,8 @@ namespace fontbake {
 
 namespace {
 
-constexpr int kMinPageSide = 64;
-constexpr int kMaxPageSide = 2048;
+constexpr int MIN_PAGE_SIDE = 64;
+constexpr int MAX_PAGE_SIDE = 2048;
 
 struct Bitmap {
     int width = 0, height = 0;
@@ -20,19 +20,19 @@ struct Bitmap {
 
 // Simple rows, left to right; returns false when the glyphs do not fit on a page of that size.
 bool layoutRows(std::vector<Glyph>& glyphs, int side, int height) {
-    int x = kGlyphSpacing, y = kGlyphSpacing, rowH = 0;
+    int x = GLYPH_SPACING, y = GLYPH_SPACING, rowH = 0;
     for (Glyph& g : glyphs) {
-        if (x + g.width + kGlyphSpacing > side) {
-            x = kGlyphSpacing;
-            y += rowH + kGlyphSpacing;
+        if (x + g.width + GLYPH_SPACING > side) {
+            x = GLYPH_SPACING;
+            y += rowH + GLYPH_SPACING;
             rowH = 0;
         }
-        if (g.width + 2 * kGlyphSpacing > side || y + g.height + kGlyphSpacing > height) {
+        if (g.width + 2 * GLYPH_SPACING > side || y + g.height + GLYPH_SPACING > height) {
             return false;
         }
         g.x = x;
         g.y = y;
-        x += g.width + kGlyphSpacing;
+        x += g.width + GLYPH_SPACING;
         rowH = std::max(rowH, g.height);
     }
     return true;
@@ -89,8 +89,8 @@ bool bakeFont(const std::string& ttfPath, int pixelSize, const std::u32string& c
     FT_Done_FreeType(lib);
 
     // power-of-two pages, square or half as high, smallest first
-    int side = kMinPageSide, height = kMinPageSide / 2;
-    while (side <= kMaxPageSide && !layoutRows(out.glyphs, side, height)) {
+    int side = MIN_PAGE_SIDE, height = MIN_PAGE_SIDE / 2;
+    while (side <= MAX_PAGE_SIDE && !layoutRows(out.glyphs, side, height)) {
         if (height < side) {
             height = side;
         } else {
@@ -98,7 +98,7 @@ bool bakeFont(const std::string& ttfPath, int pixelSize, const std::u32string& c
             height = side / 2;
         }
     }
-    if (side > kMaxPageSide) {
+    if (side > MAX_PAGE_SIDE) {
         error = "the glyphs do not fit on one page";
         return false;
     }
@@ -124,7 +124,7 @@ std::string fntText(const BakedFont& font, const std::string& pageFile) {
     std::ostringstream s;
     s << "info face=\"" << font.family << "\" size=" << font.size << " bold=" << (font.bold ? 1 : 0)
       << " italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing="
-      << kGlyphSpacing << "," << kGlyphSpacing << "\n";
+      << GLYPH_SPACING << "," << GLYPH_SPACING << "\n";
     s << "common lineHeight=" << font.lineHeight << " base=" << font.base
       << " scaleW=" << font.page.width << " scaleH=" << font.page.height << " pages=1 packed=0\n";
     s << "page id=0 file=\"" << pageFile << "\"\n";

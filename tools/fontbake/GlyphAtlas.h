@@ -25,7 +25,7 @@ struct BakedFont {
     std::vector<Glyph> glyphs;
 };
 
-constexpr int kGlyphSpacing = 2;
+constexpr int GLYPH_SPACING = 2;
 
 /// Renders the code points of `chars` from the font file at `pixelSize`; false with `error` set on
 /// failure.

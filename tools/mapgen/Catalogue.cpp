@@ -12,71 +12,71 @@ void addCounted(std::vector<WorldSpec>& out, const std::string& prefix, Style st
 
 std::vector<WorldSpec> buildFirst() {
     std::vector<WorldSpec> w;
-    w.push_back({"Intro", Style::Intro, 2, 4, 0});
-    w.push_back({"Bonus", Style::Bonus, 5, 8, 0});
-    w.push_back({"Beginner", Style::Square, 3, 5, 0});
-    addCounted(w, "Square", Style::Square, 5, 18);          // worlds 3 to 16
-    addCounted(w, "Classic", Style::Classic, 5, 15);        // worlds 17 to 27
+    w.push_back({"Intro", Style::INTRO, 2, 4, 0});
+    w.push_back({"Bonus", Style::BONUS, 5, 8, 0});
+    w.push_back({"Beginner", Style::SQUARE, 3, 5, 0});
+    addCounted(w, "Square", Style::SQUARE, 5, 18);          // worlds 3 to 16
+    addCounted(w, "Classic", Style::CLASSIC, 5, 15);        // worlds 17 to 27
     addCounted(w, "Shapes", Style::Shapes, 5, 14);          // worlds 28 to 37
-    addCounted(w, "Rectangles", Style::Rectangles, 5, 14);  // worlds 38 to 47
-    addCounted(w, "Blocks", Style::Blocks, 5, 14);          // worlds 48 to 57
-    addCounted(w, "Walls", Style::Walls, 5, 16);            // worlds 58 to 69
+    addCounted(w, "Rectangles", Style::RECTANGLES, 5, 14);  // worlds 38 to 47
+    addCounted(w, "Blocks", Style::BLOCKS, 5, 14);          // worlds 48 to 57
+    addCounted(w, "Walls", Style::WALLS, 5, 16);            // worlds 58 to 69
     return w;
 }
 
 // Special entries, indexed by their offset in the second file.
 std::vector<WorldSpec> buildSecond() {
     return {
-        {"QuadranglesA", Style::Quadrangles, 6, 9, 0},          // 0
-        {"QuadranglesB", Style::Quadrangles, 10, 13, 1},        // 1
-        {"Medium", Style::Square, 7, 9, 1},                     // 2
-        {"Advanced", Style::Square, 10, 13, 2},                 // 3
-        {"TwinSquares", Style::TwinSquares, 7, 12, 1},          // 4
-        {"SquareMania8", Style::Square, 8, 8, 2},               // 5
-        {"Spikes", Style::Spikes, 7, 9, 1},                     // 6
-        {"TrianglesA", Style::Triangles, 7, 10, 0},             // 7
-        {"TrianglesB", Style::Triangles, 11, 14, 1},            // 8
-        {"DegreesA", Style::Degrees45, 7, 9, 0},                // 9
-        {"DegreesB", Style::Degrees45, 10, 14, 1},              // 10
-        {"SquareMania10", Style::Square, 10, 10, 2},            // 11
-        {"SquarePuzzler", Style::Square, 15, 18, 2},            // 12
-        {"ClassicMedium", Style::Classic, 7, 9, 1},             // 13
-        {"ClassicMania8", Style::Classic, 8, 8, 2},             // 14
-        {"ClassicMania9", Style::Classic, 9, 9, 2},             // 15
-        {"ClassicMania10", Style::Classic, 10, 10, 2},          // 16
-        {"ClassicPuzzler", Style::Classic, 12, 15, 2},          // 17
-        {"ShapesMedium", Style::Shapes, 8, 10, 1},              // 18
-        {"IsometricA", Style::Isometric, 6, 8, 0},              // 19
-        {"IsometricB", Style::Isometric, 8, 10, 1},             // 20
-        {"ShapesMania9", Style::Shapes, 9, 9, 2},               // 21
-        {"DoubleA", Style::ShapesDouble, 7, 9, 0},              // 22
-        {"DoubleB", Style::ShapesDouble, 9, 12, 1},             // 23
-        {"ShapesQuadranglesA", Style::ShapesQuads, 7, 9, 0},    // 24
-        {"ShapesQuadranglesB", Style::ShapesQuads, 10, 12, 1},  // 25
-        {"SymmetryA", Style::Symmetry, 6, 8, 0},                // 26
-        {"SymmetryB", Style::Symmetry, 9, 11, 1},               // 27
-        {"ShapesPuzzler", Style::Shapes, 11, 14, 2},            // 28
-        {"SquareBoardA", Style::SquareBoard, 6, 8, 0},          // 29
-        {"SquareBoardB", Style::SquareBoard, 8, 10, 1},         // 30
-        {"BlockSymmetryA", Style::BlockSymmetry, 6, 8, 0},      // 31
-        {"BlockSymmetryB", Style::BlockSymmetry, 8, 10, 1},     // 32
-        {"BlockDouble", Style::BlockDouble, 6, 8, 1},           // 33
-        {"ChaoticA", Style::Chaotic, 7, 9, 1},                  // 34
-        {"ChaoticB", Style::Chaotic, 9, 12, 2},                 // 35
-        {"BlockMania7", Style::Blocks, 7, 7, 2},                // 36
+        {"QuadranglesA", Style::QUADRANGLES, 6, 9, 0},           // 0
+        {"QuadranglesB", Style::QUADRANGLES, 10, 13, 1},         // 1
+        {"Medium", Style::SQUARE, 7, 9, 1},                      // 2
+        {"Advanced", Style::SQUARE, 10, 13, 2},                  // 3
+        {"TwinSquares", Style::TWIN_SQUARES, 7, 12, 1},          // 4
+        {"SquareMania8", Style::SQUARE, 8, 8, 2},                // 5
+        {"Spikes", Style::SPIKES, 7, 9, 1},                      // 6
+        {"TrianglesA", Style::TRIANGLES, 7, 10, 0},              // 7
+        {"TrianglesB", Style::TRIANGLES, 11, 14, 1},             // 8
+        {"DegreesA", Style::DEGREES45, 7, 9, 0},                 // 9
+        {"DegreesB", Style::DEGREES45, 10, 14, 1},               // 10
+        {"SquareMania10", Style::SQUARE, 10, 10, 2},             // 11
+        {"SquarePuzzler", Style::SQUARE, 15, 18, 2},             // 12
+        {"ClassicMedium", Style::CLASSIC, 7, 9, 1},              // 13
+        {"ClassicMania8", Style::CLASSIC, 8, 8, 2},              // 14
+        {"ClassicMania9", Style::CLASSIC, 9, 9, 2},              // 15
+        {"ClassicMania10", Style::CLASSIC, 10, 10, 2},           // 16
+        {"ClassicPuzzler", Style::CLASSIC, 12, 15, 2},           // 17
+        {"ShapesMedium", Style::Shapes, 8, 10, 1},               // 18
+        {"IsometricA", Style::ISOMETRIC, 6, 8, 0},               // 19
+        {"IsometricB", Style::ISOMETRIC, 8, 10, 1},              // 20
+        {"ShapesMania9", Style::Shapes, 9, 9, 2},                // 21
+        {"DoubleA", Style::SHAPES_DOUBLE, 7, 9, 0},              // 22
+        {"DoubleB", Style::SHAPES_DOUBLE, 9, 12, 1},             // 23
+        {"ShapesQuadranglesA", Style::SHAPES_QUADS, 7, 9, 0},    // 24
+        {"ShapesQuadranglesB", Style::SHAPES_QUADS, 10, 12, 1},  // 25
+        {"SymmetryA", Style::SYMMETRY, 6, 8, 0},                 // 26
+        {"SymmetryB", Style::SYMMETRY, 9, 11, 1},                // 27
+        {"ShapesPuzzler", Style::Shapes, 11, 14, 2},             // 28
+        {"SquareBoardA", Style::SQUARE_BOARD, 6, 8, 0},          // 29
+        {"SquareBoardB", Style::SQUARE_BOARD, 8, 10, 1},         // 30
+        {"BlockSymmetryA", Style::BLOCK_SYMMETRY, 6, 8, 0},      // 31
+        {"BlockSymmetryB", Style::BLOCK_SYMMETRY, 8, 10, 1},     // 32
+        {"BlockDouble", Style::BLOCK_DOUBLE, 6, 8, 1},           // 33
+        {"ChaoticA", Style::CHAOTIC, 7, 9, 1},                   // 34
+        {"ChaoticB", Style::CHAOTIC, 9, 12, 2},                  // 35
+        {"BlockMania7", Style::BLOCKS, 7, 7, 2},                 // 36
     };
 }
 
 }  // namespace
 
 const std::vector<WorldSpec>& firstRegisterWorlds() {
-    static const std::vector<WorldSpec> worlds = buildFirst();
-    return worlds;
+    static const std::vector<WorldSpec> WORLDS = buildFirst();
+    return WORLDS;
 }
 
 const std::vector<WorldSpec>& secondRegisterWorlds() {
-    static const std::vector<WorldSpec> worlds = buildSecond();
-    return worlds;
+    static const std::vector<WorldSpec> WORLDS = buildSecond();
+    return WORLDS;
 }
 
 std::string mapName(int index) { return std::to_string(index + 1); }
@@ -88,47 +88,47 @@ int piecesForMap(const WorldSpec& world, int index) {
 
 const char* styleName(Style style) {
     switch (style) {
-        case Style::Intro:
+        case Style::INTRO:
             return "intro";
-        case Style::Bonus:
+        case Style::BONUS:
             return "bonus";
-        case Style::Square:
+        case Style::SQUARE:
             return "square";
-        case Style::Classic:
+        case Style::CLASSIC:
             return "classic";
         case Style::Shapes:
             return "shapes";
-        case Style::Rectangles:
+        case Style::RECTANGLES:
             return "rectangles";
-        case Style::Blocks:
+        case Style::BLOCKS:
             return "blocks";
-        case Style::Walls:
+        case Style::WALLS:
             return "walls";
-        case Style::Quadrangles:
+        case Style::QUADRANGLES:
             return "quadrangles";
-        case Style::TwinSquares:
+        case Style::TWIN_SQUARES:
             return "twin squares";
-        case Style::Spikes:
+        case Style::SPIKES:
             return "spikes";
-        case Style::Triangles:
+        case Style::TRIANGLES:
             return "triangles";
-        case Style::Degrees45:
+        case Style::DEGREES45:
             return "45 degrees";
-        case Style::ShapesDouble:
+        case Style::SHAPES_DOUBLE:
             return "double";
-        case Style::ShapesQuads:
+        case Style::SHAPES_QUADS:
             return "shape quadrangles";
-        case Style::Symmetry:
+        case Style::SYMMETRY:
             return "symmetry";
-        case Style::Isometric:
+        case Style::ISOMETRIC:
             return "isometric";
-        case Style::SquareBoard:
+        case Style::SQUARE_BOARD:
             return "square board";
-        case Style::BlockSymmetry:
+        case Style::BLOCK_SYMMETRY:
             return "block symmetry";
-        case Style::BlockDouble:
+        case Style::BLOCK_DOUBLE:
             return "block double";
-        case Style::Chaotic:
+        case Style::CHAOTIC:
             return "chaotic";
     }
     return "?";

@@ -7,27 +7,27 @@
 namespace mapgen {
 
 enum class Style {
-    Intro,          ///< first steps: tiny squares and rectangles
-    Bonus,          ///< a mixed set of small puzzles
-    Square,         ///< square silhouettes
-    Classic,        ///< straight and 45-degree cuts, like the classic seven-piece set
-    Shapes,         ///< recognisable silhouettes
-    Rectangles,     ///< rectangles of varied proportions
-    Blocks,         ///< block pieces only
-    Walls,          ///< wide, low silhouettes
-    Quadrangles,    ///< a square cut into four-sided pieces
-    TwinSquares,    ///< two separate squares
-    Spikes,         ///< squares with triangular spikes
-    Triangles,      ///< a square cut into triangles
-    Degrees45,      ///< diamonds and octagons cut along 45-degree lines
-    ShapesDouble,   ///< two separate silhouettes
-    ShapesQuads,    ///< silhouettes made of four-sided pieces
-    Symmetry,       ///< mirror-symmetric silhouettes
-    Isometric,      ///< isometric drawings on a grid of 2 by 1 cells
-    SquareBoard,    ///< a square board of block pieces
-    BlockSymmetry,  ///< mirror-symmetric block silhouettes
-    BlockDouble,    ///< two separate block silhouettes
-    Chaotic,        ///< irregular block pieces
+    INTRO,           ///< first steps: tiny squares and rectangles
+    BONUS,           ///< a mixed set of small puzzles
+    SQUARE,          ///< square silhouettes
+    CLASSIC,         ///< straight and 45-degree cuts, like the classic seven-piece set
+    Shapes,          ///< recognisable silhouettes
+    RECTANGLES,      ///< rectangles of varied proportions
+    BLOCKS,          ///< block pieces only
+    WALLS,           ///< wide, low silhouettes
+    QUADRANGLES,     ///< a square cut into four-sided pieces
+    TWIN_SQUARES,    ///< two separate squares
+    SPIKES,          ///< squares with triangular spikes
+    TRIANGLES,       ///< a square cut into triangles
+    DEGREES45,       ///< diamonds and octagons cut along 45-degree lines
+    SHAPES_DOUBLE,   ///< two separate silhouettes
+    SHAPES_QUADS,    ///< silhouettes made of four-sided pieces
+    SYMMETRY,        ///< mirror-symmetric silhouettes
+    ISOMETRIC,       ///< isometric drawings on a grid of 2 by 1 cells
+    SQUARE_BOARD,    ///< a square board of block pieces
+    BLOCK_SYMMETRY,  ///< mirror-symmetric block silhouettes
+    BLOCK_DOUBLE,    ///< two separate block silhouettes
+    CHAOTIC,         ///< irregular block pieces
 };
 
 struct WorldSpec {

@@ -10,18 +10,18 @@ namespace mapgen {
 
 namespace {
 
-enum class Line { Horizontal, Vertical, Falling, Rising };
+enum class Line { HORIZONTAL, VERTICAL, FALLING, RISING };
 
 // Quarters of cell (x, y) that lie on the first side of the line with offset k.
 uint8_t firstSide(Line line, int k, int x, int y) {
     switch (line) {
-        case Line::Horizontal:
+        case Line::HORIZONTAL:
             return y < k ? Q_FULL : 0;
-        case Line::Vertical:
+        case Line::VERTICAL:
             return x < k ? Q_FULL : 0;
-        case Line::Falling:  // x - y = k, along the "\" diagonals
+        case Line::FALLING:  // x - y = k, along the "\" diagonals
             return x - y > k ? Q_FULL : x - y < k ? 0 : (Q_TOP | Q_RIGHT);
-        case Line::Rising:  // x + y = k, along the "/" diagonals
+        case Line::RISING:  // x + y = k, along the "/" diagonals
             return x + y + 1 < k ? Q_FULL : x + y + 1 > k ? 0 : (Q_TOP | Q_LEFT);
     }
     return 0;
@@ -62,12 +62,12 @@ Box boxOf(const Grid& g) {
 std::pair<Line, int> randomLine(const Box& b, const CutParams& p, Rng& rng) {
     const bool diagonal = rng.chance(p.diagonalWeight);
     if (diagonal) {
-        if (rng.chance(0.5)) return {Line::Falling, rng.range(b.x0 - b.y1 + 1, b.x1 - b.y0 - 1)};
-        return {Line::Rising, rng.range(b.x0 + b.y0 + 1, b.x1 + b.y1 - 1)};
+        if (rng.chance(0.5)) return {Line::FALLING, rng.range(b.x0 - b.y1 + 1, b.x1 - b.y0 - 1)};
+        return {Line::RISING, rng.range(b.x0 + b.y0 + 1, b.x1 + b.y1 - 1)};
     }
     if (rng.chance(0.5))
-        return {Line::Horizontal, rng.range(b.y0 + 1, std::max(b.y0 + 1, b.y1 - 1))};
-    return {Line::Vertical, rng.range(b.x0 + 1, std::max(b.x0 + 1, b.x1 - 1))};
+        return {Line::HORIZONTAL, rng.range(b.y0 + 1, std::max(b.y0 + 1, b.y1 - 1))};
+    return {Line::VERTICAL, rng.range(b.x0 + 1, std::max(b.x0 + 1, b.x1 - 1))};
 }
 
 int pickWeighted(const std::vector<Grid>& pieces, Rng& rng) {

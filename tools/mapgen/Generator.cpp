@@ -263,7 +263,7 @@ struct QuadLayout {
 };
 
 const std::vector<QuadLayout>& quadLayouts() {
-    static const std::vector<QuadLayout> layouts = {
+    static const std::vector<QuadLayout> LAYOUTS = {
         {4, 4, {{{1, 0}, {3, 0}, {4, 1}, {0, 1}}, {{0, 1}, {4, 1}, {4, 4}, {0, 4}}}},  // house
         {4, 3, {{{1, 0}, {3, 0}, {3, 2}, {1, 2}}, {{0, 2}, {4, 2}, {3, 3}, {1, 3}}}},  // boat
         {3, 3, {{{0, 1}, {2, 1}, {2, 2}, {0, 2}}, {{2, 0}, {3, 1}, {3, 2}, {2, 3}}}},  // arrow
@@ -284,7 +284,7 @@ const std::vector<QuadLayout>& quadLayouts() {
         {4, 4, {{{0, 2}, {2, 2}, {2, 4}, {0, 4}}, {{2, 0}, {4, 0}, {4, 4}, {2, 4}}}},  // steps
         {3, 4, {{{0, 0}, {2, 0}, {3, 1}, {1, 1}}, {{1, 1}, {3, 1}, {3, 4}, {1, 4}}}},  // flag
     };
-    return layouts;
+    return LAYOUTS;
 }
 
 std::optional<PieceTris> shapesQuadsMap(const MapRequest& r, Rng& rng) {
@@ -418,47 +418,47 @@ std::optional<PieceTris> bonusMap(const MapRequest& r, Rng& rng) {
 
 std::optional<PieceTris> piecesFor(const MapRequest& r, Rng& rng) {
     switch (r.world.style) {
-        case Style::Intro:
+        case Style::INTRO:
             return introMap(r, rng);
-        case Style::Bonus:
+        case Style::BONUS:
             return bonusMap(r, rng);
-        case Style::Square:
+        case Style::SQUARE:
             return mixedCut(squareFor(r, rng), r, rng);
-        case Style::Classic:
+        case Style::CLASSIC:
             return classicMap(r, rng);
         case Style::Shapes:
             return shapesMap(r, rng);
-        case Style::Rectangles:
+        case Style::RECTANGLES:
             return mixedCut(rectangleFor(r, rng), r, rng);
-        case Style::Blocks:
+        case Style::BLOCKS:
             return blocksMap(r, rng);
-        case Style::Walls:
+        case Style::WALLS:
             return wallsMap(r, rng);
-        case Style::Quadrangles:
+        case Style::QUADRANGLES:
             return quadranglesMap(r, rng);
-        case Style::TwinSquares:
+        case Style::TWIN_SQUARES:
             return twinSquaresMap(r, rng);
-        case Style::Spikes:
+        case Style::SPIKES:
             return spikesMap(r, rng);
-        case Style::Triangles:
+        case Style::TRIANGLES:
             return trianglesMap(r, rng);
-        case Style::Degrees45:
+        case Style::DEGREES45:
             return degreesMap(r, rng);
-        case Style::ShapesDouble:
+        case Style::SHAPES_DOUBLE:
             return doubleMap(r, rng, pictureShapes(), false);
-        case Style::ShapesQuads:
+        case Style::SHAPES_QUADS:
             return shapesQuadsMap(r, rng);
-        case Style::Symmetry:
+        case Style::SYMMETRY:
             return symmetryMap(r, rng, false);
-        case Style::Isometric:
+        case Style::ISOMETRIC:
             return isometricMap(r, rng);
-        case Style::SquareBoard:
+        case Style::SQUARE_BOARD:
             return squareBoardMap(r, rng);
-        case Style::BlockSymmetry:
+        case Style::BLOCK_SYMMETRY:
             return symmetryMap(r, rng, true);
-        case Style::BlockDouble:
+        case Style::BLOCK_DOUBLE:
             return doubleMap(r, rng, blockShapes(), true);
-        case Style::Chaotic:
+        case Style::CHAOTIC:
             return chaoticMap(r, rng);
     }
     return std::nullopt;
@@ -466,7 +466,7 @@ std::optional<PieceTris> piecesFor(const MapRequest& r, Rng& rng) {
 
 // Early maps of the gentle worlds show one piece in place to get the player started.
 bool fixesOnePiece(const WorldSpec& world, int index, int pieces) {
-    if (world.style == Style::Intro) return index < 2;
+    if (world.style == Style::INTRO) return index < 2;
     return world.hardness == 0 && index == 0 && pieces >= 10;
 }
 

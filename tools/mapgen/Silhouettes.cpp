@@ -238,15 +238,15 @@ std::vector<Shape> buildIsometric() {
 
 // One cube's faces on the lattice before doubling x: the hexagon is 2 wide and 4 high.
 const std::vector<std::vector<std::vector<Pt>>>& faceShapes(bool halves) {
-    static const std::vector<std::vector<std::vector<Pt>>> whole = {
+    static const std::vector<std::vector<std::vector<Pt>>> WHOLE = {
         {{{1, 0}, {2, 1}, {1, 2}, {0, 1}}},
         {{{0, 1}, {1, 2}, {1, 4}, {0, 3}}},
         {{{1, 2}, {2, 1}, {2, 3}, {1, 4}}}};
-    static const std::vector<std::vector<std::vector<Pt>>> split = {
+    static const std::vector<std::vector<std::vector<Pt>>> SPLIT = {
         {{{1, 0}, {2, 1}, {0, 1}}, {{0, 1}, {2, 1}, {1, 2}}},
         {{{0, 1}, {1, 2}, {0, 3}}, {{1, 2}, {1, 4}, {0, 3}}},
         {{{2, 1}, {2, 3}, {1, 2}}, {{1, 2}, {2, 3}, {1, 4}}}};
-    return halves ? split : whole;
+    return halves ? SPLIT : WHOLE;
 }
 
 std::vector<Pt> shifted(const std::vector<Pt>& poly, Pt by) {
@@ -279,8 +279,8 @@ std::vector<CubeStack> buildStacks() {
 }  // namespace
 
 const std::vector<CubeStack>& cubeStacks() {
-    static const std::vector<CubeStack> stacks = buildStacks();
-    return stacks;
+    static const std::vector<CubeStack> STACKS = buildStacks();
+    return STACKS;
 }
 
 std::vector<Grid> cubeFaces(const CubeStack& stack, bool halves) {

@@ -62,54 +62,54 @@ bool squareOutlines(const MapData& map, size_t count) {
 
 std::string styleFault(const MapData& map, Style style) {
     switch (style) {
-        case Style::Blocks:
-        case Style::Chaotic:
+        case Style::BLOCKS:
+        case Style::CHAOTIC:
             return everyPieceEdge(map, axisEdge) ? "" : "a piece is not a block piece";
-        case Style::SquareBoard:
+        case Style::SQUARE_BOARD:
             if (!everyPieceEdge(map, axisEdge)) return "a piece is not a block piece";
             return squareOutlines(map, 1) ? "" : "the silhouette is not a square";
-        case Style::BlockSymmetry:
+        case Style::BLOCK_SYMMETRY:
             if (!everyPieceEdge(map, axisEdge)) return "a piece is not a block piece";
             return mirrorSymmetric(map) ? "" : "the silhouette is not mirror-symmetric";
-        case Style::BlockDouble:
+        case Style::BLOCK_DOUBLE:
             if (!everyPieceEdge(map, axisEdge)) return "a piece is not a block piece";
             return map.outlines.size() == 2 ? "" : "the silhouette is not two outlines";
-        case Style::Square:
+        case Style::SQUARE:
             return squareOutlines(map, 1) ? "" : "the silhouette is not a square";
-        case Style::Rectangles:
+        case Style::RECTANGLES:
             return map.outlines.size() == 1 && isRectangle(map.outlines[0])
                        ? ""
                        : "the silhouette is not a rectangle";
-        case Style::TwinSquares:
+        case Style::TWIN_SQUARES:
             return squareOutlines(map, 2) ? "" : "the silhouette is not two squares";
-        case Style::Triangles:
+        case Style::TRIANGLES:
             if (!everyPieceHasCorners(map, 3)) return "a piece is not a triangle";
             return squareOutlines(map, 1) ? "" : "the silhouette is not a square";
-        case Style::Quadrangles:
+        case Style::QUADRANGLES:
             if (!everyPieceHasCorners(map, 4)) return "a piece is not four-sided";
             return squareOutlines(map, 1) ? "" : "the silhouette is not a square";
-        case Style::ShapesQuads:
+        case Style::SHAPES_QUADS:
             return everyPieceHasCorners(map, 4) ? "" : "a piece is not four-sided";
-        case Style::ShapesDouble:
+        case Style::SHAPES_DOUBLE:
             return map.outlines.size() == 2 ? "" : "the silhouette is not two outlines";
-        case Style::Symmetry:
+        case Style::SYMMETRY:
             return mirrorSymmetric(map) ? "" : "the silhouette is not mirror-symmetric";
-        case Style::Classic:
-        case Style::Degrees45:
+        case Style::CLASSIC:
+        case Style::DEGREES45:
             return everyPieceEdge(map, octantEdge)
                        ? ""
                        : "a piece edge is not at a multiple of 45 degrees";
-        case Style::Isometric:
+        case Style::ISOMETRIC:
             return everyPieceEdge(map, isometricEdge) ? ""
                                                       : "a piece edge is not on the isometric grid";
-        case Style::Walls: {
+        case Style::WALLS: {
             const Pt size = mapSize(map);
             return size.x >= WALL_ASPECT * size.y ? "" : "the wall is not wide and low";
         }
-        case Style::Intro:
-        case Style::Bonus:
+        case Style::INTRO:
+        case Style::BONUS:
         case Style::Shapes:
-        case Style::Spikes:
+        case Style::SPIKES:
             return "";
     }
     return "";

@@ -7,16 +7,16 @@
 
 namespace sfx {
 
-constexpr int kSampleRate = 44100;
+constexpr int SAMPLE_RATE = 44100;
 
-enum class Wave { Sine, Triangle, SoftSquare, Noise, Bell };
+enum class Wave { SINE, TRIANGLE, SOFT_SQUARE, NOISE, BELL };
 
 struct Voice {
     double start = 0;       ///< seconds from the effect's start
     double length = 0.1;    ///< seconds, including the decay
     double freqFrom = 440;  ///< Hz at the start
     double freqTo = 440;    ///< Hz at the end (exponential glide)
-    Wave wave = Wave::Sine;
+    Wave wave = Wave::SINE;
     double gain = 1.0;
     double attack = 0.005;  ///< seconds to full level
     double decay = 8.0;     ///< exponential decay rate per second after the attack

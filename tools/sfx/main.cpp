@@ -7,7 +7,7 @@
 #include "WavWriter.h"
 
 namespace {
-constexpr double kPeak = 0.89;  // -1 dBFS: loud, with room for the encoder's overshoot
+constexpr double PEAK = 0.89;  // -1 dBFS: loud, with room for the encoder's overshoot
 }
 
 int main(int argc, char** argv) {
@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path out(argv[1]);
     std::filesystem::create_directories(out);
     for (const sfx::Effect& e : sfx::gameEffects()) {
-        if (!sfx::writeWav((out / (e.file + ".wav")).string(), sfx::render(e, kPeak),
-                           sfx::kSampleRate)) {
+        if (!sfx::writeWav((out / (e.file + ".wav")).string(), sfx::render(e, PEAK),
+                           sfx::SAMPLE_RATE)) {
             std::fprintf(stderr, "sfx: cannot write %s.wav\n", e.file.c_str());
             return 1;
         }

@@ -7,7 +7,7 @@
 namespace engine::gl {
 namespace {
 // A lost context keeps returning errors; bound the loop so a broken driver cannot hang us.
-constexpr int kMaxErrorsPerCheck = 8;
+constexpr int MAX_ERRORS_PER_CHECK = 8;
 
 const char* errorName(GLenum error) {
     switch (error) {
@@ -29,7 +29,7 @@ const char* errorName(GLenum error) {
 
 bool checkErrors(const char* call, const char* file, int line) {
     bool clean = true;
-    for (int i = 0; i < kMaxErrorsPerCheck; ++i) {
+    for (int i = 0; i < MAX_ERRORS_PER_CHECK; ++i) {
         GLenum error = glGetError();
         if (error == GL_NO_ERROR) {
             break;

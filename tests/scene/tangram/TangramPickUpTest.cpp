@@ -66,7 +66,7 @@ TEST_F(TangramPickUpTest, LeavingTheScreenMidDragSendsThePieceBackToTheTray) {
     EXPECT_TRUE(t->isPlaced()) << "it can be taken again";
 }
 
-enum class SlideBack { RefusedDrop, Undo, Restart };
+enum class SlideBack { REFUSED_DROP, UNDO, RESTART };
 
 struct SlideCase {
     const char* name;
@@ -81,14 +81,14 @@ class TangramRegrabTest : public TangramPickUpTest,
 protected:
     void sendBack(TangramTile* t, SlideBack cause) {
         switch (cause) {
-            case SlideBack::RefusedDrop:
+            case SlideBack::REFUSED_DROP:
                 drag(traySlotCentre(t), engine::Vec2(540, 1900));
                 break;
-            case SlideBack::Undo:
+            case SlideBack::UNDO:
                 ASSERT_TRUE(place(t->getTileId()));
                 tap(button(CollectionTopMenu::UNDO_BUTTON_TAG));
                 break;
-            case SlideBack::Restart:
+            case SlideBack::RESTART:
                 ASSERT_TRUE(place(t->getTileId()));
                 tap(button(CollectionTopMenu::RESTART_BUTTON_TAG));
                 frames(60);  // the dialog grows in
@@ -109,13 +109,12 @@ TEST_P(TangramRegrabTest, APieceTakenWhileSlidingBackOwnsItsLookAtOnce) {
     expectShownWherePlaced(t);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slides, TangramRegrabTest,
-                         ::testing::Values(SlideCase{"RefusedQuickDrag", SlideBack::RefusedDrop, 2},
-                                           SlideCase{"RefusedSlowDrag", SlideBack::RefusedDrop, 30},
-                                           SlideCase{"Undo", SlideBack::Undo, 2},
-                                           SlideCase{"Restart", SlideBack::Restart, 2}),
-                         [](const ::testing::TestParamInfo<SlideCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Slides, TangramRegrabTest,
+    ::testing::Values(SlideCase{"RefusedQuickDrag", SlideBack::REFUSED_DROP, 2},
+                      SlideCase{"RefusedSlowDrag", SlideBack::REFUSED_DROP, 30},
+                      SlideCase{"Undo", SlideBack::UNDO, 2},
+                      SlideCase{"Restart", SlideBack::RESTART, 2}),
+    [](const ::testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

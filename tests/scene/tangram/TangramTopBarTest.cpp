@@ -8,9 +8,9 @@ namespace {
 
 using Top = CollectionTopMenu;
 
-constexpr int kButtons[] = {Top::MENU_BUTTON_TAG,    Top::UNDO_BUTTON_TAG,
-                            Top::RESTART_BUTTON_TAG, Top::HINT_BUTTON_TAG,
-                            Top::MAGNET_BUTTON_TAG,  Top::FREE_HINTS_BUTTON_TAG};
+constexpr int BUTTONS[] = {Top::MENU_BUTTON_TAG,    Top::UNDO_BUTTON_TAG,
+                           Top::RESTART_BUTTON_TAG, Top::HINT_BUTTON_TAG,
+                           Top::MAGNET_BUTTON_TAG,  Top::FREE_HINTS_BUTTON_TAG};
 
 TEST_F(TangramSceneTest, WithoutHintsTheHintButtonOffersOnlyBack) {
     db()->setHintNumber(0);
@@ -21,12 +21,12 @@ TEST_F(TangramSceneTest, WithoutHintsTheHintButtonOffersOnlyBack) {
     EXPECT_EQ(textOf(dialog()->getChildByTag(CollectionDialog::DIALOG_TITLE_TAG)), "No Hints Left");
     EXPECT_EQ(dialogButton(CollectionDialog::DIALOG_CONFIRM_TAG), nullptr);
     ASSERT_NE(dialogButton(CollectionDialog::DIALOG_CANCEL_TAG), nullptr);
-    for (int tag : kButtons) EXPECT_FALSE(button(tag)->isEnabled()) << tag;
+    for (int tag : BUTTONS) EXPECT_FALSE(button(tag)->isEnabled()) << tag;
     EXPECT_TRUE(scene->isInputBlocked());
     frames(60);
     tap(dialogButton(CollectionDialog::DIALOG_CANCEL_TAG));
     EXPECT_EQ(dialog(), nullptr);
-    for (int tag : kButtons) EXPECT_TRUE(button(tag)->isEnabled()) << tag;
+    for (int tag : BUTTONS) EXPECT_TRUE(button(tag)->isEnabled()) << tag;
     EXPECT_FALSE(scene->isInputBlocked());
     EXPECT_EQ(db()->getHintNumber(), 0);
 }

@@ -10,8 +10,8 @@
 namespace {
 
 using Clock = FramePacer::Clock;
-constexpr double kStep = 1.0 / 60.0;
-constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double STEP = 1.0 / 60.0;
+constexpr double NEVER = std::numeric_limits<double>::infinity();
 
 double since(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -32,19 +32,19 @@ TEST(FramePacer, VariableFramesWaitForTheNextTimerOrTheIdlePollAndWakeOnInput) {
         bool onInput;
     };
     const Case cases[] = {
-        {true, kNever, kStep, false},  // drew: maybe moving by a poll, keep the rate
-        {false, 0.0, kStep, false},    // something moves
-        {false, 0.005, kStep, false},  // due before the next frame anyway
-        {false, 0.05, 0.05, true},     // a timer soon: wake for it
-        {false, kNever, FramePacer::IDLE_POLL_SECONDS, true},
+        {true, NEVER, STEP, false},   // drew: maybe moving by a poll, keep the rate
+        {false, 0.0, STEP, false},    // something moves
+        {false, 0.005, STEP, false},  // due before the next frame anyway
+        {false, 0.05, 0.05, true},    // a timer soon: wake for it
+        {false, NEVER, FramePacer::IDLE_POLL_SECONDS, true},
         {false, 30.0, FramePacer::IDLE_POLL_SECONDS, true},
     };
     const Clock::time_point start = at(100.0);
     for (const Case& c : cases) {
-        const FrameWake wake = FramePacer::afterVariableFrame(start, kStep, c.drew, c.needed);
+        const FrameWake wake = FramePacer::afterVariableFrame(start, STEP, c.drew, c.needed);
         EXPECT_NEAR(since(start, wake.at), c.wakeAfter, 1e-6) << c.needed;
         EXPECT_EQ(wake.onInput, c.onInput) << c.needed;
-        EXPECT_NEAR(since(start, wake.earliest), kStep, 1e-6) << "never faster than the frame rate";
+        EXPECT_NEAR(since(start, wake.earliest), STEP, 1e-6) << "never faster than the frame rate";
     }
 }
 
@@ -57,8 +57,8 @@ struct FixedRun {
     double end = 0.0;
 };
 
-FixedRun runFixed(int frames, const std::function<bool(int)>& still, double needed = kNever) {
-    FramePacer pacer(kStep);
+FixedRun runFixed(int frames, const std::function<bool(int)>& still, double needed = NEVER) {
+    FramePacer pacer(STEP);
     FixedRun run;
     double now = 0.0;
     bool idle = false;
@@ -71,8 +71,8 @@ FixedRun runFixed(int frames, const std::function<bool(int)>& still, double need
         }
         now += 20e-6;  // the frame's own work
         pacer.fixedFrameStarted(at(now));
-        run.worstLead = std::max(run.worstLead, i * kStep - now);
-        run.worstLag = std::max(run.worstLag, now - i * kStep);
+        run.worstLead = std::max(run.worstLead, i * STEP - now);
+        run.worstLag = std::max(run.worstLag, now - i * STEP);
         idle = still(i);
     }
     run.end = now;
@@ -83,33 +83,33 @@ TEST(FramePacer, FixedFramesOfAStillScreenWakeSeldomAndNeverRunAhead) {
     const FixedRun moving = runFixed(600, [](int) { return false; });
     const FixedRun still = runFixed(600, [](int) { return true; });
     EXPECT_GE(moving.wakes, 590);
-    EXPECT_LE(still.wakes, 600 * kStep / FramePacer::IDLE_POLL_SECONDS + 2);
+    EXPECT_LE(still.wakes, 600 * STEP / FramePacer::IDLE_POLL_SECONDS + 2);
     for (const FixedRun* run : {&moving, &still}) {
         EXPECT_LT(run->worstLead, 1e-3);  // the game clock never runs ahead of the wall clock
-        EXPECT_NEAR(run->end, 600 * kStep, FramePacer::IDLE_POLL_SECONDS + kStep);
+        EXPECT_NEAR(run->end, 600 * STEP, FramePacer::IDLE_POLL_SECONDS + STEP);
     }
-    EXPECT_LE(still.worstLag, FramePacer::IDLE_POLL_SECONDS + kStep);
+    EXPECT_LE(still.worstLag, FramePacer::IDLE_POLL_SECONDS + STEP);
 }
 
 TEST(FramePacer, AStillFixedFrameRunsOnTimeWhenItsTimerIsDue) {
     // Due in 3 frames: the frame that fires the timer starts at its place in the timetable.
-    FramePacer pacer(kStep);
+    FramePacer pacer(STEP);
     pacer.fixedFrameStarted(at(0.0));
-    const FrameWake wake = pacer.beforeFixedFrame(at(0.001), true, 3 * kStep);
-    EXPECT_NEAR(since(at(0.0), wake.at), 3 * kStep, 1e-6);
+    const FrameWake wake = pacer.beforeFixedFrame(at(0.001), true, 3 * STEP);
+    EXPECT_NEAR(since(at(0.0), wake.at), 3 * STEP, 1e-6);
     EXPECT_TRUE(wake.onInput);
-    EXPECT_NEAR(since(at(0.0), wake.earliest), kStep, 1e-6);
+    EXPECT_NEAR(since(at(0.0), wake.earliest), STEP, 1e-6);
 }
 
 TEST(FramePacer, AfterTheCallerWasAwayFixedFramesStartAfreshInsteadOfRacing) {
     for (bool idle : {true, false}) {
-        FramePacer pacer(kStep);
+        FramePacer pacer(STEP);
         pacer.fixedFrameStarted(at(0.0));
         // A script waited five seconds for its next command: no burst of 300 frames.
-        const FrameWake wake = pacer.beforeFixedFrame(at(5.0), idle, kNever);
+        const FrameWake wake = pacer.beforeFixedFrame(at(5.0), idle, NEVER);
         EXPECT_NEAR(since(at(5.0), wake.at), 0.0, 1e-9) << idle;
         pacer.fixedFrameStarted(at(5.0));
         const FrameWake next = pacer.beforeFixedFrame(at(5.001), false, 0.0);
-        EXPECT_NEAR(since(at(5.0), next.at), kStep, 1e-6) << idle;
+        EXPECT_NEAR(since(at(5.0), next.at), STEP, 1e-6) << idle;
     }
 }

@@ -13,19 +13,19 @@ TEST(ScriptCommand, ParsesEveryVerb) {
         const char* path;
     };
     const Case cases[] = {
-        {"wait 1.5", ScriptVerb::Wait, 0, 0, 0, 0, 1.5f, ""},
-        {"  tap 540 960   # centre", ScriptVerb::Tap, 540, 960, 0, 0, 0, ""},
-        {"press 1 2", ScriptVerb::Press, 1, 2, 0, 0, 0, ""},
-        {"move -3.5 4", ScriptVerb::Move, -3.5f, 4, 0, 0, 0, ""},
-        {"release 5 6", ScriptVerb::Release, 5, 6, 0, 0, 0, ""},
-        {"drag 1 2 3 4 0.5", ScriptVerb::Drag, 1, 2, 3, 4, 0.5f, ""},
-        {"key back", ScriptVerb::KeyBack, 0, 0, 0, 0, 0, ""},
-        {"shot out/a.png", ScriptVerb::Shot, 0, 0, 0, 0, 0, "out/a.png"},
-        {"dump -", ScriptVerb::Dump, 0, 0, 0, 0, 0, "-"},
-        {"background", ScriptVerb::Background, 0, 0, 0, 0, 0, ""},
-        {"foreground", ScriptVerb::Foreground, 0, 0, 0, 0, 0, ""},
-        {"resize 1920 1080", ScriptVerb::Resize, 1920, 1080, 0, 0, 0, ""},
-        {"quit", ScriptVerb::Quit, 0, 0, 0, 0, 0, ""},
+        {"wait 1.5", ScriptVerb::WAIT, 0, 0, 0, 0, 1.5f, ""},
+        {"  tap 540 960   # centre", ScriptVerb::TAP, 540, 960, 0, 0, 0, ""},
+        {"press 1 2", ScriptVerb::PRESS, 1, 2, 0, 0, 0, ""},
+        {"move -3.5 4", ScriptVerb::MOVE, -3.5f, 4, 0, 0, 0, ""},
+        {"release 5 6", ScriptVerb::RELEASE, 5, 6, 0, 0, 0, ""},
+        {"drag 1 2 3 4 0.5", ScriptVerb::DRAG, 1, 2, 3, 4, 0.5f, ""},
+        {"key back", ScriptVerb::KEY_BACK, 0, 0, 0, 0, 0, ""},
+        {"shot out/a.png", ScriptVerb::SHOT, 0, 0, 0, 0, 0, "out/a.png"},
+        {"dump -", ScriptVerb::DUMP, 0, 0, 0, 0, 0, "-"},
+        {"background", ScriptVerb::BACKGROUND, 0, 0, 0, 0, 0, ""},
+        {"foreground", ScriptVerb::FOREGROUND, 0, 0, 0, 0, 0, ""},
+        {"resize 1920 1080", ScriptVerb::RESIZE, 1920, 1080, 0, 0, 0, ""},
+        {"quit", ScriptVerb::QUIT, 0, 0, 0, 0, 0, ""},
     };
     for (const Case& c : cases) {
         const ScriptParseResult r = parseScriptLine(c.line);
@@ -68,18 +68,18 @@ TEST(ScriptCommand, ErrorsQuoteOnlyTheStartOfAHugeWord) {
 }
 
 TEST(ScriptCommand, ReadsLinesUpToTheLimitAndSkipsTheRestOfLongerOnes) {
-    const std::string atLimit(kMaxScriptLineLength, 'a');
-    const std::string beyond(kMaxScriptLineLength * 3, 'b');
+    const std::string atLimit(MAX_SCRIPT_LINE_LENGTH, 'a');
+    const std::string beyond(MAX_SCRIPT_LINE_LENGTH * 3, 'b');
     std::istringstream in(atLimit + "\n" + beyond + "\nwait 1\nlast");
     std::string line;
-    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::Line);
+    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::LINE);
     EXPECT_EQ(line, atLimit);
-    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::TooLong);
-    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::Line);
+    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::TOO_LONG);
+    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::LINE);
     EXPECT_EQ(line, "wait 1");
-    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::Line);
+    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::LINE);
     EXPECT_EQ(line, "last");
-    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::End);
+    EXPECT_EQ(readScriptLine(in, line), ScriptLineRead::END);
 }
 
 TEST(CommandLine, ReadsOptionsAndRefusesBadOnes) {

@@ -57,11 +57,11 @@ std::multimap<std::string, FrameRect> builtFrames() {
 }
 
 bool plistMetadata(const std::string& plistPath, std::string& texture, int& w, int& h) {
-    static const std::regex kMeta(
+    static const std::regex META(
         R"(<key>textureFileName</key><string>([^<]+)</string><key>size</key><string>\{(\d+),(\d+)\}</string>)");
     const std::string text = readFile(plistPath);
     std::smatch m;
-    if (!std::regex_search(text, m, kMeta)) {
+    if (!std::regex_search(text, m, META)) {
         return false;
     }
     texture = m[1];
@@ -184,7 +184,7 @@ std::vector<uint32_t> decodeUtf8(const std::string& s) {
 }
 
 std::set<std::string> assetLiteralsUnder(const std::string& root) {
-    static const std::regex kLiteral(
+    static const std::regex LITERAL(
         R"re("([A-Za-z0-9_./-]*[A-Za-z0-9_-]\.(png|plist|ttf|fnt|mp3|json))"|"(tangramReg2?)")re");
     std::set<std::string> names;
     if (!fs::is_directory(root)) {
@@ -196,7 +196,7 @@ std::set<std::string> assetLiteralsUnder(const std::string& root) {
             continue;
         }
         const std::string text = readFile(entry.path().string());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kLiteral);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), LITERAL);
              it != std::sregex_iterator(); ++it) {
             names.insert((*it)[1].matched ? (*it)[1].str() : (*it)[3].str());
         }

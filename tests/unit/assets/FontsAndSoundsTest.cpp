@@ -57,21 +57,21 @@ TEST(Fonts, CzechAndPolishLettersAreInEveryFont) {
 TEST(BitmapFonts, HoldTheCharactersTheGameDrawsOnTheirPage) {
     const std::map<std::string, std::string> fonts = {{"till64", "0123456789.% "},
                                                       {"quicks_bold_80_num", "0123456789"}};
-    static const std::regex kChar(R"(char id=(\d+) x=(\d+) y=(\d+) width=(\d+) height=(\d+))");
-    static const std::regex kCommon(
+    static const std::regex CHAR(R"(char id=(\d+) x=(\d+) y=(\d+) width=(\d+) height=(\d+))");
+    static const std::regex COMMON(
         R"(common lineHeight=(\d+) base=(\d+) scaleW=(\d+) scaleH=(\d+) pages=1)");
     for (const auto& [name, chars] : fonts) {
         SCOPED_TRACE(name);
         const std::string text = readFile(assetDir() + "/" + name + ".fnt");
         std::smatch common;
-        ASSERT_TRUE(std::regex_search(text, common, kCommon));
+        ASSERT_TRUE(std::regex_search(text, common, COMMON));
         EXPECT_NE(text.find("page id=0 file=\"" + name + ".png\""), std::string::npos);
         Rgba page;
         ASSERT_TRUE(readPng(assetDir() + "/" + name + ".png", page));
         EXPECT_EQ(page.width, std::stoi(common[3]));
         EXPECT_EQ(page.height, std::stoi(common[4]));
         std::set<uint32_t> ids;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kChar);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), CHAR);
              it != std::sregex_iterator(); ++it) {
             const std::smatch& m = *it;
             ids.insert(static_cast<uint32_t>(std::stoi(m[1])));
@@ -111,13 +111,13 @@ TEST(Sounds, EffectsAreShortNormalizedAndStartAndEndSilently) {
         {"buttonPress", 1},  {"levelStart", 1}, {"levelSuccess", 1}, {"levelUp", 2},
         {"buttonBack", 1},   {"placePipe", 1},  {"1010gameOver", 1}, {"1010placeStone", 1},
         {"1010stonePop", 1}, {"1010Text1", 2},  {"1010Text2", 2}};
-    constexpr double kRate = 44100;
+    constexpr double RATE = 44100;
     for (const auto& [name, limit] : maxSeconds) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(fs::is_regular_file(assetDir() + "/" + name + ".mp3"));
         const auto s = readWav16(std::string(TC_BINARY_DIR) + "/asset-work/wav/" + name + ".wav");
         ASSERT_GT(s.size(), 1000u);
-        EXPECT_LT(s.size() / kRate, limit);
+        EXPECT_LT(s.size() / RATE, limit);
         double peak = 0;
         for (double v : s) {
             peak = std::max(peak, std::fabs(v));

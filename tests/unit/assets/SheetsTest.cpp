@@ -14,28 +14,28 @@ using namespace assets_test;
 
 namespace {
 
-constexpr int kMaxSide = 2048;
-constexpr int kMinGap = 2;
+constexpr int MAX_SIDE = 2048;
+constexpr int MIN_GAP = 2;
 
-const std::vector<std::string> kSheets = {"col_title-0001-default", "interface-0001-default",
-                                          "mtangram-0001-default", "sheet_priv"};
+const std::vector<std::string> SHEETS = {"col_title-0001-default", "interface-0001-default",
+                                         "mtangram-0001-default", "sheet_priv"};
 
 bool overlapsWithGap(const FrameRect& a, const FrameRect& b) {
-    return a.x < b.x + b.w + kMinGap && b.x < a.x + a.w + kMinGap && a.y < b.y + b.h + kMinGap &&
-           b.y < a.y + a.h + kMinGap;
+    return a.x < b.x + b.w + MIN_GAP && b.x < a.x + a.w + MIN_GAP && a.y < b.y + b.h + MIN_GAP &&
+           b.y < a.y + a.h + MIN_GAP;
 }
 
 FrameRect frameOf(const std::string& name) {
-    static const auto frames = builtFrames();
-    const auto it = frames.find(name);
-    return it == frames.end() ? FrameRect{} : it->second;
+    static const auto FRAMES = builtFrames();
+    const auto it = FRAMES.find(name);
+    return it == FRAMES.end() ? FrameRect{} : it->second;
 }
 
 }  // namespace
 
 TEST(Sheets, IndexMatchesItsTextureAndFramesKeepTheirPadding) {
     const auto frames = builtFrames();
-    for (const std::string& sheet : kSheets) {
+    for (const std::string& sheet : SHEETS) {
         SCOPED_TRACE(sheet);
         std::string texture;
         int w = 0, h = 0;
@@ -45,8 +45,8 @@ TEST(Sheets, IndexMatchesItsTextureAndFramesKeepTheirPadding) {
         ASSERT_TRUE(readPng(assetDir() + "/" + texture, png));
         EXPECT_EQ(png.width, w);
         EXPECT_EQ(png.height, h);
-        EXPECT_LE(w, kMaxSide);
-        EXPECT_LE(h, kMaxSide);
+        EXPECT_LE(w, MAX_SIDE);
+        EXPECT_LE(h, MAX_SIDE);
         std::vector<FrameRect> own;
         for (const auto& [name, f] : frames) {
             if (f.sheet == sheet + ".plist") {
@@ -55,10 +55,10 @@ TEST(Sheets, IndexMatchesItsTextureAndFramesKeepTheirPadding) {
         }
         ASSERT_FALSE(own.empty());
         for (size_t i = 0; i < own.size(); ++i) {
-            EXPECT_GE(own[i].x, kMinGap);
-            EXPECT_GE(own[i].y, kMinGap);
-            EXPECT_LE(own[i].x + own[i].w + kMinGap, w);
-            EXPECT_LE(own[i].y + own[i].h + kMinGap, h);
+            EXPECT_GE(own[i].x, MIN_GAP);
+            EXPECT_GE(own[i].y, MIN_GAP);
+            EXPECT_LE(own[i].x + own[i].w + MIN_GAP, w);
+            EXPECT_LE(own[i].y + own[i].h + MIN_GAP, h);
             for (size_t j = i + 1; j < own.size(); ++j) {
                 EXPECT_FALSE(overlapsWithGap(own[i], own[j]));
             }
@@ -198,28 +198,28 @@ TEST(Images, WholeFileImagesAndRepeatingWrap) {
 // as large as it can be: no side can move out by a pixel and stay opaque. Outside the visible
 // part and inside the clear part nothing shows.
 TEST(Sheets, OpaquePartsAreOpaqueAndCannotGrow) {
-    static const std::regex kEntry(
+    static const std::regex ENTRY(
         R"(<key>([^<]+)</key><dict>\s*<key>frame</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>[^]*?</dict>)");
-    static const std::regex kOpaque(
+    static const std::regex OPAQUE(
         R"(<key>opaqueRect</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
-    static const std::regex kVisible(
+    static const std::regex VISIBLE(
         R"(<key>visibleRect</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
-    static const std::regex kClears(R"(<key>clearRects</key><string>([^<]*)</string>)");
-    static const std::regex kRect(R"(\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\})");
-    for (const std::string& sheet : kSheets) {
+    static const std::regex CLEARS(R"(<key>clearRects</key><string>([^<]*)</string>)");
+    static const std::regex RECT(R"(\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\})");
+    for (const std::string& sheet : SHEETS) {
         SCOPED_TRACE(sheet);
         Rgba png;
         ASSERT_TRUE(readPng(assetDir() + "/" + sheet + ".png", png));
         const std::string text = readFile(assetDir() + "/" + sheet + ".plist");
         int frames = 0, withOpaque = 0;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kEntry);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), ENTRY);
              it != std::sregex_iterator(); ++it) {
             ++frames;
             const std::string entry = (*it)[0];
             const int fx0 = std::stoi((*it)[2]), fy0 = std::stoi((*it)[3]);
             const int fw0 = std::stoi((*it)[4]), fh0 = std::stoi((*it)[5]);
             std::smatch part;
-            if (std::regex_search(entry, part, kVisible)) {  // nothing shows outside it
+            if (std::regex_search(entry, part, VISIBLE)) {  // nothing shows outside it
                 const int x = std::stoi(part[1]), y = std::stoi(part[2]);
                 const int w = std::stoi(part[3]), h = std::stoi(part[4]);
                 for (int py = 0; py < fh0; ++py) {
@@ -230,9 +230,9 @@ TEST(Sheets, OpaquePartsAreOpaqueAndCannotGrow) {
                 }
             }
             std::smatch clears;
-            if (std::regex_search(entry, clears, kClears)) {  // nothing shows inside them
+            if (std::regex_search(entry, clears, CLEARS)) {  // nothing shows inside them
                 const std::string list = clears[1];
-                for (auto r = std::sregex_iterator(list.begin(), list.end(), kRect);
+                for (auto r = std::sregex_iterator(list.begin(), list.end(), RECT);
                      r != std::sregex_iterator(); ++r) {
                     const int x = std::stoi((*r)[1]), y = std::stoi((*r)[2]);
                     for (int py = y; py < y + std::stoi((*r)[4]); ++py) {
@@ -243,7 +243,7 @@ TEST(Sheets, OpaquePartsAreOpaqueAndCannotGrow) {
                 }
             }
             std::smatch o;
-            if (!std::regex_search(entry, o, kOpaque)) continue;
+            if (!std::regex_search(entry, o, OPAQUE)) continue;
             ++withOpaque;
             const int fx = std::stoi((*it)[2]), fy = std::stoi((*it)[3]);
             const int fw = std::stoi((*it)[4]), fh = std::stoi((*it)[5]);

@@ -27,17 +27,17 @@ namespace {
 const char* const kEffects[] = {"buttonPress",  "levelStart", "levelSuccess", "levelUp",
                                 "buttonBack",   "placePipe",  "1010gameOver", "1010placeStone",
                                 "1010stonePop", "1010Text1",  "1010Text2"};
-constexpr int kAudible = 328;               // 1 % of full scale
-constexpr double kLatestStartMs = 2.0;      // first audible sample after loading
-constexpr size_t kShippedFrameBytes = 417;  // 128 kbit/s at 44.1 kHz, no padding bit
-constexpr size_t kTagFlagsAt = 4;
-constexpr size_t kTagFramesAt = 8;
-constexpr uint8_t kTagHasFrames = 0x1;
+constexpr int AUDIBLE = 328;                 // 1 % of full scale
+constexpr double LATEST_START_MS = 2.0;      // first audible sample after loading
+constexpr size_t SHIPPED_FRAME_BYTES = 417;  // 128 kbit/s at 44.1 kHz, no padding bit
+constexpr size_t TAG_FLAGS_AT = 4;
+constexpr size_t TAG_FRAMES_AT = 8;
+constexpr uint8_t TAG_HAS_FRAMES = 0x1;
 
 size_t infoTagAt(const std::string& mp3) { return mp3.find("Info"); }
 
 /// The stream without its info frame, as a decoder sees it that skips that frame unread.
-std::string withoutInfoFrame(const std::string& mp3) { return mp3.substr(kShippedFrameBytes); }
+std::string withoutInfoFrame(const std::string& mp3) { return mp3.substr(SHIPPED_FRAME_BYTES); }
 
 /// The info frame no longer recognisable: decoders play it as a frame of silence.
 std::string withInfoFrameUnrecognised(const std::string& mp3) {
@@ -51,9 +51,9 @@ std::string withInfoFrameUnrecognised(const std::string& mp3) {
 std::string withoutFrameCount(const std::string& mp3) {
     const size_t tag = infoTagAt(mp3);
     std::string out = mp3;
-    out[tag + kTagFlagsAt + 3] = static_cast<char>(out[tag + kTagFlagsAt + 3] & ~kTagHasFrames);
-    out.erase(tag + kTagFramesAt, 4);
-    out.insert(kShippedFrameBytes - 4, std::string(4, '\0'));
+    out[tag + TAG_FLAGS_AT + 3] = static_cast<char>(out[tag + TAG_FLAGS_AT + 3] & ~TAG_HAS_FRAMES);
+    out.erase(tag + TAG_FRAMES_AT, 4);
+    out.insert(SHIPPED_FRAME_BYTES - 4, std::string(4, '\0'));
     return out;
 }
 
@@ -66,7 +66,7 @@ struct Pcm {
 
 double firstAudibleMs(const int16_t* samples, size_t frames, int channels, int rate) {
     for (size_t i = 0; i < frames * static_cast<size_t>(channels); ++i) {
-        if (std::abs(samples[i]) >= kAudible) {
+        if (std::abs(samples[i]) >= AUDIBLE) {
             return 1000.0 * static_cast<double>(i / static_cast<size_t>(channels)) / rate;
         }
     }
@@ -142,10 +142,10 @@ TEST_F(ShippedEffects, StartWithTheirFirstAudibleSampleWhateverTheDecoderKeeps) 
             const double after = firstAudibleMs(pcm.samples.data() + kept.first * pcm.channels,
                                                 kept.count, pcm.channels, pcm.rate);
             std::printf(" | %22s %6.2f %5.2f", "", before, after);
-            EXPECT_LE(after, kLatestStartMs);
+            EXPECT_LE(after, LATEST_START_MS);
             // The effect keeps all of itself and loses the encoder's padding.
             EXPECT_NEAR(static_cast<double>(kept.count), static_cast<double>(wavFrames(effect)),
-                        kLatestStartMs * pcm.rate / 1000);
+                        LATEST_START_MS * pcm.rate / 1000);
         }
         std::printf("\n");
     }
@@ -197,7 +197,7 @@ TEST(ShippedEffectOutput, StartsWithinOneOutputBufferOfItsQueueing) {
     const double queuedMs = 1000.0 * static_cast<double>(queued.framesMixed) / queued.sampleRate;
     const double bufferMs = 1000.0 * queued.bufferFrames / queued.sampleRate;
     EXPECT_GE(startMs, queuedMs);
-    EXPECT_LE(startMs, queuedMs + bufferMs + kLatestStartMs);
+    EXPECT_LE(startMs, queuedMs + bufferMs + LATEST_START_MS);
     fs::remove_all(dir);
 }
 

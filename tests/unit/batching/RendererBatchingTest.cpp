@@ -21,13 +21,13 @@
 using namespace engine;
 
 namespace {
-constexpr int kGrid = 64;  // world units == grid cells
+constexpr int GRID = 64;  // world units == grid cells
 
-// Paints triangles onto a kGrid x kGrid grid; a cell takes the draw id (red + 256 * green) of
+// Paints triangles onto a GRID x GRID grid; a cell takes the draw id (red + 256 * green) of
 // the last triangle covering its centre. Records the state of each call.
 class GridBackend : public RenderBackend {
 public:
-    std::vector<int> cells = std::vector<int>(kGrid * kGrid, 0);
+    std::vector<int> cells = std::vector<int>(GRID * GRID, 0);
     std::vector<DrawState> calls;
     std::vector<std::string> log;
 
@@ -74,13 +74,13 @@ private:
     }
     void paint(const Vertex& a, const Vertex& b, const Vertex& c) {
         const int id = a.color.r + 256 * a.color.g;
-        for (int y = 0; y < kGrid; ++y) {
-            for (int x = 0; x < kGrid; ++x) {
+        for (int y = 0; y < GRID; ++y) {
+            for (int x = 0; x < GRID; ++x) {
                 const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
                 const float e0 = edge(a, b, px, py), e1 = edge(b, c, px, py),
                             e2 = edge(c, a, px, py);
                 if ((e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0)) {
-                    cells[static_cast<std::size_t>(y * kGrid + x)] = id;
+                    cells[static_cast<std::size_t>(y * GRID + x)] = id;
                 }
             }
         }
@@ -95,7 +95,7 @@ struct Rig {
         grid = backend.get();
         renderer = Renderer::createWithBackend(std::move(backend));
         renderer->setBatchLookBack(lookBack);
-        renderer->beginFrame(kGrid, kGrid, Rect(0, 0, kGrid, kGrid), Color4F(0, 0, 0, 1));
+        renderer->beginFrame(GRID, GRID, Rect(0, 0, GRID, GRID), Color4F(0, 0, 0, 1));
     }
     void end() { renderer->endFrame(); }
 };
@@ -227,7 +227,7 @@ TEST(RendererBatching, RandomScenesLookTheSameAsPlainOrder) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
-        std::uniform_int_distribution<int> pos(0, kGrid - 4), size(1, 16), tex(0, 4);
+        std::uniform_int_distribution<int> pos(0, GRID - 4), size(1, 16), tex(0, 4);
         std::vector<Box> boxes;
         for (int i = 0; i < 200; ++i) {
             const char names[] = {'a', 'b', 'c', '+', 'x'};
@@ -249,8 +249,8 @@ TEST(RendererBatching, KeepsDrawingOrderInsideABatch) {
     drawBox(*rig.renderer, t, {'a', 10, 10, 20, 20}, 3);  // joins, over the first
     rig.end();
     EXPECT_EQ(rig.renderer->getLastFrameDrawCalls(), 2);
-    EXPECT_EQ(rig.grid->cells[15 * kGrid + 15], 3);
-    EXPECT_EQ(rig.grid->cells[5 * kGrid + 5], 1);
+    EXPECT_EQ(rig.grid->cells[15 * GRID + 15], 3);
+    EXPECT_EQ(rig.grid->cells[5 * GRID + 5], 1);
 }
 
 TEST(RendererBatching, NonFiniteGeometryIsNeverMoved) {
@@ -291,7 +291,7 @@ TEST(RendererBatching, ClipsTargetsAndFlushesAreBarriers) {
         SCOPED_TRACE("target");
         Rig rig;
         drawBox(*rig.renderer, t, {'a', 0, 0, 8, 8}, 1);
-        rig.renderer->pushTarget(7, kGrid, kGrid, Rect(0, 0, kGrid, kGrid));
+        rig.renderer->pushTarget(7, GRID, GRID, Rect(0, 0, GRID, GRID));
         drawBox(*rig.renderer, t, {'b', 20, 20, 8, 8}, 2);
         rig.renderer->popTarget();
         drawBox(*rig.renderer, t, {'a', 40, 40, 8, 8}, 3);
@@ -455,11 +455,11 @@ TEST(RendererClipping, AnOpaqueLayerOverTheWholeTargetIsAClear) {
         int calls;
     };
     const Case cases[] = {
-        {"exactly the target", 0, 0, kGrid, kGrid, 255, true, 0},
-        {"beyond every edge", -5, -5, kGrid + 10, kGrid + 10, 255, true, 0},
+        {"exactly the target", 0, 0, GRID, GRID, 255, true, 0},
+        {"beyond every edge", -5, -5, GRID + 10, GRID + 10, 255, true, 0},
         // Drawn, but it still hides the box below, which is left out.
-        {"short of a pixel centre", 0.6f, 0, kGrid, kGrid, 255, false, 1},
-        {"translucent", 0, 0, kGrid, kGrid, 254, false, 2},
+        {"short of a pixel centre", 0.6f, 0, GRID, GRID, 255, false, 1},
+        {"translucent", 0, 0, GRID, GRID, 254, false, 2},
     };
     Textures t;
     for (const Case& c : cases) {

@@ -15,11 +15,11 @@
 
 namespace {
 
-const char* const kLanguageFiles[] = {"cs.json", "de.json", "en.json", "es.json",
+const char* const LANGUAGE_FILES[] = {"cs.json", "de.json", "en.json", "es.json",
                                       "fr.json", "nl.json", "pl.json"};
 
 // Texts shown as they are (no numbers or letters filled in).
-const char* const kPlainKeys[] = {
+const char* const PLAIN_KEYS[] = {
     // pack catalogue
     "Square",
     "Beginner",
@@ -98,7 +98,7 @@ struct FormattedKey {
 };
 const std::vector<FormattedKey>& formattedKeys() {
     using F = FormatArg;
-    static const std::vector<FormattedKey> keys = {
+    static const std::vector<FormattedKey> KEYS = {
         {"# Pieces", "d", {F::ofNumber(18)}},
         {"#-# Pieces", "dd", {F::ofNumber(15), F::ofNumber(18)}},
         {"# Mania", "d", {F::ofNumber(9)}},
@@ -113,7 +113,7 @@ const std::vector<FormattedKey>& formattedKeys() {
         {"# to unlock", "d", {F::ofNumber(53)}},
         {"Reach # points to get the next crown", "d", {F::ofNumber(4000)}},
     };
-    return keys;
+    return KEYS;
 }
 
 std::string readLanguageFile(const std::string& name) {
@@ -152,7 +152,7 @@ TEST_P(LanguageFileTest, HoldsTheSameKeysAsTheEnglishFile) {
 }
 
 TEST_P(LanguageFileTest, PlainTextsArePresentAndHoldNoConversion) {
-    for (const char* key : kPlainKeys) {
+    for (const char* key : PLAIN_KEYS) {
         const auto* e = table.find(key);
         ASSERT_NE(e, nullptr) << "missing " << key;
         // Shown as it is: a '%' would reach the player verbatim.
@@ -192,7 +192,7 @@ TEST_P(LanguageFileTest, HasAPrivacyNoticeInItsLanguageNamingTheSettingsFile) {
     EXPECT_NE(page.str().find("settings.db"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedFiles, LanguageFileTest, ::testing::ValuesIn(kLanguageFiles),
+INSTANTIATE_TEST_SUITE_P(ShippedFiles, LanguageFileTest, ::testing::ValuesIn(LANGUAGE_FILES),
                          [](const auto& info) { return std::string(info.param).substr(0, 2); });
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string kInvalid = LanguageManager::kInvalidKey;
+const std::string INVALID = LanguageManager::kInvalidKey;
 
 class LanguageManagerTest : public ::testing::Test {
 protected:
@@ -43,10 +43,10 @@ TEST_F(LanguageManagerTest, PlainLookupAnswersTheFirstOccurrenceOrInvalidKey) {
     const LanguageManager lm = load("basic", "en");
     EXPECT_EQ(lm.getStringForKey("Yes"), "Yes");
     EXPECT_EQ(lm.getStringForKey("Twice"), "first");
-    EXPECT_EQ(lm.getStringForKey("yes"), kInvalid);  // case-sensitive
-    EXPECT_EQ(lm.getStringForKey("Ye"), kInvalid);   // whole key only
-    EXPECT_EQ(lm.getStringForKey("INVALID_KEY"), kInvalid);
-    EXPECT_EQ(lm.getStringForKey("Not text"), kInvalid);
+    EXPECT_EQ(lm.getStringForKey("yes"), INVALID);  // case-sensitive
+    EXPECT_EQ(lm.getStringForKey("Ye"), INVALID);   // whole key only
+    EXPECT_EQ(lm.getStringForKey("INVALID_KEY"), INVALID);
+    EXPECT_EQ(lm.getStringForKey("Not text"), INVALID);
     EXPECT_EQ(lm.getStringForKey("# Pieces"), "%d Pieces");  // plain lookups never format
 }
 
@@ -67,19 +67,19 @@ TEST_F(LanguageManagerTest, FormattedLookupsFillTheirArgumentsInOrder) {
     EXPECT_EQ(lm.getStringForKeys("Triangles C", 'B'), "Triangles B");
     EXPECT_EQ(lm.getStringForKeys("# Dregrees C", 45, 'A'), "45 Degrees A");
     EXPECT_EQ(lm.getStringForKeys("Percent", 50), "50% done");
-    EXPECT_EQ(lm.getStringForKeys("Not in file", 7), kInvalid);
+    EXPECT_EQ(lm.getStringForKeys("Not in file", 7), INVALID);
 }
 
 TEST_F(LanguageManagerTest, TextsThatDoNotFitTheirArgumentsAnswerInvalidKey) {
     const LanguageManager lm = load("basic", "en");
-    EXPECT_EQ(lm.getStringForKeys("Hostile", 1), kInvalid);
-    EXPECT_EQ(lm.getStringForKeys("Hostile", 'A'), kInvalid);
-    EXPECT_EQ(lm.getStringForKeys("Hostile", 1, 2), kInvalid);
-    EXPECT_EQ(lm.getStringForKeys("Wrong count", 3), kInvalid);
-    EXPECT_EQ(lm.getStringForKeys("# Pieces", 'A'), kInvalid);
-    EXPECT_EQ(lm.getStringForKeys("Triangles C", 66), kInvalid);
-    EXPECT_EQ(lm.getStringForKeys("Yes", 1), kInvalid);
-    EXPECT_EQ(lm.getStringForKeys("Not text", 1), kInvalid);
+    EXPECT_EQ(lm.getStringForKeys("Hostile", 1), INVALID);
+    EXPECT_EQ(lm.getStringForKeys("Hostile", 'A'), INVALID);
+    EXPECT_EQ(lm.getStringForKeys("Hostile", 1, 2), INVALID);
+    EXPECT_EQ(lm.getStringForKeys("Wrong count", 3), INVALID);
+    EXPECT_EQ(lm.getStringForKeys("# Pieces", 'A'), INVALID);
+    EXPECT_EQ(lm.getStringForKeys("Triangles C", 66), INVALID);
+    EXPECT_EQ(lm.getStringForKeys("Yes", 1), INVALID);
+    EXPECT_EQ(lm.getStringForKeys("Not text", 1), INVALID);
 }
 
 TEST_F(LanguageManagerTest, DeviceLanguageChoosesTheFile) {
@@ -91,7 +91,7 @@ TEST_F(LanguageManagerTest, DeviceLanguageChoosesTheFile) {
 TEST_F(LanguageManagerTest, TextAfterTheLastClosingBraceIsIgnored) {
     const LanguageManager second = load("tail", "en");  // an unclosed second fragment
     EXPECT_EQ(second.getStringForKey("Yes"), "Yes");
-    EXPECT_EQ(second.getStringForKey("No"), kInvalid);
+    EXPECT_EQ(second.getStringForKey("No"), INVALID);
     EXPECT_EQ(load("tail", "cs").getStringForKey("Yes"), "Ano");  // a stray character
 }
 
@@ -104,8 +104,8 @@ TEST_F(LanguageManagerTest, UnusableFilesLeaveNoKeys) {
     };
     for (const char* language : languages) {
         const LanguageManager lm = load("broken", language);
-        EXPECT_EQ(lm.getStringForKey("Yes"), kInvalid) << language;
-        EXPECT_EQ(lm.getStringForKeys("# Pieces", 3), kInvalid) << language;
+        EXPECT_EQ(lm.getStringForKey("Yes"), INVALID) << language;
+        EXPECT_EQ(lm.getStringForKeys("# Pieces", 3), INVALID) << language;
     }
 }
 
@@ -126,8 +126,8 @@ TEST_F(LanguageManagerTest, AFaultyTextIsReportedToTheDeveloperLogOnlyOnce) {
 
 TEST(LanguageManagerInstanceTest, AnUnloadedManagerAnswersInvalidKey) {
     const LanguageManager lm;
-    EXPECT_EQ(lm.getStringForKey("Yes"), kInvalid);
-    EXPECT_EQ(lm.getStringForKeys("# Pieces", 1), kInvalid);
+    EXPECT_EQ(lm.getStringForKey("Yes"), INVALID);
+    EXPECT_EQ(lm.getStringForKeys("# Pieces", 1), INVALID);
 }
 
 }  // namespace

@@ -17,18 +17,18 @@ TEST(MapgenStyleRules, EachStyleKeepsItsPromise) {
         bool ok;
     };
     const std::vector<Case> cases = {
-        {"half cells in a block world", diagonal, Style::Blocks, false},
-        {"blocks in a block world", blocks, Style::Blocks, true},
-        {"blocks on a square board", blocks, Style::SquareBoard, true},
-        {"a rectangle is no square", diagonal, Style::Square, false},
-        {"a rectangle", diagonal, Style::Rectangles, true},
-        {"four-sided pieces are no triangles", blocks, Style::Triangles, false},
-        {"four-sided pieces", blocks, Style::Quadrangles, true},
-        {"an L is not symmetric", lopsided, Style::Symmetry, false},
-        {"a square is symmetric", blocks, Style::Symmetry, true},
-        {"one outline is not two", blocks, Style::ShapesDouble, false},
-        {"45-degree cuts", diagonal, Style::Classic, true},
-        {"a square wall is not wide", blocks, Style::Walls, false},
+        {"half cells in a block world", diagonal, Style::BLOCKS, false},
+        {"blocks in a block world", blocks, Style::BLOCKS, true},
+        {"blocks on a square board", blocks, Style::SQUARE_BOARD, true},
+        {"a rectangle is no square", diagonal, Style::SQUARE, false},
+        {"a rectangle", diagonal, Style::RECTANGLES, true},
+        {"four-sided pieces are no triangles", blocks, Style::TRIANGLES, false},
+        {"four-sided pieces", blocks, Style::QUADRANGLES, true},
+        {"an L is not symmetric", lopsided, Style::SYMMETRY, false},
+        {"a square is symmetric", blocks, Style::SYMMETRY, true},
+        {"one outline is not two", blocks, Style::SHAPES_DOUBLE, false},
+        {"45-degree cuts", diagonal, Style::CLASSIC, true},
+        {"a square wall is not wide", blocks, Style::WALLS, false},
     };
     for (const Case& c : cases) EXPECT_EQ(styleFault(c.map, c.style).empty(), c.ok) << c.what;
 }

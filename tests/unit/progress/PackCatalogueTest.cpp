@@ -45,7 +45,7 @@ TEST_F(PackCatalogueTest, SixPacksOf105EntriesCoveringEveryWorldOnce) {
     // Worlds 0 and 1 belong to no entry; 2..69 and the whole second file do.
     EXPECT_EQ(worlds.size(), 105u);
     EXPECT_EQ(*worlds.begin(), 2);
-    EXPECT_EQ(*worlds.rbegin(), kFirstFileWorlds + kSecondFileWorlds - 1);
+    EXPECT_EQ(*worlds.rbegin(), FIRST_FILE_WORLDS + SECOND_FILE_WORLDS - 1);
 }
 
 TEST_F(PackCatalogueTest, EntriesNameTheirWorldsInTableOrder) {
@@ -55,7 +55,7 @@ TEST_F(PackCatalogueTest, EntriesNameTheirWorldsInTableOrder) {
     EXPECT_EQ(square->entries[1].worldIndex, 3);
     EXPECT_EQ(square->entries[14].worldIndex, 16);
     const ColPackNameID& firstSpecial = square->entries[15];
-    EXPECT_EQ(firstSpecial.worldIndex, kFirstFileWorlds + 7);
+    EXPECT_EQ(firstSpecial.worldIndex, FIRST_FILE_WORLDS + 7);
     EXPECT_EQ(firstSpecial.starsRequired, 2);
     EXPECT_EQ(square->entries.back().starsRequired, 53);
     EXPECT_EQ(db()->getPackage(3)->entries[0].worldIndex, 17);      // "Classic"
@@ -148,13 +148,13 @@ TEST_F(PackCatalogueTest, SolvingAWorldAddsOneStarToItsPack) {
 }
 
 TEST_F(PackCatalogueTest, MapTotalsSumOverAllEntries) {
-    int expected = 2 * kSecondFileWorlds;
-    for (int w = 2; w < kFirstFileWorlds; ++w) {
+    int expected = 2 * SECOND_FILE_WORLDS;
+    for (int w = 2; w < FIRST_FILE_WORLDS; ++w) {
         expected += mapsOfFirstFileWorld(w);
     }
     EXPECT_EQ(db()->getMaximumNumberPuzzleMaps(), expected);
     EXPECT_EQ(db()->getDoneNumberPuzzleMaps(), 0);
-    EXPECT_EQ(db()->getPackageCount(0), kFirstFileWorlds + kSecondFileWorlds);
+    EXPECT_EQ(db()->getPackageCount(0), FIRST_FILE_WORLDS + SECOND_FILE_WORLDS);
     EXPECT_EQ(db()->getPackageName(0, 5), "w5");
     EXPECT_EQ(db()->getPackageName(0, 500), "");
 }
@@ -176,7 +176,7 @@ TEST_F(PackCatalogueTest, TransferStartDataHandsTheSelectionToTheRegister) {
     db()->packEntryIndex = 10;  // first special entry of "Shapes": k = 22
     db()->mapIndex = 1;
     db()->transferStartData();
-    EXPECT_EQ(reg->getActiveWorldIndex(), kFirstFileWorlds + 22);
+    EXPECT_EQ(reg->getActiveWorldIndex(), FIRST_FILE_WORLDS + 22);
     EXPECT_EQ(reg->getActiveMapIndex(), 1);
     EXPECT_TRUE(reg->areAssetsPrepared());
     ASSERT_NE(reg->getActiveMap(), nullptr);

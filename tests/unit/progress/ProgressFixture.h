@@ -19,8 +19,8 @@
 
 class ProgressTest : public ::testing::Test {
 protected:
-    static constexpr int kFirstFileWorlds = 70;
-    static constexpr int kSecondFileWorlds = 37;
+    static constexpr int FIRST_FILE_WORLDS = 70;
+    static constexpr int SECOND_FILE_WORLDS = 37;
 
     static int mapsOfFirstFileWorld(int world) { return world % 3 + 1; }
 
@@ -42,8 +42,8 @@ protected:
 
     void SetUp() override {
         std::filesystem::create_directories(scratchDir());
-        writeRegister("tangramReg", "w", kFirstFileWorlds, &mapsOfFirstFileWorld);
-        writeRegister("tangramReg2", "s", kSecondFileWorlds, [](int) { return 2; });
+        writeRegister("tangramReg", "w", FIRST_FILE_WORLDS, &mapsOfFirstFileWorld);
+        writeRegister("tangramReg2", "s", SECOND_FILE_WORLDS, [](int) { return 2; });
         // The language manager loads once per process, so every test offers it the same file.
         engine::setDeviceLanguageOverride("en");
         engine::FileUtils::getInstance()->setSearchPaths(

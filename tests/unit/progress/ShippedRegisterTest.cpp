@@ -30,8 +30,8 @@ protected:
 
 TEST_F(ShippedRegisterTest, EveryEntryHasAWorldWithMaps) {
     TangramDB* reg = TangramDB::getInstance();
-    EXPECT_GE(reg->getRegisterSplit(), kFirstFileWorlds);
-    EXPECT_GE(reg->getWorldCount() - reg->getRegisterSplit(), kSecondFileWorlds);
+    EXPECT_GE(reg->getRegisterSplit(), FIRST_FILE_WORLDS);
+    EXPECT_GE(reg->getWorldCount() - reg->getRegisterSplit(), SECOND_FILE_WORLDS);
     for (const auto& pack : db()->getPackages()) {
         for (const ColPackNameID& entry : pack->entries) {
             EXPECT_GT(db()->getPackageLevelCount(entry), 0)

@@ -17,10 +17,10 @@
 using namespace engine;
 
 namespace {
-constexpr int kLimit = 1 << 16;  // the largest metric the reader keeps
-constexpr int kPageSide = 16;
+constexpr int LIMIT = 1 << 16;  // the largest metric the reader keeps
+constexpr int PAGE_SIDE = 16;
 
-const char* const kOverflowingFont =
+const char* const OVERFLOWING_FONT =
     "info size=-2147483648\n"
     "common lineHeight=99999999999 base=73\n"
     "page id=0 file=\"page.png\"\n"
@@ -36,12 +36,12 @@ protected:
         dir_ = ::testing::TempDir() + "damaged_font_" + std::to_string(getpid());
         ASSERT_EQ(::mkdir(dir_.c_str(), 0700) == 0 || errno == EEXIST, true);
         Image page;
-        page.width = page.height = kPageSide;
-        page.rgba.assign(static_cast<std::size_t>(kPageSide) * kPageSide * 4, 255);
+        page.width = page.height = PAGE_SIDE;
+        page.rgba.assign(static_cast<std::size_t>(PAGE_SIDE) * PAGE_SIDE * 4, 255);
         ASSERT_TRUE(ImageDecoder::writePng(page, dir_ + "/page.png"));
         std::FILE* f = std::fopen((dir_ + "/overflow.fnt").c_str(), "wb");
         ASSERT_NE(f, nullptr);
-        std::fputs(kOverflowingFont, f);
+        std::fputs(OVERFLOWING_FONT, f);
         std::fclose(f);
         saved_ = FileUtils::getInstance()->getSearchPaths();
         FileUtils::getInstance()->setSearchPaths({dir_});
@@ -60,15 +60,15 @@ protected:
 TEST_F(DamagedBitmapFont, NumbersPastAnyPageAreClampedWhenRead) {
     BitmapFontData data;
     std::string error;
-    ASSERT_TRUE(BitmapFontData::parse(kOverflowingFont, data, error)) << error;
-    EXPECT_EQ(data.size, kLimit);
-    EXPECT_EQ(data.lineHeight, kLimit);
+    ASSERT_TRUE(BitmapFontData::parse(OVERFLOWING_FONT, data, error)) << error;
+    EXPECT_EQ(data.size, LIMIT);
+    EXPECT_EQ(data.lineHeight, LIMIT);
     const BitmapGlyph& zero = data.glyphs.at(U'0');
-    EXPECT_EQ(zero.x, kLimit);
-    EXPECT_EQ(zero.y, kLimit);
-    EXPECT_EQ(zero.xOffset, -kLimit);
-    EXPECT_EQ(zero.xAdvance, kLimit);
-    EXPECT_EQ(data.kerning(U'0', U'1'), kLimit);
+    EXPECT_EQ(zero.x, LIMIT);
+    EXPECT_EQ(zero.y, LIMIT);
+    EXPECT_EQ(zero.xOffset, -LIMIT);
+    EXPECT_EQ(zero.xAdvance, LIMIT);
+    EXPECT_EQ(data.kerning(U'0', U'1'), LIMIT);
     EXPECT_EQ(data.glyphs.count(U'1'), 1u);  // ordinary glyphs are kept as they are
     EXPECT_EQ(data.glyphs.at(U'1').xAdvance, 36);
     // An id past the last code point is kept at the last one, where no text reaches it.
@@ -78,7 +78,7 @@ TEST_F(DamagedBitmapFont, NumbersPastAnyPageAreClampedWhenRead) {
 TEST_F(DamagedBitmapFont, TextInTheFontIsMeasuredAndLaidOut) {
     const auto font = BitmapFont::get("overflow.fnt");
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->measure("01"), static_cast<float>(kLimit + kLimit + 36));
+    EXPECT_EQ(font->measure("01"), static_cast<float>(LIMIT + LIMIT + 36));
     Label* label = Label::createWithBMFont("overflow.fnt", "0101\n10", TextHAlignment::CENTER, 0);
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(std::isfinite(label->getContentSize().width));

@@ -12,12 +12,12 @@
 using namespace engine;
 
 namespace {
-constexpr float kDefaultSize = 40;
-constexpr const char* kFace = "fonts/Quicksand_Bold.ttf";
+constexpr float DEFAULT_SIZE = 40;
+constexpr const char* FACE = "fonts/Quicksand_Bold.ttf";
 
 float sizeOfFirstRun(const std::string& sizeAttribute) {
     RichTextStyle defaults;
-    defaults.size = kDefaultSize;
+    defaults.size = DEFAULT_SIZE;
     const auto runs =
         parseRichTextMarkup("<font size=\"" + sizeAttribute + "\">Well done</font>", defaults);
     return runs.empty() ? -1 : runs.front().style.size;
@@ -31,13 +31,13 @@ TEST(DamagedMarkup, FontSizesNoScreenCanShowKeepTheEnclosingSize) {
     } cases[] = {
         {"50", 50},
         {"512", 512},
-        {"513", kDefaultSize},
-        {"5000", kDefaultSize},
-        {"1e30", kDefaultSize},
-        {"inf", kDefaultSize},
-        {"nan", kDefaultSize},
-        {"-20", kDefaultSize},
-        {"0", kDefaultSize},
+        {"513", DEFAULT_SIZE},
+        {"5000", DEFAULT_SIZE},
+        {"1e30", DEFAULT_SIZE},
+        {"inf", DEFAULT_SIZE},
+        {"nan", DEFAULT_SIZE},
+        {"-20", DEFAULT_SIZE},
+        {"0", DEFAULT_SIZE},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sizeOfFirstRun(c.attribute), c.size) << c.attribute;
@@ -46,12 +46,12 @@ TEST(DamagedMarkup, FontSizesNoScreenCanShowKeepTheEnclosingSize) {
 
 TEST(DamagedMarkup, AHugeSizeIsDrawnAtTheDefaultSize) {
     FileUtils::getInstance()->addSearchPath(std::string(TC_SOURCE_DIR) + "/assets");
-    RichText* text = RichText::create("<font size=\"50000\">Hello world, a long line</font>", kFace,
-                                      kDefaultSize);
+    RichText* text = RichText::create("<font size=\"50000\">Hello world, a long line</font>", FACE,
+                                      DEFAULT_SIZE);
     ASSERT_NE(text, nullptr);
     ASSERT_FALSE(text->getPieces().empty());
     for (Label* piece : text->getPieces()) {
-        EXPECT_LT(piece->getContentSize().height, 4 * kDefaultSize);
+        EXPECT_LT(piece->getContentSize().height, 4 * DEFAULT_SIZE);
         EXPECT_NE(piece->getTexture(), nullptr);
     }
 }
@@ -60,7 +60,7 @@ TEST(DamagedMarkup, ALineFarWiderThanItsTextureIsDrawnInPart) {
     FileUtils::getInstance()->addSearchPath(std::string(TC_SOURCE_DIR) + "/assets");
     // At the largest size markup allows, this line is some 1,500,000 pixels wide.
     RichText* text = RichText::create("<font size=\"512\">" + std::string(6000, 'W') + "</font>",
-                                      kFace, kDefaultSize);
+                                      FACE, DEFAULT_SIZE);
     ASSERT_NE(text, nullptr);
     ASSERT_EQ(text->getPieces().size(), 1u);
     Label* line = text->getPieces().front();

@@ -119,7 +119,7 @@ TEST(QuadCut, OnlyUprightOneColourQuadsAndThePaintedBoxFollowsTheTexture) {
 }
 
 namespace {
-constexpr int kSide = 200;
+constexpr int SIDE = 200;
 
 void colourQuad(Renderer& r, float x0, float y0, float x1, float y1, uint8_t alpha = 255,
                 const BlendFunc& blend = BlendFunc::ALPHA_PREMULTIPLIED) {
@@ -131,7 +131,7 @@ void colourQuad(Renderer& r, float x0, float y0, float x1, float y1, uint8_t alp
 
 void triangleMask(Renderer& r) {
     Vertex t[3];
-    t[0].x = 0, t[0].y = 0, t[1].x = kSide, t[1].y = 0, t[2].x = 0, t[2].y = kSide;
+    t[0].x = 0, t[0].y = 0, t[1].x = SIDE, t[1].y = 0, t[2].x = 0, t[2].y = SIDE;
     for (Vertex& v : t) v.color = Color4B(255, 255, 255, 255);
     r.drawTriangles(nullptr, t, 3, BlendFunc::ALPHA_PREMULTIPLIED);
 }
@@ -139,7 +139,7 @@ void triangleMask(Renderer& r) {
 
 TEST(CoveredDraws, WhatALaterOpaqueDrawHidesIsNotShaded) {
     // Under: 20..180 square (160^2). Over: 60..140 (80^2), drawn after it unless said otherwise.
-    constexpr double kUnder = 160.0 * 160.0, kOver = 80.0 * 80.0;
+    constexpr double UNDER = 160.0 * 160.0, OVER = 80.0 * 80.0;
     struct Case {
         const char* what;
         uint8_t overAlpha;
@@ -149,18 +149,17 @@ TEST(CoveredDraws, WhatALaterOpaqueDrawHidesIsNotShaded) {
         double shaded;
     };
     const Case cases[] = {
-        {"opaque over", 255, BlendFunc::ALPHA_PREMULTIPLIED, false, false, kUnder},
-        {"blending off", 255, BlendFunc::DISABLE, false, false, kUnder},
-        {"translucent", 200, BlendFunc::ALPHA_PREMULTIPLIED, false, false, kUnder + kOver},
-        {"additive", 255, BlendFunc::ADDITIVE, false, false, kUnder + kOver},
-        {"hidden by the later larger one", 255, BlendFunc::ALPHA_PREMULTIPLIED, true, false,
-         kUnder},
+        {"opaque over", 255, BlendFunc::ALPHA_PREMULTIPLIED, false, false, UNDER},
+        {"blending off", 255, BlendFunc::DISABLE, false, false, UNDER},
+        {"translucent", 200, BlendFunc::ALPHA_PREMULTIPLIED, false, false, UNDER + OVER},
+        {"additive", 255, BlendFunc::ADDITIVE, false, false, UNDER + OVER},
+        {"hidden by the later larger one", 255, BlendFunc::ALPHA_PREMULTIPLIED, true, false, UNDER},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto r = Renderer::createHeadless();
         r->setCountShadedPixels(true);
-        r->beginFrame(kSide, kSide, Rect(0, 0, kSide, kSide), Color4F(0, 0, 0, 1));
+        r->beginFrame(SIDE, SIDE, Rect(0, 0, SIDE, SIDE), Color4F(0, 0, 0, 1));
         if (c.overFirst) colourQuad(*r, 60, 60, 140, 140, c.overAlpha, c.blend);
         colourQuad(*r, 20, 20, 180, 180);
         if (!c.overFirst) colourQuad(*r, 60, 60, 140, 140, c.overAlpha, c.blend);
@@ -173,13 +172,13 @@ TEST(CoveredDraws, WhatALaterOpaqueDrawHidesIsNotShaded) {
         auto r = Renderer::createHeadless();
         r->setCountShadedPixels(true);
         r->setHideCoveredDraws(hide);
-        r->beginFrame(kSide, kSide, Rect(0, 0, kSide, kSide), Color4F(0, 0, 0, 1));
+        r->beginFrame(SIDE, SIDE, Rect(0, 0, SIDE, SIDE), Color4F(0, 0, 0, 1));
         colourQuad(*r, 20, 20, 180, 180, 255, BlendFunc::ADDITIVE);  // cuts nothing itself
         EXPECT_TRUE(r->beginClipMask(false, 1.0f));
         if (stencil) {
             triangleMask(*r);
         } else {
-            colourQuad(*r, 0, 0, 100, kSide);
+            colourQuad(*r, 0, 0, 100, SIDE);
         }
         r->beginClipContent();
         colourQuad(*r, 20, 20, 180, 180);
@@ -197,8 +196,8 @@ namespace {
 // (16x16, opaque) and "ring" (32x32, a 4 pixel band round a transparent middle), with stripes
 // so that sampling in the wrong place would show. The "cover-" names carry what the packer says
 // of their pixels, the "plain-" names of the same pictures nothing.
-constexpr const char* kCoverSheetPng = "cover-sheet.png";
-constexpr const char* kCoverSheetPlist = "cover-sheet.plist";
+constexpr const char* COVER_SHEET_PNG = "cover-sheet.png";
+constexpr const char* COVER_SHEET_PLIST = "cover-sheet.plist";
 
 std::string coverSheetPlist() {
     auto entry = [](const std::string& name, const char* frame, const std::string& parts) {
@@ -249,8 +248,8 @@ void loadCoverSheet() {
         for (int y = 0; y < 20; ++y) {  // the tile, its edge repeated two pixels around it
             rendertest::fillRect(sheet, 36, y, 20, 1, 30, static_cast<uint8_t>(60 + 9 * y), 200);
         }
-        rendertest::writeFixturePng(kCoverSheetPng, sheet);
-        rendertest::writeFixtureText(kCoverSheetPlist, coverSheetPlist());
+        rendertest::writeFixturePng(COVER_SHEET_PNG, sheet);
+        rendertest::writeFixtureText(COVER_SHEET_PLIST, coverSheetPlist());
         Image stripes = rendertest::solidImage(16, 16, 0, 0, 0);
         for (int x = 0; x < 16; ++x) {
             rendertest::fillRect(stripes, x, 0, 1, 16, static_cast<uint8_t>(x * 15), 90,
@@ -260,7 +259,7 @@ void loadCoverSheet() {
         return true;
     }();
     (void)written;
-    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kCoverSheetPlist));
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(COVER_SHEET_PLIST));
 }
 
 // A backdrop image, cards, rings and tiles at odd scales and places, one flipped, a colour

@@ -29,8 +29,8 @@ TEST(DemoScene, DrawsAPortraitScreenInAFewCalls) {
     target->end();
     const uint64_t calls = renderer->getTotalDrawCalls() - before;
     half->removeAllChildren();
-    director->setFrameSize(Size(rendertest::kFramePixels, rendertest::kFramePixels));
-    director->setDesignResolutionSize(rendertest::kFramePixels, rendertest::kFramePixels,
+    director->setFrameSize(Size(rendertest::FRAME_PIXELS, rendertest::FRAME_PIXELS));
+    director->setDesignResolutionSize(rendertest::FRAME_PIXELS, rendertest::FRAME_PIXELS,
                                       ResolutionPolicy::FIXED_WIDTH);
 
     Image pixels = target->readPixels();

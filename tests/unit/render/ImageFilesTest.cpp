@@ -202,7 +202,7 @@ TEST(ImageDecoder, DamagedPngsAreRefused) {
 TEST(Screenshot, WritesTheFramebufferAsAPng) {
     REQUIRE_GL();
     Renderer* renderer = rendertest::glRenderer();
-    const int size = rendertest::kFramePixels;
+    const int size = rendertest::FRAME_PIXELS;
     renderer->beginFrame(size, size, Rect(0, 0, size, size), Color4F(0, 0, 0, 1));
     ColorLayer* top = ColorLayer::create(Color4B(0, 200, 100, 255), size, size / 2.0f);
     top->setPosition(0, size / 2.0f);

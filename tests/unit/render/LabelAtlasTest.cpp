@@ -20,7 +20,7 @@
 using namespace engine;
 
 namespace {
-constexpr int kPage = LabelAtlas::kPageSize;
+constexpr int PAGE = LabelAtlas::kPageSize;
 
 // The slot with its border, as a rectangle of texels.
 struct Area {
@@ -94,8 +94,8 @@ TEST(LabelAtlas, PacksImagesApartAndReusesFreedRoom) {
         const Area a = area(slot);
         EXPECT_GE(a.left, 0);
         EXPECT_GE(a.top, 0);
-        EXPECT_LE(a.right, kPage);
-        EXPECT_LE(a.bottom, kPage);
+        EXPECT_LE(a.right, PAGE);
+        EXPECT_LE(a.bottom, PAGE);
         for (const LabelAtlas::Slot& other : slots) {
             ASSERT_TRUE(apart(a, area(other)));
         }
@@ -126,8 +126,8 @@ TEST(LabelAtlas, PacksImagesApartAndReusesFreedRoom) {
 
 TEST(LabelAtlas, RefusesWhatDoesNotFit) {
     LabelAtlas atlas;
-    EXPECT_FALSE(atlas.place(kPage - 1, 10).valid());  // no room for the border
-    EXPECT_TRUE(atlas.place(kPage - 2, 10).valid());
+    EXPECT_FALSE(atlas.place(PAGE - 1, 10).valid());  // no room for the border
+    EXPECT_TRUE(atlas.place(PAGE - 2, 10).valid());
     EXPECT_FALSE(atlas.place(10, LabelAtlas::kMaxImageHeight - 1).valid());
     EXPECT_FALSE(atlas.place(0, 10).valid());
     EXPECT_FALSE(atlas.place(10, -3).valid());
@@ -136,18 +136,18 @@ TEST(LabelAtlas, RefusesWhatDoesNotFit) {
     atlas.setEnabled(true);
     // Every page full: four shelves of 256 texels per page.
     int placed = 0;
-    while (atlas.place(kPage - 2, LabelAtlas::kMaxImageHeight - 2).valid()) {
+    while (atlas.place(PAGE - 2, LabelAtlas::kMaxImageHeight - 2).valid()) {
         ++placed;
     }
     EXPECT_EQ(atlas.pageCount(), LabelAtlas::kMaxPages);
-    EXPECT_LE(placed, LabelAtlas::kMaxPages * kPage / LabelAtlas::kMaxImageHeight);
+    EXPECT_LE(placed, LabelAtlas::kMaxPages * PAGE / LabelAtlas::kMaxImageHeight);
 }
 
 TEST(LabelAtlas, PagesFollowTheViewScaleTheirTextsAreDrawnAt) {
     LabelAtlas atlas;
     {
         rendertest::ViewScale half(0.5f);
-        const int side = kPage / 2;
+        const int side = PAGE / 2;
         EXPECT_FALSE(atlas.place(side - 1, 10).valid());
         EXPECT_FALSE(atlas.place(10, side / 4 - 1).valid()) << "too tall for a page this size";
         LabelAtlas::Slot slot = atlas.place(side - 2, 10);
@@ -157,9 +157,9 @@ TEST(LabelAtlas, PagesFollowTheViewScaleTheirTextsAreDrawnAt) {
         atlas.release(slot);
     }
     // The emptied page is made again at the new size for the next text.
-    ASSERT_TRUE(atlas.place(kPage - 2, 10).valid());
+    ASSERT_TRUE(atlas.place(PAGE - 2, 10).valid());
     EXPECT_EQ(atlas.pageCount(), 1);
-    EXPECT_EQ(atlas.pageTexture(0)->getPixelsWide(), kPage);
+    EXPECT_EQ(atlas.pageTexture(0)->getPixelsWide(), PAGE);
     rendertest::ViewScale odd(0.3f);
     EXPECT_EQ(LabelAtlas::pageSideForView(), 320) << "whole steps of 64 texels";
     rendertest::ViewScale tiny(0.1f);

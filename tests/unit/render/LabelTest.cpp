@@ -13,7 +13,7 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFont = "DejaVuSans.ttf";
+constexpr const char* FONT = "DejaVuSans.ttf";
 
 void useSystemFonts() {
     static bool added = [] {
@@ -92,7 +92,7 @@ TEST(TextLayout, DecodesUtf8AndReplacesMalformedBytes) {
 
 TEST(Label, TrueTypeSizeComesFromMetricsAndFollowsTheText) {
     useSystemFonts();
-    Label* label = Label::createWithTTF("Příliš žluťoučký kůň", kFont, 32);
+    Label* label = Label::createWithTTF("Příliš žluťoučký kůň", FONT, 32);
     ASSERT_NE(label, nullptr);
     const Size first = label->getContentSize();
     EXPECT_GT(first.width, 200);
@@ -103,7 +103,7 @@ TEST(Label, TrueTypeSizeComesFromMetricsAndFollowsTheText) {
     label->setString("");
     EXPECT_EQ(label->getContentSize(), Size(0, 0));
 
-    Label* wrapped = Label::createWithTTF("Zażółć gęślą jaźń zażółć gęślą jaźń", kFont, 24,
+    Label* wrapped = Label::createWithTTF("Zażółć gęślą jaźń zażółć gęślą jaźń", FONT, 24,
                                           Size(150, 0), TextHAlignment::CENTER);
     EXPECT_EQ(wrapped->getContentSize().width, 150);
     EXPECT_GE(wrapped->getStringNumLines(), 3);
@@ -114,7 +114,7 @@ TEST(Label, TrueTypeSizeComesFromMetricsAndFollowsTheText) {
 // Node-tree dumps read a label's text through the node interface; tests find buttons by it.
 TEST(Label, ReportsItsCurrentTextToInspection) {
     useSystemFonts();
-    Label* label = Label::createWithTTF("Next", kFont, 32);
+    Label* label = Label::createWithTTF("Next", FONT, 32);
     ASSERT_NE(label, nullptr);
     const Node* asNode = label;
     std::string text;
@@ -128,7 +128,7 @@ TEST(Label, ReportsItsCurrentTextToInspection) {
 TEST(Label, DrawnTrueTypeTextFillsItsContentSize) {
     REQUIRE_GL();
     useSystemFonts();
-    Label* label = Label::createWithTTF("Hello Žižkov", kFont, 28);
+    Label* label = Label::createWithTTF("Hello Žižkov", FONT, 28);
     label->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     label->setPosition(20, 100);
     const Size size = label->getContentSize();
@@ -148,7 +148,7 @@ TEST(Label, DrawnTrueTypeTextFillsItsContentSize) {
 TEST(Label, TextColourAndOutlineAreDrawn) {
     REQUIRE_GL();
     useSystemFonts();
-    Label* plain = Label::createWithTTF("III", kFont, 60);
+    Label* plain = Label::createWithTTF("III", FONT, 60);
     plain->setTextColor(Color4B(255, 0, 0, 255));
     const float plainWidth = plain->getContentSize().width;
     plain->enableOutline(Color4B(0, 0, 255, 255), 3);

@@ -11,7 +11,7 @@
 using namespace engine;
 
 namespace {
-constexpr float kFrame = rendertest::kFramePixels;
+constexpr float kFrame = rendertest::FRAME_PIXELS;
 
 class LetterboxTest : public ::testing::Test {
 protected:
@@ -39,8 +39,8 @@ protected:
     Image frame() {
         Director::markDirty();
         director->step(0);
-        return rendertest::glRenderer()->readPixels(0, 0, rendertest::kFramePixels,
-                                                    rendertest::kFramePixels);
+        return rendertest::glRenderer()->readPixels(0, 0, rendertest::FRAME_PIXELS,
+                                                    rendertest::FRAME_PIXELS);
     }
     static bool isRed(const uint8_t* p) { return p[0] > 200 && p[2] < 50; }
     static bool isBar(const uint8_t* p) { return p[0] < 50 && p[2] > 200; }
@@ -59,7 +59,7 @@ TEST_F(LetterboxTest, AGrownWindowShowsBarsBesideTheLaidOutArea) {
     const Image shown = frame();
     const auto pixelAt = [&](float wx, float wy) {  // world point to frame pixel (half scale)
         return shown.rgba.data() +
-               (static_cast<std::size_t>(kFrame - 1 - wy / 2) * rendertest::kFramePixels +
+               (static_cast<std::size_t>(kFrame - 1 - wy / 2) * rendertest::FRAME_PIXELS +
                 static_cast<std::size_t>(wx / 2)) *
                    4;
     };
@@ -69,7 +69,7 @@ TEST_F(LetterboxTest, AGrownWindowShowsBarsBesideTheLaidOutArea) {
     // A scene made after the resize is laid out for the whole window.
     director->replaceScene(sceneWithWideBackdrop());
     const Image next = frame();
-    EXPECT_TRUE(isRed(next.rgba.data() + (10 * rendertest::kFramePixels + 250) * 4));
+    EXPECT_TRUE(isRed(next.rgba.data() + (10 * rendertest::FRAME_PIXELS + 250) * 4));
 }
 
 TEST_F(LetterboxTest, ShowAllBarsAtStartUpStayBars) {
@@ -79,7 +79,7 @@ TEST_F(LetterboxTest, ShowAllBarsAtStartUpStayBars) {
     const Image shown = frame();
     const auto pixel = [&](int x, int yFromTop) {
         return shown.rgba.data() +
-               (static_cast<std::size_t>(yFromTop) * rendertest::kFramePixels + x) * 4;
+               (static_cast<std::size_t>(yFromTop) * rendertest::FRAME_PIXELS + x) * 4;
     };
     EXPECT_TRUE(isBar(pixel(5, 128)));
     EXPECT_TRUE(isRed(pixel(128, 128)));

@@ -16,10 +16,10 @@ namespace rendertest {
 namespace {
 testsupport::GlTestWindow& world() {
     static testsupport::GlTestWindow& gl = []() -> testsupport::GlTestWindow& {
-        auto& opened = testsupport::glTestWindow("render tests", kFramePixels, kFramePixels);
+        auto& opened = testsupport::glTestWindow("render tests", FRAME_PIXELS, FRAME_PIXELS);
         auto* director = engine::Director::getInstance();
-        director->setFrameSize(engine::Size(kFramePixels, kFramePixels));
-        director->setDesignResolutionSize(kFramePixels, kFramePixels,
+        director->setFrameSize(engine::Size(FRAME_PIXELS, FRAME_PIXELS));
+        director->setDesignResolutionSize(FRAME_PIXELS, FRAME_PIXELS,
                                           engine::ResolutionPolicy::FIXED_WIDTH);
         return opened;
     }();
@@ -41,7 +41,7 @@ struct FixtureFolder {
 };
 
 const std::string& fixtureDir() {
-    static const FixtureFolder folder{[] {
+    static const FixtureFolder FOLDER{[] {
         std::string d = (std::filesystem::temp_directory_path() /
                          ("render-test-fixtures-" + std::to_string(::getpid())))
                             .string();
@@ -51,7 +51,7 @@ const std::string& fixtureDir() {
                                                         "/unit/render/fixtures");
         return d;
     }()};
-    return folder.path;
+    return FOLDER.path;
 }
 
 void writeFixturePng(const std::string& name, const engine::Image& image) {
@@ -87,10 +87,10 @@ void fillRect(engine::Image& image, int x, int y, int w, int h, uint8_t r, uint8
 engine::Image drawFrame(engine::Node* node, const engine::Color4F& clear) {
     engine::Renderer* renderer = glRenderer();
     if (!renderer) return {};
-    renderer->beginFrame(kFramePixels, kFramePixels, engine::Rect(0, 0, kFramePixels, kFramePixels),
+    renderer->beginFrame(FRAME_PIXELS, FRAME_PIXELS, engine::Rect(0, 0, FRAME_PIXELS, FRAME_PIXELS),
                          clear);
     if (node) node->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
-    engine::Image frame = renderer->readPixels(0, 0, kFramePixels, kFramePixels);
+    engine::Image frame = renderer->readPixels(0, 0, FRAME_PIXELS, FRAME_PIXELS);
     renderer->endFrame();
     return frame;
 }
@@ -107,15 +107,15 @@ void saveForInspection(const engine::Image& frame, const std::string& name) {
 
 ViewScale::ViewScale(float viewScale) {
     auto* director = engine::Director::getInstance();
-    director->setFrameSize(engine::Size(kFramePixels * viewScale, kFramePixels * viewScale));
-    director->setDesignResolutionSize(kFramePixels, kFramePixels,
+    director->setFrameSize(engine::Size(FRAME_PIXELS * viewScale, FRAME_PIXELS * viewScale));
+    director->setDesignResolutionSize(FRAME_PIXELS, FRAME_PIXELS,
                                       engine::ResolutionPolicy::FIXED_WIDTH);
 }
 
 ViewScale::~ViewScale() {
     auto* director = engine::Director::getInstance();
-    director->setFrameSize(engine::Size(kFramePixels, kFramePixels));
-    director->setDesignResolutionSize(kFramePixels, kFramePixels,
+    director->setFrameSize(engine::Size(FRAME_PIXELS, FRAME_PIXELS));
+    director->setDesignResolutionSize(FRAME_PIXELS, FRAME_PIXELS,
                                       engine::ResolutionPolicy::FIXED_WIDTH);
 }
 

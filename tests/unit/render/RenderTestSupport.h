@@ -10,7 +10,7 @@
 
 namespace rendertest {
 
-constexpr int kFramePixels = 256;  // square frame, design units == pixels
+constexpr int FRAME_PIXELS = 256;  // square frame, design units == pixels
 
 /// The program-wide GL renderer; null when no GL context can be had (tests then skip).
 engine::Renderer* glRenderer();

@@ -10,7 +10,7 @@
 using namespace engine;
 
 namespace {
-const RichTextStyle kDefaults{"base.ttf", 20, Color4B(255, 255, 255, 255)};
+const RichTextStyle DEFAULTS{"base.ttf", 20, Color4B(255, 255, 255, 255)};
 
 // Runs written compactly: text, or "|" for a line break, with face/size/colour.
 std::string describe(const std::vector<RichTextRun>& runs) {
@@ -60,7 +60,7 @@ TEST(RichTextMarkup, ParsesFontsBreaksAndEntitiesAndShowsEverythingElse) {
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(describe(parseRichTextMarkup(c.markup, kDefaults)), c.runs) << c.markup;
+        EXPECT_EQ(describe(parseRichTextMarkup(c.markup, DEFAULTS)), c.runs) << c.markup;
 }
 
 TEST(RichText, LaysOutLinesOnMetricsAndWraps) {

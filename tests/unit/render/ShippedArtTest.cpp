@@ -16,10 +16,10 @@
 using namespace engine;
 
 namespace {
-const char* const kSheets[] = {"col_title-0001-default.plist", "interface-0001-default.plist",
-                               "mtangram-0001-default.plist"};
+const char* const SHEETS[] = {"col_title-0001-default.plist", "interface-0001-default.plist",
+                              "mtangram-0001-default.plist"};
 
-bool assetsBuilt() { return std::filesystem::exists(std::string(TC_ASSET_DIR) + "/" + kSheets[0]); }
+bool assetsBuilt() { return std::filesystem::exists(std::string(TC_ASSET_DIR) + "/" + SHEETS[0]); }
 
 void useAssets() {
     static bool added = [] {
@@ -33,7 +33,7 @@ void useAssets() {
 TEST(ShippedArt, EverySheetFrameLiesInsideItsTexture) {
     if (!assetsBuilt()) GTEST_SKIP() << "assets not built";
     useAssets();
-    for (const char* sheet : kSheets) {
+    for (const char* sheet : SHEETS) {
         SpriteSheetIndex index;
         std::string error;
         ASSERT_TRUE(SpriteSheetIndex::parse(FileUtils::getInstance()->getStringFromFile(sheet),
@@ -58,7 +58,7 @@ TEST(ShippedArt, FramesAndFontsDraw) {
     REQUIRE_GL();
     if (!assetsBuilt()) GTEST_SKIP() << "assets not built";
     useAssets();
-    for (const char* sheet : kSheets)
+    for (const char* sheet : SHEETS)
         ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet));
     Node* root = Node::create();
     root->setScale(0.25f);  // the art is made for a 1080-wide screen

@@ -41,12 +41,12 @@ void loadTestSheet() {
         fillRect(sheet, 0, 16, 16, 16, 255, 0, 0);  // rot.png: upright left half, now on top
         fillRect(sheet, 0, 32, 16, 16, 0, 255, 0);
         fillRect(sheet, 48, 0, 8, 8, 0, 0, 255);
-        writeFixturePng(kSheetPng, sheet);
-        writeFixtureText(kSheetPlist, testSheetPlist());
+        writeFixturePng(SHEET_PNG, sheet);
+        writeFixtureText(SHEET_PLIST, testSheetPlist());
         return true;
     }();
     (void)written;
-    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheetPlist));
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(SHEET_PLIST));
 }
 
 }  // namespace rendertest

@@ -9,8 +9,8 @@
 
 namespace rendertest {
 
-constexpr const char* kSheetPlist = "test-sheet.plist";
-constexpr const char* kSheetPng = "test-sheet.png";
+constexpr const char* SHEET_PLIST = "test-sheet.plist";
+constexpr const char* SHEET_PNG = "test-sheet.png";
 
 /// Writes the sheet's PNG and plist into the fixture folder (once) and loads its frames.
 void loadTestSheet();

@@ -13,19 +13,19 @@
 using namespace engine;
 
 namespace {
-constexpr float kStep = 0.25f;
+constexpr float STEP = 0.25f;
 
 Scene* coloured(const Color4B& color) {
     Scene* scene = Scene::create();
-    scene->addChild(ColorLayer::create(color, rendertest::kFramePixels, rendertest::kFramePixels));
+    scene->addChild(ColorLayer::create(color, rendertest::FRAME_PIXELS, rendertest::FRAME_PIXELS));
     return scene;
 }
 
 // Centre pixel of the frame the Director drew last.
 std::array<int, 3> centreAfterStep(float dt) {
     Director::getInstance()->step(dt);
-    Image frame = rendertest::glRenderer()->readPixels(0, 0, rendertest::kFramePixels,
-                                                       rendertest::kFramePixels);
+    Image frame = rendertest::glRenderer()->readPixels(0, 0, rendertest::FRAME_PIXELS,
+                                                       rendertest::FRAME_PIXELS);
     const uint8_t* p = rendertest::worldPixel(frame, 128, 128);
     return {p[0], p[1], p[2]};
 }
@@ -52,10 +52,10 @@ TEST_F(TransitionTest, FadeGoesThroughTheColourAndEndsOnTheNewScene) {
     Scene* blue = coloured(Color4B(0, 0, 255, 255));
     Director::getInstance()->replaceScene(TransitionFade::create(1.0f, blue, Color3B::BLACK));
     Director::getInstance()->step(0);  // the transition starts
-    expectNear(centreAfterStep(kStep), 128, 0, 0, "a quarter in: red half veiled");
-    expectNear(centreAfterStep(kStep), 0, 0, 0, "halfway: all colour");
-    expectNear(centreAfterStep(kStep), 0, 0, 128, "three quarters: blue half veiled");
-    centreAfterStep(kStep);
+    expectNear(centreAfterStep(STEP), 128, 0, 0, "a quarter in: red half veiled");
+    expectNear(centreAfterStep(STEP), 0, 0, 0, "halfway: all colour");
+    expectNear(centreAfterStep(STEP), 0, 0, 128, "three quarters: blue half veiled");
+    centreAfterStep(STEP);
     expectNear(centreAfterStep(0), 0, 0, 255, "done");
     EXPECT_EQ(Director::getInstance()->getRunningScene(), blue);
 }
@@ -64,10 +64,10 @@ TEST_F(TransitionTest, CrossFadeBlendsBothScenes) {
     Scene* blue = coloured(Color4B(0, 0, 255, 255));
     Director::getInstance()->replaceScene(TransitionCrossFade::create(1.0f, blue));
     Director::getInstance()->step(0);
-    expectNear(centreAfterStep(kStep), 191, 0, 64, "a quarter in");
-    expectNear(centreAfterStep(kStep), 128, 0, 128, "halfway");
-    centreAfterStep(kStep);
-    centreAfterStep(kStep);
+    expectNear(centreAfterStep(STEP), 191, 0, 64, "a quarter in");
+    expectNear(centreAfterStep(STEP), 128, 0, 128, "halfway");
+    centreAfterStep(STEP);
+    centreAfterStep(STEP);
     expectNear(centreAfterStep(0), 0, 0, 255, "done");
     EXPECT_EQ(Director::getInstance()->getRunningScene(), blue);
 }
@@ -77,9 +77,9 @@ TEST_F(TransitionTest, CrossFadeFreesItsTargetWhenItEnds) {
         TransitionCrossFade::create(0.5f, coloured(Color4B(0, 0, 255, 255))));
     Director::getInstance()->replaceScene(fade.get());
     Director::getInstance()->step(0);
-    centreAfterStep(kStep);
+    centreAfterStep(STEP);
     EXPECT_TRUE(fade->hasTarget()) << "mid-fade";
-    centreAfterStep(kStep);
+    centreAfterStep(STEP);
     centreAfterStep(0);
     EXPECT_FALSE(fade->hasTarget()) << "the new scene runs alone";
 }

@@ -10,8 +10,8 @@ TEST(Window, HeadlessContextHasTheRequestedSurface) {
     if (!window) GTEST_SKIP() << "no GL context";
     EXPECT_TRUE(window->isHeadless());
     EXPECT_EQ(window->stencilBits(), 8);
-    EXPECT_EQ(window->pixelWidth(), rendertest::kFramePixels);
-    EXPECT_EQ(window->pixelHeight(), rendertest::kFramePixels);
+    EXPECT_EQ(window->pixelWidth(), rendertest::FRAME_PIXELS);
+    EXPECT_EQ(window->pixelHeight(), rendertest::FRAME_PIXELS);
     EXPECT_FALSE(window->glRendererName().empty());
     EXPECT_FALSE(window->isInBackground());
 }
@@ -27,11 +27,11 @@ TEST(Window, ResizeIsReportedOnceInPixels) {
     window->setCallbacks(callbacks);
     window->setSize(300, 200);
     EXPECT_TRUE(window->pollEvents());
-    window->setSize(rendertest::kFramePixels, rendertest::kFramePixels);
+    window->setSize(rendertest::FRAME_PIXELS, rendertest::FRAME_PIXELS);
     EXPECT_TRUE(window->pollEvents());
     window->setCallbacks({});
     ASSERT_EQ(sizes.size(), 2u);
     EXPECT_EQ(sizes[0], std::make_pair(300, 200));
-    EXPECT_EQ(sizes[1], std::make_pair(rendertest::kFramePixels, rendertest::kFramePixels));
+    EXPECT_EQ(sizes[1], std::make_pair(rendertest::FRAME_PIXELS, rendertest::FRAME_PIXELS));
     EXPECT_EQ(backgrounds, 0);  // a hidden headless window is not "in the background"
 }

@@ -32,8 +32,8 @@ TEST(TangramDecoration, FramesAndOpacitiesFollowThePieceKind) {
 TEST(TangramDecoration, TangramPiecesDrawStripesOrDecals) {
     std::srand(2);
     int stripes = 0;
-    constexpr int kDraws = 4000;
-    for (int i = 0; i < kDraws; ++i) {
+    constexpr int DRAWS = 4000;
+    for (int i = 0; i < DRAWS; ++i) {
         const TangramDecoration d = TangramDecoration::choose(false, true, i, 4, 2);
         EXPECT_EQ(d.opacity, 13);
         if (d.pattern == TangramDecoration::Pattern::STRIPES) {
@@ -60,7 +60,7 @@ TEST(TangramDecoration, TangramPiecesDrawStripesOrDecals) {
             EXPECT_EQ(d.batchScale, 2.0f);
         }
     }
-    EXPECT_NEAR(stripes / static_cast<double>(kDraws), 0.6, 0.03);
+    EXPECT_NEAR(stripes / static_cast<double>(DRAWS), 0.6, 0.03);
 }
 
 TEST(TangramDecoration, PatternCoversThePiece) {

@@ -13,12 +13,12 @@ TEST_F(TangramHintSweepTest, HintsOnRandomBoardsOfShippedMapsLeaveNoPieceOnAnoth
         GTEST_SKIP() << "no built maps";
     }
     constexpr unsigned kSeed = 2107;
-    constexpr std::size_t kEveryNth = 8;
-    constexpr int kBoardsPerMap = 4;
+    constexpr std::size_t EVERY_NTH = 8;
+    constexpr int BOARDS_PER_MAP = 4;
     testsupport::TangramHintSweep sweep(kSeed);
     testsupport::HintSweepFigures figures;
-    for (std::size_t i = 0; i < maps.size(); i += kEveryNth) {
-        sweep.sweep(maps[i], kBoardsPerMap, figures);
+    for (std::size_t i = 0; i < maps.size(); i += EVERY_NTH) {
+        sweep.sweep(maps[i], BOARDS_PER_MAP, figures);
     }
     EXPECT_GT(figures.hints, figures.maps);
     EXPECT_GT(figures.piecesPlacedBeforeHints, figures.boards) << "boards are part-solved";

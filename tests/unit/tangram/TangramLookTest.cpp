@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kPicture = 900;
-const engine::Color4F kBackdrop(183 / 255.0f, 171 / 255.0f, 161 / 255.0f, 1.0f);
+const engine::Color4F BACKDROP(183 / 255.0f, 171 / 255.0f, 161 / 255.0f, 1.0f);
 
 engine::Renderer* glRenderer() {
     return testsupport::glTestWindow("tangram look", kPicture, kPicture).renderer.get();
@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         TangramTest::SetUp();
         if (!glRenderer()) GTEST_SKIP() << "no GL context";
-        engine::FileUtils::getInstance()->setSearchPaths({tangramtest::kFixtures, TC_ASSET_DIR});
+        engine::FileUtils::getInstance()->setSearchPaths({tangramtest::FIXTURES, TC_ASSET_DIR});
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
             "mtangram-0001-default.plist");
     }
@@ -30,7 +30,7 @@ protected:
     // Draws `root` into a picture of kPicture pixels and saves it for inspection.
     engine::Image picture(engine::Node* root, const std::string& name) {
         engine::RenderTexture* target = engine::RenderTexture::create(kPicture, kPicture);
-        target->beginWithClear(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+        target->beginWithClear(BACKDROP.r, BACKDROP.g, BACKDROP.b, 1);
         target->visitNode(root);
         target->end();
         const std::string dir = std::string(TC_BINARY_DIR) + "/tangram-look";

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kTwoPieces =
+const std::string TWO_PIECES =
     "0 0 2 0 2 2 0 2 mi0 0 0 1 0 1 2 0 0 1 2 0 2 u0 0 1 0 1 2 0 2 i1 1 0 2 0 2 2 1 0 2 2 1 2 u0 0 "
     "1 0 1 2 0 2\n";
 
@@ -32,7 +32,7 @@ TEST(TangramMapFile, ReadsOutlinePiecesHullsAndFixedMarks) {
 
 TEST(TangramMapFile, AcceptsTheShippedLineEndings) {
     for (const std::string tail : {"", "\n", "\r\n", " ", " \n"}) {
-        std::string text = kTwoPieces.substr(0, kTwoPieces.size() - 1) + tail;
+        std::string text = TWO_PIECES.substr(0, TWO_PIECES.size() - 1) + tail;
         const TangramMapFile f = TangramMapFile::parse(text);
         EXPECT_EQ(f.code, TangramMapFile::OK) << "tail of " << tail.size();
         EXPECT_EQ(f.pieces.size(), 2u);
@@ -76,7 +76,7 @@ TEST(TangramMapFile, SurvivesRandomDamage) {
     std::srand(7);
     const std::string alphabet = "0123456789 -+imsuwx\n";
     for (int round = 0; round < 3000; ++round) {
-        std::string text = kTwoPieces;
+        std::string text = TWO_PIECES;
         const int edits = 1 + std::rand() % 4;
         for (int e = 0; e < edits; ++e) {
             const std::size_t at = static_cast<std::size_t>(std::rand()) % text.size();

@@ -115,8 +115,8 @@ TEST_F(TangramTest, SeamsCloseTheGapBetweenAPiecesOwnTriangles) {
     }
     ASSERT_EQ(fixtures.size(), shapes.size());
     // Both points lie in the gap (0.05 cells either side of the diagonal x + y = 2).
-    constexpr float kUnits = TangramBodyShape::kWorldUnitsPerCell;
-    const b2Vec2 middle(0.99f * kUnits, 0.99f * kUnits), offMiddle(1.5f * kUnits, 0.5f * kUnits);
+    constexpr float UNITS = TangramBodyShape::kWorldUnitsPerCell;
+    const b2Vec2 middle(0.99f * UNITS, 0.99f * UNITS), offMiddle(1.5f * UNITS, 0.5f * UNITS);
     bool seamHolds = false;
     for (std::size_t i = 0; i < fixtures.size(); ++i) {
         const bool isSeam = shapes[i].kind == TangramFixtureShape::Kind::SEAM;

@@ -22,7 +22,7 @@
 
 namespace tangramtest {
 
-inline const std::string kFixtures = std::string(TC_TEST_DIR) + "/unit/tangram/fixtures";
+inline const std::string FIXTURES = std::string(TC_TEST_DIR) + "/unit/tangram/fixtures";
 
 /// Map text of `cols` x `rows` unit squares, each a block piece of two triangles (id = index).
 inline std::string gridMapText(int cols, int rows) {
@@ -46,7 +46,7 @@ protected:
         const std::string db = ::testing::TempDir() + "tangram_" + std::to_string(getpid()) + ".db";
         ASSERT_TRUE(engine::Settings::getInstance()->open(db));
         engine::Settings::getInstance()->clear();
-        engine::FileUtils::getInstance()->setSearchPaths({kFixtures});
+        engine::FileUtils::getInstance()->setSearchPaths({FIXTURES});
         TangramDB::destroyInstance();
         std::unique_ptr<TangramWorld> world = TangramWorld::createWorld("fx");
         TangramDB::getInstance()->appendWorld(std::move(world));

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string kFixtures = std::string(TC_TEST_DIR) + "/unit/tangram_register/fixtures";
+const std::string FIXTURES = std::string(TC_TEST_DIR) + "/unit/tangram_register/fixtures";
 
 // Every test starts from an empty settings store and a register that has read nothing.
 class TangramRegisterTest : public ::testing::Test {
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(engine::Settings::getInstance()->open(settingsPath()));
         engine::Settings::getInstance()->clear();
-        engine::FileUtils::getInstance()->setSearchPaths({kFixtures});
+        engine::FileUtils::getInstance()->setSearchPaths({FIXTURES});
         TangramDB::destroyInstance();
         engine::AutoreleasePool::instance().drain();
     }
@@ -78,14 +78,14 @@ TEST_F(TangramRegisterTest, UnreadableOrMalformedFileKeepsWhatWasRead) {
 }
 
 TEST_F(TangramRegisterTest, SplitCountsTheWorldsOfTheFirstFile) {
-    engine::FileUtils::getInstance()->setSearchPaths({kFixtures + "/split"});
+    engine::FileUtils::getInstance()->setSearchPaths({FIXTURES + "/split"});
     reg()->loadRegister();
     EXPECT_EQ(reg()->getWorldCount(), 2);
     EXPECT_EQ(reg()->getRegisterSplit(), 2);
 }
 
 TEST_F(TangramRegisterTest, SecondFileContinuesTheFirstAndLoadsOnlyOnce) {
-    engine::FileUtils::getInstance()->setSearchPaths({kFixtures + "/both"});
+    engine::FileUtils::getInstance()->setSearchPaths({FIXTURES + "/both"});
     reg()->loadRegister();
     reg()->loadRegister();
     ASSERT_EQ(reg()->getWorldCount(), 3);

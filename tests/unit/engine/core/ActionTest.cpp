@@ -25,7 +25,7 @@ TEST(Easing, KnownValuesAndExactEnds) {
     for (const Case& c : cases) EXPECT_NEAR(c.f(c.t), c.expected, 1e-5f) << c.t;
     EXPECT_FLOAT_EQ(easing::elasticOut(1.0f, 0.3f), 1.0f);
     EXPECT_NEAR(easing::elasticOut(0.3f, 0.3f),
-                1.0f + std::pow(2.0f, -3.0f) * std::sin(0.225f * 2 * kPi / 0.3f), 1e-5f);
+                1.0f + std::pow(2.0f, -3.0f) * std::sin(0.225f * 2 * PI / 0.3f), 1e-5f);
 }
 
 TEST_F(ActionTest, EasedMoveHitsKnownValuesAndExactEnd) {

@@ -14,10 +14,10 @@ using engine::readMp3Gapless;
 namespace {
 
 // tone-tagged.mp3: tone.wav (80 ms at 22050 Hz) encoded to MPEG-2 layer III with an info frame.
-constexpr int kToneSamples = 1764;
-constexpr int kToneDelay = 576;
-constexpr int kTonePadding = 1116;
-constexpr int kToneFrames = 6;
+constexpr int TONE_SAMPLES = 1764;
+constexpr int TONE_DELAY = 576;
+constexpr int TONE_PADDING = 1116;
+constexpr int TONE_FRAMES = 6;
 
 std::string fixtureBytes(const std::string& name) {
     std::string bytes;
@@ -40,10 +40,10 @@ TEST(Mp3Gapless, ReadsTheEncoderDelayAndPaddingOfTheInfoFrame) {
         EXPECT_EQ(info->samplesPerFrame, 576);
         EXPECT_TRUE(info->infoFrame);
         EXPECT_TRUE(info->hasDelay);
-        EXPECT_EQ(info->encoderDelay, kToneDelay);
-        EXPECT_EQ(info->encoderPadding, kTonePadding);
-        EXPECT_EQ(info->audioFrames, kToneFrames);
-        EXPECT_EQ(info->soundSamples(), kToneSamples);
+        EXPECT_EQ(info->encoderDelay, TONE_DELAY);
+        EXPECT_EQ(info->encoderPadding, TONE_PADDING);
+        EXPECT_EQ(info->audioFrames, TONE_FRAMES);
+        EXPECT_EQ(info->soundSamples(), TONE_SAMPLES);
     }
 }
 
@@ -72,7 +72,7 @@ TEST(Mp3Gapless, StreamsWithoutAnInfoFrameAndOtherFilesSayNothingOfDelay) {
     for (size_t size = 0; size < 200; ++size) {
         const auto cut = readMp3Gapless(reinterpret_cast<const uint8_t*>(tagged.data()), size);
         if (cut && cut->hasDelay) {
-            EXPECT_EQ(cut->encoderDelay, kToneDelay) << size;
+            EXPECT_EQ(cut->encoderDelay, TONE_DELAY) << size;
         }
     }
 }
@@ -96,28 +96,28 @@ Mp3Gapless tone() {
     info.sampleRate = 22050;
     info.samplesPerFrame = 576;
     info.infoFrame = info.hasDelay = true;
-    info.encoderDelay = kToneDelay;
-    info.encoderPadding = kTonePadding;
-    info.audioFrames = kToneFrames;
+    info.encoderDelay = TONE_DELAY;
+    info.encoderPadding = TONE_PADDING;
+    info.audioFrames = TONE_FRAMES;
     return info;
 }
 
 TEST(Mp3Gapless, FindsTheSoundWhateverTheDecoderLeftAroundIt) {
-    constexpr int kDecoderDelay = 529;
-    constexpr size_t kRawSamples = kToneFrames * 576;
-    const size_t lead = kToneDelay + kDecoderDelay;
-    const size_t tail = kRawSamples - lead - kToneSamples;
+    constexpr int DECODER_DELAY = 529;
+    constexpr size_t RAW_SAMPLES = TONE_FRAMES * 576;
+    const size_t lead = TONE_DELAY + DECODER_DELAY;
+    const size_t tail = RAW_SAMPLES - lead - TONE_SAMPLES;
     struct Case {
         const char* decoder;
         size_t lead, sound, tail;
         size_t noisy = 0;
     };
     const Case cases[] = {
-        {"honours the info frame", 0, kToneSamples, 0},
-        {"skips the info frame only", lead, kToneSamples, tail},
-        {"skips it, noise from 300", lead, kToneSamples, tail, lead - 300},
-        {"plays the info frame as silence", 576 + lead, kToneSamples, tail},
-        {"also loses the end", 576 + lead, kToneSamples - 100, 0},
+        {"honours the info frame", 0, TONE_SAMPLES, 0},
+        {"skips the info frame only", lead, TONE_SAMPLES, tail},
+        {"skips it, noise from 300", lead, TONE_SAMPLES, tail, lead - 300},
+        {"plays the info frame as silence", 576 + lead, TONE_SAMPLES, tail},
+        {"also loses the end", 576 + lead, TONE_SAMPLES - 100, 0},
     };
     for (const int rate : {22050, 44100}) {
         const size_t scale = rate / 22050;
@@ -135,14 +135,14 @@ TEST(Mp3Gapless, FindsTheSoundWhateverTheDecoderLeftAroundIt) {
 TEST(Mp3Gapless, KeepsSoundThatOnlyLooksLikeTheEncodersSilence) {
     // A decoder that removed the delay itself, of an effect that starts with 30 ms of silence.
     const size_t ownSilence = 661;
-    auto pcm = decoded(ownSilence, kToneSamples - ownSilence, 0, 1);
+    auto pcm = decoded(ownSilence, TONE_SAMPLES - ownSilence, 0, 1);
     auto kept = mp3SoundFrames(tone(), pcm.data(), pcm.size(), 1, 22050);
     EXPECT_EQ(kept.first, 0u);
-    EXPECT_EQ(kept.count, static_cast<size_t>(kToneSamples));
+    EXPECT_EQ(kept.count, static_cast<size_t>(TONE_SAMPLES));
 
     // Sound where the encoder's silence should be: the layout is not one the info frame
     // describes, so nothing is cut.
-    pcm = decoded(10, kToneSamples + 2000, 0, 1);
+    pcm = decoded(10, TONE_SAMPLES + 2000, 0, 1);
     kept = mp3SoundFrames(tone(), pcm.data(), pcm.size(), 1, 22050);
     EXPECT_EQ(kept.first, 0u);
     EXPECT_EQ(kept.count, pcm.size());

@@ -12,8 +12,8 @@ using engine::Settings;
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kMaxChildWrites = 200000;  // a bound in case the parent never kills
+constexpr int ROUNDS = 5;
+constexpr int MAX_CHILD_WRITES = 200000;  // a bound in case the parent never kills
 
 std::string keyFor(int i) { return "kill.test." + std::to_string(i); }
 
@@ -23,7 +23,7 @@ std::string keyFor(int i) { return "kill.test." + std::to_string(i); }
     if (!settings->open(path)) {
         _exit(2);
     }
-    for (int i = 0; i < kMaxChildWrites; ++i) {
+    for (int i = 0; i < MAX_CHILD_WRITES; ++i) {
         settings->setIntegerForKey(keyFor(i), i);
         if (write(reportFd, &i, sizeof i) != sizeof i) {
             _exit(3);
@@ -48,7 +48,7 @@ int readReports(int fd) {
 TEST(SettingsCrash, KilledWriterKeepsEveryAcknowledgedWrite) {
     Settings::getInstance()->close();  // no open connection may cross the fork
     std::mt19937 random(20261231);
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < ROUNDS; ++round) {
         SCOPED_TRACE(round);
         platform_test::TempDir dir;
         const std::string path = dir.file("settings.db");

@@ -12,8 +12,8 @@ using engine::SoundFileKind;
 
 namespace {
 
-constexpr size_t kRiffSizeAt = 4;
-constexpr size_t kDataSizeAt = 40;  // tone.wav: "fmt " of 16 bytes, then "data"
+constexpr size_t RIFF_SIZE_AT = 4;
+constexpr size_t DATA_SIZE_AT = 40;  // tone.wav: "fmt " of 16 bytes, then "data"
 
 std::string fixtureBytes(const std::string& name) {
     std::string bytes;
@@ -40,23 +40,23 @@ TEST(SoundFileGate, SortsByContentNotByName) {
         std::string bytes;
         SoundFileKind kind;
     } cases[] = {
-        {"mp3", fixtureBytes("tone.mp3"), SoundFileKind::Mp3},
-        {"mp3 behind an ID3v2 tag", fixtureBytes("tone-tagged.mp3"), SoundFileKind::Mp3},
-        {"wav", fixtureBytes("tone.wav"), SoundFileKind::Wav},
-        {"an ID3 tag and no audio", fixtureBytes("broken.mp3"), SoundFileKind::Unsupported},
+        {"mp3", fixtureBytes("tone.mp3"), SoundFileKind::MP3},
+        {"mp3 behind an ID3v2 tag", fixtureBytes("tone-tagged.mp3"), SoundFileKind::MP3},
+        {"wav", fixtureBytes("tone.wav"), SoundFileKind::WAV},
+        {"an ID3 tag and no audio", fixtureBytes("broken.mp3"), SoundFileKind::UNSUPPORTED},
         {"AIFF",
          std::string("FORM\x00\x00\x00\x04"
                      "AIFF",
                      12),
-         SoundFileKind::Unsupported},
-        {"Ogg", std::string("OggS\x00\x02\x00\x00", 8), SoundFileKind::Unsupported},
+         SoundFileKind::UNSUPPORTED},
+        {"Ogg", std::string("OggS\x00\x02\x00\x00", 8), SoundFileKind::UNSUPPORTED},
         {"a RIFF that is not WAVE",
          std::string("RIFF\x04\x00\x00\x00"
                      "AVI ",
                      12),
-         SoundFileKind::Unsupported},
-        {"RIFF cut before its form", "RIFF", SoundFileKind::Unsupported},
-        {"empty", "", SoundFileKind::Unsupported},
+         SoundFileKind::UNSUPPORTED},
+        {"RIFF cut before its form", "RIFF", SoundFileKind::UNSUPPORTED},
+        {"empty", "", SoundFileKind::UNSUPPORTED},
     };
     for (const auto& c : cases) {
         std::string bytes = c.bytes;
@@ -67,23 +67,23 @@ TEST(SoundFileGate, SortsByContentNotByName) {
 TEST(SoundFileGate, AnIntactWavIsLeftAsItIs) {
     const std::string intact = fixtureBytes("tone.wav");
     std::string bytes = intact;
-    ASSERT_EQ(admitSoundFile(bytes), SoundFileKind::Wav);
+    ASSERT_EQ(admitSoundFile(bytes), SoundFileKind::WAV);
     EXPECT_EQ(bytes, intact);
 }
 
 TEST(SoundFileGate, SizesPastTheEndOfACutWavShrinkToWhatIsThere) {
     // A few hundred bytes that claim 4 GB of samples: the decoder would allocate the claim.
     std::string bytes = fixtureBytes("tone.wav").substr(0, 300);
-    setLe32(bytes, kDataSizeAt, 0xFFFE0320u);
-    ASSERT_EQ(admitSoundFile(bytes), SoundFileKind::Wav);
-    EXPECT_EQ(le32(bytes, kRiffSizeAt), 300u - 8);
-    EXPECT_EQ(le32(bytes, kDataSizeAt), 300u - kDataSizeAt - 4);
+    setLe32(bytes, DATA_SIZE_AT, 0xFFFE0320u);
+    ASSERT_EQ(admitSoundFile(bytes), SoundFileKind::WAV);
+    EXPECT_EQ(le32(bytes, RIFF_SIZE_AT), 300u - 8);
+    EXPECT_EQ(le32(bytes, DATA_SIZE_AT), 300u - DATA_SIZE_AT - 4);
     EXPECT_EQ(bytes.size(), 300u);
 }
 
 TEST(SoundFileGate, AChunkHeaderCutInHalfEndsTheWalk) {
     std::string bytes = fixtureBytes("tone.wav").substr(0, 38);  // "data" and half its size
-    ASSERT_EQ(admitSoundFile(bytes), SoundFileKind::Wav);
-    EXPECT_EQ(le32(bytes, kRiffSizeAt), 30u);
+    ASSERT_EQ(admitSoundFile(bytes), SoundFileKind::WAV);
+    EXPECT_EQ(le32(bytes, RIFF_SIZE_AT), 30u);
     EXPECT_EQ(bytes.size(), 38u);
 }

@@ -33,9 +33,9 @@ TEST(WindowKeys, EscapeBackspaceAndTheBackKeyGoBackOtherKeysDoNot) {
     window->setCallbacks(std::move(callbacks));
 
     const std::pair<SDL_Keycode, engine::WindowKey> cases[] = {
-        {SDLK_ESCAPE, engine::WindowKey::Back},  {SDLK_BACKSPACE, engine::WindowKey::Back},
-        {SDLK_AC_BACK, engine::WindowKey::Back}, {SDLK_a, engine::WindowKey::Other},
-        {SDLK_DELETE, engine::WindowKey::Other},
+        {SDLK_ESCAPE, engine::WindowKey::BACK},  {SDLK_BACKSPACE, engine::WindowKey::BACK},
+        {SDLK_AC_BACK, engine::WindowKey::BACK}, {SDLK_a, engine::WindowKey::OTHER},
+        {SDLK_DELETE, engine::WindowKey::OTHER},
     };
     for (const auto& [key, expected] : cases) {
         keys.clear();
