@@ -38,12 +38,12 @@ void useCppHost() {
     HostRegistry& registry = ZelInterface::hostRegistry();
     registry.clear();
     using namespace host_method;
-    registry.addFloat(kBannerRatio, [] { return 150.0f; });
-    registry.addBool(kVideoRewardStatus, [] { return false; });
-    registry.addBool(kVideoRewardStatusOnBoard, [] { return false; });
-    registry.addBool(kCanShowVideoOnBoard, [] { return true; });
-    registry.addInt(kConsentRegionState, [] { return 2; });
-    registry.addVoidText(kSendEvent,
+    registry.addFloat(BANNER_RATIO, [] { return 150.0f; });
+    registry.addBool(VIDEO_REWARD_STATUS, [] { return false; });
+    registry.addBool(VIDEO_REWARD_STATUS_ON_BOARD, [] { return false; });
+    registry.addBool(CAN_SHOW_VIDEO_ON_BOARD, [] { return true; });
+    registry.addInt(CONSENT_REGION_STATE, [] { return 2; });
+    registry.addVoidText(SEND_EVENT,
                          [](const std::string& name) { benchmark::DoNotOptimize(name); });
 }
 

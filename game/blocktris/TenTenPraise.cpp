@@ -28,15 +28,15 @@ constexpr float ECHO_SCALE = 2.0f;
 
 const char* praiseFrame(Praise kind) {
     switch (kind) {
-        case Praise::Good:
+        case Praise::GOOD:
             return "1010TextGood.png";
-        case Praise::Nice:
+        case Praise::NICE:
             return "1010TextNice.png";
-        case Praise::Great:
+        case Praise::GREAT:
             return "1010TextGreat.png";
-        case Praise::Amazing:
+        case Praise::AMAZING:
             return "1010TextAmazing.png";
-        case Praise::Phenomenal:
+        case Praise::PHENOMENAL:
             return "1010TextPhenomenal.png";
         case Praise::None:
             break;
@@ -92,13 +92,13 @@ void showPraise(Node* parent, Praise kind, const Vec2& centre) {
         return;
     }
     switch (kind) {
-        case Praise::Good:
-        case Praise::Nice: {
+        case Praise::GOOD:
+        case Praise::NICE: {
             Sprite* text = textSprite(parent, frame, centre - Vec2(0, RISE), PRAISE_Z);
             runThenRemove(text, 0, Spawn::create({fadeInOut(), rising()}));
             break;
         }
-        case Praise::Great: {
+        case Praise::GREAT: {
             Sprite* text = textSprite(parent, frame, centre, PRAISE_Z);
             text->setScale(0);
             runThenRemove(
@@ -109,7 +109,7 @@ void showPraise(Node* parent, Praise kind, const Vec2& centre) {
                                                  DelayTime::create(GREAT_HOLD)})}));
             break;
         }
-        case Praise::Amazing: {
+        case Praise::AMAZING: {
             Sprite* text = textSprite(parent, frame, centre, PRAISE_Z);
             text->setScale(0);
             runThenRemove(
@@ -120,7 +120,7 @@ void showPraise(Node* parent, Praise kind, const Vec2& centre) {
                                                       POP_PERIOD)}));
             break;
         }
-        case Praise::Phenomenal: {
+        case Praise::PHENOMENAL: {
             Sprite* lower = textSprite(parent, frame, centre, PRAISE_Z);
             lower->setScale(0);
             runThenRemove(

@@ -42,16 +42,16 @@ int crownTarget(int highscore) {
 
 Praise praiseFor(int lines, int goodNiceDraw) {
     if (lines >= PHENOMENAL_LINES) {
-        return Praise::Phenomenal;
+        return Praise::PHENOMENAL;
     }
     if (lines == AMAZING_LINES) {
-        return Praise::Amazing;
+        return Praise::AMAZING;
     }
     if (lines == GREAT_LINES) {
-        return Praise::Great;
+        return Praise::GREAT;
     }
     if (lines == GOOD_LINES) {
-        return goodNiceDraw % 2 != 0 ? Praise::Good : Praise::Nice;
+        return goodNiceDraw % 2 != 0 ? Praise::GOOD : Praise::NICE;
     }
     return Praise::None;
 }

@@ -17,7 +17,7 @@ int xpForScore(int score);
 int crownTarget(int highscore);
 
 /// The picture a clear of `lines` lines at once shows (None below three lines).
-enum class Praise { None, Good, Nice, Great, Amazing, Phenomenal };
+enum class Praise { None, GOOD, NICE, GREAT, AMAZING, PHENOMENAL };
 /// `goodNiceDraw` picks Good (odd) or Nice (even) for three lines.
 Praise praiseFor(int lines, int goodNiceDraw);
 /// Whether a clear of `lines` lines shows the banner behind the praise.

@@ -66,11 +66,11 @@ std::vector<TutorialStep> buildSteps() {
 }  // namespace
 
 const TutorialStep* tutorialStep(int step) {
-    static const std::vector<TutorialStep> steps = buildSteps();
+    static const std::vector<TutorialStep> STEPS = buildSteps();
     if (step < FIRST_TUTORIAL_STEP || step > LAST_TUTORIAL_STEP) {
         return nullptr;
     }
-    return &steps[static_cast<std::size_t>(step - FIRST_TUTORIAL_STEP)];
+    return &STEPS[static_cast<std::size_t>(step - FIRST_TUTORIAL_STEP)];
 }
 
 }  // namespace tenten

@@ -10,17 +10,17 @@
 
 namespace {
 // The desktop shows no ads: a zero banner ratio reserves no room at the bottom.
-constexpr float kNoBannerRatio = 0.0f;
+constexpr float NO_BANNER_RATIO = 0.0f;
 
-constexpr char kPrivacyPagePrefix[] = "privacy-";
-constexpr char kPageExtension[] = ".html";
-constexpr char kFallbackLanguage[] = "en";
+constexpr char PRIVACY_PAGE_PREFIX[] = "privacy-";
+constexpr char PAGE_EXTENSION[] = ".html";
+constexpr char FALLBACK_LANGUAGE[] = "en";
 
 // Message boxes of what the desktop cannot do, by their English wording.
-constexpr char kLeaderboardTitle[] = "Leaderboards";
-constexpr char kLeaderboardText[] = "Leaderboards are not available in the desktop edition.";
-constexpr char kPrivacyTitle[] = "Privacy";
-constexpr char kNoBrowserText[] = "No browser could be opened. The privacy notice is here:";
+constexpr char LEADERBOARD_TITLE[] = "Leaderboards";
+constexpr char LEADERBOARD_TEXT[] = "Leaderboards are not available in the desktop edition.";
+constexpr char PRIVACY_TITLE[] = "Privacy";
+constexpr char NO_BROWSER_TEXT[] = "No browser could be opened. The privacy notice is here:";
 
 void showTranslatedMessage(const char* title, const std::string& text,
                            const std::string& detail = {}) {
@@ -53,9 +53,9 @@ struct DesktopHost::State {
         if (config.pagesFolder.empty()) {
             return {};
         }
-        for (const std::string& code : {engine::deviceLanguage(), std::string(kFallbackLanguage)}) {
+        for (const std::string& code : {engine::deviceLanguage(), std::string(FALLBACK_LANGUAGE)}) {
             const std::filesystem::path page = std::filesystem::path(config.pagesFolder) /
-                                               (kPrivacyPagePrefix + code + kPageExtension);
+                                               (PRIVACY_PAGE_PREFIX + code + PAGE_EXTENSION);
             std::error_code error;
             if (std::filesystem::is_regular_file(page, error)) {
                 return page.string();
@@ -67,7 +67,7 @@ struct DesktopHost::State {
     void openPrivacy() const {
         if (!config.privacyUrl.empty()) {
             if (!open(config.privacyUrl)) {
-                showTranslatedMessage(kPrivacyTitle, kNoBrowserText, config.privacyUrl);
+                showTranslatedMessage(PRIVACY_TITLE, NO_BROWSER_TEXT, config.privacyUrl);
             }
             return;
         }
@@ -78,7 +78,7 @@ struct DesktopHost::State {
         }
         // Without a browser (or its opener) the player can still read the file themselves.
         if (!pageOpener(page)) {
-            showTranslatedMessage(kPrivacyTitle, kNoBrowserText, page);
+            showTranslatedMessage(PRIVACY_TITLE, NO_BROWSER_TEXT, page);
         }
     }
 
@@ -124,7 +124,7 @@ bool DesktopHost::init(std::string* error) {
         }
     }
     const std::string& path = state_->config.eventsPath;
-    if (!path.empty() && !state_->events.open(path, HostCallLog::Mode::Append)) {
+    if (!path.empty() && !state_->events.open(path, HostCallLog::Mode::APPEND)) {
         if (error) {
             *error = "cannot write the events file '" + path + "'";
         }
@@ -135,30 +135,30 @@ bool DesktopHost::init(std::string* error) {
 
 void DesktopHost::install(HostRegistry& registry) const {
     using namespace host_method;
-    registry.addBool(kFinishedInit, [] { return true; });
-    registry.addInt(host_method::kConsentRegionState,
-                    [] { return DesktopHost::kConsentRegionState; });
-    registry.addBool(kNConsState, [] { return true; });
-    registry.addFloat(kBannerRatio, [] { return kNoBannerRatio; });
-    registry.addBool(kIsBannerShowing, [] { return false; });
-    registry.addBool(kCanShowVideoOnBoard, [] { return false; });
-    registry.addBool(kShowInterstitial, [] { return false; });
-    registry.addBool(kShowInterstitialAlways, [] { return false; });
+    registry.addBool(FINISHED_INIT, [] { return true; });
+    registry.addInt(host_method::CONSENT_REGION_STATE,
+                    [] { return DesktopHost::CONSENT_REGION_STATE; });
+    registry.addBool(N_CONS_STATE, [] { return true; });
+    registry.addFloat(BANNER_RATIO, [] { return NO_BANNER_RATIO; });
+    registry.addBool(IS_BANNER_SHOWING, [] { return false; });
+    registry.addBool(CAN_SHOW_VIDEO_ON_BOARD, [] { return false; });
+    registry.addBool(SHOW_INTERSTITIAL, [] { return false; });
+    registry.addBool(SHOW_INTERSTITIAL_ALWAYS, [] { return false; });
 
     auto state = state_;
-    registry.addVoid(kVisitPrivacy, [state] { state->openPrivacy(); });
-    registry.addVoid(kRateApp, [state] { state->openRating(); });
-    registry.addVoid(kShowLeaderboards,
-                     [] { showTranslatedMessage(kLeaderboardTitle, kLeaderboardText); });
+    registry.addVoid(VISIT_PRIVACY, [state] { state->openPrivacy(); });
+    registry.addVoid(RATE_APP, [state] { state->openRating(); });
+    registry.addVoid(SHOW_LEADERBOARDS,
+                     [] { showTranslatedMessage(LEADERBOARD_TITLE, LEADERBOARD_TEXT); });
 
-    for (const char* channel : {kSendEvent, kSendFBEvent}) {
+    for (const char* channel : {SEND_EVENT, SEND_FB_EVENT}) {
         const std::string name = channel;
         registry.addVoidText(name, [state, name](const std::string& event) {
             state->events.write(name, HostArg::ofText(event));
         });
     }
-    registry.addVoidInt(kSendErrorMsg, [state](int32_t code) {
-        state->events.write(kSendErrorMsg, HostArg::ofInt(code));
+    registry.addVoidInt(SEND_ERROR_MSG, [state](int32_t code) {
+        state->events.write(SEND_ERROR_MSG, HostArg::ofInt(code));
     });
 }
 

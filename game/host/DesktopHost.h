@@ -28,7 +28,7 @@ public:
     using UrlOpener = std::function<bool(const std::string&)>;
     using PageOpener = std::function<bool(const std::string& path)>;
     /// Consent-region state the desktop reports: consent must be asked (once, on the first start).
-    static constexpr int kConsentRegionState = 1;
+    static constexpr int CONSENT_REGION_STATE = 1;
 
     /// `opener` opens a web address in the browser and `pageOpener` a shipped page
     /// (engine::openURL and engine::openLocalPage unless a test passes its own).

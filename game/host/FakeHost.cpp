@@ -38,7 +38,7 @@ FakeHost::FakeHost(FakeHostScript script) : state_(std::make_shared<State>()) {
 }
 
 bool FakeHost::openCallLog(const std::string& path) {
-    return state_->log.open(path, HostCallLog::Mode::Truncate);
+    return state_->log.open(path, HostCallLog::Mode::TRUNCATE);
 }
 
 void FakeHost::install(HostRegistry& registry) const {

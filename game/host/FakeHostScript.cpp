@@ -25,7 +25,7 @@
 #include "game/host/HostMethods.h"
 
 namespace {
-constexpr char kMissingWord[] = "missing";
+constexpr char MISSING_WORD[] = "missing";
 
 std::string trim(const std::string& s) {
     const char* ws = " \t\r";
@@ -47,10 +47,10 @@ std::vector<std::string> splitWords(const std::string& s) {
 }
 
 #if defined(__cpp_lib_to_chars)
-constexpr bool kFloatFromChars = true;
+constexpr bool FLOAT_FROM_CHARS = true;
 #else
 // The browser build's standard library has no floating-point from_chars.
-constexpr bool kFloatFromChars = false;
+constexpr bool FLOAT_FROM_CHARS = false;
 #endif
 
 /// strtof held to from_chars's form: no leading space or sign, nothing after the number.
@@ -69,7 +69,7 @@ std::optional<float> parseFloatWithStrtof(const std::string& word) {
 
 template <typename T>
 std::optional<T> parseNumber(const std::string& word) {
-    if constexpr (std::is_floating_point_v<T> && !kFloatFromChars) {
+    if constexpr (std::is_floating_point_v<T> && !FLOAT_FROM_CHARS) {
         return parseFloatWithStrtof(word);
     } else {
         T value{};
@@ -107,7 +107,7 @@ bool parseLine(const std::string& raw, int lineNo, FakeHostScript& script, std::
         return fail(error, lineNo, "host method '" + name + "' is named twice");
     }
     const std::vector<std::string> words = splitWords(line.substr(colon + 1));
-    if (words.size() == 1 && words[0] == kMissingWord) {
+    if (words.size() == 1 && words[0] == MISSING_WORD) {
         script.missing.insert(name);
         return true;
     }
@@ -138,7 +138,7 @@ bool parseLine(const std::string& raw, int lineNo, FakeHostScript& script, std::
 
 std::optional<HostValue> FakeHostScript::parseAnswer(const std::string& word, HostResultKind kind) {
     switch (kind) {
-        case HostResultKind::Bool:
+        case HostResultKind::BOOL:
             if (word == "true") {
                 return HostValue{true};
             }
@@ -146,12 +146,12 @@ std::optional<HostValue> FakeHostScript::parseAnswer(const std::string& word, Ho
                 return HostValue{false};
             }
             return std::nullopt;
-        case HostResultKind::Int:
+        case HostResultKind::INT:
             if (auto v = parseNumber<int32_t>(word)) {
                 return HostValue{*v};
             }
             return std::nullopt;
-        case HostResultKind::Float:
+        case HostResultKind::FLOAT:
             if (auto v = parseNumber<float>(word)) {
                 return HostValue{*v};
             }

@@ -4,7 +4,7 @@ HostCallLog::~HostCallLog() { close(); }
 
 bool HostCallLog::open(const std::string& path, Mode mode) {
     close();
-    file_ = std::fopen(path.c_str(), mode == Mode::Append ? "a" : "w");
+    file_ = std::fopen(path.c_str(), mode == Mode::APPEND ? "a" : "w");
     return file_ != nullptr;
 }
 
@@ -28,9 +28,9 @@ std::string HostCallLog::formatArgument(const HostArg& arg) {
     switch (arg.kind) {
         case HostArgKind::None:
             return {};
-        case HostArgKind::Int:
+        case HostArgKind::INT:
             return std::to_string(arg.number);
-        case HostArgKind::Text:
+        case HostArgKind::TEXT:
             break;
     }
     std::string out;

@@ -8,7 +8,7 @@
 
 class HostCallLog {
 public:
-    enum class Mode { Truncate, Append };
+    enum class Mode { TRUNCATE, APPEND };
 
     HostCallLog() = default;
     ~HostCallLog();

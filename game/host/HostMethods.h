@@ -8,30 +8,30 @@
 #include "game/host/HostRegistry.h"
 
 namespace host_method {
-inline constexpr char kSendEvent[] = "sendAEvent";
-inline constexpr char kSendFBEvent[] = "sendFBEvent";
-inline constexpr char kSendErrorMsg[] = "sendPOFErrorMsg";
-inline constexpr char kShowRewardedVideo[] = "callShowRewardedVideo";
-inline constexpr char kVideoRewardStatus[] = "getVideoRewardStatus";
-inline constexpr char kVideoRewardStatusOnBoard[] = "getVideoRewardStatusOnBoard";
-inline constexpr char kCanShowVideoOnBoard[] = "canShowVideoRewardedAdOnBoard";
-inline constexpr char kBannerRatio[] = "getBannerRatio";
-inline constexpr char kIsBannerShowing[] = "isBannerShowing";
-inline constexpr char kShowBanner[] = "showBanner";
-inline constexpr char kStartBanner[] = "startBanner";
-inline constexpr char kHideBanner[] = "hideBanner";
-inline constexpr char kShowInterstitial[] = "callShowInstertial";
-inline constexpr char kShowInterstitialAlways[] = "callShowInstertialAll";
-inline constexpr char kRateApp[] = "callRateApp";
-inline constexpr char kVisitPrivacy[] = "visitPrivacy";
-inline constexpr char kShowPrivacyDialog[] = "showPrivacyDialog";
-inline constexpr char kConsentRegionState[] = "getEContUState";
-inline constexpr char kFinishedInit[] = "finishedInit";
-inline constexpr char kNConsState[] = "getNConsState";
-inline constexpr char kInitServices[] = "initTheAndroidStuff";
-inline constexpr char kRequestRegion[] = "requesteu";
-inline constexpr char kCallPromo[] = "callPromo";
-inline constexpr char kShowLeaderboards[] = "callShowLeaderboards";
+inline constexpr char SEND_EVENT[] = "sendAEvent";
+inline constexpr char SEND_FB_EVENT[] = "sendFBEvent";
+inline constexpr char SEND_ERROR_MSG[] = "sendPOFErrorMsg";
+inline constexpr char SHOW_REWARDED_VIDEO[] = "callShowRewardedVideo";
+inline constexpr char VIDEO_REWARD_STATUS[] = "getVideoRewardStatus";
+inline constexpr char VIDEO_REWARD_STATUS_ON_BOARD[] = "getVideoRewardStatusOnBoard";
+inline constexpr char CAN_SHOW_VIDEO_ON_BOARD[] = "canShowVideoRewardedAdOnBoard";
+inline constexpr char BANNER_RATIO[] = "getBannerRatio";
+inline constexpr char IS_BANNER_SHOWING[] = "isBannerShowing";
+inline constexpr char SHOW_BANNER[] = "showBanner";
+inline constexpr char START_BANNER[] = "startBanner";
+inline constexpr char HIDE_BANNER[] = "hideBanner";
+inline constexpr char SHOW_INTERSTITIAL[] = "callShowInstertial";
+inline constexpr char SHOW_INTERSTITIAL_ALWAYS[] = "callShowInstertialAll";
+inline constexpr char RATE_APP[] = "callRateApp";
+inline constexpr char VISIT_PRIVACY[] = "visitPrivacy";
+inline constexpr char SHOW_PRIVACY_DIALOG[] = "showPrivacyDialog";
+inline constexpr char CONSENT_REGION_STATE[] = "getEContUState";
+inline constexpr char FINISHED_INIT[] = "finishedInit";
+inline constexpr char N_CONS_STATE[] = "getNConsState";
+inline constexpr char INIT_SERVICES[] = "initTheAndroidStuff";
+inline constexpr char REQUEST_REGION[] = "requesteu";
+inline constexpr char CALL_PROMO[] = "callPromo";
+inline constexpr char SHOW_LEADERBOARDS[] = "callShowLeaderboards";
 }  // namespace host_method
 
 /// One host method: its exact name, signature and the bridge's default answer.

@@ -5,11 +5,11 @@
 HostResultKind hostResultKindOf(const HostValue& value) {
     switch (value.index()) {
         case 1:
-            return HostResultKind::Bool;
+            return HostResultKind::BOOL;
         case 2:
-            return HostResultKind::Int;
+            return HostResultKind::INT;
         case 3:
-            return HostResultKind::Float;
+            return HostResultKind::FLOAT;
         default:
             return HostResultKind::None;
     }
@@ -38,7 +38,7 @@ void HostRegistry::addVoidText(const std::string& method,
     if (!fn) {
         return;
     }
-    add(method, HostArgKind::Text, HostResultKind::None, [fn = std::move(fn)](const HostArg& a) {
+    add(method, HostArgKind::TEXT, HostResultKind::None, [fn = std::move(fn)](const HostArg& a) {
         fn(a.text);
         return HostValue{};
     });
@@ -48,7 +48,7 @@ void HostRegistry::addVoidInt(const std::string& method, std::function<void(int3
     if (!fn) {
         return;
     }
-    add(method, HostArgKind::Int, HostResultKind::None, [fn = std::move(fn)](const HostArg& a) {
+    add(method, HostArgKind::INT, HostResultKind::None, [fn = std::move(fn)](const HostArg& a) {
         fn(a.number);
         return HostValue{};
     });
@@ -58,7 +58,7 @@ void HostRegistry::addBool(const std::string& method, std::function<bool()> fn) 
     if (!fn) {
         return;
     }
-    add(method, HostArgKind::None, HostResultKind::Bool,
+    add(method, HostArgKind::None, HostResultKind::BOOL,
         [fn = std::move(fn)](const HostArg&) { return HostValue{fn()}; });
 }
 
@@ -66,7 +66,7 @@ void HostRegistry::addInt(const std::string& method, std::function<int32_t()> fn
     if (!fn) {
         return;
     }
-    add(method, HostArgKind::None, HostResultKind::Int,
+    add(method, HostArgKind::None, HostResultKind::INT,
         [fn = std::move(fn)](const HostArg&) { return HostValue{fn()}; });
 }
 
@@ -74,7 +74,7 @@ void HostRegistry::addFloat(const std::string& method, std::function<float()> fn
     if (!fn) {
         return;
     }
-    add(method, HostArgKind::None, HostResultKind::Float,
+    add(method, HostArgKind::None, HostResultKind::FLOAT,
         [fn = std::move(fn)](const HostArg&) { return HostValue{fn()}; });
 }
 

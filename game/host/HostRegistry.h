@@ -12,9 +12,9 @@
 #include <variant>
 
 /// Kind of the single argument a host method takes.
-enum class HostArgKind : uint8_t { None, Text, Int };
+enum class HostArgKind : uint8_t { None, TEXT, INT };
 /// Kind of a host method's result.
-enum class HostResultKind : uint8_t { None, Bool, Int, Float };
+enum class HostResultKind : uint8_t { None, BOOL, INT, FLOAT };
 
 /// The argument of one host call: nothing, a UTF-8 text or a 32-bit integer.
 struct HostArg {
@@ -23,8 +23,8 @@ struct HostArg {
     int32_t number = 0;
 
     static HostArg none() { return {}; }
-    static HostArg ofText(std::string value) { return {HostArgKind::Text, std::move(value), 0}; }
-    static HostArg ofInt(int32_t value) { return {HostArgKind::Int, {}, value}; }
+    static HostArg ofText(std::string value) { return {HostArgKind::TEXT, std::move(value), 0}; }
+    static HostArg ofInt(int32_t value) { return {HostArgKind::INT, {}, value}; }
 };
 
 /// The result of one host call; the alternative's index follows HostResultKind.

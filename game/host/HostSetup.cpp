@@ -8,9 +8,9 @@
 #include "game/host/ZelInterface.h"
 
 namespace {
-constexpr char kHostDesktop[] = "desktop";
-constexpr char kHostNone[] = "none";
-constexpr char kHostFake[] = "fake";
+constexpr char HOST_DESKTOP[] = "desktop";
+constexpr char HOST_NONE[] = "none";
+constexpr char HOST_FAKE[] = "fake";
 
 // The installed hosts own files their handlers write to; they live until the next install.
 std::unique_ptr<DesktopHost>& desktopHost() {
@@ -28,7 +28,7 @@ std::map<std::string, HostSetup::Installer>& addedHosts() {
 }
 
 bool isBuiltIn(const std::string& name) {
-    return name == kHostDesktop || name == kHostNone || name == kHostFake;
+    return name == HOST_DESKTOP || name == HOST_NONE || name == HOST_FAKE;
 }
 
 void forgetHosts() {
@@ -50,7 +50,7 @@ struct ValueOption {
     std::string HostOptions::*field;
     std::string DesktopHostConfig::*desktopField;
 };
-const ValueOption kValueOptions[] = {
+const ValueOption VALUE_OPTIONS[] = {
     {"--host", &HostOptions::host, nullptr},
     {"--privacy-url", nullptr, &DesktopHostConfig::privacyUrl},
     {"--rate-url", nullptr, &DesktopHostConfig::rateUrl},
@@ -75,7 +75,7 @@ int HostSetup::parseOption(int argc, char** argv, int i, HostOptions& options, s
         return 0;
     }
     const std::string arg = argv[i];
-    for (const ValueOption& opt : kValueOptions) {
+    for (const ValueOption& opt : VALUE_OPTIONS) {
         if (arg != opt.flag) {
             continue;
         }
@@ -89,7 +89,7 @@ int HostSetup::parseOption(int argc, char** argv, int i, HostOptions& options, s
             opt.field ? options.*(opt.field) : options.desktop.*(opt.desktopField);
         target = argv[i + 1];
         if (opt.field == &HostOptions::fakeScriptPath) {
-            options.host = kHostFake;
+            options.host = HOST_FAKE;
         }
         return 2;
     }
@@ -98,15 +98,15 @@ int HostSetup::parseOption(int argc, char** argv, int i, HostOptions& options, s
 
 bool HostSetup::install(const HostOptions& options, std::string* error) {
     // A script only makes sense for the fake host, so naming one chooses it.
-    const bool fakeByScript = options.host == kHostDesktop && !options.fakeScriptPath.empty();
-    if (options.host == kHostDesktop && !fakeByScript) {
+    const bool fakeByScript = options.host == HOST_DESKTOP && !options.fakeScriptPath.empty();
+    if (options.host == HOST_DESKTOP && !fakeByScript) {
         return installDesktopHost(options.desktop, error);
     }
-    if (options.host == kHostNone) {
+    if (options.host == HOST_NONE) {
         installNoHost();
         return true;
     }
-    if (options.host == kHostFake || fakeByScript) {
+    if (options.host == HOST_FAKE || fakeByScript) {
         return installFakeHost(options.fakeScriptPath, options.fakeCallLogPath, error);
     }
     forgetHosts();

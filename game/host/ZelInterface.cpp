@@ -6,20 +6,20 @@
 #include "game/host/HostMethods.h"
 
 namespace {
-constexpr char kGameOverEvent[] = "com.kv.tten.gameover";
-constexpr char kOnMapEvent[] = "com.kv.tten.on_map";
+constexpr char GAME_OVER_EVENT[] = "com.kv.tten.gameover";
+constexpr char ON_MAP_EVENT[] = "com.kv.tten.on_map";
 
 // Truncates toward zero. Converting a float that no int can hold is undefined, so NaN and
 // infinities give the no-host height and huge ratios are clamped.
 int bannerHeightFromRatio(float ratio) {
-    constexpr float kIntLimit = 2147483648.0f;  // 2^31, exactly representable
+    constexpr float INT_LIMIT = 2147483648.0f;  // 2^31, exactly representable
     if (!std::isfinite(ratio)) {
-        return ZelInterface::kBannerHeightWithoutHost;
+        return ZelInterface::BANNER_HEIGHT_WITHOUT_HOST;
     }
-    if (ratio >= kIntLimit) {
+    if (ratio >= INT_LIMIT) {
         return std::numeric_limits<int>::max();
     }
-    if (ratio < -kIntLimit) {
+    if (ratio < -INT_LIMIT) {
         return std::numeric_limits<int>::min();
     }
     return static_cast<int>(ratio);
@@ -40,36 +40,36 @@ void ZelInterface::callVoid(const char* method, const HostArg& arg) {
 
 bool ZelInterface::askBool(const char* method) {
     const HostMethod& m = HostMethods::get(method);
-    auto value = hostRegistry().call(method, HostResultKind::Bool);
+    auto value = hostRegistry().call(method, HostResultKind::BOOL);
     const HostValue& answer = value ? *value : m.fallback;
     return std::holds_alternative<bool>(answer) && std::get<bool>(answer);
 }
 
 int ZelInterface::askInt(const char* method) {
     const HostMethod& m = HostMethods::get(method);
-    auto value = hostRegistry().call(method, HostResultKind::Int);
+    auto value = hostRegistry().call(method, HostResultKind::INT);
     const HostValue& answer = value ? *value : m.fallback;
     return std::holds_alternative<int32_t>(answer) ? std::get<int32_t>(answer) : 0;
 }
 
 float ZelInterface::askFloat(const char* method) {
     const HostMethod& m = HostMethods::get(method);
-    auto value = hostRegistry().call(method, HostResultKind::Float);
+    auto value = hostRegistry().call(method, HostResultKind::FLOAT);
     const HostValue& answer = value ? *value : m.fallback;
     return std::holds_alternative<float>(answer) ? std::get<float>(answer) : 0.0f;
 }
 
 void ZelInterface::sendEvent(const std::string& name) {
-    callVoid(host_method::kSendEvent, HostArg::ofText(name));
+    callVoid(host_method::SEND_EVENT, HostArg::ofText(name));
 }
 
 void ZelInterface::sendFBEvent(const std::string& name) {
-    callVoid(host_method::kSendFBEvent, HostArg::ofText(name));
+    callVoid(host_method::SEND_FB_EVENT, HostArg::ofText(name));
 }
 
 void ZelInterface::send1010GameDoneEvent() {
-    sendEvent(kGameOverEvent);
-    sendEvent(kOnMapEvent);
+    sendEvent(GAME_OVER_EVENT);
+    sendEvent(ON_MAP_EVENT);
 }
 
 void ZelInterface::sent1010Score(int) {}
@@ -77,20 +77,22 @@ void ZelInterface::sent1010Score(int) {}
 void ZelInterface::sendPlayerLevel(int) {}
 
 void ZelInterface::sendErrorMSG(int code) {
-    callVoid(host_method::kSendErrorMsg, HostArg::ofInt(code));
+    callVoid(host_method::SEND_ERROR_MSG, HostArg::ofInt(code));
 }
 
 void ZelInterface::callShowVideo(int placement) {
-    callVoid(host_method::kShowRewardedVideo, HostArg::ofInt(placement));
+    callVoid(host_method::SHOW_REWARDED_VIDEO, HostArg::ofInt(placement));
 }
 
-bool ZelInterface::getVideoReward() { return askBool(host_method::kVideoRewardStatus); }
+bool ZelInterface::getVideoReward() { return askBool(host_method::VIDEO_REWARD_STATUS); }
 
 bool ZelInterface::getVideoRewardOnBoard() {
-    return askBool(host_method::kVideoRewardStatusOnBoard);
+    return askBool(host_method::VIDEO_REWARD_STATUS_ON_BOARD);
 }
 
-bool ZelInterface::canShowVideoAdsOnBoard() { return askBool(host_method::kCanShowVideoOnBoard); }
+bool ZelInterface::canShowVideoAdsOnBoard() {
+    return askBool(host_method::CAN_SHOW_VIDEO_ON_BOARD);
+}
 
 bool ZelInterface::canShowAds() { return getInstance()->canShowAds_; }
 
@@ -98,57 +100,57 @@ void ZelInterface::setCanShowAds(bool allowed) { getInstance()->canShowAds_ = al
 
 int ZelInterface::getBannerHeight() {
     if (!canShowAds()) {
-        return kBannerHeightWithoutHost;
+        return BANNER_HEIGHT_WITHOUT_HOST;
     }
-    return bannerHeightFromRatio(askFloat(host_method::kBannerRatio));
+    return bannerHeightFromRatio(askFloat(host_method::BANNER_RATIO));
 }
 
-bool ZelInterface::isBannerShowing() { return askBool(host_method::kIsBannerShowing); }
+bool ZelInterface::isBannerShowing() { return askBool(host_method::IS_BANNER_SHOWING); }
 
 void ZelInterface::showBanner() {
     if (!canShowAds()) {
         return;
     }
-    callVoid(host_method::kShowBanner);
+    callVoid(host_method::SHOW_BANNER);
 }
 
-void ZelInterface::startBanner() { callVoid(host_method::kStartBanner); }
+void ZelInterface::startBanner() { callVoid(host_method::START_BANNER); }
 
-void ZelInterface::hideBanner() { callVoid(host_method::kHideBanner); }
+void ZelInterface::hideBanner() { callVoid(host_method::HIDE_BANNER); }
 
 bool ZelInterface::showInstertial() {
     if (!canShowAds()) {
         return false;
     }
-    return askBool(host_method::kShowInterstitial);
+    return askBool(host_method::SHOW_INTERSTITIAL);
 }
 
 bool ZelInterface::showInstertialAllways() {
     if (!canShowAds()) {
         return false;
     }
-    return askBool(host_method::kShowInterstitialAlways);
+    return askBool(host_method::SHOW_INTERSTITIAL_ALWAYS);
 }
 
-void ZelInterface::rateApp() { callVoid(host_method::kRateApp); }
+void ZelInterface::rateApp() { callVoid(host_method::RATE_APP); }
 
-void ZelInterface::showPrivacyInfo() { callVoid(host_method::kVisitPrivacy); }
+void ZelInterface::showPrivacyInfo() { callVoid(host_method::VISIT_PRIVACY); }
 
-void ZelInterface::showPrivacyDialog() { callVoid(host_method::kShowPrivacyDialog); }
+void ZelInterface::showPrivacyDialog() { callVoid(host_method::SHOW_PRIVACY_DIALOG); }
 
-int ZelInterface::geteucheckstate() { return askInt(host_method::kConsentRegionState); }
+int ZelInterface::geteucheckstate() { return askInt(host_method::CONSENT_REGION_STATE); }
 
-bool ZelInterface::isConInitDone() { return askBool(host_method::kFinishedInit); }
+bool ZelInterface::isConInitDone() { return askBool(host_method::FINISHED_INIT); }
 
-bool ZelInterface::getNConsState() { return askBool(host_method::kNConsState); }
+bool ZelInterface::getNConsState() { return askBool(host_method::N_CONS_STATE); }
 
-void ZelInterface::initAndroidStuff() { callVoid(host_method::kInitServices); }
+void ZelInterface::initAndroidStuff() { callVoid(host_method::INIT_SERVICES); }
 
-void ZelInterface::requesteu() { callVoid(host_method::kRequestRegion); }
+void ZelInterface::requesteu() { callVoid(host_method::REQUEST_REGION); }
 
-void ZelInterface::callPromo() { callVoid(host_method::kCallPromo); }
+void ZelInterface::callPromo() { callVoid(host_method::CALL_PROMO); }
 
-void ZelInterface::callShowLeaderboards() { callVoid(host_method::kShowLeaderboards); }
+void ZelInterface::callShowLeaderboards() { callVoid(host_method::SHOW_LEADERBOARDS); }
 
 void ZelInterface::showNativeAd() {}
 

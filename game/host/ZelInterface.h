@@ -15,7 +15,7 @@ public:
     static HostRegistry& hostRegistry();
 
     /// Banner height in design units reserved while ads may not be shown or the host is silent.
-    static constexpr int kBannerHeightWithoutHost = 50;
+    static constexpr int BANNER_HEIGHT_WITHOUT_HOST = 50;
 
     /// Analytics event ("sendAEvent").
     static void sendEvent(const std::string& name);

@@ -14,12 +14,12 @@ struct Directive {
     char conversion = 0;  // 'd' (also for %i), 'c' or '%'
 };
 
-// Reads at most kMaxFieldWidth as a decimal; false when the number is wider.
+// Reads at most MAX_FIELD_WIDTH as a decimal; false when the number is wider.
 bool readCount(std::string_view s, size_t& pos, int& out) {
     out = 0;
     while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') {
         out = out * 10 + (s[pos] - '0');
-        if (out > LanguageFormatter::kMaxFieldWidth) {
+        if (out > LanguageFormatter::MAX_FIELD_WIDTH) {
             return false;
         }
         ++pos;
@@ -158,13 +158,13 @@ std::optional<std::string> LanguageFormatter::format(std::string_view pattern,
             }
             const FormatArg& arg = args[next++];
             if (d.conversion == 'd') {
-                if (arg.kind != FormatArg::Kind::Number) {
+                if (arg.kind != FormatArg::Kind::NUMBER) {
                     return false;
                 }
                 out += formatNumber(arg.number, d);
                 return true;
             }
-            if (arg.kind != FormatArg::Kind::Letter) {
+            if (arg.kind != FormatArg::Kind::LETTER) {
                 return false;
             }
             out += pad(std::string(1, arg.letter), d, 0);

@@ -9,20 +9,20 @@
 
 /// One argument of a formatting lookup: a number (%d, %i) or a letter (%c).
 struct FormatArg {
-    enum class Kind { Number, Letter };
-    Kind kind = Kind::Number;
+    enum class Kind { NUMBER, LETTER };
+    Kind kind = Kind::NUMBER;
     int number = 0;
     char letter = 0;
 
-    static FormatArg ofNumber(int n) { return {Kind::Number, n, 0}; }
-    static FormatArg ofLetter(char c) { return {Kind::Letter, 0, c}; }
+    static FormatArg ofNumber(int n) { return {Kind::NUMBER, n, 0}; }
+    static FormatArg ofLetter(char c) { return {Kind::LETTER, 0, c}; }
 };
 
 class LanguageFormatter {
 public:
     /// Widest field width or precision a text may ask for; wider ones are refused so that a
     /// language file cannot ask for huge texts.
-    static constexpr int kMaxFieldWidth = 64;
+    static constexpr int MAX_FIELD_WIDTH = 64;
 
     /// The argument kinds `pattern` takes, in order: 'd' for a number, 'c' for a letter.
     /// nullopt when it holds any other conversion (a string, a pointer, "%n", "*", a length

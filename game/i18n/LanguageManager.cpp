@@ -8,11 +8,11 @@
 #include "engine/platform/FileUtils.h"
 
 namespace {
-constexpr char kFallbackFile[] = "en.json";
-constexpr size_t kLanguageCodeLength = 2;
+constexpr char FALLBACK_FILE[] = "en.json";
+constexpr size_t LANGUAGE_CODE_LENGTH = 2;
 
 // Languages with a file of their own; every other code reads the English file.
-constexpr std::array<std::pair<const char*, const char*>, 6> kLanguageFiles = {{
+constexpr std::array<std::pair<const char*, const char*>, 6> LANGUAGE_FILES = {{
     {"fr", "fr.json"},
     {"de", "de.json"},
     {"es", "es.json"},
@@ -23,13 +23,13 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kLanguageFiles = {{
 
 const char* statusText(LanguageTable::Status status) {
     switch (status) {
-        case LanguageTable::Status::Empty:
+        case LanguageTable::Status::EMPTY:
             return "is missing or empty";
-        case LanguageTable::Status::Malformed:
+        case LanguageTable::Status::MALFORMED:
             return "is not valid JSON";
-        case LanguageTable::Status::NotAnObject:
+        case LanguageTable::Status::NOT_AN_OBJECT:
             return "does not hold one JSON object";
-        case LanguageTable::Status::Loaded:
+        case LanguageTable::Status::LOADED:
             break;
     }
     return "loaded";
@@ -47,25 +47,25 @@ LanguageManager* LanguageManager::getInstance() {
 }
 
 std::string LanguageManager::fileNameForLanguage(const std::string& code) {
-    std::string prefix = code.substr(0, kLanguageCodeLength);
+    std::string prefix = code.substr(0, LANGUAGE_CODE_LENGTH);
     for (char& ch : prefix) {
         if (ch >= 'A' && ch <= 'Z') {
             ch = static_cast<char>(ch - 'A' + 'a');
         }
     }
-    for (const auto& [language, file] : kLanguageFiles) {
+    for (const auto& [language, file] : LANGUAGE_FILES) {
         if (prefix == language) {
             return file;
         }
     }
-    return kFallbackFile;
+    return FALLBACK_FILE;
 }
 
 void LanguageManager::loadForLanguage(const std::string& code) {
     fileName_ = fileNameForLanguage(code);
     table_ =
         LanguageTable::fromText(engine::FileUtils::getInstance()->getStringFromFile(fileName_));
-    if (table_.status() != LanguageTable::Status::Loaded) {
+    if (table_.status() != LanguageTable::Status::LOADED) {
         engine::logOnce("language.file." + fileName_, "Language file " + fileName_ + " " +
                                                           statusText(table_.status()) +
                                                           "; every text reads " + kInvalidKey);
@@ -76,7 +76,7 @@ const LanguageTable::Entry* LanguageManager::findText(const std::string& key) co
     const LanguageTable::Entry* entry = table_.find(key);
     if (!entry) {
         // An unusable file was reported once already; its missing keys would only repeat that.
-        if (table_.status() != LanguageTable::Status::Loaded) {
+        if (table_.status() != LanguageTable::Status::LOADED) {
             return nullptr;
         }
         engine::logOnce("language.key." + fileName_ + "." + key,
@@ -93,9 +93,9 @@ const LanguageTable::Entry* LanguageManager::findText(const std::string& key) co
 }
 
 const std::string& LanguageManager::getStringForKey(const std::string& key) const {
-    static const std::string invalid = kInvalidKey;
+    static const std::string INVALID = kInvalidKey;
     const LanguageTable::Entry* entry = findText(key);
-    return entry ? entry->value : invalid;
+    return entry ? entry->value : INVALID;
 }
 
 std::string LanguageManager::formatKey(const std::string& key,

@@ -15,11 +15,11 @@ LanguageTable LanguageTable::fromText(std::string_view text) {
     rapidjson::Document doc;
     doc.Parse(json.data(), json.size());
     if (doc.HasParseError()) {
-        table.status_ = Status::Malformed;
+        table.status_ = Status::MALFORMED;
         return table;
     }
     if (!doc.IsObject()) {
-        table.status_ = Status::NotAnObject;
+        table.status_ = Status::NOT_AN_OBJECT;
         return table;
     }
     table.entries_.reserve(doc.MemberCount());
@@ -32,7 +32,7 @@ LanguageTable LanguageTable::fromText(std::string_view text) {
         }
         table.entries_.push_back(std::move(e));
     }
-    table.status_ = Status::Loaded;
+    table.status_ = Status::LOADED;
     return table;
 }
 

@@ -7,7 +7,7 @@
 class LanguageTable {
 public:
     /// How reading a language file went.
-    enum class Status { Loaded, Empty, Malformed, NotAnObject };
+    enum class Status { LOADED, EMPTY, MALFORMED, NOT_AN_OBJECT };
 
     /// One member of the file's top-level object; `isText` is false for a non-string value.
     struct Entry {
@@ -28,5 +28,5 @@ public:
 
 private:
     std::vector<Entry> entries_;
-    Status status_ = Status::Empty;
+    Status status_ = Status::EMPTY;
 };

@@ -14,55 +14,55 @@
 namespace {
 
 // Keys of the settings store owned by the progress store.
-constexpr const char* kPlayTimeKey = "c.kv.tangram.stats.pt";
-constexpr const char* kFirstHourSentKey = "c.kv.tangram.stats.st.zfb";
-constexpr const char* kHighscoreKey = "com.kv.tten.hscore";
+constexpr const char* PLAY_TIME_KEY = "c.kv.tangram.stats.pt";
+constexpr const char* FIRST_HOUR_SENT_KEY = "c.kv.tangram.stats.st.zfb";
+constexpr const char* HIGHSCORE_KEY = "com.kv.tten.hscore";
 
-constexpr int kDefaultHints = 5;
-constexpr int kDefaultExp = 0;
-constexpr int kDefaultLevel = 0;
+constexpr int DEFAULT_HINTS = 5;
+constexpr int DEFAULT_EXP = 0;
+constexpr int DEFAULT_LEVEL = 0;
 
 // Salts of the guarded counters; fixed forever, or stored progress would read as tampered.
-constexpr uint32_t kHintSalt = 0x5A17C3E1u;
-constexpr uint32_t kExpSalt = 0x3C6EF372u;
-constexpr uint32_t kLevelSalt = 0xA54FF53Au;
+constexpr uint32_t HINT_SALT = 0x5A17C3E1u;
+constexpr uint32_t EXP_SALT = 0x3C6EF372u;
+constexpr uint32_t LEVEL_SALT = 0xA54FF53Au;
 
 const GuardedCounter& hintCounter() {
-    static const GuardedCounter counter("c.kv.tangram.h.q", "c.kv.tangram.h.p", kDefaultHints,
-                                        kHintSalt);
-    return counter;
+    static const GuardedCounter COUNTER("c.kv.tangram.h.q", "c.kv.tangram.h.p", DEFAULT_HINTS,
+                                        HINT_SALT);
+    return COUNTER;
 }
 const GuardedCounter& expCounter() {
-    static const GuardedCounter counter("c.kv.tangram.ex.q", "c.kv.tangram.ex.p", kDefaultExp,
-                                        kExpSalt);
-    return counter;
+    static const GuardedCounter COUNTER("c.kv.tangram.ex.q", "c.kv.tangram.ex.p", DEFAULT_EXP,
+                                        EXP_SALT);
+    return COUNTER;
 }
 const GuardedCounter& levelCounter() {
-    static const GuardedCounter counter("c.kv.tangram.pl.q", "c.kv.tangram.pl.p", kDefaultLevel,
-                                        kLevelSalt);
-    return counter;
+    static const GuardedCounter COUNTER("c.kv.tangram.pl.q", "c.kv.tangram.pl.p", DEFAULT_LEVEL,
+                                        LEVEL_SALT);
+    return COUNTER;
 }
 
 // Experience curve: T(L) = truncate(10 * (L + 1)^0.85) in single precision.
-constexpr float kExpBase = 10.0f;
-constexpr float kExpExponent = 0.85f;
+constexpr float EXP_BASE = 10.0f;
+constexpr float EXP_EXPONENT = 0.85f;
 
 // Play-time events, once per run after an hour, the first one once per installation.
-constexpr int kHourMinutes = 60;
-constexpr const char* kHourEvent = "session_time_60";
-constexpr const char* kFirstHourEvent = "session_time_60_first";
+constexpr int HOUR_MINUTES = 60;
+constexpr const char* HOUR_EVENT = "session_time_60";
+constexpr const char* FIRST_HOUR_EVENT = "session_time_60_first";
 
 // Best-score thresholds of the Blocktris stars, highest first.
 struct StarThreshold {
     int minScore;
     int stars;
 };
-constexpr StarThreshold kBlocktrisStars[] = {
+constexpr StarThreshold BLOCKTRIS_STARS[] = {
     {4000, 5}, {3000, 4}, {2000, 3}, {1000, 2}, {500, 1},
 };
 
-constexpr bool kEffectLoops = false;
-constexpr float kEffectVolume = 1.0f;
+constexpr bool EFFECT_LOOPS = false;
+constexpr float EFFECT_VOLUME = 1.0f;
 
 CollectionDB* g_sharedDB = nullptr;
 
@@ -155,10 +155,10 @@ void CollectionDB::reportMissingWorlds() const {
 
 void CollectionDB::readPersistedValues() {
     auto* settings = engine::Settings::getInstance();
-    playTimeMinutes = settings->getIntegerForKey(kPlayTimeKey, 0);
+    playTimeMinutes = settings->getIntegerForKey(PLAY_TIME_KEY, 0);
     runMinutes = 0;
     hintNumber = hintCounter().read();
-    highscore1010 = settings->getIntegerForKey(kHighscoreKey, 0);
+    highscore1010 = settings->getIntegerForKey(HIGHSCORE_KEY, 0);
     playerExp = expCounter().read();
     playerLevel = levelCounter().read();
 }
@@ -169,7 +169,7 @@ void CollectionDB::setHintNumber(int n) {
 }
 
 int CollectionDB::expForLevel(int level) {
-    const float grown = kExpBase * std::pow(static_cast<float>(level) + 1.0f, kExpExponent);
+    const float grown = EXP_BASE * std::pow(static_cast<float>(level) + 1.0f, EXP_EXPONENT);
     // A level that high cannot be reached, but the conversion must stay defined.
     if (!(grown < static_cast<float>(std::numeric_limits<int>::max()))) {
         return std::numeric_limits<int>::max();
@@ -180,9 +180,9 @@ int CollectionDB::expForLevel(int level) {
 int CollectionDB::getNextLevelExp() const { return expForLevel(playerLevel); }
 
 int CollectionDB::addExp(int amount) {
-    constexpr int kHintsGranted = 0;
+    constexpr int HINTS_GRANTED = 0;
     if (amount <= 0) {
-        return kHintsGranted;
+        return HINTS_GRANTED;
     }
     // Summed wide so a huge reward cannot wrap the counter negative.
     int64_t exp = static_cast<int64_t>(playerExp) + amount;
@@ -192,7 +192,7 @@ int CollectionDB::addExp(int amount) {
     }
     playerExp = static_cast<int>(exp);
     saveExperience();
-    return kHintsGranted;
+    return HINTS_GRANTED;
 }
 
 void CollectionDB::saveExperience() const {
@@ -208,11 +208,11 @@ void CollectionDB::set1010Highscore(int score) {
         return;
     }
     highscore1010 = score;
-    engine::Settings::getInstance()->setIntegerForKey(kHighscoreKey, highscore1010);
+    engine::Settings::getInstance()->setIntegerForKey(HIGHSCORE_KEY, highscore1010);
 }
 
 int CollectionDB::starsForHighscore(int score) {
-    for (const StarThreshold& threshold : kBlocktrisStars) {
+    for (const StarThreshold& threshold : BLOCKTRIS_STARS) {
         if (score >= threshold.minScore) {
             return threshold.stars;
         }
@@ -228,20 +228,20 @@ void CollectionDB::addMinutePlayTime() {
     auto* settings = engine::Settings::getInstance();
     ++playTimeMinutes;
     ++runMinutes;
-    const bool hourReached = runMinutes == kHourMinutes;
-    const bool firstHour = hourReached && !settings->getBoolForKey(kFirstHourSentKey, false);
+    const bool hourReached = runMinutes == HOUR_MINUTES;
+    const bool firstHour = hourReached && !settings->getBoolForKey(FIRST_HOUR_SENT_KEY, false);
     if (firstHour) {
         // The minute that completes the first hour and its flag belong together.
-        settings->setValuesTogether({{kPlayTimeKey, playTimeMinutes}, {kFirstHourSentKey, 1}});
+        settings->setValuesTogether({{PLAY_TIME_KEY, playTimeMinutes}, {FIRST_HOUR_SENT_KEY, 1}});
     } else {
-        settings->setIntegerForKey(kPlayTimeKey, playTimeMinutes);
+        settings->setIntegerForKey(PLAY_TIME_KEY, playTimeMinutes);
     }
     if (!hourReached) {
         return;
     }
-    ZelInterface::sendFBEvent(kHourEvent);
+    ZelInterface::sendFBEvent(HOUR_EVENT);
     if (firstHour) {
-        ZelInterface::sendFBEvent(kFirstHourEvent);
+        ZelInterface::sendFBEvent(FIRST_HOUR_EVENT);
     }
 }
 
@@ -376,8 +376,8 @@ void CollectionDB::playSE(int id) {
                         "unknown sound effect id " + std::to_string(id));
         return;
     }
-    engine::Audio::getInstance()->playEffect(_sfxDB[static_cast<size_t>(id)], kEffectLoops,
-                                             kEffectVolume);
+    engine::Audio::getInstance()->playEffect(_sfxDB[static_cast<size_t>(id)], EFFECT_LOOPS,
+                                             EFFECT_VOLUME);
 }
 
 void CollectionDB::playSE(int id, float) { playSE(id); }

@@ -7,9 +7,9 @@
 namespace {
 // Any odd factor is invertible modulo 2^32, and XOR with a constant is a bijection, so the
 // check is injective: two values never share a check.
-constexpr uint32_t kCheckFactor = 0x9E3779B1u;
+constexpr uint32_t CHECK_FACTOR = 0x9E3779B1u;
 // A rejected pair reads as this, whatever the counter's default (5 hints must not come back).
-constexpr int kTamperedValue = 0;
+constexpr int TAMPERED_VALUE = 0;
 }  // namespace
 
 GuardedCounter::GuardedCounter(std::string valueKey, std::string checkKey, int defaultValue,
@@ -20,7 +20,7 @@ GuardedCounter::GuardedCounter(std::string valueKey, std::string checkKey, int d
       salt_(salt) {}
 
 int32_t GuardedCounter::checkFor(int32_t value) const {
-    const uint32_t mixed = (static_cast<uint32_t>(value) ^ salt_) * kCheckFactor;
+    const uint32_t mixed = (static_cast<uint32_t>(value) ^ salt_) * CHECK_FACTOR;
     return static_cast<int32_t>(mixed);
 }
 
@@ -28,7 +28,7 @@ int GuardedCounter::read() const {
     auto* settings = engine::Settings::getInstance();
     const int value = settings->getIntegerForKey(valueKey_, defaultValue_);
     const int check = settings->getIntegerForKey(checkKey_, checkFor(defaultValue_));
-    return check == checkFor(value) ? value : kTamperedValue;
+    return check == checkFor(value) ? value : TAMPERED_VALUE;
 }
 
 std::vector<std::pair<std::string, int>> GuardedCounter::rowsFor(int value) const {

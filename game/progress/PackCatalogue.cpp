@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int kNoNumber = -1;
-constexpr char kNoLetter = '\0';
-constexpr int kSpecialPage = 1;
+constexpr int NO_NUMBER = -1;
+constexpr char NO_LETTER = '\0';
+constexpr int SPECIAL_PAGE = 1;
 
 // Regular entries: consecutive worlds of the first register file, named by piece count.
 struct RegularRun {
@@ -21,10 +21,10 @@ struct RegularRun {
 struct SpecialEntry {
     int k;
     const char* nameKey;
-    int nameNumber;   // kNoNumber when the name takes none
-    char nameLetter;  // kNoLetter when the name takes none
+    int nameNumber;   // NO_NUMBER when the name takes none
+    char nameLetter;  // NO_LETTER when the name takes none
     int piecesLow;
-    int piecesHigh;  // kNoNumber for a single count ("# Mania" entries)
+    int piecesHigh;  // NO_NUMBER for a single count ("# Mania" entries)
     int starsRequired;
 };
 
@@ -37,77 +37,77 @@ struct PackSpec {
 };
 
 const std::vector<PackSpec>& catalogueTable() {
-    static const std::vector<PackSpec> table = {
+    static const std::vector<PackSpec> TABLE = {
         {"Square",
          "Beginner",
          2,
          {3, 5, 14},
          {
-             {7, "Triangles C", kNoNumber, 'A', 7, 10, 2},
-             {4, "Twin Squares", kNoNumber, kNoLetter, 7, 12, 4},
-             {0, "Quadrangles C", kNoNumber, 'A', 6, 9, 7},
-             {2, "Medium", kNoNumber, kNoLetter, 7, 9, 10},
-             {6, "Spikes", kNoNumber, kNoLetter, 7, 9, 14},
-             {5, "# Mania", 8, kNoLetter, 8, kNoNumber, 18},
-             {8, "Triangles C", kNoNumber, 'B', 11, 14, 23},
+             {7, "Triangles C", NO_NUMBER, 'A', 7, 10, 2},
+             {4, "Twin Squares", NO_NUMBER, NO_LETTER, 7, 12, 4},
+             {0, "Quadrangles C", NO_NUMBER, 'A', 6, 9, 7},
+             {2, "Medium", NO_NUMBER, NO_LETTER, 7, 9, 10},
+             {6, "Spikes", NO_NUMBER, NO_LETTER, 7, 9, 14},
+             {5, "# Mania", 8, NO_LETTER, 8, NO_NUMBER, 18},
+             {8, "Triangles C", NO_NUMBER, 'B', 11, 14, 23},
              {9, "# Dregrees C", 45, 'A', 7, 9, 26},
-             {3, "Advanced", kNoNumber, kNoLetter, 10, 13, 30},
-             {1, "Quadrangles C", kNoNumber, 'B', 10, 13, 35},
-             {11, "# Mania", 10, kNoLetter, 10, kNoNumber, 41},
+             {3, "Advanced", NO_NUMBER, NO_LETTER, 10, 13, 30},
+             {1, "Quadrangles C", NO_NUMBER, 'B', 10, 13, 35},
+             {11, "# Mania", 10, NO_LETTER, 10, NO_NUMBER, 41},
              {10, "# Dregrees C", 45, 'B', 10, 14, 46},
-             {12, "Puzzler Pack", kNoNumber, kNoLetter, 15, 18, 53},
+             {12, "Puzzler Pack", NO_NUMBER, NO_LETTER, 15, 18, 53},
          }},
         {"Shapes",
          nullptr,
          0,
          {28, 5, 10},
          {
-             {22, "Double C", kNoNumber, 'A', 7, 9, 5},
-             {24, "Quadrangles C", kNoNumber, 'A', 7, 9, 9},
-             {26, "Symmetry C", kNoNumber, 'A', 6, 8, 14},
-             {18, "Medium Pack", kNoNumber, kNoLetter, 8, 10, 18},
-             {19, "Isometric C", kNoNumber, 'A', 6, 8, 25},
-             {21, "# Mania", 9, kNoLetter, 9, kNoNumber, 30},
-             {25, "Quadrangles C", kNoNumber, 'B', 10, 12, 36},
-             {23, "Double C", kNoNumber, 'B', 9, 12, 39},
-             {20, "Isometric C", kNoNumber, 'B', 8, 10, 46},
-             {27, "Symmetry C", kNoNumber, 'B', 9, 11, 57},
-             {28, "Puzzler Pack", kNoNumber, kNoLetter, 11, 14, 70},
+             {22, "Double C", NO_NUMBER, 'A', 7, 9, 5},
+             {24, "Quadrangles C", NO_NUMBER, 'A', 7, 9, 9},
+             {26, "Symmetry C", NO_NUMBER, 'A', 6, 8, 14},
+             {18, "Medium Pack", NO_NUMBER, NO_LETTER, 8, 10, 18},
+             {19, "Isometric C", NO_NUMBER, 'A', 6, 8, 25},
+             {21, "# Mania", 9, NO_LETTER, 9, NO_NUMBER, 30},
+             {25, "Quadrangles C", NO_NUMBER, 'B', 10, 12, 36},
+             {23, "Double C", NO_NUMBER, 'B', 9, 12, 39},
+             {20, "Isometric C", NO_NUMBER, 'B', 8, 10, 46},
+             {27, "Symmetry C", NO_NUMBER, 'B', 9, 11, 57},
+             {28, "Puzzler Pack", NO_NUMBER, NO_LETTER, 11, 14, 70},
          }},
         {"Blocks",
          nullptr,
          0,
          {48, 5, 10},
          {
-             {34, "Chaotic C", kNoNumber, 'A', 7, 9, 8},
-             {36, "# Mania", 7, kNoLetter, 7, kNoNumber, 12},
-             {31, "Symmetry C", kNoNumber, 'A', 6, 8, 15},
-             {29, "Square Board C", kNoNumber, 'A', 6, 8, 23},
-             {33, "Double", kNoNumber, kNoLetter, 6, 8, 32},
-             {35, "Chaotic C", kNoNumber, 'B', 9, 12, 43},
-             {32, "Symmetry C", kNoNumber, 'B', 8, 10, 52},
-             {30, "Square Board C", kNoNumber, 'B', 8, 10, 68},
+             {34, "Chaotic C", NO_NUMBER, 'A', 7, 9, 8},
+             {36, "# Mania", 7, NO_LETTER, 7, NO_NUMBER, 12},
+             {31, "Symmetry C", NO_NUMBER, 'A', 6, 8, 15},
+             {29, "Square Board C", NO_NUMBER, 'A', 6, 8, 23},
+             {33, "Double", NO_NUMBER, NO_LETTER, 6, 8, 32},
+             {35, "Chaotic C", NO_NUMBER, 'B', 9, 12, 43},
+             {32, "Symmetry C", NO_NUMBER, 'B', 8, 10, 52},
+             {30, "Square Board C", NO_NUMBER, 'B', 8, 10, 68},
          }},
         {"Classic",
          nullptr,
          0,
          {17, 5, 11},
          {
-             {13, "Medium Pack", kNoNumber, kNoLetter, 7, 9, 6},
-             {14, "# Mania", 8, kNoLetter, 8, kNoNumber, 11},
-             {15, "# Mania", 9, kNoLetter, 9, kNoNumber, 18},
-             {16, "# Mania", 10, kNoLetter, 10, kNoNumber, 30},
-             {17, "Puzzler Pack", kNoNumber, kNoLetter, 12, 15, 42},
+             {13, "Medium Pack", NO_NUMBER, NO_LETTER, 7, 9, 6},
+             {14, "# Mania", 8, NO_LETTER, 8, NO_NUMBER, 11},
+             {15, "# Mania", 9, NO_LETTER, 9, NO_NUMBER, 18},
+             {16, "# Mania", 10, NO_LETTER, 10, NO_NUMBER, 30},
+             {17, "Puzzler Pack", NO_NUMBER, NO_LETTER, 12, 15, 42},
          }},
         {"Walls", nullptr, 0, {58, 5, 12}, {}},
         {"Rectangles", nullptr, 0, {38, 5, 10}, {}},
     };
-    return table;
+    return TABLE;
 }
 
 std::string specialName(const SpecialEntry& entry) {
-    const bool hasNumber = entry.nameNumber != kNoNumber;
-    const bool hasLetter = entry.nameLetter != kNoLetter;
+    const bool hasNumber = entry.nameNumber != NO_NUMBER;
+    const bool hasLetter = entry.nameLetter != NO_LETTER;
     if (hasNumber && hasLetter) {
         return catalogueText(entry.nameKey, entry.nameNumber, entry.nameLetter);
     }
@@ -121,7 +121,7 @@ std::string specialName(const SpecialEntry& entry) {
 }
 
 std::string specialSubtitle(const SpecialEntry& entry) {
-    if (entry.piecesHigh == kNoNumber) {
+    if (entry.piecesHigh == NO_NUMBER) {
         return catalogueText("# Pieces", entry.piecesLow);
     }
     return catalogueText("#-# Pieces", entry.piecesLow, entry.piecesHigh);
@@ -143,7 +143,7 @@ std::vector<std::unique_ptr<CollectionPackage>> buildCatalogue(int registerSplit
         }
         for (const SpecialEntry& entry : spec.special) {
             pack->pushPackageID(registerSplit + entry.k, specialName(entry), specialSubtitle(entry),
-                                entry.starsRequired, kSpecialPage);
+                                entry.starsRequired, SPECIAL_PAGE);
         }
         packs.push_back(std::move(pack));
     }
@@ -168,6 +168,6 @@ std::optional<CataloguePieceRange> cataloguePieceRange(int packIndex, int entryI
     index -= spec.regular.count;
     if (index >= static_cast<int>(spec.special.size())) return std::nullopt;
     const SpecialEntry& entry = spec.special[static_cast<size_t>(index)];
-    const int most = entry.piecesHigh == kNoNumber ? entry.piecesLow : entry.piecesHigh;
+    const int most = entry.piecesHigh == NO_NUMBER ? entry.piecesLow : entry.piecesHigh;
     return CataloguePieceRange{entry.piecesLow, most};
 }

@@ -35,7 +35,7 @@ struct SpriteSheet {
 };
 
 // Loaded in this order at every start: later sheets may reuse frame names of earlier ones.
-constexpr SpriteSheet kSpriteSheets[] = {
+constexpr SpriteSheet SPRITE_SHEETS[] = {
     {"col_title-0001-default.plist", "col_title-0001-default.png", true},
     {"interface-0001-default.plist", "interface-0001-default.png", true},
     {"mtangram-0001-default.plist", "mtangram-0001-default.png", false},
@@ -81,7 +81,7 @@ void AppShell::setRandomSeedOverride(unsigned int seed) { g_seedOverride = seed;
 
 std::vector<std::string> AppShell::spriteSheetFiles() {
     std::vector<std::string> files;
-    for (const auto& sheet : kSpriteSheets) {
+    for (const auto& sheet : SPRITE_SHEETS) {
         files.emplace_back(sheet.plist);
         files.emplace_back(sheet.image);
     }
@@ -157,7 +157,7 @@ void AppShell::prefetchSheetPixels() {
     if (!engine::Director::getInstance()->getFrameDrawer() || !engine::Texture::canUpload()) {
         return;
     }
-    for (const auto& sheet : kSpriteSheets) {
+    for (const auto& sheet : SPRITE_SHEETS) {
         if (engine::Texture* texture = sheetTexture(sheet)) {
             texture->prefetchPixels();  // one worker thread per sheet
         }
@@ -172,7 +172,7 @@ void AppShell::loadSoundsAndSheets() {
 
 void AppShell::loadSoundsAndSheetFrames() {
     CollectionDB::preloadSounds();
-    for (const auto& sheet : kSpriteSheets) {
+    for (const auto& sheet : SPRITE_SHEETS) {
         sheetTexture(sheet);
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.plist, sheet.image);
     }
@@ -185,7 +185,7 @@ void AppShell::uploadSheetsWhenDecoded(engine::Node* loaderLayer) {
     loaderLayer->schedule(
         [this, loaderLayer](float) {
             bool waiting = false;
-            for (const auto& sheet : kSpriteSheets) {
+            for (const auto& sheet : SPRITE_SHEETS) {
                 engine::Texture* texture =
                     engine::TextureCache::getInstance()->getTextureForKey(sheet.image);
                 if (!loaderDone && texture && texture->isPrefetchReady()) {
@@ -206,7 +206,7 @@ void AppShell::uploadSheetsAfterFirstFrame(engine::Node* scene) {
     // memory until a scene transition, beside that transition's full-screen targets.
     scene->scheduleOnce(
         [](float) {
-            for (const auto& sheet : kSpriteSheets) {
+            for (const auto& sheet : SPRITE_SHEETS) {
                 engine::Texture* texture =
                     engine::TextureCache::getInstance()->getTextureForKey(sheet.image);
                 if (texture && texture->isPrefetching()) {

@@ -8,26 +8,26 @@
 
 namespace {
 
-constexpr float kUnits = TangramBodyShape::kWorldUnitsPerCell;
+constexpr float UNITS = TangramBodyShape::WORLD_UNITS_PER_CELL;
 // Physics world step used by every test: one second, ten velocity and position iterations.
-constexpr float kStepSeconds = 1.0f;
-constexpr int kStepIterations = 10;
+constexpr float STEP_SECONDS = 1.0f;
+constexpr int STEP_ITERATIONS = 10;
 // The physics library looks for the moved body's new contacts at the start of the next step
 // and reports those that touch in the same step; nothing moves after that, so a second step
 // could report nothing more.
-constexpr int kStepsAfterMove = 1;
-constexpr int kStepsAfterPark = 2;
+constexpr int STEPS_AFTER_MOVE = 1;
+constexpr int STEPS_AFTER_PARK = 2;
 // Fixture definition shared by every piece triangle; the skin radius is in cells.
-constexpr float kSkinRadius = 0.01f;
-constexpr float kFriction = 0.2f;
-constexpr float kDensity = 10.0f;
-constexpr uint16_t kPieceCategory = 1;
-constexpr uint16_t kPieceMask = 0xFFFF;
+constexpr float SKIN_RADIUS = 0.01f;
+constexpr float FRICTION = 0.2f;
+constexpr float DENSITY = 10.0f;
+constexpr uint16_t PIECE_CATEGORY = 1;
+constexpr uint16_t PIECE_MASK = 0xFFFF;
 
 // Empty worlds of boards that went, kept for the next board: a world is large (its stack
 // allocator alone is 100 KB), and one made and dropped for every map played would leave the
 // heap more fragmented with each map.
-constexpr std::size_t kIdleWorldsKept = 2;
+constexpr std::size_t IDLE_WORLDS_KEPT = 2;
 std::mutex idleWorldsLock;
 std::vector<std::unique_ptr<b2World>>& idleWorlds() {
     static std::vector<std::unique_ptr<b2World>> worlds;
@@ -54,7 +54,7 @@ void giveBackWorld(std::unique_ptr<b2World> world) {
     world->SetContactListener(nullptr);
     world->SetContactFilter(nullptr);
     const std::lock_guard<std::mutex> hold(idleWorldsLock);
-    if (idleWorlds().size() < kIdleWorldsKept) {
+    if (idleWorlds().size() < IDLE_WORLDS_KEPT) {
         idleWorlds().push_back(std::move(world));
     }
 }
@@ -123,7 +123,7 @@ void TangramBoard::buildBody(Piece& piece) {
 
     b2BodyDef def;
     def.type = b2_dynamicBody;
-    def.position.Set(piece.solution.x * kUnits, piece.solution.y * kUnits);
+    def.position.Set(piece.solution.x * UNITS, piece.solution.y * UNITS);
     def.angle = 0.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&piece);
     def.allowSleep = false;
@@ -134,19 +134,19 @@ void TangramBoard::buildBody(Piece& piece) {
     for (const TangramFixtureShape& f : piece.fixtureShapes) {
         b2Vec2 v[3];
         for (int k = 0; k < 3; ++k) {
-            v[k].Set(f.corners[k].x * kUnits, f.corners[k].y * kUnits);
+            v[k].Set(f.corners[k].x * UNITS, f.corners[k].y * UNITS);
         }
         b2PolygonShape polygon;
         polygon.Set(v, 3);
-        polygon.m_radius = kSkinRadius * kUnits;
+        polygon.m_radius = SKIN_RADIUS * UNITS;
         b2FixtureDef fd;
         fd.shape = &polygon;
-        fd.friction = kFriction;
+        fd.friction = FRICTION;
         fd.restitution = 0.0f;
-        fd.density = kDensity;
+        fd.density = DENSITY;
         fd.isSensor = true;
-        fd.filter.categoryBits = kPieceCategory;
-        fd.filter.maskBits = kPieceMask;
+        fd.filter.categoryBits = PIECE_CATEGORY;
+        fd.filter.maskBits = PIECE_MASK;
         fd.filter.groupIndex = 0;
         piece.body->CreateFixture(&fd);
     }
@@ -167,15 +167,15 @@ void TangramBoard::clear() {
 TangramGridPoint TangramBoard::bodyPosition(int index) const {
     const b2Body* body = piece(index).body;
     if (!body) {
-        return {kParkX, kParkY};
+        return {PARK_X, PARK_Y};
     }
-    const b2Vec2 p = (1.0f / kUnits) * body->GetPosition();
+    const b2Vec2 p = (1.0f / UNITS) * body->GetPosition();
     return {p.x, p.y};
 }
 
 void TangramBoard::step(int times) const {
     for (int i = 0; i < times; ++i) {
-        world->Step(kStepSeconds, kStepIterations, kStepIterations);
+        world->Step(STEP_SECONDS, STEP_ITERATIONS, STEP_ITERATIONS);
     }
 }
 
@@ -183,7 +183,7 @@ void TangramBoard::moveBody(Piece& piece, float x, float y) {
     if (!piece.body) {
         return;
     }
-    piece.body->SetTransform(kUnits * b2Vec2(x, y), 0.0f);
+    piece.body->SetTransform(UNITS * b2Vec2(x, y), 0.0f);
     piece.body->SetAwake(true);
 }
 
@@ -209,7 +209,7 @@ bool TangramBoard::overlapsPlaced(int index, float x, float y) {
     }
     p.contactBegun = false;
     moveBody(p, x, y);
-    step(kStepsAfterMove);
+    step(STEPS_AFTER_MOVE);
     // New contacts raise the flag; one that already touched at the last tested cell and still
     // touches here begins no new contact, so the body's touching contacts count as well. This
     // answers as a stop at the park position in between would, without moving every fixture
@@ -261,8 +261,7 @@ bool TangramBoard::edgeMeetsFixture(const TangramGridPoint& a, const TangramGrid
         return false;
     }
     TangramRayCastCallback callback;
-    world->RayCast(&callback, b2Vec2(a.x * kUnits, a.y * kUnits),
-                   b2Vec2(b.x * kUnits, b.y * kUnits));
+    world->RayCast(&callback, b2Vec2(a.x * UNITS, a.y * UNITS), b2Vec2(b.x * UNITS, b.y * UNITS));
     return callback.hit;
 }
 
@@ -377,7 +376,7 @@ std::vector<int> TangramBoard::placedUnderBody(int index, float x, float y) {
     }
     p.body->SetTransform(before, 0.0f);
     setPlaced(p, wasPlaced);
-    step(kStepsAfterPark);
+    step(STEPS_AFTER_PARK);
     return found;
 }
 
@@ -420,6 +419,6 @@ void TangramBoard::park(int index) {
         return;
     }
     p.contactBegun = false;
-    moveBody(p, kParkX, kParkY);
-    step(kStepsAfterPark);
+    moveBody(p, PARK_X, PARK_Y);
+    step(STEPS_AFTER_PARK);
 }

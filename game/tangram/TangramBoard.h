@@ -15,8 +15,8 @@
 class TangramBoard {
 public:
     /// Where the body of a piece that is not on the board waits, in grid cells.
-    static constexpr float kParkX = 20.0f;
-    static constexpr float kParkY = 20.0f;
+    static constexpr float PARK_X = 20.0f;
+    static constexpr float PARK_Y = 20.0f;
 
     /// One piece: its shape as the map file gives it, and its state on the board.
     struct Piece {

@@ -8,11 +8,11 @@
 namespace {
 
 // Below this length a seam direction is used as it is, as the physics library's normalise does.
-constexpr float kNormaliseEpsilon = 1.1920929e-7f;
+constexpr float NORMALISE_EPSILON = 1.1920929e-7f;
 // Twice the smallest area and the shortest side a fixture polygon may have; smaller ones are
 // refused by the physics library.
-constexpr float kMinDoubleArea = 1e-4f;
-constexpr float kMinSide = 0.01f;
+constexpr float MIN_DOUBLE_AREA = 1e-4f;
+constexpr float MIN_SIDE = 0.01f;
 
 struct Triangle {
     TangramGridPoint c[3];
@@ -42,13 +42,13 @@ bool usable(const TangramFixtureShape& f) {
     const TangramGridPoint* c = f.corners;
     const float doubleArea =
         (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[2].x - c[0].x) * (c[1].y - c[0].y);
-    if (std::fabs(doubleArea) < kMinDoubleArea) {
+    if (std::fabs(doubleArea) < MIN_DOUBLE_AREA) {
         return false;
     }
     for (int k = 0; k < 3; ++k) {
         const TangramGridPoint& a = c[k];
         const TangramGridPoint& b = c[(k + 1) % 3];
-        if (std::hypot(a.x - b.x, a.y - b.y) < kMinSide) {
+        if (std::hypot(a.x - b.x, a.y - b.y) < MIN_SIDE) {
             return false;
         }
     }
@@ -69,12 +69,12 @@ void addFixture(std::vector<TangramFixtureShape>& out, const TangramFixtureShape
 TangramFixtureShape seam(const TangramGridPoint& g, const TangramGridPoint& m, float reach) {
     float dx = m.x - g.x, dy = m.y - g.y;
     const float len = std::sqrt(dx * dx + dy * dy);
-    if (len >= kNormaliseEpsilon) {
+    if (len >= NORMALISE_EPSILON) {
         dx /= len;
         dy /= len;
     }
-    const float nx = -dy * TangramBodyShape::kSeamWidth;
-    const float ny = dx * TangramBodyShape::kSeamWidth;
+    const float nx = -dy * TangramBodyShape::SEAM_WIDTH;
+    const float ny = dx * TangramBodyShape::SEAM_WIDTH;
     const TangramGridPoint base0{g.x - nx / 2, g.y - ny / 2};
     const TangramGridPoint base1{g.x + nx / 2, g.y + ny / 2};
     const TangramGridPoint apex{g.x + reach * (m.x - g.x), g.y + reach * (m.y - g.y)};
@@ -100,7 +100,7 @@ std::optional<TangramGridPoint> addEdgeSeam(std::vector<TangramFixtureShape>& ou
         }
         if (count == 2) {
             const TangramGridPoint m = midpoint(*on[0], *on[1]);
-            addFixture(out, seam(t.centroid(), m, TangramBodyShape::kSeamReachOnEdge));
+            addFixture(out, seam(t.centroid(), m, TangramBodyShape::SEAM_REACH_ON_EDGE));
             return m;
         }
     }
@@ -128,7 +128,7 @@ void addSharedSeam(std::vector<TangramFixtureShape>& out, const Triangle& t, con
     if (edgeTarget && *edgeTarget == m) {
         return;
     }
-    addFixture(out, seam(t.centroid(), m, TangramBodyShape::kSeamReachShared));
+    addFixture(out, seam(t.centroid(), m, TangramBodyShape::SEAM_REACH_SHARED));
 }
 
 }  // namespace
@@ -141,9 +141,9 @@ TangramBodyShape TangramBodyShape::build(const std::vector<int>& points, float o
         const TangramGridPoint g = t.centroid();
         TangramFixtureShape f;
         for (int k = 0; k < 3; ++k) {
-            const TangramGridPoint s = lerp(t.c[k], g, kSampleKeep);
+            const TangramGridPoint s = lerp(t.c[k], g, SAMPLE_KEEP);
             shape.samplePoints.push_back({s.x + originX, s.y + originY});
-            f.corners[k] = lerp(t.c[k], g, kShrinkKeep);
+            f.corners[k] = lerp(t.c[k], g, SHRINK_KEEP);
         }
         addFixture(shape.fixtures, f);
     }

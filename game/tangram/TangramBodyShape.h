@@ -19,18 +19,18 @@ struct TangramBodyShape {
     /// widened by a fixed margin of its own, overlap; at ten units per cell that margin stays
     /// well inside the gap shrinking leaves between touching pieces, so neighbours on a full
     /// map are not paired and tested at every step. Overlaps are the same at any scale.
-    static constexpr float kWorldUnitsPerCell = 10.0f;
+    static constexpr float WORLD_UNITS_PER_CELL = 10.0f;
 
     /// Corners move this fraction of the way toward the centroid for the fixtures.
-    static constexpr float kShrinkKeep = 0.925f;
+    static constexpr float SHRINK_KEEP = 0.925f;
     /// Sample points keep this fraction of the corner (10% toward the centroid).
-    static constexpr float kSampleKeep = 0.9f;
+    static constexpr float SAMPLE_KEEP = 0.9f;
     /// Width of a seam fixture, in cells.
-    static constexpr float kSeamWidth = 1.0f / 8.0f;
+    static constexpr float SEAM_WIDTH = 1.0f / 8.0f;
     /// Reach of a seam toward an edge of another triangle the triangle lies on.
-    static constexpr float kSeamReachOnEdge = 1.1f;
+    static constexpr float SEAM_REACH_ON_EDGE = 1.1f;
     /// Reach of a seam toward an edge two triangles share exactly.
-    static constexpr float kSeamReachShared = 1.05f;
+    static constexpr float SEAM_REACH_SHARED = 1.05f;
 
     std::vector<TangramFixtureShape> fixtures;
     /// Three per triangle, in map cells with the rectangle corner at (originX, originY).

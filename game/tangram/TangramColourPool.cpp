@@ -6,14 +6,14 @@ TangramColourPool::TangramColourPool() { reset(); }
 
 void TangramColourPool::reset() {
     pool_.clear();
-    for (int i = 0; i < kColourCount; ++i) {
+    for (int i = 0; i < COLOUR_COUNT; ++i) {
         pool_.push_back(i);
     }
 }
 
 int TangramColourPool::draw() {
     if (pool_.empty()) {
-        return std::rand() % kColourCount;
+        return std::rand() % COLOUR_COUNT;
     }
     const std::size_t pick = static_cast<std::size_t>(std::rand()) % pool_.size();
     const int index = pool_[pick];

@@ -6,14 +6,14 @@
 class TangramColourPool {
 public:
     /// Number of colours of the piece palette.
-    static constexpr int kColourCount = 18;
+    static constexpr int COLOUR_COUNT = 18;
 
-    /// A full pool of the indexes 0 to kColourCount - 1.
+    /// A full pool of the indexes 0 to COLOUR_COUNT - 1.
     TangramColourPool();
     /// Refills the pool.
     void reset();
     /// A uniformly random index still in the pool (removed from it); once the pool is empty,
-    /// rand() % kColourCount.
+    /// rand() % COLOUR_COUNT.
     int draw();
     int remaining() const { return static_cast<int>(pool_.size()); }
 

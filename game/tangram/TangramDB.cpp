@@ -7,19 +7,19 @@
 #include "game/tangram/TangramRegParser.h"
 
 namespace {
-constexpr const char* kMagnetKey = "c.kv.tangram.conf.magnet";
+constexpr const char* MAGNET_KEY = "c.kv.tangram.conf.magnet";
 // The magnet would default on only for stored version 1, but the register is always created
 // while the progress store initialises, before the shell sets the version: so it is off.
-constexpr bool kMagnetDefault = false;
-constexpr const char* kFirstRegisterFile = "tangramReg";
-constexpr const char* kSecondRegisterFile = "tangramReg2";
-constexpr int kGameMode = 2;
+constexpr bool MAGNET_DEFAULT = false;
+constexpr const char* FIRST_REGISTER_FILE = "tangramReg";
+constexpr const char* SECOND_REGISTER_FILE = "tangramReg2";
+constexpr int GAME_MODE = 2;
 
 TangramDB* g_register = nullptr;
 }  // namespace
 
 TangramDB::TangramDB()
-    : magnetOn(engine::Settings::getInstance()->getBoolForKey(kMagnetKey, kMagnetDefault)) {}
+    : magnetOn(engine::Settings::getInstance()->getBoolForKey(MAGNET_KEY, MAGNET_DEFAULT)) {}
 
 TangramDB* TangramDB::getInstance() {
     if (!g_register) {
@@ -34,7 +34,7 @@ void TangramDB::destroyInstance() {
 }
 
 std::vector<std::string> TangramDB::registerFileNames() {
-    return {kFirstRegisterFile, kSecondRegisterFile};
+    return {FIRST_REGISTER_FILE, SECOND_REGISTER_FILE};
 }
 
 void TangramDB::loadRegister() {
@@ -43,9 +43,9 @@ void TangramDB::loadRegister() {
         return;
     }
     registerLoaded = true;
-    readRegisterFile(kFirstRegisterFile);
+    readRegisterFile(FIRST_REGISTER_FILE);
     registerSplit = getWorldCount();
-    readRegisterFile(kSecondRegisterFile);
+    readRegisterFile(SECOND_REGISTER_FILE);
 }
 
 bool TangramDB::readRegisterFile(const std::string& fileName) {
@@ -94,12 +94,12 @@ int TangramDB::getActiveMapExp() const {
     return map ? map->getTileCount() : 0;
 }
 
-int TangramDB::getActiveGameMode() { return kGameMode; }
+int TangramDB::getActiveGameMode() { return GAME_MODE; }
 
 void TangramDB::enableMagnetFunc(bool on) {
     if (on == magnetOn) {
         return;
     }
     magnetOn = on;
-    engine::Settings::getInstance()->setBoolForKey(kMagnetKey, magnetOn);
+    engine::Settings::getInstance()->setBoolForKey(MAGNET_KEY, magnetOn);
 }

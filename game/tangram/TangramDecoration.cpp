@@ -10,15 +10,15 @@
 namespace {
 
 constexpr float kCell = 96.0f;
-constexpr uint8_t kTileOpacity = 128;
-constexpr uint8_t kTangramHintOpacity = 80;
-constexpr uint8_t kFaintOpacity = 13;
-constexpr int kBlockFrames = 17;
-constexpr int kStripeChancePercent = 39;  // rand() % 100 above this draws stripes (60%)
-constexpr float kStripeThickness = 11.0f;
-constexpr float kSquareThickness = 16.0f;
-constexpr float kDiagonalSpacing = 2.75f;  // in thicknesses
-constexpr engine::Color3B kDecalTint{1, 1, 1};
+constexpr uint8_t TILE_OPACITY = 128;
+constexpr uint8_t TANGRAM_HINT_OPACITY = 80;
+constexpr uint8_t FAINT_OPACITY = 13;
+constexpr int BLOCK_FRAMES = 17;
+constexpr int STRIPE_CHANCE_PERCENT = 39;  // rand() % 100 above this draws stripes (60%)
+constexpr float STRIPE_THICKNESS = 11.0f;
+constexpr float SQUARE_THICKNESS = 16.0f;
+constexpr float DIAGONAL_SPACING = 2.75f;  // in thicknesses
+constexpr engine::Color3B DECAL_TINT{1, 1, 1};
 
 // Decals by rand() % 13: frame, base scale and the range of the random part in hundredths.
 struct DecalKind {
@@ -26,7 +26,7 @@ struct DecalKind {
     float base;
     int range;
 };
-constexpr DecalKind kDecals[13] = {
+constexpr DecalKind DECALS[13] = {
     {"pTangram1.png", 0.17f, 30},  {"pTangram2.png", 0.17f, 30}, {"pTangram3.png", 0.17f, 30},
     {"pTangram4.png", 0.5f, 30},   {"pTangram5.png", 0.27f, 40}, {"pTangram6.png", 0.8f, 20},
     {"pTangram7.png", 0.8f, 20},   {"pTangram1.png", 0.17f, 30}, {"pTangram9.png", 0.7f, 20},
@@ -35,7 +35,7 @@ constexpr DecalKind kDecals[13] = {
 };
 
 // Stripe kinds by rand() % 10.
-constexpr TangramDecoration::Stripes kStripeKinds[10] = {
+constexpr TangramDecoration::Stripes STRIPE_KINDS[10] = {
     TangramDecoration::Stripes::VERTICAL,          TangramDecoration::Stripes::SQUARES,
     TangramDecoration::Stripes::DIAGONAL_MINUS_45, TangramDecoration::Stripes::SQUARES_45,
     TangramDecoration::Stripes::HORIZONTAL,        TangramDecoration::Stripes::DIAGONAL_45,
@@ -64,26 +64,26 @@ TangramDecoration TangramDecoration::choose(bool blockPiece, bool enabled, int c
     if (blockPiece) {
         d.pattern = enabled ? Pattern::BLOCK : Pattern::BLOCK_HINT;
         d.frame =
-            enabled ? "pBlock" + std::to_string(draw() % kBlockFrames) + ".png" : "pBlockHint.png";
-        d.opacity = kTileOpacity;
+            enabled ? "pBlock" + std::to_string(draw() % BLOCK_FRAMES) + ".png" : "pBlockHint.png";
+        d.opacity = TILE_OPACITY;
         return d;
     }
     if (!enabled) {
         d.pattern = Pattern::TANGRAM_HINT;
         d.frame = "pTangramHint.png";
-        d.opacity = kTangramHintOpacity;
+        d.opacity = TANGRAM_HINT_OPACITY;
         return d;
     }
     const float w = static_cast<float>(widthCells), h = static_cast<float>(heightCells);
-    d.opacity = kFaintOpacity;
-    if (draw() % 100 > kStripeChancePercent) {
+    d.opacity = FAINT_OPACITY;
+    if (draw() % 100 > STRIPE_CHANCE_PERCENT) {
         const int variant = draw() % 10;
         d.pattern = Pattern::STRIPES;
-        d.stripes = kStripeKinds[variant];
-        d.frame = kStripeFrame;
+        d.stripes = STRIPE_KINDS[variant];
+        d.frame = STRIPE_FRAME;
         d.flippedY = false;
         d.tint = engine::Color3B::BLACK;
-        d.stripeThickness = d.stripes == Stripes::SQUARES ? kSquareThickness : kStripeThickness;
+        d.stripeThickness = d.stripes == Stripes::SQUARES ? SQUARE_THICKNESS : STRIPE_THICKNESS;
         d.stripeStart = (draw() % 2 == 1) ? d.stripeThickness : 0.0f;
         const float along = d.stripes == Stripes::VERTICAL     ? w
                             : d.stripes == Stripes::HORIZONTAL ? h
@@ -93,10 +93,10 @@ TangramDecoration TangramDecoration::choose(bool blockPiece, bool enabled, int c
     }
     d.pattern = Pattern::DECAL;
     d.batchScale = std::max(1.0f, growthFactor(std::max(w, h)));
-    const DecalKind& kind = kDecals[draw() % 13];
+    const DecalKind& kind = DECALS[draw() % 13];
     d.frame = kind.frame;
     d.spriteScale = kind.base + static_cast<float>(draw() % kind.range) / 100.0f;
-    d.tint = kDecalTint;
+    d.tint = DECAL_TINT;
     return d;
 }
 
@@ -152,7 +152,7 @@ std::vector<TangramDecoration::Placement> TangramDecoration::layout(
             } else {
                 const float angle = stripes == Stripes::DIAGONAL_45 ? 45.0f : -45.0f;
                 const float length = 2.0f * (w + h);
-                for (float c = stripeStart - h; c < w + h; c += kDiagonalSpacing * t) {
+                for (float c = stripeStart - h; c < w + h; c += DIAGONAL_SPACING * t) {
                     out.push_back({{c, h / 2},
                                    length / frameSize.width,
                                    t / frameSize.height,

@@ -26,8 +26,8 @@ struct TangramDecoration {
     };
 
     /// Sheet that holds the decoration frames.
-    static constexpr const char* kSheet = "mtangram-0001-default.png";
-    static constexpr const char* kStripeFrame = "t10x10.png";
+    static constexpr const char* SHEET = "mtangram-0001-default.png";
+    static constexpr const char* STRIPE_FRAME = "t10x10.png";
 
     TangramColourPair colours;
     /// Gradient direction (r, 1), r in [-0.1, 0.099].

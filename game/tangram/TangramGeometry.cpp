@@ -16,9 +16,9 @@ bool isPointInTriangle(float qx, float qy, float ux, float uy, float vx, float v
 
 bool isPointInTriangleTolerant(float qx, float qy, float ux, float uy, float vx, float vy, float wx,
                                float wy) {
-    const bool b1 = signTrianglePoint(qx, qy, ux, uy, vx, vy) <= kTriangleTestTolerance;
-    const bool b2 = signTrianglePoint(qx, qy, vx, vy, wx, wy) <= kTriangleTestTolerance;
-    const bool b3 = signTrianglePoint(qx, qy, wx, wy, ux, uy) <= kTriangleTestTolerance;
+    const bool b1 = signTrianglePoint(qx, qy, ux, uy, vx, vy) <= TRIANGLE_TEST_TOLERANCE;
+    const bool b2 = signTrianglePoint(qx, qy, vx, vy, wx, wy) <= TRIANGLE_TEST_TOLERANCE;
+    const bool b3 = signTrianglePoint(qx, qy, wx, wy, ux, uy) <= TRIANGLE_TEST_TOLERANCE;
     return b1 == b2 && b2 == b3;
 }
 

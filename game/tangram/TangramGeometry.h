@@ -12,10 +12,10 @@ bool isPointInTriangle(float qx, float qy, float ux, float uy, float vx, float v
                        float wy);
 
 /// Tolerance of the overlap and cover tests: a sign value up to this counts as non-positive.
-inline constexpr float kTriangleTestTolerance = 0.001f;
+inline constexpr float TRIANGLE_TEST_TOLERANCE = 0.001f;
 
 /// Tolerant test of the overlap and cover tests: the three values compared with
-/// `kTriangleTestTolerance` in place of zero, all three agreeing.
+/// `TRIANGLE_TEST_TOLERANCE` in place of zero, all three agreeing.
 bool isPointInTriangleTolerant(float qx, float qy, float ux, float uy, float vx, float vy, float wx,
                                float wy);
 

@@ -10,7 +10,7 @@
 
 namespace {
 // Stencil fragments of the silhouette at or below this alpha do not clip the marker in.
-constexpr float kSilhouetteAlphaThreshold = 0.5f;
+constexpr float SILHOUETTE_ALPHA_THRESHOLD = 0.5f;
 }  // namespace
 
 void TangramLandingMarker::attachTo(TangramMap* newMap) {
@@ -32,12 +32,12 @@ void TangramLandingMarker::attachTo(TangramMap* newMap) {
         stencil = map->getMapStencil();
     }
     overlay = engine::ClippingNode::create(stencil);
-    overlay->setAlphaThreshold(kSilhouetteAlphaThreshold);
+    overlay->setAlphaThreshold(SILHOUETTE_ALPHA_THRESHOLD);
     overlay->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     overlay->setVisible(false);
-    layer = engine::ColorLayer::create(engine::Color4B(kValidColour, kOpacity), 0, 0);
+    layer = engine::ColorLayer::create(engine::Color4B(VALID_COLOUR, OPACITY), 0, 0);
     overlay->addChild(layer);
-    map->getBoardNode()->addChild(overlay, TangramMap::kMagnetOverlayZ);
+    map->getBoardNode()->addChild(overlay, TangramMap::MAGNET_OVERLAY_Z);
 }
 
 void TangramLandingMarker::detach() {
@@ -73,6 +73,6 @@ void TangramLandingMarker::moveTo(const TangramTile* piece, int gx, int gy, bool
     layer->setPosition(gx * cell, (map->getMapHeight() - gy - piece->getHeightCells()) * cell);
     if (fits != valid) {
         valid = fits;
-        layer->setColor(valid ? kValidColour : kInvalidColour);
+        layer->setColor(valid ? VALID_COLOUR : INVALID_COLOUR);
     }
 }

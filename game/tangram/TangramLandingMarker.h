@@ -12,9 +12,9 @@ class TangramTile;
 
 class TangramLandingMarker {
 public:
-    static constexpr engine::Color3B kValidColour{53, 203, 217};
-    static constexpr engine::Color3B kInvalidColour{255, 0, 96};
-    static constexpr uint8_t kOpacity = 51;
+    static constexpr engine::Color3B VALID_COLOUR{53, 203, 217};
+    static constexpr engine::Color3B INVALID_COLOUR{255, 0, 96};
+    static constexpr uint8_t OPACITY = 51;
 
     /// Puts the marker into `map`'s board node, clipped to the silhouette; nothing when the map
     /// has no board node. Forgets any earlier map's marker.

@@ -19,26 +19,27 @@
 namespace {
 
 // The register renames every map; this only shows up for a map made outside the register.
-constexpr const char* kUnnamedMap = "1";
+constexpr const char* UNNAMED_MAP = "1";
 constexpr float kCell = static_cast<float>(TangramTile::kCellSize);
 // Piece images inside a shared texture: margin to the edges and gap between neighbours.
-constexpr int kAtlasMargin = 2;
-constexpr int kAtlasGap = 3;
+constexpr int ATLAS_MARGIN = 2;
+constexpr int ATLAS_GAP = 3;
 // Triangles of the silhouette are enlarged so that no seam shows between them.
-constexpr float kSeamlessGrow = 1.0f + 1.5f / kCell;
-constexpr engine::Color3B kSilhouetteColour{73, 64, 62};
-constexpr engine::Color3B kOutlineColour{238, 231, 216};
-constexpr float kOutlineThickness = 32.0f;  // units on screen, whatever the map scale
-constexpr const char* kOutlineCircleFrame = "BorderCircle.png";
-constexpr const char* kOutlineLineFrame = "t10x10.png";
-constexpr int kShuffleRounds = 3;
-constexpr float kStencilLineWidth = 2.0f;
+constexpr float SEAMLESS_GROW = 1.0f + 1.5f / kCell;
+constexpr engine::Color3B SILHOUETTE_COLOUR{73, 64, 62};
+constexpr engine::Color3B OUTLINE_COLOUR{238, 231, 216};
+constexpr float OUTLINE_THICKNESS = 32.0f;  // units on screen, whatever the map scale
+constexpr const char* OUTLINE_CIRCLE_FRAME = "BorderCircle.png";
+constexpr const char* OUTLINE_LINE_FRAME = "t10x10.png";
+constexpr int SHUFFLE_ROUNDS = 3;
+constexpr float STENCIL_LINE_WIDTH = 2.0f;
 
 // Tray columns for 5 to 18 movable pieces; fewer sit in one row, more use nine columns.
-constexpr int kTrayColumnsFirst = 5;
-constexpr int kTrayColumns[] = {5, 6, 5, 5, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9};
-constexpr int kTrayColumnsLast = kTrayColumnsFirst + static_cast<int>(std::size(kTrayColumns)) - 1;
-constexpr int kTrayColumnsMany = 9;
+constexpr int TRAY_COLUMNS_FIRST = 5;
+constexpr int TRAY_COLUMNS[] = {5, 6, 5, 5, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9};
+constexpr int TRAY_COLUMNS_LAST =
+    TRAY_COLUMNS_FIRST + static_cast<int>(std::size(TRAY_COLUMNS)) - 1;
+constexpr int TRAY_COLUMNS_MANY = 9;
 
 // Shuffle driven by rand(), so a fixed seed gives a fixed tray order.
 void shuffleWithRand(std::vector<TangramTile*>& v) {
@@ -49,12 +50,12 @@ void shuffleWithRand(std::vector<TangramTile*>& v) {
 }
 
 // Decoration seeds are drawn above 0: 0 is a piece without a seed.
-constexpr int kLookSeeds = 1 << 30;
-int drawLookSeed() { return 1 + std::rand() % kLookSeeds; }
+constexpr int LOOK_SEEDS = 1 << 30;
+int drawLookSeed() { return 1 + std::rand() % LOOK_SEEDS; }
 
 const TangramMap::DrawnLooks::Look* keptLook(const TangramMap::DrawnLooks& kept, int id) {
     for (const TangramMap::DrawnLooks::Look& look : kept.pieces) {
-        if (look.id == id && look.colour >= 0 && look.colour < TangramColourPool::kColourCount &&
+        if (look.id == id && look.colour >= 0 && look.colour < TangramColourPool::COLOUR_COUNT &&
             look.seed > 0) {
             return &look;
         }
@@ -70,7 +71,7 @@ bool TangramMap::init() {
     if (!engine::Node::init()) {
         return false;
     }
-    setName(kUnnamedMap);
+    setName(UNNAMED_MAP);
     doneState = DONE_UNREAD;
     return true;
 }
@@ -177,7 +178,7 @@ int TangramMap::loadFromText(const std::string& text) {
     }
     board->setOutlines(std::move(outlines));
     board->settle();
-    for (int i = 0; i < kShuffleRounds; ++i) {
+    for (int i = 0; i < SHUFFLE_ROUNDS; ++i) {
         shuffleWithRand(tiles);
     }
     orderTray(kept.trayOrder);
@@ -203,15 +204,15 @@ void TangramMap::orderTray(const std::vector<int>& kept) {
 }
 
 int TangramMap::buildPieceImages(const DrawnLooks& kept) {
-    constexpr int kSide = TangramRenderTarget::kMaxSide;
+    constexpr int SIDE = TangramRenderTarget::MAX_SIDE;
     std::vector<TangramTile*> batch;
-    int x = kAtlasMargin, y = kAtlasMargin, rowHeight = 0, usedWidth = 0;
+    int x = ATLAS_MARGIN, y = ATLAS_MARGIN, rowHeight = 0, usedWidth = 0;
 
     auto renderBatch = [&]() -> int {
         if (batch.empty()) {
             return LOAD_OK;
         }
-        const int w = usedWidth + kAtlasMargin, h = y + rowHeight + kAtlasMargin;
+        const int w = usedWidth + ATLAS_MARGIN, h = y + rowHeight + ATLAS_MARGIN;
         if (imagesEnabled) {
             engine::RefPtr<engine::Texture> colour =
                 TangramRenderTarget::render(w, h, true, [&](engine::RenderTexture& target) {
@@ -240,7 +241,7 @@ int TangramMap::buildPieceImages(const DrawnLooks& kept) {
             }
         }
         batch.clear();
-        x = y = kAtlasMargin;
+        x = y = ATLAS_MARGIN;
         rowHeight = usedWidth = 0;
         return LOAD_OK;
     };
@@ -249,15 +250,15 @@ int TangramMap::buildPieceImages(const DrawnLooks& kept) {
         const engine::Size size = tile->getShape().imageSize();
         const int pw = static_cast<int>(size.width), ph = static_cast<int>(size.height);
         // A piece larger than a whole texture can never be drawn.
-        if (pw + 2 * kAtlasMargin > kSide || ph + 2 * kAtlasMargin > kSide) {
+        if (pw + 2 * ATLAS_MARGIN > SIDE || ph + 2 * ATLAS_MARGIN > SIDE) {
             return LOAD_NO_COLOUR_TEXTURE;
         }
-        if (x + pw + kAtlasMargin > kSide) {
-            x = kAtlasMargin;
-            y += rowHeight + kAtlasGap;
+        if (x + pw + ATLAS_MARGIN > SIDE) {
+            x = ATLAS_MARGIN;
+            y += rowHeight + ATLAS_GAP;
             rowHeight = 0;
         }
-        if (y + ph + kAtlasMargin > kSide) {
+        if (y + ph + ATLAS_MARGIN > SIDE) {
             const int code = renderBatch();
             if (code != LOAD_OK) {
                 return code;
@@ -270,7 +271,7 @@ int TangramMap::buildPieceImages(const DrawnLooks& kept) {
         batch.push_back(tile);
         x += pw;
         usedWidth = std::max(usedWidth, x);
-        x += kAtlasGap;
+        x += ATLAS_GAP;
         rowHeight = std::max(rowHeight, ph);
     }
     return renderBatch();
@@ -291,7 +292,7 @@ void TangramMap::forEachGrownTriangle(
             }
             const engine::Vec2 g = (c[0] + c[1] + c[2]) / 3.0f;
             for (engine::Vec2& v : c) {
-                v = g + (v - g) * kSeamlessGrow;
+                v = g + (v - g) * SEAMLESS_GROW;
             }
             fn(c);
         }
@@ -303,7 +304,7 @@ int TangramMap::buildSilhouette() {
         return LOAD_OK;
     }
     // Drawn with y downward: the texture shows rows top first, so the sprite comes out upright.
-    engine::RefPtr<engine::DrawNode> shape(engine::DrawNode::create(kStencilLineWidth));
+    engine::RefPtr<engine::DrawNode> shape(engine::DrawNode::create(STENCIL_LINE_WIDTH));
     const engine::Color4F white(1, 1, 1, 1);
     forEachGrownTriangle(
         false, [&](const engine::Vec2(&c)[3]) { shape->drawTriangle(c[0], c[1], c[2], white); });
@@ -327,13 +328,13 @@ int TangramMap::buildSilhouette() {
     }
     silhouette->setOpaqueRect(opaque);
     silhouette->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-    silhouette->setColor(kSilhouetteColour);
-    boardNode->addChild(silhouette, kSilhouetteZ, SILHOUETTE_TAG);
+    silhouette->setColor(SILHOUETTE_COLOUR);
+    boardNode->addChild(silhouette, SILHOUETTE_Z, SILHOUETTE_TAG);
     return LOAD_OK;
 }
 
 engine::DrawNode* TangramMap::getMapStencil() const {
-    engine::DrawNode* stencil = engine::DrawNode::create(kStencilLineWidth);
+    engine::DrawNode* stencil = engine::DrawNode::create(STENCIL_LINE_WIDTH);
     const engine::Color4F white(1, 1, 1, 1);
     forEachGrownTriangle(
         true, [&](const engine::Vec2(&c)[3]) { stencil->drawTriangle(c[0], c[1], c[2], white); });
@@ -351,13 +352,13 @@ int TangramMap::useableTileNumber() const {
 }
 
 int TangramMap::tilesPerLine(int movable) {
-    if (movable < kTrayColumnsFirst) {
+    if (movable < TRAY_COLUMNS_FIRST) {
         return movable;
     }
-    if (movable > kTrayColumnsLast) {
-        return kTrayColumnsMany;
+    if (movable > TRAY_COLUMNS_LAST) {
+        return TRAY_COLUMNS_MANY;
     }
-    return kTrayColumns[movable - kTrayColumnsFirst];
+    return TRAY_COLUMNS[movable - TRAY_COLUMNS_FIRST];
 }
 
 void TangramMap::makeMapBorder() {
@@ -368,7 +369,7 @@ void TangramMap::makeMapBorder() {
     if (scale <= 0.0f) {
         return;
     }
-    const float thickness = std::trunc(kOutlineThickness / scale);
+    const float thickness = std::trunc(OUTLINE_THICKNESS / scale);
     auto toBoard = [this](const TangramGridPoint& p) {
         return engine::Vec2(p.x * kCell, (static_cast<float>(mapHeight) - p.y) * kCell);
     };
@@ -377,15 +378,16 @@ void TangramMap::makeMapBorder() {
         for (std::size_t k = 0; k < pts.size(); ++k) {
             const TangramGridPoint& a = pts[k];
             const TangramGridPoint& b = pts[(k + 1) % pts.size()];
-            engine::Sprite* circle = engine::Sprite::createWithSpriteFrameName(kOutlineCircleFrame);
+            engine::Sprite* circle =
+                engine::Sprite::createWithSpriteFrameName(OUTLINE_CIRCLE_FRAME);
             circle->setPosition(toBoard(a));
             if (circle->getContentSize().width > 0) {
                 circle->setScale(thickness / circle->getContentSize().width);
             }
-            circle->setColor(kOutlineColour);
-            boardNode->addChild(circle, kOutlineZ);
+            circle->setColor(OUTLINE_COLOUR);
+            boardNode->addChild(circle, OUTLINE_Z);
 
-            engine::Sprite* line = engine::Sprite::createWithSpriteFrameName(kOutlineLineFrame);
+            engine::Sprite* line = engine::Sprite::createWithSpriteFrameName(OUTLINE_LINE_FRAME);
             line->setAnchorPoint({0.0f, 0.5f});
             line->setPosition(toBoard(a));
             const engine::Size frame = line->getContentSize();
@@ -395,8 +397,8 @@ void TangramMap::makeMapBorder() {
                 line->setScaleY(thickness / frame.height);
             }
             line->setRotation(engine::radiansToDegrees(std::atan2(dy, dx)));
-            line->setColor(kOutlineColour);
-            boardNode->addChild(line, kOutlineZ);
+            line->setColor(OUTLINE_COLOUR);
+            boardNode->addChild(line, OUTLINE_Z);
         }
     }
 }

@@ -33,9 +33,9 @@ public:
     /// Tag of the silhouette sprite in the board node.
     static constexpr int SILHOUETTE_TAG = 3636;
     /// Z-orders inside the board node.
-    static constexpr int kOutlineZ = 2;
-    static constexpr int kSilhouetteZ = 3;
-    static constexpr int kMagnetOverlayZ = 4;
+    static constexpr int OUTLINE_Z = 2;
+    static constexpr int SILHOUETTE_Z = 3;
+    static constexpr int MAGNET_OVERLAY_Z = 4;
 
     /// A map named "1" whose solved state is not read yet; null when init fails.
     static TangramMap* create();

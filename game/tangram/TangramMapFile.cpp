@@ -8,7 +8,7 @@
 namespace {
 
 // Larger values cannot be a real map and would overflow when turned into design units.
-constexpr long kMaxAbsNumber = 1000000;
+constexpr long MAX_ABS_NUMBER = 1000000;
 
 bool isTrailingWhitespace(char c) { return c == '\n' || c == '\r' || c == '\t' || c == ' '; }
 
@@ -30,7 +30,7 @@ std::optional<int> parseNumber(std::string_view token) {
             return std::nullopt;
         }
         value = value * 10 + (c - '0');
-        if (value > kMaxAbsNumber) {
+        if (value > MAX_ABS_NUMBER) {
             return std::nullopt;
         }
     }

@@ -11,19 +11,19 @@ namespace {
 bool g_enabled = false;
 
 constexpr float kCell = static_cast<float>(TangramTile::kCellSize);
-constexpr float kUnits = TangramBodyShape::kWorldUnitsPerCell;
-constexpr float kFixtureBorder = 1.5f;
-constexpr float kRayWidth = 3.0f;
-constexpr float kSampleDot = 4.0f;
-constexpr float kTestedCellBorder = 3.0f;
-const engine::Color4F kPlacedFill(0.2f, 0.8f, 0.3f, 0.25f);
-const engine::Color4F kLooseFill(0.3f, 0.5f, 1.0f, 0.25f);
-const engine::Color4F kTriangleBorder(0.1f, 0.4f, 0.1f, 0.9f);
-const engine::Color4F kSeamBorder(1.0f, 0.55f, 0.0f, 0.95f);
-const engine::Color4F kSampleColour(1.0f, 1.0f, 0.2f, 1.0f);
-const engine::Color4F kRayClear(0.2f, 0.9f, 0.9f, 0.9f);
-const engine::Color4F kRayHit(1.0f, 0.1f, 0.2f, 1.0f);
-const engine::Color4F kTestedCell(1.0f, 0.0f, 1.0f, 0.9f);
+constexpr float UNITS = TangramBodyShape::WORLD_UNITS_PER_CELL;
+constexpr float FIXTURE_BORDER = 1.5f;
+constexpr float RAY_WIDTH = 3.0f;
+constexpr float SAMPLE_DOT = 4.0f;
+constexpr float TESTED_CELL_BORDER = 3.0f;
+const engine::Color4F PLACED_FILL(0.2f, 0.8f, 0.3f, 0.25f);
+const engine::Color4F LOOSE_FILL(0.3f, 0.5f, 1.0f, 0.25f);
+const engine::Color4F TRIANGLE_BORDER(0.1f, 0.4f, 0.1f, 0.9f);
+const engine::Color4F SEAM_BORDER(1.0f, 0.55f, 0.0f, 0.95f);
+const engine::Color4F SAMPLE_COLOUR(1.0f, 1.0f, 0.2f, 1.0f);
+const engine::Color4F RAY_CLEAR(0.2f, 0.9f, 0.9f, 0.9f);
+const engine::Color4F RAY_HIT(1.0f, 0.1f, 0.2f, 1.0f);
+const engine::Color4F TESTED_CELL(1.0f, 0.0f, 1.0f, 0.9f);
 const engine::Color4F kNone(0, 0, 0, 0);
 
 bool isSeam(const TangramBoard::Piece& piece, const b2Fixture* fixture) {
@@ -48,10 +48,10 @@ TangramPhysicsOverlay* TangramPhysicsOverlay::attachTo(TangramMap* map, engine::
     if (!g_enabled || !map || !parent) {
         return nullptr;
     }
-    parent->removeChildByTag(kOverlayTag);
+    parent->removeChildByTag(OVERLAY_TAG);
     TangramPhysicsOverlay* overlay = create(map);
     if (overlay) {
-        parent->addChild(overlay, kOverlayZ, kOverlayTag);
+        parent->addChild(overlay, kOverlayZ, OVERLAY_TAG);
     }
     return overlay;
 }
@@ -98,27 +98,27 @@ void TangramPhysicsOverlay::redraw() {
             const auto* polygon = static_cast<const b2PolygonShape*>(f->GetShape());
             engine::Vec2 corners[b2_maxPolygonVertices];
             for (int k = 0; k < polygon->m_count; ++k) {
-                const b2Vec2 p = (1.0f / kUnits) * b2Mul(xf, polygon->m_vertices[k]);
+                const b2Vec2 p = (1.0f / UNITS) * b2Mul(xf, polygon->m_vertices[k]);
                 corners[k] = toBoard(p.x, p.y);
             }
             const bool seam = isSeam(piece, f);
             drawPolygon(corners, polygon->m_count,
-                        seam ? kNone : (piece.placed ? kPlacedFill : kLooseFill), kFixtureBorder,
-                        seam ? kSeamBorder : kTriangleBorder);
+                        seam ? kNone : (piece.placed ? PLACED_FILL : LOOSE_FILL), FIXTURE_BORDER,
+                        seam ? SEAM_BORDER : TRIANGLE_BORDER);
         }
         const TangramGridPoint at = board->bodyPosition(tile->getBoardIndex());
         for (const TangramGridPoint& s : piece.samplePoints) {
             drawDot(toBoard(s.x - piece.solution.x + at.x, s.y - piece.solution.y + at.y),
-                    kSampleDot, kSampleColour);
+                    SAMPLE_DOT, SAMPLE_COLOUR);
         }
         const engine::Vec2 tested = tile->getLastTestedPos();
-        if (tested.x != -99.0f && tile->getLocalZOrder() == TangramTile::kDragZ) {
+        if (tested.x != -99.0f && tile->getLocalZOrder() == TangramTile::DRAG_Z) {
             const float w = tile->getTileRect().size.width, h = tile->getTileRect().size.height;
             const engine::Vec2 a = toBoard(tested.x, tested.y), b = toBoard(tested.x + w, tested.y),
                                c = toBoard(tested.x + w, tested.y + h),
                                d = toBoard(tested.x, tested.y + h);
             for (auto [p, q] : {std::pair{a, b}, {b, c}, {c, d}, {d, a}}) {
-                drawSegment(p, q, kTestedCellBorder, kTestedCell);
+                drawSegment(p, q, TESTED_CELL_BORDER, TESTED_CELL);
             }
         }
     }
@@ -128,7 +128,7 @@ void TangramPhysicsOverlay::redraw() {
             const TangramGridPoint& a = pts[k];
             const TangramGridPoint& b = pts[(k + 1) % pts.size()];
             const bool hit = board->edgeMeetsFixture(a, b);
-            drawSegment(toBoard(a.x, a.y), toBoard(b.x, b.y), kRayWidth, hit ? kRayHit : kRayClear);
+            drawSegment(toBoard(a.x, a.y), toBoard(b.x, b.y), RAY_WIDTH, hit ? RAY_HIT : RAY_CLEAR);
         }
     }
 }

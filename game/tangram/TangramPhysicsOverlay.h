@@ -13,7 +13,7 @@ public:
     /// Z-order in the scene: above the map and the tray, below the solve effect and panels.
     static constexpr int kOverlayZ = 9990;
     /// Tag of the overlay in its parent; a new map's overlay replaces the old one.
-    static constexpr int kOverlayTag = 7331;
+    static constexpr int OVERLAY_TAG = 7331;
 
     /// Whether maps get the overlay when they are shown (off by default).
     static void setEnabled(bool on);

@@ -14,24 +14,24 @@ namespace {
 
 constexpr float kCellSize = static_cast<float>(TangramTile::kCellSize);
 // Triangles of the white images are enlarged so that neighbouring triangles overlap a little.
-constexpr float kSeamlessGrow = 1.0f + 1.5f / kCellSize;
-constexpr float kRepresentativeLineWidth = 2.0f;
+constexpr float SEAMLESS_GROW = 1.0f + 1.5f / kCellSize;
+constexpr float REPRESENTATIVE_LINE_WIDTH = 2.0f;
 // Rim of the tray shape.
-constexpr engine::Color3B kTrayRimColour{201, 187, 167};
-constexpr const char* kRimCircleFrame = "BorderCircle.png";
-constexpr const char* kRimLineFrame = "t10x10.png";
-constexpr int kRimLineZ = 1;
-constexpr int kRimCircleZ = 2;
+constexpr engine::Color3B TRAY_RIM_COLOUR{201, 187, 167};
+constexpr const char* RIM_CIRCLE_FRAME = "BorderCircle.png";
+constexpr const char* RIM_LINE_FRAME = "t10x10.png";
+constexpr int RIM_LINE_Z = 1;
+constexpr int RIM_CIRCLE_Z = 2;
 
 engine::Vec2 grown(const engine::Vec2& p, const engine::Vec2& centroid) {
-    return centroid + (p - centroid) * kSeamlessGrow;
+    return centroid + (p - centroid) * SEAMLESS_GROW;
 }
 
 }  // namespace
 
 engine::DrawNode* TangramPieceArt::representative(const std::vector<int>& points,
                                                   const engine::Vec2& offset) {
-    engine::DrawNode* node = engine::DrawNode::create(kRepresentativeLineWidth);
+    engine::DrawNode* node = engine::DrawNode::create(REPRESENTATIVE_LINE_WIDTH);
     const engine::Color4F white(1, 1, 1, 1);
     for (std::size_t i = 0; i + 5 < points.size(); i += 6) {
         engine::Vec2 c[3];
@@ -60,12 +60,12 @@ void TangramPieceArt::addTrayRim(engine::Node* node, const std::vector<int>& hul
         const std::size_t next = (k + 1) % n;
         const engine::Vec2 a = corner(k);
         const engine::Vec2 b = corner(next);
-        engine::Sprite* circle = engine::Sprite::createWithSpriteFrameName(kRimCircleFrame);
+        engine::Sprite* circle = engine::Sprite::createWithSpriteFrameName(RIM_CIRCLE_FRAME);
         circle->setPosition(a);
-        circle->setColor(kTrayRimColour);
+        circle->setColor(TRAY_RIM_COLOUR);
         circle->setScale(rimScale);
-        node->addChild(circle, kRimCircleZ);
-        engine::Sprite* line = engine::Sprite::createWithSpriteFrameName(kRimLineFrame);
+        node->addChild(circle, RIM_CIRCLE_Z);
+        engine::Sprite* line = engine::Sprite::createWithSpriteFrameName(RIM_LINE_FRAME);
         line->setAnchorPoint({0.0f, 0.5f});
         line->setPosition(a);
         const engine::Size frame = line->getContentSize();
@@ -77,8 +77,8 @@ void TangramPieceArt::addTrayRim(engine::Node* node, const std::vector<int>& hul
         const float dxCells = static_cast<float>(hull[2 * next] - hull[2 * k]);
         const float dyCells = static_cast<float>(hull[2 * next + 1] - hull[2 * k + 1]);
         line->setRotation(engine::radiansToDegrees(std::atan2(dyCells, dxCells)));
-        line->setColor(kTrayRimColour);
-        node->addChild(line, kRimLineZ);
+        line->setColor(TRAY_RIM_COLOUR);
+        node->addChild(line, RIM_LINE_Z);
     }
 }
 

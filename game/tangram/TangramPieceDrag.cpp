@@ -12,13 +12,13 @@
 #include "game/tangram/TangramTile.h"
 
 namespace {
-constexpr float kPickUpScaleTime = 0.15f;  // seconds
-constexpr float kSnapTime = 0.1f;          // seconds
+constexpr float PICK_UP_SCALE_TIME = 0.15f;  // seconds
+constexpr float SNAP_TIME = 0.1f;            // seconds
 // The piece hangs one cell above the finger, a little toward its centre of mass.
-constexpr float kGhostLeanFactor = 0.5f;
+constexpr float GHOST_LEAN_FACTOR = 0.5f;
 constexpr int kCellSize = TangramTile::kCellSize;
-constexpr uint8_t kOpaque = 255;
-const engine::Vec2 kNothingTested{-99, -99};
+constexpr uint8_t OPAQUE = 255;
+const engine::Vec2 NOTHING_TESTED{-99, -99};
 }  // namespace
 
 TangramPieceDrag::TangramPieceDrag(TangramTile& owner) : piece(owner) {}
@@ -68,11 +68,11 @@ bool TangramPieceDrag::onTouchBegan(engine::Touch* touch) {
     for (engine::Sprite* s : {piece.pieceSprite, piece.ghostSprite}) {
         if (s) {
             s->stopAllActions();
-            s->runAction(engine::ScaleTo::create(kPickUpScaleTime, k));
+            s->runAction(engine::ScaleTo::create(PICK_UP_SCALE_TIME, k));
         }
     }
     snapFound = false;
-    lastTestedPos = kNothingTested;
+    lastTestedPos = NOTHING_TESTED;
     piece.liftFromBoard();
     piece.tintFlat(PLACED_COLOUR);
     piece.pieceSprite->setVisible(true);
@@ -84,12 +84,12 @@ bool TangramPieceDrag::onTouchBegan(engine::Touch* touch) {
 void TangramPieceDrag::raiseAboveSiblings() {
     if (engine::Node* parent = piece.getParent()) {
         for (engine::Node* sibling : parent->getChildren()) {
-            if (sibling != &piece && sibling->getLocalZOrder() == TangramTile::kDragZ) {
+            if (sibling != &piece && sibling->getLocalZOrder() == TangramTile::DRAG_Z) {
                 sibling->setLocalZOrder(TangramTile::kTrayZ);
             }
         }
     }
-    piece.setLocalZOrder(TangramTile::kDragZ);
+    piece.setLocalZOrder(TangramTile::DRAG_Z);
 }
 
 void TangramPieceDrag::onTouchMoved(engine::Touch* touch) {
@@ -100,7 +100,7 @@ void TangramPieceDrag::onTouchMoved(engine::Touch* touch) {
     const engine::Vec2 cn = piece.shape.centreOfGravity();
     const engine::Vec2 t = piece.convertTouchToNodeSpace(touch);
     const float k = piece.mapToPieceScale();
-    const float lean = (cn.x - 0.5f) * kGhostLeanFactor + 0.5f;
+    const float lean = (cn.x - 0.5f) * GHOST_LEAN_FACTOR + 0.5f;
     ghost->setPosition(t.x - lean * k * ghost->getContentSize().width, t.y + k * kCellSize);
     int gx = 0, gy = 0;
     engine::Vec2 mapPoint;
@@ -130,12 +130,12 @@ void TangramPieceDrag::fixClipping(int gx, int gy, const engine::Vec2& mapPoint)
                     ghost->setVisible(true);
                     ghost->setOpacity(TangramTile::kGhostOpacity);
                 }
-                image->setOpacity(kOpaque);
+                image->setOpacity(OPAQUE);
                 image->stopActionByTag(TangramTile::SNAP_ACTION_TAG);
                 const engine::Vec2 target(static_cast<float>(gx * kCellSize),
                                           std::round(mapPoint.y / kCellSize) * kCellSize);
                 engine::Action* snap =
-                    engine::MoveTo::create(kSnapTime, piece.boardToPiece(target));
+                    engine::MoveTo::create(SNAP_TIME, piece.boardToPiece(target));
                 snap->setTag(TangramTile::SNAP_ACTION_TAG);
                 image->runAction(snap);
             }
@@ -150,7 +150,7 @@ void TangramPieceDrag::fixClipping(int gx, int gy, const engine::Vec2& mapPoint)
     if (!snapFound && image && ghost) {
         ghost->setVisible(false);
         image->stopActionByTag(TangramTile::SNAP_ACTION_TAG);
-        image->setOpacity(kOpaque);
+        image->setOpacity(OPAQUE);
         image->setPosition(ghost->getPosition());
     }
     lastTestedPos = cell;
@@ -160,7 +160,7 @@ void TangramPieceDrag::endDragLook() {
     dragging = false;
     if (piece.pieceSprite) {
         piece.pieceSprite->stopActionByTag(TangramTile::SNAP_ACTION_TAG);
-        piece.pieceSprite->setOpacity(kOpaque);
+        piece.pieceSprite->setOpacity(OPAQUE);
     }
     showMarker(false);
 }

@@ -13,17 +13,17 @@
 #include "game/tangram/TangramTray.h"
 
 namespace {
-constexpr const char* kBackgroundImage = "BGTopStretchY.png";
-constexpr const char* kShadowFrame = "BGBottomShadow.png";
-constexpr int kShadowZ = 0;
-constexpr int kBorderLayerZ = 0;
-constexpr float kFixedPieceAway = -500;
+constexpr const char* BACKGROUND_IMAGE = "BGTopStretchY.png";
+constexpr const char* SHADOW_FRAME = "BGBottomShadow.png";
+constexpr int SHADOW_Z = 0;
+constexpr int BORDER_LAYER_Z = 0;
+constexpr float FIXED_PIECE_AWAY = -500;
 }  // namespace
 
 void TangramPlayLayout::buildBackground(engine::Node& scene) {
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();
-    engine::Texture* texture = engine::TextureCache::getInstance()->addImage(kBackgroundImage);
+    engine::Texture* texture = engine::TextureCache::getInstance()->addImage(BACKGROUND_IMAGE);
     if (!texture) {
         return;  // logged by the cache
     }
@@ -50,7 +50,7 @@ void TangramPlayLayout::buildTray(engine::Node& scene) {
 void TangramPlayLayout::resetTray() {
     trayNode->removeAllChildren();
     borderLayer = engine::Node::create();
-    trayNode->addChild(borderLayer, kBorderLayerZ);
+    trayNode->addChild(borderLayer, BORDER_LAYER_Z);
 }
 
 void TangramPlayLayout::clearBorders() {
@@ -85,7 +85,7 @@ void TangramPlayLayout::layOut(TangramMap& map, float barHeight) {
                 tray.piecePosition(at, piece->getWidthCells(), piece->getHeightCells(), scale));
             piece->setTraySlot(engine::Rect(at, engine::Size(side, side)));
         } else {
-            piece->setPosition(kFixedPieceAway, kFixedPieceAway);
+            piece->setPosition(FIXED_PIECE_AWAY, FIXED_PIECE_AWAY);
         }
         piece->setTag(TangramScene::TILE_TAG_BASE + piece->getTileId());
         if (!piece->getParent()) {
@@ -102,13 +102,13 @@ void TangramPlayLayout::layOut(TangramMap& map, float barHeight) {
         piece->addTileBordersToNode(borderLayer, map.getScale());
     }
 
-    engine::Sprite* shadow = engine::Sprite::createWithSpriteFrameName(kShadowFrame);
+    engine::Sprite* shadow = engine::Sprite::createWithSpriteFrameName(SHADOW_FRAME);
     shadow->setAnchorPoint(engine::Vec2(0, 1));
     shadow->setPosition(0, tray.height());
     if (shadow->getContentSize().width > 0) {
         shadow->setScaleX(visible.width / shadow->getContentSize().width);
     }
-    trayNode->addChild(shadow, kShadowZ);
+    trayNode->addChild(shadow, SHADOW_Z);
 }
 
 void TangramPlayLayout::placeMapAndBackdrop(TangramMap& map, float barHeight, float minAxisScale) {

@@ -6,9 +6,9 @@
 #include "game/tangram/TangramWorld.h"
 
 namespace {
-constexpr const char* kWorldElement = "world";
-constexpr const char* kMapElement = "map";
-constexpr const char* kNameAttribute = "n";
+constexpr const char* WORLD_ELEMENT = "world";
+constexpr const char* MAP_ELEMENT = "map";
+constexpr const char* NAME_ATTRIBUTE = "n";
 }  // namespace
 
 TangramRegParser::TangramRegParser(TangramDB& tangramRegister)
@@ -25,11 +25,11 @@ engine::XmlHandlers TangramRegParser::handlers() {
 
 void TangramRegParser::startElement(const std::string& name,
                                     const engine::XmlAttributes& attributes) {
-    const std::string elementName = engine::xmlAttribute(attributes, kNameAttribute);
+    const std::string elementName = engine::xmlAttribute(attributes, NAME_ATTRIBUTE);
 
-    if (name == kWorldElement) {
+    if (name == WORLD_ELEMENT) {
         tangramRegister_.appendWorld(TangramWorld::createWorld(elementName));
-    } else if (name == kMapElement) {
+    } else if (name == MAP_ELEMENT) {
         TangramWorld* world = tangramRegister_.getLastWorld();
         if (!world) {
             engine::logOnce("tangramreg:map-before-world:" + elementName,

@@ -12,7 +12,7 @@ void TangramRenderTarget::setFailureHook(FailureHook hook) { failureHook() = std
 engine::RefPtr<engine::Texture> TangramRenderTarget::render(
     int width, int height, bool depthStencil,
     const std::function<void(engine::RenderTexture&)>& draw) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
         return {};
     }
     if (failureHook() && failureHook()(width, height, depthStencil)) {

@@ -11,7 +11,7 @@
 class TangramRenderTarget {
 public:
     /// Largest side a render target may have, in pixels (what every phone supports).
-    static constexpr int kMaxSide = 2048;
+    static constexpr int MAX_SIDE = 2048;
 
     /// Decides for tests that a target of that size cannot be made (return true to fail).
     using FailureHook = std::function<bool(int width, int height, bool depthStencil)>;
@@ -19,7 +19,7 @@ public:
 
     /// A texture of `width` x `height` pixels, cleared to transparent, into which `draw` has
     /// drawn (through RenderTexture::visitNode); `depthStencil` lets the drawing clip. Null
-    /// when it cannot be made or is larger than kMaxSide.
+    /// when it cannot be made or is larger than MAX_SIDE.
     static engine::RefPtr<engine::Texture> render(
         int width, int height, bool depthStencil,
         const std::function<void(engine::RenderTexture&)>& draw);

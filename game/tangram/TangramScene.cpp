@@ -25,11 +25,11 @@
 
 namespace {
 // The screen's own colour, under everything.
-constexpr engine::Color4B kClearColour{183, 171, 161, 255};
-constexpr int kClearZ = 0;
-constexpr const char* kLevelEndTimer = "LEVEL_END_DELAY";
-constexpr const char* kMapNullEvent = "ERROR.MAPNULL";
-constexpr int kFreeButtonEvery = 3;
+constexpr engine::Color4B CLEAR_COLOUR{183, 171, 161, 255};
+constexpr int CLEAR_Z = 0;
+constexpr const char* LEVEL_END_TIMER = "LEVEL_END_DELAY";
+constexpr const char* MAP_NULL_EVENT = "ERROR.MAPNULL";
+constexpr int FREE_BUTTON_EVERY = 3;
 
 engine::Vec2 visibleCentre() {
     engine::Director* director = engine::Director::getInstance();
@@ -71,9 +71,9 @@ bool TangramScene::init() {
     const engine::Vec2 origin = director->getVisibleOrigin();
 
     engine::ColorLayer* clear =
-        engine::ColorLayer::create(kClearColour, visible.width, visible.height);
+        engine::ColorLayer::create(CLEAR_COLOUR, visible.width, visible.height);
     clear->setPosition(origin);
-    addChild(clear, kClearZ);
+    addChild(clear, CLEAR_Z);
     layout.buildBackground(*this);
 
     topBar = CollectionTopMenu::create(
@@ -219,7 +219,7 @@ void TangramScene::loadMap(TangramMap* newMap, TangramWorld* mapWorld) {
     mapFinished = false;
     if (!newMap || !mapWorld) {
         setMap(nullptr);
-        ZelInterface::sendEvent(kMapNullEvent);
+        ZelInterface::sendEvent(MAP_NULL_EVENT);
         return;
     }
     setMap(nullptr);
@@ -324,7 +324,7 @@ void TangramScene::callLevelEnd() {
         }
     }
     scheduleOnce([this](float) { StoreRating::showRatingBox([this] { showLevelEndPanel(); }); },
-                 LEVEL_END_DELAY, kLevelEndTimer);
+                 LEVEL_END_DELAY, LEVEL_END_TIMER);
     topBar->setMenuEnabled(false);
     inputBlocked = true;
 }
@@ -389,7 +389,7 @@ void TangramScene::goToNextMap(bool countFreeButton) {
     loadMap(reg->getActiveMap(), reg->getActiveWorld());
     if (countFreeButton) {
         db->setFreeButtonCounter(db->getFreeButtonCounter() + 1);
-        topBar->setFreeButtonVisible(db->getFreeButtonCounter() % kFreeButtonEvery == 0);
+        topBar->setFreeButtonVisible(db->getFreeButtonCounter() % FREE_BUTTON_EVERY == 0);
     }
     removeChildByTag(SHINE_TAG);
 }

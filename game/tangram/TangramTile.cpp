@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr float kReturnTime = 0.3f;  // seconds of the slide back to the tray
-constexpr uint8_t kOpaque = 255;
+constexpr float RETURN_TIME = 0.3f;  // seconds of the slide back to the tray
+constexpr uint8_t OPAQUE = 255;
 
 }  // namespace
 
@@ -75,7 +75,7 @@ TangramGridPoint TangramTile::getSolutionPos() const {
 
 TangramGridPoint TangramTile::getBodyPosition() const {
     return board ? board->bodyPosition(boardIndex)
-                 : TangramGridPoint{TangramBoard::kParkX, TangramBoard::kParkY};
+                 : TangramGridPoint{TangramBoard::PARK_X, TangramBoard::PARK_Y};
 }
 
 engine::Vec2 TangramTile::getPlacedPos() const {
@@ -189,13 +189,13 @@ void TangramTile::resetPosition(bool animated) {
         if (animated) {
             engine::Sprite* sprite = pieceSprite;
             auto* back =
-                engine::Sequence::create({engine::MoveTo::create(kReturnTime, engine::Vec2::ZERO),
+                engine::Sequence::create({engine::MoveTo::create(RETURN_TIME, engine::Vec2::ZERO),
                                           engine::CallFunc::create([this, sprite, trayColour] {
                                               tintFlat(trayColour);
                                               sprite->setVisible(false);
                                           })});
             pieceSprite->runAction(
-                engine::Spawn::create({back, engine::ScaleTo::create(kReturnTime, 1.0f)}));
+                engine::Spawn::create({back, engine::ScaleTo::create(RETURN_TIME, 1.0f)}));
         } else {
             pieceSprite->setPosition(engine::Vec2::ZERO);
             pieceSprite->setScale(1.0f);
@@ -245,7 +245,7 @@ void TangramTile::showAsPlacedAt(const engine::Vec2& cell) {
         return;
     }
     pieceSprite->setVisible(true);
-    pieceSprite->setOpacity(kOpaque);
+    pieceSprite->setOpacity(OPAQUE);
     pieceSprite->setPosition(boardToPiece(boardPointOfCell(cell.x, cell.y)));
 }
 

@@ -29,7 +29,7 @@ public:
     /// Tag of the snap movement of the piece image.
     static constexpr int SNAP_ACTION_TAG = 2;
     /// Z-order of the piece being dragged, above its tray siblings (which sit at kTrayZ).
-    static constexpr int kDragZ = 99;
+    static constexpr int DRAG_Z = 99;
     static constexpr int kTrayZ = 3;
     /// Opacity of the ghost copy under the finger.
     static constexpr uint8_t kGhostOpacity = 80;

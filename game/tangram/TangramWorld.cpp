@@ -4,7 +4,7 @@
 #include "game/tangram/TangramMap.h"
 
 namespace {
-constexpr int kUnread = -1;
+constexpr int UNREAD = -1;
 }  // namespace
 
 std::unique_ptr<TangramWorld> TangramWorld::createWorld(const std::string& name) {
@@ -15,7 +15,7 @@ std::unique_ptr<TangramWorld> TangramWorld::createWorld(const std::string& name)
 
 bool TangramWorld::init(const std::string& worldName) {
     name = worldName;
-    doneCount = kUnread;
+    doneCount = UNREAD;
     return true;
 }
 
@@ -39,7 +39,7 @@ TangramMap* TangramWorld::getMap(int index) const {
 }
 
 int TangramWorld::getDoneCount() const {
-    if (doneCount == kUnread) {
+    if (doneCount == UNREAD) {
         doneCount = engine::Settings::getInstance()->getIntegerForKey(doneCountKey(name), 0);
     }
     return doneCount;

@@ -6,8 +6,8 @@
 
 namespace {
 // A share of exactly 0 before would make the first text read 100.00%, which does not fit.
-constexpr float kSmallestBefore = 0.0001f;
-constexpr float kPercent = 100.0f;
+constexpr float SMALLEST_BEFORE = 0.0001f;
+constexpr float PERCENT = 100.0f;
 
 char digit(int value) { return static_cast<char>('0' + value % 10); }
 
@@ -20,7 +20,7 @@ std::string format(const char* pattern, float percent) {
 
 LevelEndPanelCountdown::LevelEndPanelCountdown(float doneBefore, float doneAfter,
                                                bool interstitialShown)
-    : before(doneBefore == 0.0f ? kSmallestBefore : doneBefore),
+    : before(doneBefore == 0.0f ? SMALLEST_BEFORE : doneBefore),
       target(std::max(0.0f, 1.0f - doneAfter)),
       interstitial(interstitialShown) {
     counting = doneAfter != before && !interstitialShown;
@@ -34,7 +34,7 @@ LevelEndPanelCountdown::LevelEndPanelCountdown(float doneBefore, float doneAfter
 }
 
 std::string LevelEndPanelCountdown::firstText() const {
-    return formatFirst(kPercent * (interstitial ? target : 1.0f - before));
+    return formatFirst(PERCENT * (interstitial ? target : 1.0f - before));
 }
 
 LevelEndPanelCountdown::Tick LevelEndPanelCountdown::tick(std::string& text) {
@@ -49,7 +49,7 @@ LevelEndPanelCountdown::Tick LevelEndPanelCountdown::tick(std::string& text) {
         if (target <= 0.0f) {
             return Tick::COMPLETED;
         }
-        text = formatFinal(kPercent * target);
+        text = formatFinal(PERCENT * target);
         return Tick::FINAL_SHARE;
     }
     text = tickerText(current);

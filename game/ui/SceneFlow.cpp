@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr std::size_t kScreens = static_cast<std::size_t>(SceneFlow::Screen::BLOCKTRIS) + 1;
+constexpr std::size_t SCREENS = static_cast<std::size_t>(SceneFlow::Screen::BLOCKTRIS) + 1;
 
-std::array<SceneFlow::Factory, kScreens>& factories() {
-    static std::array<SceneFlow::Factory, kScreens> table;
+std::array<SceneFlow::Factory, SCREENS>& factories() {
+    static std::array<SceneFlow::Factory, SCREENS> table;
     return table;
 }
 

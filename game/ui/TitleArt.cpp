@@ -41,7 +41,7 @@ const std::array<PkgColorSet, PKG_COLOR_SET_COUNT> pkgColorSets{{
     {{183, 103, 133}, {172, 92, 128}, {146, 79, 112}},
 }};
 
-const PkgColorSet lockedPkgColors{{87, 82, 83}, {82, 75, 77}, {70, 66, 67}};
+const PkgColorSet LOCKED_PKG_COLORS{{87, 82, 83}, {82, 75, 77}, {70, 66, 67}};
 
 namespace {
 int clampIndex(int index, int count) { return std::clamp(index, 0, count - 1); }

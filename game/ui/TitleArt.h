@@ -27,7 +27,7 @@ extern const std::array<engine::Vec2, SLOT_ASSET_COUNT> slotAnchors;
 inline constexpr int PKG_COLOR_SET_COUNT = 14;
 extern const std::array<PkgColorSet, PKG_COLOR_SET_COUNT> pkgColorSets;
 /// Greys of a locked special entry.
-extern const PkgColorSet lockedPkgColors;
+extern const PkgColorSet LOCKED_PKG_COLORS;
 
 /// The colour set of card `k` (sets repeat after fourteen).
 const PkgColorSet& pkgColorSetFor(int k);

@@ -400,7 +400,7 @@ Node* TitleCards::createPkgMenuCard(int, const ColPackNameID& entry, bool raised
 
 float TitleCards::specialNameScale(const std::vector<std::string>& names) {
     EntryCardLayout layout;
-    createEntryCardFrame(true, lockedPkgColors, layout);  // released with the frame's pool
+    createEntryCardFrame(true, LOCKED_PKG_COLORS, layout);  // released with the frame's pool
     const float room = layout.fullRoom(NAME_SIDE_MARGIN);
     float scale = 1.0f;
     for (const std::string& name : names) {
@@ -417,7 +417,7 @@ Node* TitleCards::createPkgPage2MenuCard(int, const ColPackNameID& entry, bool r
                                          int specialIndex, bool unlocked, bool growSelectedBadge,
                                          float nameScale) {
     EntryCardLayout layout;
-    const PkgColorSet& colors = unlocked ? pkgColorSetFor(specialIndex) : lockedPkgColors;
+    const PkgColorSet& colors = unlocked ? pkgColorSetFor(specialIndex) : LOCKED_PKG_COLORS;
     Node* card = createEntryCardFrame(raised, colors, layout);
     if (unlocked) {
         addEntryBadge(card, entry, layout.badge, growSelectedBadge);

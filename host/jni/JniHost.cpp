@@ -100,14 +100,14 @@ struct JniHost::State {
         }
         jvalue args[1] = {};
         jstring text = nullptr;
-        if (arg.kind == HostArgKind::Text) {
+        if (arg.kind == HostArgKind::TEXT) {
             text = newJavaString(env, arg.text);
             if (!text) {
                 reportException(env, method);
                 return {};
             }
             args[0].l = text;
-        } else if (arg.kind == HostArgKind::Int) {
+        } else if (arg.kind == HostArgKind::INT) {
             args[0].i = arg.number;
         }
         const HostValue value = invoke(env, method, args);
@@ -127,13 +127,13 @@ struct JniHost::State {
             case HostResultKind::None:
                 env->CallStaticVoidMethodA(hostClass, method.id, args);
                 return {};
-            case HostResultKind::Bool:
+            case HostResultKind::BOOL:
                 return HostValue{env->CallStaticBooleanMethodA(hostClass, method.id, args) ==
                                  JNI_TRUE};
-            case HostResultKind::Int:
+            case HostResultKind::INT:
                 return HostValue{
                     static_cast<int32_t>(env->CallStaticIntMethodA(hostClass, method.id, args))};
-            case HostResultKind::Float:
+            case HostResultKind::FLOAT:
                 return HostValue{
                     static_cast<float>(env->CallStaticFloatMethodA(hostClass, method.id, args))};
         }
@@ -153,20 +153,20 @@ JniHost::JniHost(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
 std::string JniHost::signatureOf(HostArgKind arg, HostResultKind result) {
     std::string sig = "(";
-    if (arg == HostArgKind::Text) {
+    if (arg == HostArgKind::TEXT) {
         sig += "Ljava/lang/String;";
-    } else if (arg == HostArgKind::Int) {
+    } else if (arg == HostArgKind::INT) {
         sig += "I";
     }
     sig += ")";
     switch (result) {
         case HostResultKind::None:
             return sig + "V";
-        case HostResultKind::Bool:
+        case HostResultKind::BOOL:
             return sig + "Z";
-        case HostResultKind::Int:
+        case HostResultKind::INT:
             return sig + "I";
-        case HostResultKind::Float:
+        case HostResultKind::FLOAT:
             return sig + "F";
     }
     return sig + "V";

@@ -209,11 +209,11 @@ TEST(JavaTextTest, Utf16RoundTripsAndRepairsUnpairedSurrogates) {
 }
 
 TEST(JniHostSignatureTest, FollowsTheHostTableKinds) {
-    EXPECT_EQ(JniHost::signatureOf(HostArgKind::Text, HostResultKind::None),
+    EXPECT_EQ(JniHost::signatureOf(HostArgKind::TEXT, HostResultKind::None),
               "(Ljava/lang/String;)V");
-    EXPECT_EQ(JniHost::signatureOf(HostArgKind::Int, HostResultKind::None), "(I)V");
-    EXPECT_EQ(JniHost::signatureOf(HostArgKind::None, HostResultKind::Float), "()F");
-    EXPECT_EQ(JniHost::signatureOf(HostArgKind::None, HostResultKind::Bool), "()Z");
-    EXPECT_EQ(JniHost::signatureOf(HostArgKind::None, HostResultKind::Int), "()I");
+    EXPECT_EQ(JniHost::signatureOf(HostArgKind::INT, HostResultKind::None), "(I)V");
+    EXPECT_EQ(JniHost::signatureOf(HostArgKind::None, HostResultKind::FLOAT), "()F");
+    EXPECT_EQ(JniHost::signatureOf(HostArgKind::None, HostResultKind::BOOL), "()Z");
+    EXPECT_EQ(JniHost::signatureOf(HostArgKind::None, HostResultKind::INT), "()I");
 }
 }  // namespace

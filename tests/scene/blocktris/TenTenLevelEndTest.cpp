@@ -28,7 +28,7 @@ TEST_F(TenTenSceneTest, GameOverWith1234PointsEarnsTwelveExperience) {
     // 12 experience from level 0 (10 needed) rises one level with 2 left over.
     EXPECT_EQ(db()->getPlayerLevel(), levelBefore + 1);
     EXPECT_EQ(db()->getPlayerExp(), expBefore + 12 - CollectionDB::expForLevel(levelBefore));
-    EXPECT_EQ(host->argumentsOf(host_method::kSendEvent).back(), "com.kv.tten.on_map");
+    EXPECT_EQ(host->argumentsOf(host_method::SEND_EVENT).back(), "com.kv.tten.on_map");
 }
 
 TEST_F(TenTenSceneTest, RunUnderHundredPointsShowsNoExperienceLabel) {
@@ -89,12 +89,12 @@ TEST_F(TenTenSceneTest, FinishedRunsSendTheirMilestones) {
     settings()->setIntegerForKey("kv.p.tan.donelevelsfb", 193);
     open();
     game->gameOver();  // third run: 193 + 2 x 3 reaches 199, not yet 200
-    EXPECT_EQ(host->argumentsOf(host_method::kSendFBEvent),
+    EXPECT_EQ(host->argumentsOf(host_method::SEND_FB_EVENT),
               std::vector<std::string>{"blocks_3_gameover"});
     tap(panelButton(TenTenScene::REPEAT_BUTTON_TAG));
     frames(60);
     game->gameOver();  // fourth run: no milestone of its own, and the level-200 event once
-    EXPECT_EQ(host->argumentsOf(host_method::kSendFBEvent),
+    EXPECT_EQ(host->argumentsOf(host_method::SEND_FB_EVENT),
               (std::vector<std::string>{"blocks_3_gameover", "total_level_end_200"}));
     EXPECT_EQ(settings()->getIntegerForKey("kv.p.1010.donelevelsfb"), 4);
     EXPECT_TRUE(settings()->getBoolForKey("kv.p.stats.lvl200"));

@@ -236,7 +236,7 @@ TEST_F(TenTenSceneTest, RestartButtonStartsANewRun) {
 }
 
 TEST_F(TenTenSceneTest, GiftBoxFollowsTheHostAndItsDialogAsksForAVideo) {
-    host->setAnswers(host_method::kCanShowVideoOnBoard, {HostValue(true)});
+    host->setAnswers(host_method::CAN_SHOW_VIDEO_ON_BOARD, {HostValue(true)});
     open();
     frames(70);
     ASSERT_TRUE(game->getGiftItem()->isVisible());
@@ -249,13 +249,14 @@ TEST_F(TenTenSceneTest, GiftBoxFollowsTheHostAndItsDialogAsksForAVideo) {
     tap(confirm);
     EXPECT_EQ(game->getParent()->getChildByTag(TenTenScene::GIFT_DIALOG_TAG), nullptr);
     EXPECT_TRUE(game->getTopMenu()->isVisible());
-    EXPECT_EQ(host->argumentsOf(host_method::kShowRewardedVideo), std::vector<std::string>{"1"});
+    EXPECT_EQ(host->argumentsOf(host_method::SHOW_REWARDED_VIDEO), std::vector<std::string>{"1"});
 }
 
 TEST_F(TenTenSceneTest, BoardVideoRewardGivesTwoHintsWithAPopup) {
     open();
     const int hints = db()->getHintNumber();
-    host->setAnswers(host_method::kVideoRewardStatusOnBoard, {HostValue(true), HostValue(false)});
+    host->setAnswers(host_method::VIDEO_REWARD_STATUS_ON_BOARD,
+                     {HostValue(true), HostValue(false)});
     frames(2);
     EXPECT_EQ(db()->getHintNumber(), hints + 2);
     EXPECT_EQ(testsupport::rewardPopupLines(director->getRunningScene(), 637392),
@@ -266,7 +267,7 @@ TEST_F(TenTenSceneTest, AVideoRewardReadsPlusOneWhateverWasWaiting) {
     open();
     const int hints = db()->getHintNumber();
     db()->pendingHints = 3;
-    host->setAnswers(host_method::kVideoRewardStatus, {HostValue(true), HostValue(false)});
+    host->setAnswers(host_method::VIDEO_REWARD_STATUS, {HostValue(true), HostValue(false)});
     frames(2);
     EXPECT_EQ(db()->getHintNumber(), hints + 3);
     EXPECT_EQ(db()->pendingHints, 0);
@@ -275,7 +276,7 @@ TEST_F(TenTenSceneTest, AVideoRewardReadsPlusOneWhateverWasWaiting) {
 }
 
 TEST_F(TenTenSceneTest, BackKeyClosesTheGiftDialogFirstThenLeavesForTheTitle) {
-    host->setAnswers(host_method::kCanShowVideoOnBoard, {HostValue(true)});
+    host->setAnswers(host_method::CAN_SHOW_VIDEO_ON_BOARD, {HostValue(true)});
     open();
     frames(70);
     tap(game->getGiftItem());
@@ -305,7 +306,7 @@ TEST_F(TenTenSceneTest, ASecondFingerCannotTakeACarriedPiece) {
 }
 
 TEST_F(TenTenSceneTest, GiftDialogClosedAfterTheRunEndedLeavesTheTopButtonsOff) {
-    host->setAnswers(host_method::kCanShowVideoOnBoard, {HostValue(true)});
+    host->setAnswers(host_method::CAN_SHOW_VIDEO_ON_BOARD, {HostValue(true)});
     open();
     frames(70);
     tap(game->getGiftItem());

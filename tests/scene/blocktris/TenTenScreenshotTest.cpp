@@ -116,7 +116,7 @@ TEST_F(TenTenScreenshotTest, LevelUpDialog) {
 }
 
 TEST_F(TenTenScreenshotTest, GiftBoxAndItsDialog) {
-    host->setAnswers(host_method::kCanShowVideoOnBoard, {HostValue(true)});
+    host->setAnswers(host_method::CAN_SHOW_VIDEO_ON_BOARD, {HostValue(true)});
     open();
     frames(75);
     shoot("gift-box");

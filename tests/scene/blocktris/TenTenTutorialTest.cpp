@@ -28,7 +28,7 @@ protected:
 TEST_F(TenTenTutorialTest, StepOneTakesTheFlatPairOnlyWhereShownAndClearsItsRow) {
     open(1);
     EXPECT_EQ(game->getTutorialStep(), 1);
-    EXPECT_EQ(host->argumentsOf(host_method::kSendEvent),
+    EXPECT_EQ(host->argumentsOf(host_method::SEND_EVENT),
               std::vector<std::string>{"com.kv.tten.tutorial"});
     ASSERT_NE(game->getTutorialHand(), nullptr);
     EXPECT_TRUE(game->getTutorialHand()->isVisible());
@@ -81,7 +81,7 @@ TEST_F(TenTenTutorialTest, StepThreeClosesThreeLinesWithoutPraiseAndThenARunBegi
     EXPECT_EQ(game->getScore(), 0);
     EXPECT_EQ(board->filledCellCount(), 0);
     for (int slot = 0; slot < 3; ++slot) EXPECT_NE(game->getOffered(slot), nullptr);
-    EXPECT_EQ(host->argumentsOf(host_method::kSendEvent).back(), "com.kv.tten.on_map");
+    EXPECT_EQ(host->argumentsOf(host_method::SEND_EVENT).back(), "com.kv.tten.on_map");
 }
 
 TEST_F(TenTenTutorialTest, ReopeningResumesAtTheStoredStepAndFinishedNeverShowsTheHand) {

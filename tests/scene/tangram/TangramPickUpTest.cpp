@@ -60,7 +60,7 @@ TEST_F(TangramPickUpTest, LeavingTheScreenMidDragSendsThePieceBackToTheTray) {
     seconds(0.5f);
     EXPECT_FALSE(t->isPlaced());
     EXPECT_FALSE(t->getPieceSprite()->isVisible());
-    EXPECT_EQ(t->getBodyPosition().x, TangramBoard::kParkX);
+    EXPECT_EQ(t->getBodyPosition().x, TangramBoard::PARK_X);
     EXPECT_TRUE(scene->getUndoHistory().empty());
     regrab(t, 30);
     EXPECT_TRUE(t->isPlaced()) << "it can be taken again";

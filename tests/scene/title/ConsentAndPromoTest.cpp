@@ -24,25 +24,25 @@ protected:
 };
 
 TEST_F(ConsentTest, RegionNotNeededConsentsAtOnceAndHandsOverWhenTheHostIsReady) {
-    host->setAnswers(host_method::kConsentRegionState, {HostValue(int32_t{2})});
-    host->setAnswers(host_method::kFinishedInit,
+    host->setAnswers(host_method::CONSENT_REGION_STATE, {HostValue(int32_t{2})});
+    host->setAnswers(host_method::FINISHED_INIT,
                      {HostValue(false), HostValue(false), HostValue(true)});
     QuorlConsent* consent = start();
     ASSERT_NE(consent, nullptr);
-    EXPECT_EQ(host->callCount(host_method::kRequestRegion), 1);
+    EXPECT_EQ(host->callCount(host_method::REQUEST_REGION), 1);
     frames(1);
     EXPECT_EQ(consent->getConsentBox(), nullptr);
     EXPECT_TRUE(settings()->getBoolForKey(QuorlConsent::CONSENT_KEY));
-    EXPECT_EQ(host->callCount(host_method::kInitServices), 1);
+    EXPECT_EQ(host->callCount(host_method::INIT_SERVICES), 1);
     EXPECT_NE(consent->getLoadingLabel(), nullptr)
         << "the loading text stays until the title comes";
     frames(5);
     EXPECT_TRUE(titleRunning());
-    EXPECT_EQ(host->callCount(host_method::kInitServices), 1);
+    EXPECT_EQ(host->callCount(host_method::INIT_SERVICES), 1);
 }
 
 TEST_F(ConsentTest, UndecidedRegionThenAskShowsTheBoxOnceAndStopsPolling) {
-    host->setAnswers(host_method::kConsentRegionState,
+    host->setAnswers(host_method::CONSENT_REGION_STATE,
                      {HostValue(int32_t{0}), HostValue(int32_t{0}), HostValue(int32_t{0}),
                       HostValue(int32_t{1})});
     QuorlConsent* consent = start();
@@ -53,17 +53,17 @@ TEST_F(ConsentTest, UndecidedRegionThenAskShowsTheBoxOnceAndStopsPolling) {
     ASSERT_NE(consent->getConsentBox(), nullptr);
     EXPECT_FALSE(consent->isScheduled(QuorlConsent::REGION_TIMER_KEY));
     EXPECT_EQ(consent->getLoadingLabel(), nullptr);
-    const int polls = host->callCount(host_method::kConsentRegionState);
+    const int polls = host->callCount(host_method::CONSENT_REGION_STATE);
     frames(5);
-    EXPECT_EQ(host->callCount(host_method::kConsentRegionState), polls);
+    EXPECT_EQ(host->callCount(host_method::CONSENT_REGION_STATE), polls);
     EXPECT_FALSE(settings()->getBoolForKey(QuorlConsent::CONSENT_KEY));
 }
 
 TEST_F(ConsentTest, AcceptStoresConsentBeforeTheHostIsToldAndCannotBePressedTwice) {
-    host->setAnswers(host_method::kConsentRegionState, {HostValue(int32_t{1})});
+    host->setAnswers(host_method::CONSENT_REGION_STATE, {HostValue(int32_t{1})});
     bool storedWhenTold = false;
     int told = 0;
-    ZelInterface::hostRegistry().addVoid(host_method::kInitServices, [&] {
+    ZelInterface::hostRegistry().addVoid(host_method::INIT_SERVICES, [&] {
         storedWhenTold = engine::Settings::getInstance()->getBoolForKey(QuorlConsent::CONSENT_KEY);
         ++told;
     });
@@ -81,7 +81,7 @@ TEST_F(ConsentTest, AcceptStoresConsentBeforeTheHostIsToldAndCannotBePressedTwic
 }
 
 TEST_F(ConsentTest, ItalianTextsAreWrittenIn) {
-    host->setAnswers(host_method::kConsentRegionState, {HostValue(int32_t{1})});
+    host->setAnswers(host_method::CONSENT_REGION_STATE, {HostValue(int32_t{1})});
     engine::setDeviceLanguageOverride("it");
     QuorlConsent* consent = start();
     frames(1);
@@ -147,7 +147,7 @@ TEST_F(PromoTest, DownloadEndsEveryFutureOffer) {
     ASSERT_NE(overlay, nullptr);
     overlay->onDownload();
     EXPECT_TRUE(settings()->getBoolForKey(ZelCrossPromo::DOWNLOADED_KEY));
-    EXPECT_EQ(host->callCount(host_method::kCallPromo), 1);
+    EXPECT_EQ(host->callCount(host_method::CALL_PROMO), 1);
     EXPECT_EQ(title->getPromoOverlay(), nullptr);
     EXPECT_TRUE(title->getBackButton()->isEnabled());
     for (int boot = 3; boot <= 8; ++boot) {

@@ -55,7 +55,7 @@ protected:
         ZelInterface::hostRegistry().clear();
         ZelInterface::setCanShowAds(true);
         host = std::make_unique<FakeHost>();
-        host->setAnswers(host_method::kBannerRatio, {HostValue(0.0f)});
+        host->setAnswers(host_method::BANNER_RATIO, {HostValue(0.0f)});
         host->install(ZelInterface::hostRegistry());
         // Only the cross-promotion tests let a run ask for the overlay.
         ZelCrossPromoData::getInstance()->askedThisRun = true;

@@ -12,18 +12,18 @@ namespace {
 
 TEST_F(TitleTest, FirstBuildStartsTheBannerLaterBuildsSendHome) {
     open();
-    EXPECT_EQ(host->callCount(host_method::kStartBanner), 1);
-    EXPECT_TRUE(host->argumentsOf(host_method::kSendEvent).empty());
+    EXPECT_EQ(host->callCount(host_method::START_BANNER), 1);
+    EXPECT_TRUE(host->argumentsOf(host_method::SEND_EVENT).empty());
     EXPECT_EQ(settings()->getIntegerForKey("c.kv.tangram.version"), 2);
     open();
-    EXPECT_EQ(host->callCount(host_method::kStartBanner), 1);
-    EXPECT_EQ(host->argumentsOf(host_method::kSendEvent), std::vector<std::string>{"Tangram.Home"});
+    EXPECT_EQ(host->callCount(host_method::START_BANNER), 1);
+    EXPECT_EQ(host->argumentsOf(host_method::SEND_EVENT), std::vector<std::string>{"Tangram.Home"});
 }
 
 TEST_F(TitleTest, BannerReservesNothingForZeroAndSixMoreOtherwise) {
     const std::pair<float, int> cases[] = {{0.0f, 0}, {150.0f, 156}};
     for (const auto& [ratio, reserved] : cases) {
-        host->setAnswers(host_method::kBannerRatio, {HostValue(ratio)});
+        host->setAnswers(host_method::BANNER_RATIO, {HostValue(ratio)});
         open();
         frames(1);
         EXPECT_EQ(title->getBannerHeightReserved(), reserved) << ratio;
@@ -48,11 +48,11 @@ TEST_F(TitleTest, WithoutAdsTheRowHasThreeSlotsAndTheSoundButtonIsThird) {
     EXPECT_FLOAT_EQ(title->getBottomButton(CollectionTitle::LEADERBOARD_BUTTON_TAG)->getPositionX(),
                     static_cast<float>(row.slotX(0)));
     EXPECT_FALSE(title->isScheduled(CollectionTitle::BANNER_TIMER_KEY));
-    EXPECT_EQ(host->callCount(host_method::kStartBanner), 0);
+    EXPECT_EQ(host->callCount(host_method::START_BANNER), 0);
 }
 
 TEST_F(TitleTest, AdsTurningOffRelaysTheRowAndHidesAShowingBanner) {
-    host->setAnswers(host_method::kIsBannerShowing, {HostValue(true)});
+    host->setAnswers(host_method::IS_BANNER_SHOWING, {HostValue(true)});
     open();
     EXPECT_FLOAT_EQ(title->getBottomButton(CollectionTitle::SOUND_BUTTON_TAG)->getPositionX(),
                     static_cast<float>(title_rules::bottomRow(true, 1080).slotX(2)));
@@ -60,9 +60,9 @@ TEST_F(TitleTest, AdsTurningOffRelaysTheRowAndHidesAShowingBanner) {
     frames(1);
     EXPECT_FLOAT_EQ(title->getBottomButton(CollectionTitle::SOUND_BUTTON_TAG)->getPositionX(),
                     static_cast<float>(title_rules::bottomRow(false, 1080).slotX(2)));
-    EXPECT_EQ(host->callCount(host_method::kHideBanner), 0);
+    EXPECT_EQ(host->callCount(host_method::HIDE_BANNER), 0);
     frames(190);
-    EXPECT_EQ(host->callCount(host_method::kHideBanner), 1);
+    EXPECT_EQ(host->callCount(host_method::HIDE_BANNER), 1);
 }
 
 TEST_F(TitleTest, RewardsOfOneFrameAddTwoThenThePendingHints) {
@@ -72,9 +72,9 @@ TEST_F(TitleTest, RewardsOfOneFrameAddTwoThenThePendingHints) {
     };
     for (const Case c : {Case{3, 5}, Case{0, 3}}) {
         open();
-        host->setAnswers(host_method::kVideoRewardStatusOnBoard,
+        host->setAnswers(host_method::VIDEO_REWARD_STATUS_ON_BOARD,
                          {HostValue(true), HostValue(false)});
-        host->setAnswers(host_method::kVideoRewardStatus, {HostValue(true), HostValue(false)});
+        host->setAnswers(host_method::VIDEO_REWARD_STATUS, {HostValue(true), HostValue(false)});
         db()->pendingHints = c.pending;
         const int before = db()->getHintNumber();
         frames(1);

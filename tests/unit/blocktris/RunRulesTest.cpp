@@ -24,11 +24,11 @@ TEST(RunRules, TutorialPlacementRule) {
 
 TEST(RunRules, PraiseSoundsAndDelaysByLines) {
     EXPECT_EQ(praiseFor(2, 1), Praise::None);
-    EXPECT_EQ(praiseFor(3, 1), Praise::Good);
-    EXPECT_EQ(praiseFor(3, 2), Praise::Nice);
-    EXPECT_EQ(praiseFor(4, 0), Praise::Great);
-    EXPECT_EQ(praiseFor(5, 0), Praise::Amazing);
-    EXPECT_EQ(praiseFor(7, 0), Praise::Phenomenal);
+    EXPECT_EQ(praiseFor(3, 1), Praise::GOOD);
+    EXPECT_EQ(praiseFor(3, 2), Praise::NICE);
+    EXPECT_EQ(praiseFor(4, 0), Praise::GREAT);
+    EXPECT_EQ(praiseFor(5, 0), Praise::AMAZING);
+    EXPECT_EQ(praiseFor(7, 0), Praise::PHENOMENAL);
     EXPECT_EQ(praiseSound(2), SE_NONE);
     EXPECT_EQ(praiseSound(4), SE_1010_TEXT1);
     EXPECT_EQ(praiseSound(6), SE_1010_TEXT2);

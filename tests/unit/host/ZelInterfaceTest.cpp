@@ -53,9 +53,9 @@ TEST_F(ZelInterfaceTest, WithoutHostEveryQueryGivesItsDefault) {
 
 TEST_F(ZelInterfaceTest, WithAdsForbiddenBannerAndInterstitialsNeverAskTheHost) {
     installFake();
-    fake.setAnswers(host_method::kBannerRatio, {HostValue{120.0f}});
-    fake.setAnswers(host_method::kShowInterstitial, {HostValue{true}});
-    fake.setAnswers(host_method::kShowInterstitialAlways, {HostValue{true}});
+    fake.setAnswers(host_method::BANNER_RATIO, {HostValue{120.0f}});
+    fake.setAnswers(host_method::SHOW_INTERSTITIAL, {HostValue{true}});
+    fake.setAnswers(host_method::SHOW_INTERSTITIAL_ALWAYS, {HostValue{true}});
     Z::setCanShowAds(false);
     EXPECT_FALSE(Z::canShowAds());
     EXPECT_EQ(Z::getBannerHeight(), 50);
@@ -69,7 +69,7 @@ TEST_F(ZelInterfaceTest, WithAdsForbiddenBannerAndInterstitialsNeverAskTheHost) 
     EXPECT_TRUE(Z::showInstertial());
     EXPECT_TRUE(Z::showInstertialAllways());
     Z::showBanner();
-    EXPECT_EQ(fake.callCount(host_method::kShowBanner), 1);
+    EXPECT_EQ(fake.callCount(host_method::SHOW_BANNER), 1);
 }
 
 TEST_F(ZelInterfaceTest, BannerRatioIsTruncatedTowardZero) {
@@ -84,7 +84,7 @@ TEST_F(ZelInterfaceTest, BannerRatioIsTruncatedTowardZero) {
         {1e20f, INT_MAX},
     };
     for (const auto& [ratio, height] : cases) {
-        fake.setAnswers(host_method::kBannerRatio, {HostValue{ratio}});
+        fake.setAnswers(host_method::BANNER_RATIO, {HostValue{ratio}});
         EXPECT_EQ(Z::getBannerHeight(), height) << ratio;
     }
 }
@@ -150,9 +150,9 @@ TEST_F(ZelInterfaceTest, IgnoredOperationsNeverReachTheHost) {
 
 TEST_F(ZelInterfaceTest, HostAnswersAreUsedCallByCallAndTheLastRepeats) {
     installFake();
-    fake.setAnswers(host_method::kFinishedInit,
+    fake.setAnswers(host_method::FINISHED_INIT,
                     {HostValue{false}, HostValue{false}, HostValue{true}});
-    fake.setAnswers(host_method::kConsentRegionState, {HostValue{0}, HostValue{1}});
+    fake.setAnswers(host_method::CONSENT_REGION_STATE, {HostValue{0}, HostValue{1}});
     const bool ready[] = {Z::isConInitDone(), Z::isConInitDone(), Z::isConInitDone(),
                           Z::isConInitDone()};
     EXPECT_FALSE(ready[0]);
@@ -166,11 +166,11 @@ TEST_F(ZelInterfaceTest, HostAnswersAreUsedCallByCallAndTheLastRepeats) {
 
 TEST_F(ZelInterfaceTest, AMethodWithTheWrongSignatureCountsAsMissing) {
     auto& registry = Z::hostRegistry();
-    registry.addInt(host_method::kFinishedInit, [] { return 1; });     // should answer a bool
-    registry.addBool(host_method::kNConsState, [] { return false; });  // right signature
-    registry.add(host_method::kConsentRegionState, HostArgKind::None, HostResultKind::Int,
+    registry.addInt(host_method::FINISHED_INIT, [] { return 1; });      // should answer a bool
+    registry.addBool(host_method::N_CONS_STATE, [] { return false; });  // right signature
+    registry.add(host_method::CONSENT_REGION_STATE, HostArgKind::None, HostResultKind::INT,
                  [](const HostArg&) { return HostValue{true}; });  // answers the wrong kind
-    registry.addVoid(host_method::kSendEvent, [] { FAIL() << "text argument expected"; });
+    registry.addVoid(host_method::SEND_EVENT, [] { FAIL() << "text argument expected"; });
     EXPECT_FALSE(Z::isConInitDone());
     EXPECT_FALSE(Z::getNConsState());
     EXPECT_EQ(Z::geteucheckstate(), 2);
@@ -185,10 +185,10 @@ TEST(HostRegistryTest, AHandlerMayChangeTheRegistryDuringItsOwnCall) {
         registry.clear();
         return true;
     });
-    auto first = registry.call("finishedInit", HostResultKind::Bool);
+    auto first = registry.call("finishedInit", HostResultKind::BOOL);
     ASSERT_TRUE(first.has_value());
     EXPECT_TRUE(std::get<bool>(*first));
-    EXPECT_FALSE(registry.call("finishedInit", HostResultKind::Bool).has_value());
+    EXPECT_FALSE(registry.call("finishedInit", HostResultKind::BOOL).has_value());
     EXPECT_EQ(calls, 1);
 }
 

@@ -130,7 +130,7 @@ protected:
 };
 
 TEST_P(LanguageFileTest, ParsesAsOneObjectOfTextsWithoutRepeatedKeys) {
-    ASSERT_EQ(table.status(), LanguageTable::Status::Loaded);
+    ASSERT_EQ(table.status(), LanguageTable::Status::LOADED);
     std::set<std::string> seen;
     for (const auto& e : table.entries()) {
         EXPECT_TRUE(e.isText) << e.key;
@@ -169,7 +169,7 @@ TEST_P(LanguageFileTest, FormattedTextsCarryExactlyTheirCallersConversions) {
         const auto text = LanguageFormatter::format(e->value, f.sample);
         ASSERT_TRUE(text.has_value()) << f.key;
         for (const FormatArg& a : f.sample) {
-            const std::string shown = a.kind == FormatArg::Kind::Number ? std::to_string(a.number)
+            const std::string shown = a.kind == FormatArg::Kind::NUMBER ? std::to_string(a.number)
                                                                         : std::string(1, a.letter);
             EXPECT_NE(text->find(shown), std::string::npos) << f.key << " -> " << *text;
         }

@@ -111,7 +111,7 @@ protected:
         saved_ = files->getSearchPaths();
         files->setSearchPaths({std::string(TC_SOURCE_DIR) + "/assets/"});
         table = loadTable(GetParam().first);
-        ASSERT_EQ(table.status(), LanguageTable::Status::Loaded);
+        ASSERT_EQ(table.status(), LanguageTable::Status::LOADED);
     }
     void TearDown() override { engine::FileUtils::getInstance()->setSearchPaths(saved_); }
 

@@ -45,7 +45,7 @@ TEST_F(TwoSquares, PiecesGoOnlyWhereTheSilhouetteHasRoom) {
     for (const Case& c : cases) {
         EXPECT_EQ(board.canPlace(left, c.x, c.y), c.fits) << c.what;
         if (!c.fits) {
-            EXPECT_EQ(board.bodyPosition(left).x, TangramBoard::kParkX) << c.what;
+            EXPECT_EQ(board.bodyPosition(left).x, TangramBoard::PARK_X) << c.what;
         }
     }
     board.place(right, 1, 0);

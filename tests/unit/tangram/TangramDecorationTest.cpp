@@ -107,7 +107,7 @@ TEST_F(TangramTest, PhysicsOverlayFollowsTheMapWhenSwitchedOn) {
     TangramPhysicsOverlay::setEnabled(false);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_EQ(scene->getChildByTag(TangramPhysicsOverlay::kOverlayTag), second);
+    EXPECT_EQ(scene->getChildByTag(TangramPhysicsOverlay::OVERLAY_TAG), second);
     second->redraw();
     // Two pieces of two triangles each (seams included) and four outline rays.
     EXPECT_GT(second->getTriangleCount(), 0u);

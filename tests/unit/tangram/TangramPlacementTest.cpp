@@ -30,7 +30,7 @@ TEST_F(TangramTest, DropsOffTheSilhouetteAreRefused) {
         EXPECT_FALSE(drop(0, c.x, c.y)) << c.what;
         EXPECT_FALSE(piece(0)->isPlaced()) << c.what;
         // Refused pieces wait at the park position again.
-        EXPECT_EQ(piece(0)->getBodyPosition().x, TangramBoard::kParkX) << c.what;
+        EXPECT_EQ(piece(0)->getBodyPosition().x, TangramBoard::PARK_X) << c.what;
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(TangramTest, BodiesAreShrunkenSensorTrianglesWithSeams) {
     int fixtures = 0;
     for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
         EXPECT_TRUE(f->IsSensor());
-        EXPECT_FLOAT_EQ(f->GetShape()->m_radius, 0.01f * TangramBodyShape::kWorldUnitsPerCell);
+        EXPECT_FLOAT_EQ(f->GetShape()->m_radius, 0.01f * TangramBodyShape::WORLD_UNITS_PER_CELL);
         ++fixtures;
     }
     EXPECT_EQ(fixtures, 1);  // a single triangle has no seams
@@ -115,7 +115,7 @@ TEST_F(TangramTest, SeamsCloseTheGapBetweenAPiecesOwnTriangles) {
     }
     ASSERT_EQ(fixtures.size(), shapes.size());
     // Both points lie in the gap (0.05 cells either side of the diagonal x + y = 2).
-    constexpr float UNITS = TangramBodyShape::kWorldUnitsPerCell;
+    constexpr float UNITS = TangramBodyShape::WORLD_UNITS_PER_CELL;
     const b2Vec2 middle(0.99f * UNITS, 0.99f * UNITS), offMiddle(1.5f * UNITS, 0.5f * UNITS);
     bool seamHolds = false;
     for (std::size_t i = 0; i < fixtures.size(); ++i) {
@@ -209,7 +209,7 @@ TEST_F(TangramTest, MagnetOffTellsTheScreenWhereThePieceWouldLand) {
     t->setCallbacks(callbacks);
     t->fixClipping(0, 0, engine::Vec2());
     t->fixClipping(0, 1, engine::Vec2());
-    EXPECT_EQ(t->getBodyPosition().x, TangramBoard::kParkX);
+    EXPECT_EQ(t->getBodyPosition().x, TangramBoard::PARK_X);
     t->finishTouch(true);
     EXPECT_EQ(told, (std::vector<std::string>{"show", "0,0 fits", "show", "0,1 refused", "hide"}));
 }

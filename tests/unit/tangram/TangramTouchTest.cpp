@@ -71,7 +71,7 @@ TEST_F(TangramTouchTest, DraggingAPieceOntoItsSolutionPlacesIt) {
     drag(t, t->convertToWorldSpace(engine::Vec2(20, 20)), fingerFor(t, 0, 0));
     EXPECT_TRUE(t->isPlaced());
     EXPECT_EQ(t->getPlacedPos(), engine::Vec2(0, 0));
-    EXPECT_EQ(t->getLocalZOrder(), TangramTile::kDragZ);
+    EXPECT_EQ(t->getLocalZOrder(), TangramTile::DRAG_Z);
     EXPECT_EQ(t->getFlatSprite()->getColor(), PLACED_COLOUR);
 }
 
@@ -79,7 +79,7 @@ TEST_F(TangramTouchTest, DroppingOffTheMapSendsThePieceBack) {
     TangramTile* t = piece(1);
     drag(t, t->convertToWorldSpace(engine::Vec2(20, 20)), fingerFor(t, 3, 0));
     EXPECT_FALSE(t->isPlaced());
-    EXPECT_EQ(t->getBodyPosition().x, TangramBoard::kParkX);
+    EXPECT_EQ(t->getBodyPosition().x, TangramBoard::PARK_X);
 }
 
 TEST_F(TangramTouchTest, TouchesOutsideTheTraySlotOrWhileBlockedAreRefused) {

@@ -144,11 +144,11 @@ TEST_F(DialogTest, RatingAsksAtEveryTenthCountedEndAtMostOnceADay) {
     Settings* settings = Settings::getInstance();
     int done = 0;
     for (int i = 0; i < 9; ++i) StoreRating::showRatingBox([&done] { ++done; });
-    EXPECT_EQ(host.callCount(host_method::kRateApp), 0);
+    EXPECT_EQ(host.callCount(host_method::RATE_APP), 0);
     EXPECT_TRUE(StoreRating::couldShowRatingBox());
     EXPECT_EQ(settings->getIntegerForKey("c.kv.tangram.rate.count"), 9);  // asking changed nothing
     StoreRating::showRatingBox([&done] { ++done; });
-    EXPECT_EQ(host.callCount(host_method::kRateApp), 1);
+    EXPECT_EQ(host.callCount(host_method::RATE_APP), 1);
     EXPECT_EQ(done, 10);
 
     for (int i = 0; i < 15; ++i)
@@ -159,8 +159,8 @@ TEST_F(DialogTest, RatingAsksAtEveryTenthCountedEndAtMostOnceADay) {
     const int dayAgo = static_cast<int>(CollectionDB::getTime()) - 86401;
     settings->setIntegerForKey("c.kv.tangram.rate.d", dayAgo);
     for (int i = 0; i < 9; ++i) StoreRating::showRatingBox([] {});
-    EXPECT_EQ(host.callCount(host_method::kRateApp), 1);
+    EXPECT_EQ(host.callCount(host_method::RATE_APP), 1);
     StoreRating::showRatingBox([] {});
-    EXPECT_EQ(host.callCount(host_method::kRateApp), 2);
+    EXPECT_EQ(host.callCount(host_method::RATE_APP), 2);
     StoreRating::showRatingBox(nullptr);  // an empty callback is tolerated
 }
