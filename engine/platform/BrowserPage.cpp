@@ -62,12 +62,12 @@ std::launch workerLaunch() { return std::launch::deferred; }
 
 std::string servedAddressOf(const std::string& path) {
     // Where app/web/pre.js mounts the packed assets, and where scripts/web serves their copy.
-    static constexpr std::string_view kMountedAssets = "/assets/";
-    static constexpr std::string_view kServedAssets = "assets/";
-    if (path.rfind(kMountedAssets, 0) != 0 || path.find("/../") != std::string::npos) {
+    static constexpr std::string_view MOUNTED_ASSETS = "/assets/";
+    static constexpr std::string_view SERVED_ASSETS = "assets/";
+    if (path.rfind(MOUNTED_ASSETS, 0) != 0 || path.find("/../") != std::string::npos) {
         return {};
     }
-    return std::string(kServedAssets) + path.substr(kMountedAssets.size());
+    return std::string(SERVED_ASSETS) + path.substr(MOUNTED_ASSETS.size());
 }
 
 #else

@@ -13,9 +13,9 @@ namespace engine {
 namespace {
 // Glyph positions, sizes, advances and kerning beyond this many pixels cannot come from a real
 // page image; clamping them keeps every sum of two of them inside an int.
-constexpr long kMaxGlyphMetric = 1L << 16;
+constexpr long MAX_GLYPH_METRIC = 1L << 16;
 // Character ids are code points, which go past the metric limit.
-constexpr long kMaxCodePoint = 0x10FFFF;
+constexpr long MAX_CODE_POINT = 0x10FFFF;
 
 // key=value pairs of one line; quoted values may hold spaces.
 std::map<std::string, std::string> lineFields(const std::string& line, std::string& tag) {
@@ -65,7 +65,7 @@ std::map<std::string, std::string> lineFields(const std::string& line, std::stri
 // A decimal field clamped to [-limit, limit]; 0 when absent. strtol saturates where atoi
 // would overflow.
 int intField(const std::map<std::string, std::string>& fields, const char* key,
-             long limit = kMaxGlyphMetric) {
+             long limit = MAX_GLYPH_METRIC) {
     auto it = fields.find(key);
     if (it == fields.end()) {
         return 0;
@@ -121,10 +121,10 @@ bool BitmapFontData::parse(const std::string& text, BitmapFontData& out, std::st
             g.yOffset = intField(fields, "yoffset");
             g.xAdvance = intField(fields, "xadvance");
             g.page = intField(fields, "page");
-            out.glyphs[static_cast<char32_t>(intField(fields, "id", kMaxCodePoint))] = g;
+            out.glyphs[static_cast<char32_t>(intField(fields, "id", MAX_CODE_POINT))] = g;
         } else if (tag == "kerning") {
-            out.kernings[{static_cast<char32_t>(intField(fields, "first", kMaxCodePoint)),
-                          static_cast<char32_t>(intField(fields, "second", kMaxCodePoint))}] =
+            out.kernings[{static_cast<char32_t>(intField(fields, "first", MAX_CODE_POINT)),
+                          static_cast<char32_t>(intField(fields, "second", MAX_CODE_POINT))}] =
                 intField(fields, "amount");
         }
     }

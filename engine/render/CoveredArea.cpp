@@ -6,9 +6,9 @@
 namespace engine {
 namespace {
 // A convex polygon clipped by four half-planes gains at most one corner per plane.
-constexpr std::size_t kMaxInputCorners = 8;
-constexpr std::size_t kMaxCorners = kMaxInputCorners + 4;
-using Polygon = std::array<Vec2, kMaxCorners>;
+constexpr std::size_t MAX_INPUT_CORNERS = 8;
+constexpr std::size_t MAX_CORNERS = MAX_INPUT_CORNERS + 4;
+using Polygon = std::array<Vec2, MAX_CORNERS>;
 
 // Keeps the part of `in` where `inside` holds (Sutherland-Hodgman step against one edge).
 template <typename Inside, typename Cross>
@@ -38,7 +38,7 @@ Vec2 atY(const Vec2& a, const Vec2& b, float y) {
 
 float clippedPolygonArea(const Vec2* points, std::size_t count, float minX, float minY, float maxX,
                          float maxY) {
-    if (count < 3 || count > kMaxInputCorners || !(maxX > minX) || !(maxY > minY)) return 0.0f;
+    if (count < 3 || count > MAX_INPUT_CORNERS || !(maxX > minX) || !(maxY > minY)) return 0.0f;
     Polygon a{}, b{};
     for (std::size_t i = 0; i < count; ++i) a[i] = points[i];
     std::size_t n = count;

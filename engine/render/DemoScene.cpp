@@ -19,12 +19,12 @@
 
 namespace engine {
 namespace {
-constexpr int kTile = 64;
-constexpr int kBoxPixels = 48;
-constexpr int kBoxCap = 16;
-constexpr float kSpinSeconds = 6.0f;
-constexpr const char* kCheckerKey = "demo:checker";
-constexpr const char* kBoxKey = "demo:box";
+constexpr int TILE = 64;
+constexpr int BOX_PIXELS = 48;
+constexpr int BOX_CAP = 16;
+constexpr float SPIN_SECONDS = 6.0f;
+constexpr const char* CHECKER_KEY = "demo:checker";
+constexpr const char* BOX_KEY = "demo:box";
 
 void paint(Image& image, int x, int y, int w, int h, Color4B c) {
     for (int row = y; row < y + h; ++row) {
@@ -48,11 +48,11 @@ Image blankImage(int w, int h) {
 
 // A four-colour checker with a white arrow-like corner, so flips and rotations show.
 Texture* checkerTexture() {
-    if (Texture* t = TextureCache::getInstance()->getTextureForKey(kCheckerKey)) {
+    if (Texture* t = TextureCache::getInstance()->getTextureForKey(CHECKER_KEY)) {
         return t;
     }
-    Image image = blankImage(kTile, kTile);
-    const int half = kTile / 2;
+    Image image = blankImage(TILE, TILE);
+    const int half = TILE / 2;
     paint(image, 0, 0, half, half, Color4B(235, 87, 87, 255));
     paint(image, half, 0, half, half, Color4B(242, 201, 76, 255));
     paint(image, 0, half, half, half, Color4B(39, 174, 96, 255));
@@ -60,21 +60,21 @@ Texture* checkerTexture() {
     paint(image, 4, 4, 12, 4, Color4B(255, 255, 255, 255));
     paint(image, 4, 4, 4, 12, Color4B(255, 255, 255, 255));
     Texture* texture = Texture::createWithImage(std::move(image), PixelFormat::RGBA8888);
-    TextureCache::getInstance()->addTexture(kCheckerKey, texture);
+    TextureCache::getInstance()->addTexture(CHECKER_KEY, texture);
     return texture;
 }
 
 // A rounded-looking box: dark rim, light inside, for the nine-slice.
 Texture* boxTexture() {
-    if (Texture* t = TextureCache::getInstance()->getTextureForKey(kBoxKey)) {
+    if (Texture* t = TextureCache::getInstance()->getTextureForKey(BOX_KEY)) {
         return t;
     }
-    Image image = blankImage(kBoxPixels, kBoxPixels);
-    paint(image, 2, 0, kBoxPixels - 4, kBoxPixels, Color4B(60, 52, 70, 255));
-    paint(image, 0, 2, kBoxPixels, kBoxPixels - 4, Color4B(60, 52, 70, 255));
-    paint(image, 6, 6, kBoxPixels - 12, kBoxPixels - 12, Color4B(248, 243, 228, 255));
+    Image image = blankImage(BOX_PIXELS, BOX_PIXELS);
+    paint(image, 2, 0, BOX_PIXELS - 4, BOX_PIXELS, Color4B(60, 52, 70, 255));
+    paint(image, 0, 2, BOX_PIXELS, BOX_PIXELS - 4, Color4B(60, 52, 70, 255));
+    paint(image, 6, 6, BOX_PIXELS - 12, BOX_PIXELS - 12, Color4B(248, 243, 228, 255));
     Texture* texture = Texture::createWithImage(std::move(image), PixelFormat::RGBA8888);
-    TextureCache::getInstance()->addTexture(kBoxKey, texture);
+    TextureCache::getInstance()->addTexture(BOX_KEY, texture);
     return texture;
 }
 
@@ -86,7 +86,7 @@ Node* addedAt(Node* parent, Node* child, float x, float y, int z = 0) {
 
 void addSprites(Node* root, const Vec2& at, float unit) {
     Texture* checker = checkerTexture();
-    const float scale = unit * 2.0f / kTile;
+    const float scale = unit * 2.0f / TILE;
     Sprite* plain = Sprite::createWithTexture(checker);
     plain->setScale(scale);
     addedAt(root, plain, at.x, at.y);
@@ -95,10 +95,10 @@ void addSprites(Node* root, const Vec2& at, float unit) {
     flipped->setFlippedX(true);
     flipped->setColor(Color3B(255, 200, 200));
     addedAt(root, flipped, at.x + unit * 2.5f, at.y);
-    Sprite* spun = Sprite::createWithTexture(checker, Rect(0, 0, kTile / 2.0f, kTile / 2.0f));
+    Sprite* spun = Sprite::createWithTexture(checker, Rect(0, 0, TILE / 2.0f, TILE / 2.0f));
     spun->setScale(scale * 1.5f);
     spun->setOpacity(200);
-    spun->runAction(RepeatForever::create(RotateBy::create(kSpinSeconds, 360)));
+    spun->runAction(RepeatForever::create(RotateBy::create(SPIN_SECONDS, 360)));
     addedAt(root, spun, at.x + unit * 5.0f, at.y);
 }
 
@@ -122,8 +122,8 @@ void addClipping(Node* root, const Vec2& centre, float unit) {
                         Color4F(1, 1, 1, 1));
     ClippingNode* inner = ClippingNode::create(band);
     Sprite* content = Sprite::createWithTexture(checkerTexture());
-    content->setScale(unit * 3.2f / kTile);
-    content->runAction(RepeatForever::create(RotateBy::create(kSpinSeconds, -360)));
+    content->setScale(unit * 3.2f / TILE);
+    content->runAction(RepeatForever::create(RotateBy::create(SPIN_SECONDS, -360)));
     inner->addChild(content);
     outer->addChild(ColorLayer::create(Color4B(30, 30, 40, 255), unit * 3, unit * 3), -1);
     outer->getChildren()[0]->setPosition(-unit * 1.5f, -unit * 1.5f);
@@ -169,15 +169,15 @@ void addTexts(Node* root, const std::string& fontFile, const Size& visible, cons
     Label* buttonText = Label::createWithTTF("Press me", fontFile, unit * 0.36f);
     buttonText->setTextColor(Color4B(60, 52, 70, 255));
     NineSliceSprite* normal = NineSliceSprite::createWithSpriteFrame(
-        SpriteFrame::create(boxTexture(), Rect(0, 0, kBoxPixels, kBoxPixels)),
-        Rect(kBoxCap, kBoxCap, kBoxCap, kBoxCap));
+        SpriteFrame::create(boxTexture(), Rect(0, 0, BOX_PIXELS, BOX_PIXELS)),
+        Rect(BOX_CAP, BOX_CAP, BOX_CAP, BOX_CAP));
     normal->setContentSize(Size(buttonText->getContentSize().width + unit, unit * 0.9f));
     buttonText->setPosition(normal->getContentSize().width / 2,
                             normal->getContentSize().height / 2);
     normal->addChild(buttonText);
     NineSliceSprite* pressed = NineSliceSprite::createWithSpriteFrame(
-        SpriteFrame::create(boxTexture(), Rect(0, 0, kBoxPixels, kBoxPixels)),
-        Rect(kBoxCap, kBoxCap, kBoxCap, kBoxCap));
+        SpriteFrame::create(boxTexture(), Rect(0, 0, BOX_PIXELS, BOX_PIXELS)),
+        Rect(BOX_CAP, BOX_CAP, BOX_CAP, BOX_CAP));
     pressed->setContentSize(normal->getContentSize());
     pressed->setColor(Color3B(200, 230, 255));
     MenuItemSprite* button = MenuItemSprite::create(normal, pressed, [](MenuItem* item) {
@@ -204,8 +204,8 @@ Scene* createRenderDemoScene(const std::string& fontFile) {
     scene->addChild(sky, -1);
 
     NineSliceSprite* panel = NineSliceSprite::createWithSpriteFrame(
-        SpriteFrame::create(boxTexture(), Rect(0, 0, kBoxPixels, kBoxPixels)),
-        Rect(kBoxCap, kBoxCap, kBoxCap, kBoxCap));
+        SpriteFrame::create(boxTexture(), Rect(0, 0, BOX_PIXELS, BOX_PIXELS)),
+        Rect(BOX_CAP, BOX_CAP, BOX_CAP, BOX_CAP));
     panel->setContentSize(Size(visible.width * 0.9f, visible.height * 0.26f));
     panel->setOpacity(230);
     addedAt(scene, panel, origin.x + visible.width / 2, origin.y + visible.height * 0.72f);

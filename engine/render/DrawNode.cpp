@@ -7,12 +7,12 @@
 
 namespace engine {
 namespace {
-constexpr float kByteMax = 255.0f;
-constexpr int kDotSegments = 24;
+constexpr float BYTE_MAX = 255.0f;
+constexpr int DOT_SEGMENTS = 24;
 
 Color4B toBytes(const Color4F& c) {
     auto b = [](float v) {
-        return static_cast<uint8_t>(std::lround(clampf(v, 0.0f, 1.0f) * kByteMax));
+        return static_cast<uint8_t>(std::lround(clampf(v, 0.0f, 1.0f) * BYTE_MAX));
     };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
@@ -84,7 +84,7 @@ void DrawNode::drawSolidCircle(const Vec2& centre, float radius, int segments,
 }
 
 void DrawNode::drawDot(const Vec2& centre, float radius, const Color4F& color) {
-    drawSolidCircle(centre, radius, kDotSegments, color);
+    drawSolidCircle(centre, radius, DOT_SEGMENTS, color);
 }
 
 void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float width, const Color4F& color) {
@@ -134,7 +134,7 @@ void DrawNode::draw(Renderer& renderer, const AffineTransform& t, uint32_t flags
         return;
     }
     scratch_.resize(vertices_.size());
-    const float opacity = displayedOpacity_ / kByteMax;
+    const float opacity = displayedOpacity_ / BYTE_MAX;
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
         const Vertex& v = vertices_[i];
         Vertex& out = scratch_[i];

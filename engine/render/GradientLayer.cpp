@@ -6,11 +6,11 @@
 
 namespace engine {
 namespace {
-constexpr float kSqrt2 = 1.41421356f;
-constexpr float kByteMax = 255.0f;
+constexpr float SQRT2 = 1.41421356f;
+constexpr float BYTE_MAX = 255.0f;
 
 uint8_t toByte(float v) {
-    return static_cast<uint8_t>(std::lround(clampf(v, 0.0f, 1.0f) * kByteMax));
+    return static_cast<uint8_t>(std::lround(clampf(v, 0.0f, 1.0f) * BYTE_MAX));
 }
 }  // namespace
 
@@ -51,20 +51,20 @@ void GradientLayer::cornerColors(Color4B out[4]) const {
     }
     Vec2 u = vector_ / length;
     if (compressed_) {
-        u = u * (kSqrt2 / (std::fabs(u.x) + std::fabs(u.y)));
+        u = u * (SQRT2 / (std::fabs(u.x) + std::fabs(u.y)));
     }
-    const float node = displayedOpacity_ / kByteMax;
-    const Color4F s(startColor_.r / kByteMax, startColor_.g / kByteMax, startColor_.b / kByteMax,
-                    startOpacity_ / kByteMax * node);
-    const Color4F e(endColor_.r / kByteMax, endColor_.g / kByteMax, endColor_.b / kByteMax,
-                    endOpacity_ / kByteMax * node);
-    const Color4F tint(displayedColor_.r / kByteMax, displayedColor_.g / kByteMax,
-                       displayedColor_.b / kByteMax, 1);
+    const float node = displayedOpacity_ / BYTE_MAX;
+    const Color4F s(startColor_.r / BYTE_MAX, startColor_.g / BYTE_MAX, startColor_.b / BYTE_MAX,
+                    startOpacity_ / BYTE_MAX * node);
+    const Color4F e(endColor_.r / BYTE_MAX, endColor_.g / BYTE_MAX, endColor_.b / BYTE_MAX,
+                    endOpacity_ / BYTE_MAX * node);
+    const Color4F tint(displayedColor_.r / BYTE_MAX, displayedColor_.g / BYTE_MAX,
+                       displayedColor_.b / BYTE_MAX, 1);
     // Corner directions from the centre: bottom-left, bottom-right, top-left, top-right.
     const Vec2 corners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     for (int i = 0; i < 4; ++i) {
         const float startShare =
-            (kSqrt2 - (u.x * corners[i].x + u.y * corners[i].y)) / (2.0f * kSqrt2);
+            (SQRT2 - (u.x * corners[i].x + u.y * corners[i].y)) / (2.0f * SQRT2);
         const float a = e.a + (s.a - e.a) * startShare;
         const float r = (e.r + (s.r - e.r) * startShare) * tint.r;
         const float g = (e.g + (s.g - e.g) * startShare) * tint.g;

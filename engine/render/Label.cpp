@@ -16,22 +16,22 @@
 
 namespace engine {
 namespace {
-constexpr int kBytesPerPixel = 4;
+constexpr int BYTES_PER_PIXEL = 4;
 // Larger text textures than this are clipped; no screen of the game needs more.
-constexpr int kMaxTextTexturePixels = 4096;
-constexpr float kByteMax = 255.0f;
+constexpr int MAX_TEXT_TEXTURE_PIXELS = 4096;
+constexpr float BYTE_MAX = 255.0f;
 // Text is drawn at the screen's resolution (pixels per design unit) within these bounds, so it
 // stays sharp on small windows and on dense screens alike.
-constexpr float kMinTextScale = 0.25f;
-constexpr float kMaxTextScale = 3.0f;
-constexpr float kScaleSnap = 0.05f;
+constexpr float MIN_TEXT_SCALE = 0.25f;
+constexpr float MAX_TEXT_SCALE = 3.0f;
+constexpr float SCALE_SNAP = 0.05f;
 // Texts drawn this many times over leave the label atlas.
-constexpr int kAtlasRebuildLimit = 3;
+constexpr int ATLAS_REBUILD_LIMIT = 3;
 
 float textRenderScale() {
     const float scale =
-        clampf(Director::getInstance()->getViewScale(), kMinTextScale, kMaxTextScale);
-    return std::fabs(scale - 1.0f) < kScaleSnap ? 1.0f : scale;
+        clampf(Director::getInstance()->getViewScale(), MIN_TEXT_SCALE, MAX_TEXT_SCALE);
+    return std::fabs(scale - 1.0f) < SCALE_SNAP ? 1.0f : scale;
 }
 
 // The start of `line` that `font` draws within `room` pixels, plus the next character, which
@@ -67,24 +67,24 @@ void blendOver(Image& dst, const Image& src, int x, int y) {
     }
     for (int row = std::max(0, -y); row < src.height && y + row < dst.height; ++row) {
         const uint8_t* s =
-            &src.rgba[(static_cast<std::size_t>(row) * src.width + firstCol) * kBytesPerPixel];
+            &src.rgba[(static_cast<std::size_t>(row) * src.width + firstCol) * BYTES_PER_PIXEL];
         uint8_t* d = &dst.rgba[(static_cast<std::size_t>(y + row) * dst.width + x + firstCol) *
-                               kBytesPerPixel];
-        for (int col = firstCol; col < lastCol; ++col, s += kBytesPerPixel, d += kBytesPerPixel) {
+                               BYTES_PER_PIXEL];
+        for (int col = firstCol; col < lastCol; ++col, s += BYTES_PER_PIXEL, d += BYTES_PER_PIXEL) {
             // Most pixels are empty or land on empty canvas: no blending needed.
             if (s[3] == 0) {
                 continue;
             }
             if (d[3] == 0 || s[3] == 255) {
-                std::memcpy(d, s, kBytesPerPixel);
+                std::memcpy(d, s, BYTES_PER_PIXEL);
                 continue;
             }
-            const float sa = s[3] / kByteMax, da = d[3] / kByteMax;
+            const float sa = s[3] / BYTE_MAX, da = d[3] / BYTE_MAX;
             const float outA = sa + da * (1 - sa);
             for (int c = 0; c < 3; ++c) {
                 d[c] = static_cast<uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / outA));
             }
-            d[3] = static_cast<uint8_t>(std::lround(outA * kByteMax));
+            d[3] = static_cast<uint8_t>(std::lround(outA * BYTE_MAX));
         }
     }
 }
@@ -278,16 +278,16 @@ void Label::buildTrueTypeTexture() {
     textureDirty_ = false;
     // A text that keeps changing (a counter) would write into a page the GPU is drawing from
     // every frame; it keeps a texture of its own, as a new text always had.
-    if ((texture_ || atlasSlot_.valid()) && ++textRebuilds_ >= kAtlasRebuildLimit) {
+    if ((texture_ || atlasSlot_.valid()) && ++textRebuilds_ >= ATLAS_REBUILD_LIMIT) {
         atlasRefused_ = true;
     }
     texture_.reset();
     releaseAtlasSlot();
     const float scale = textRenderScale();
     const int w =
-        std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.width * scale)));
+        std::min(MAX_TEXT_TEXTURE_PIXELS, static_cast<int>(std::ceil(contentSize_.width * scale)));
     const int h =
-        std::min(kMaxTextTexturePixels, static_cast<int>(std::ceil(contentSize_.height * scale)));
+        std::min(MAX_TEXT_TEXTURE_PIXELS, static_cast<int>(std::ceil(contentSize_.height * scale)));
     if (!ttf_ || text_.empty() || w <= 0 || h <= 0) {
         return;
     }
@@ -311,7 +311,7 @@ void Label::buildTrueTypeTexture() {
     Image canvas;
     canvas.width = w;
     canvas.height = h;
-    canvas.rgba.assign(static_cast<std::size_t>(w) * h * kBytesPerPixel, 0);
+    canvas.rgba.assign(static_cast<std::size_t>(w) * h * BYTES_PER_PIXEL, 0);
     const float lineHeight = getLineHeight();
     const float top = lineTopOffset();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -393,11 +393,11 @@ void Label::uploadToAtlas(Renderer& renderer, RenderBackend& backend) {
     } else {
         // Writing into the page now would make the GPU finish this frame's earlier draws first.
         const int w = atlasSlot_.width, h = atlasSlot_.height;
-        std::vector<uint8_t> inner(static_cast<std::size_t>(w) * h * kBytesPerPixel);
-        const std::size_t row = static_cast<std::size_t>(w) * kBytesPerPixel;
+        std::vector<uint8_t> inner(static_cast<std::size_t>(w) * h * BYTES_PER_PIXEL);
+        const std::size_t row = static_cast<std::size_t>(w) * BYTES_PER_PIXEL;
         for (int y = 0; y < h; ++y) {
             std::memcpy(inner.data() + y * row,
-                        atlasPixels_.data() + ((y + 1) * (w + 2) + 1) * kBytesPerPixel, row);
+                        atlasPixels_.data() + ((y + 1) * (w + 2) + 1) * BYTES_PER_PIXEL, row);
         }
         RefPtr<Texture> own(Texture::createEmpty(w, h, PixelFormat::RGBA8888));
         if (own && backend.updateTextureRegion(*own, 0, 0, w, h, inner.data())) {

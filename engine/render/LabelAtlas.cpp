@@ -10,12 +10,12 @@
 
 namespace engine {
 namespace {
-constexpr int kBorder = 1;
-constexpr int kBytesPerPixel = 4;
+constexpr int BORDER = 1;
+constexpr int BYTES_PER_PIXEL = 4;
 // Shelf heights come in steps so that labels of one font size share shelves.
-constexpr int kShelfStep = 8;
+constexpr int SHELF_STEP = 8;
 // Page sides come in steps of this many texels.
-constexpr int kPageSideStep = 64;
+constexpr int PAGE_SIDE_STEP = 64;
 
 bool outsideFrame() {
     // Not while a frame is drawn: its pending batches may still name a page.
@@ -24,7 +24,7 @@ bool outsideFrame() {
 }
 
 int shelfHeightFor(int paddedHeight) {
-    return (paddedHeight + kShelfStep - 1) / kShelfStep * kShelfStep;
+    return (paddedHeight + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
 }
 }  // namespace
 
@@ -35,13 +35,13 @@ LabelAtlas& LabelAtlas::shared() {
 }
 
 int LabelAtlas::pageSideForView() {
-    const float wanted = Director::getInstance()->getViewScale() * static_cast<float>(kPageSize);
-    if (!(wanted < static_cast<float>(kPageSize))) {
-        return kPageSize;
+    const float wanted = Director::getInstance()->getViewScale() * static_cast<float>(PAGE_SIZE);
+    if (!(wanted < static_cast<float>(PAGE_SIZE))) {
+        return PAGE_SIZE;
     }
-    const int stepped =
-        (static_cast<int>(std::ceil(wanted)) + kPageSideStep - 1) / kPageSideStep * kPageSideStep;
-    return std::clamp(stepped, kMinPageSize, kPageSize);
+    const int stepped = (static_cast<int>(std::ceil(wanted)) + PAGE_SIDE_STEP - 1) /
+                        PAGE_SIDE_STEP * PAGE_SIDE_STEP;
+    return std::clamp(stepped, MIN_PAGE_SIZE, PAGE_SIZE);
 }
 
 bool LabelAtlas::makePage(Page& page) {
@@ -56,7 +56,7 @@ bool LabelAtlas::makePage(Page& page) {
 
 bool LabelAtlas::placeOn(Page& page, int w, int h, int& x, int& y) {
     const int height = shelfHeightFor(h);
-    if (w > page.side || h > page.side / kMaxImageHeightShare) {
+    if (w > page.side || h > page.side / MAX_IMAGE_HEIGHT_SHARE) {
         return false;
     }
     for (Shelf& shelf : page.shelves) {
@@ -82,9 +82,9 @@ bool LabelAtlas::placeOn(Page& page, int w, int h, int& x, int& y) {
 
 LabelAtlas::Slot LabelAtlas::place(int width, int height) {
     Slot slot;
-    const int w = width + 2 * kBorder, h = height + 2 * kBorder;
+    const int w = width + 2 * BORDER, h = height + 2 * BORDER;
     const int side = pageSideForView();
-    if (!enabled_ || width <= 0 || height <= 0 || w > side || h > side / kMaxImageHeightShare) {
+    if (!enabled_ || width <= 0 || height <= 0 || w > side || h > side / MAX_IMAGE_HEIGHT_SHARE) {
         return slot;
     }
     dropEmptyPages();
@@ -95,7 +95,7 @@ LabelAtlas::Slot LabelAtlas::place(int width, int height) {
     for (std::size_t i = 0;; ++i) {
         if (i == pages_.size()) {
             Page page;
-            if (pages_.size() >= static_cast<std::size_t>(kMaxPages) || !makePage(page)) {
+            if (pages_.size() >= static_cast<std::size_t>(MAX_PAGES) || !makePage(page)) {
                 return slot;
             }
             pages_.push_back(std::move(page));
@@ -104,8 +104,8 @@ LabelAtlas::Slot LabelAtlas::place(int width, int height) {
         if (placeOn(pages_[i], w, h, x, y)) {
             ++pages_[i].live;
             slot.page = static_cast<int>(i);
-            slot.x = x + kBorder;
-            slot.y = y + kBorder;
+            slot.x = x + BORDER;
+            slot.y = y + BORDER;
             slot.width = width;
             slot.height = height;
             return slot;
@@ -125,7 +125,7 @@ void LabelAtlas::release(Slot& slot) {
                                 }),
                  queue_.end());
     Page& page = pages_[static_cast<std::size_t>(slot.page)];
-    const int left = slot.x - kBorder, top = slot.y - kBorder;
+    const int left = slot.x - BORDER, top = slot.y - BORDER;
     for (Shelf& shelf : page.shelves) {
         if (shelf.y != top || left >= shelf.end) {
             continue;
@@ -133,7 +133,7 @@ void LabelAtlas::release(Slot& slot) {
         --shelf.live;
         if (shelf.live == 0) {
             shelf.end = 0;
-        } else if (left + slot.width + 2 * kBorder == shelf.end) {
+        } else if (left + slot.width + 2 * BORDER == shelf.end) {
             shelf.end = left;  // the last image of the shelf: its room is free again
         }
         break;
@@ -178,30 +178,30 @@ uint32_t LabelAtlas::preparePage(RenderBackend& backend, int page) {
 }
 
 std::vector<uint8_t> LabelAtlas::withBorder(const uint8_t* rgba, int width, int height) {
-    const int w = width + 2 * kBorder, h = height + 2 * kBorder;
-    std::vector<uint8_t> out(static_cast<std::size_t>(w) * h * kBytesPerPixel);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
+    const int w = width + 2 * BORDER, h = height + 2 * BORDER;
+    std::vector<uint8_t> out(static_cast<std::size_t>(w) * h * BYTES_PER_PIXEL);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * BYTES_PER_PIXEL;
     for (int y = 0; y < h; ++y) {
-        const int sy = std::clamp(y - kBorder, 0, height - 1);
+        const int sy = std::clamp(y - BORDER, 0, height - 1);
         const uint8_t* src = rgba + static_cast<std::size_t>(sy) * rowBytes;
-        uint8_t* dst = out.data() + static_cast<std::size_t>(y) * w * kBytesPerPixel;
-        std::memcpy(dst, src, kBytesPerPixel);
-        std::memcpy(dst + kBytesPerPixel, src, rowBytes);
-        std::memcpy(dst + kBytesPerPixel + rowBytes, src + rowBytes - kBytesPerPixel,
-                    kBytesPerPixel);
+        uint8_t* dst = out.data() + static_cast<std::size_t>(y) * w * BYTES_PER_PIXEL;
+        std::memcpy(dst, src, BYTES_PER_PIXEL);
+        std::memcpy(dst + BYTES_PER_PIXEL, src, rowBytes);
+        std::memcpy(dst + BYTES_PER_PIXEL + rowBytes, src + rowBytes - BYTES_PER_PIXEL,
+                    BYTES_PER_PIXEL);
     }
     return out;
 }
 
 bool LabelAtlas::upload(RenderBackend& backend, const Slot& slot,
                         const std::vector<uint8_t>& bordered) {
-    const int w = slot.width + 2 * kBorder, h = slot.height + 2 * kBorder;
-    if (!slot.valid() || bordered.size() != static_cast<std::size_t>(w) * h * kBytesPerPixel ||
+    const int w = slot.width + 2 * BORDER, h = slot.height + 2 * BORDER;
+    if (!slot.valid() || bordered.size() != static_cast<std::size_t>(w) * h * BYTES_PER_PIXEL ||
         preparePage(backend, slot.page) == 0) {
         return false;
     }
-    return backend.updateTextureRegion(*pageTexture(slot.page), slot.x - kBorder, slot.y - kBorder,
-                                       w, h, bordered.data());
+    return backend.updateTextureRegion(*pageTexture(slot.page), slot.x - BORDER, slot.y - BORDER, w,
+                                       h, bordered.data());
 }
 
 void LabelAtlas::queueUpload(const Slot& slot, std::vector<uint8_t>* bordered,

@@ -4,8 +4,8 @@
 
 namespace engine {
 namespace {
-constexpr int kBytesPerPixel = 4;
-constexpr int kAlpha = 3;
+constexpr int BYTES_PER_PIXEL = 4;
+constexpr int ALPHA = 3;
 }  // namespace
 
 LargestOpaqueRect::LargestOpaqueRect(int width, uint8_t wanted)
@@ -15,7 +15,7 @@ void LargestOpaqueRect::addRow(const uint8_t* rgba) {
     const int width = static_cast<int>(run_.size());
     for (int x = 0; x < width; ++x) {
         int& run = run_[static_cast<std::size_t>(x)];
-        run = rgba[x * kBytesPerPixel + kAlpha] == wanted_ ? run + 1 : 0;
+        run = rgba[x * BYTES_PER_PIXEL + ALPHA] == wanted_ ? run + 1 : 0;
     }
     // The runs are a histogram; the largest rectangle under it comes from a stack of rising bars.
     stack_.clear();

@@ -16,8 +16,8 @@ public:
     };
 
     /// Looks for pixels of alpha `wanted` (255: fully opaque; 0: fully transparent).
-    explicit LargestOpaqueRect(int width, uint8_t wanted = kOpaque);
-    static constexpr uint8_t kOpaque = 255;
+    explicit LargestOpaqueRect(int width, uint8_t wanted = OPAQUE);
+    static constexpr uint8_t OPAQUE = 255;
     /// Adds the next row: `width` pixels of 4 bytes, alpha last.
     void addRow(const uint8_t* rgba);
     /// The largest so far (the first of equal ones); empty when no pixel was opaque.

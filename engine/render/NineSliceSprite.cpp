@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-constexpr float kThird = 1.0f / 3.0f;
+constexpr float THIRD = 1.0f / 3.0f;
 
 }  // namespace
 
@@ -61,10 +61,9 @@ void NineSliceSprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) 
 
 void NineSliceSprite::setCapInsets(const Rect& capInsets) {
     const Size& s = frameRect_.size;
-    capInsets_ =
-        capInsets.size.width > 0 && capInsets.size.height > 0
-            ? capInsets
-            : Rect(s.width * kThird, s.height * kThird, s.width * kThird, s.height * kThird);
+    capInsets_ = capInsets.size.width > 0 && capInsets.size.height > 0
+                     ? capInsets
+                     : Rect(s.width * THIRD, s.height * THIRD, s.width * THIRD, s.height * THIRD);
     dirty_ = true;
     markDirty();
 }

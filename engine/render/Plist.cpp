@@ -9,24 +9,24 @@ namespace {
 
 PlistValue::Type typeOfElement(const std::string& name) {
     if (name == "dict") {
-        return PlistValue::Type::Dict;
+        return PlistValue::Type::DICT;
     }
     if (name == "array") {
-        return PlistValue::Type::Array;
+        return PlistValue::Type::ARRAY;
     }
     if (name == "string" || name == "key" || name == "date" || name == "data") {
-        return PlistValue::Type::String;
+        return PlistValue::Type::STRING;
     }
     if (name == "integer") {
-        return PlistValue::Type::Integer;
+        return PlistValue::Type::INTEGER;
     }
     if (name == "real") {
-        return PlistValue::Type::Real;
+        return PlistValue::Type::REAL;
     }
     if (name == "true" || name == "false") {
-        return PlistValue::Type::Bool;
+        return PlistValue::Type::BOOL;
     }
-    return PlistValue::Type::None;
+    return PlistValue::Type::NONE;
 }
 
 // Builds the tree while expat walks the document. Keys are collected as the pending key of
@@ -56,9 +56,9 @@ public:
         }
         Frame frame = std::move(stack_.back());
         stack_.pop_back();
-        if (frame.value.type == PlistValue::Type::String ||
-            frame.value.type == PlistValue::Type::Integer ||
-            frame.value.type == PlistValue::Type::Real) {
+        if (frame.value.type == PlistValue::Type::STRING ||
+            frame.value.type == PlistValue::Type::INTEGER ||
+            frame.value.type == PlistValue::Type::REAL) {
             frame.value.text = frame.text;
         }
         if (stack_.empty()) {
@@ -69,7 +69,7 @@ public:
             return;
         }
         Frame& parent = stack_.back();
-        if (parent.value.type == PlistValue::Type::Dict) {
+        if (parent.value.type == PlistValue::Type::DICT) {
             if (frame.element == "key") {
                 parent.pendingKey = frame.value.text;
                 parent.hasKey = true;
@@ -79,7 +79,7 @@ public:
             } else {
                 malformed_ = true;
             }
-        } else if (parent.value.type == PlistValue::Type::Array) {
+        } else if (parent.value.type == PlistValue::Type::ARRAY) {
             parent.value.array.push_back(std::move(frame.value));
         }
     }
@@ -118,12 +118,12 @@ const PlistValue* PlistValue::find(const std::string& key) const {
 
 std::string PlistValue::stringFor(const std::string& key, const std::string& fallback) const {
     const PlistValue* v = find(key);
-    return v && v->type == Type::String ? v->text : fallback;
+    return v && v->type == Type::STRING ? v->text : fallback;
 }
 
 bool PlistValue::boolFor(const std::string& key, bool fallback) const {
     const PlistValue* v = find(key);
-    return v && v->type == Type::Bool ? v->boolean : fallback;
+    return v && v->type == Type::BOOL ? v->boolean : fallback;
 }
 
 double PlistValue::numberFor(const std::string& key, double fallback) const {

@@ -11,8 +11,8 @@ namespace engine {
 struct PlistMember;
 
 struct PlistValue {
-    enum class Type { None, Dict, Array, String, Integer, Real, Bool };
-    Type type = Type::None;
+    enum class Type { NONE, DICT, ARRAY, STRING, INTEGER, REAL, BOOL };
+    Type type = Type::NONE;
     std::string text;  ///< string, integer and real values as written
     bool boolean = false;
     std::vector<PlistMember> dict;  ///< in file order

@@ -6,14 +6,14 @@
 namespace engine {
 namespace {
 // u follows x and v follows y, or (a frame stored turned) u follows y and v follows x.
-enum class Mapping { AlongSides, Turned, None };
+enum class Mapping { ALONG_SIDES, TURNED, NONE };
 
 Mapping mappingOf(const Vertex q[4]) {
     const bool along = q[0].u == q[2].u && q[1].u == q[3].u && q[0].v == q[1].v && q[2].v == q[3].v;
-    if (along) return Mapping::AlongSides;
+    if (along) return Mapping::ALONG_SIDES;
     const bool turned =
         q[0].u == q[1].u && q[2].u == q[3].u && q[0].v == q[2].v && q[1].v == q[3].v;
-    return turned ? Mapping::Turned : Mapping::None;
+    return turned ? Mapping::TURNED : Mapping::NONE;
 }
 
 // The ends come out exactly, so a piece corner on the quad's corner samples as it did; in
@@ -51,7 +51,7 @@ void pieceOf(const Vertex q[4], Mapping mapping, const QuadBox& whole, const Qua
         out[i].y = q[i].y == whole.minY ? piece.minY : piece.maxY;
         const double s = (static_cast<double>(out[i].x) - q[0].x) / width;
         const double t = (static_cast<double>(out[i].y) - q[0].y) / height;
-        if (mapping == Mapping::AlongSides) {
+        if (mapping == Mapping::ALONG_SIDES) {
             out[i].u = along(q[0].u, q[1].u, s);
             out[i].v = along(q[0].v, q[2].v, t);
         } else {
@@ -68,7 +68,7 @@ bool isUprightQuad(const Vertex q[4]) {
     const bool finite = std::isfinite(q[0].x + q[1].x + q[0].y + q[2].y);
     const bool oneColour =
         q[1].color == q[0].color && q[2].color == q[0].color && q[3].color == q[0].color;
-    return rectangle && finite && oneColour && mappingOf(q) != Mapping::None;
+    return rectangle && finite && oneColour && mappingOf(q) != Mapping::NONE;
 }
 
 QuadBox paintedBox(const Vertex q[4], const float* opaqueUv) {
@@ -76,7 +76,7 @@ QuadBox paintedBox(const Vertex q[4], const float* opaqueUv) {
     if (!opaqueUv) return whole;
     const Mapping mapping = mappingOf(q);
     // Texture coordinates along x run from vertex 0 to 1, along y from vertex 0 to 2.
-    const bool uAlongX = mapping == Mapping::AlongSides;
+    const bool uAlongX = mapping == Mapping::ALONG_SIDES;
     const float ux0 = q[0].u, ux1 = uAlongX ? q[1].u : q[2].u;
     const float vx0 = q[0].v, vx1 = uAlongX ? q[2].v : q[1].v;
     const float uFrom = uAlongX ? q[0].x : q[0].y, uTo = uAlongX ? q[1].x : q[2].y;
@@ -104,9 +104,9 @@ bool quadPartInside(const Vertex q[4], const QuadBox& keep, Vertex out[4]) {
 std::size_t cutQuad(const Vertex q[4], const QuadBox& hole, Vertex pieces[][4]) {
     const QuadBox whole = boxOf(q);
     const QuadBox h = intersect(whole, hole);
-    if (h.isEmpty()) return kMaxQuadPieces + 1;
+    if (h.isEmpty()) return MAX_QUAD_PIECES + 1;
     const Mapping mapping = mappingOf(q);
-    QuadBox parts[kMaxQuadPieces];
+    QuadBox parts[MAX_QUAD_PIECES];
     std::size_t count = 0;
     if (h.minY > whole.minY) parts[count++] = {whole.minX, whole.minY, whole.maxX, h.minY};
     if (h.maxY < whole.maxY) parts[count++] = {whole.minX, h.maxY, whole.maxX, whole.maxY};

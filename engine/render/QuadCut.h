@@ -31,9 +31,9 @@ QuadBox paintedBox(const Vertex quad[4], const float* opaqueUv);
 bool quadPartInside(const Vertex quad[4], const QuadBox& keep, Vertex out[4]);
 
 /// Most pieces an upright quad falls into around a box.
-constexpr std::size_t kMaxQuadPieces = 4;
+constexpr std::size_t MAX_QUAD_PIECES = 4;
 /// Writes the upright quads that cover what `quad` covers outside `hole` (in `quad`'s vertex
-/// order, up to kMaxQuadPieces of them) and returns their count; returns kMaxQuadPieces + 1
+/// order, up to MAX_QUAD_PIECES of them) and returns their count; returns MAX_QUAD_PIECES + 1
 /// and writes nothing when the two do not overlap.
 std::size_t cutQuad(const Vertex quad[4], const QuadBox& hole, Vertex pieces[][4]);
 

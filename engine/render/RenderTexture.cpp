@@ -132,7 +132,7 @@ Image RenderTexture::readPixels() {
 
 Rect RenderTexture::findOpaqueRect(const Rect& within) {
     // A few rows at a time: the search never holds a whole large target's pixels.
-    constexpr int kStripRows = 32;
+    constexpr int STRIP_ROWS = 32;
     if (!isOnGpu() || renderer_ != Renderer::getCurrent()) {
         return Rect();
     }
@@ -148,8 +148,8 @@ Rect RenderTexture::findOpaqueRect(const Rect& within) {
         begin();
     }
     LargestOpaqueRect finder(right - left);
-    for (int row = first; row < last; row += kStripRows) {
-        const int rows = std::min(kStripRows, last - row);
+    for (int row = first; row < last; row += STRIP_ROWS) {
+        const int rows = std::min(STRIP_ROWS, last - row);
         const Image strip = renderer_->readPixels(left, row, right - left, rows);
         if (strip.empty()) {
             break;

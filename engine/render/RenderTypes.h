@@ -14,22 +14,22 @@ struct Vertex {
 };
 
 enum class BlendFactor : uint8_t {
-    Zero,
-    One,
-    SrcColor,
-    OneMinusSrcColor,
-    SrcAlpha,
-    OneMinusSrcAlpha,
-    DstAlpha,
-    OneMinusDstAlpha,
-    DstColor,
-    OneMinusDstColor,
+    ZERO,
+    ONE,
+    SRC_COLOR,
+    ONE_MINUS_SRC_COLOR,
+    SRC_ALPHA,
+    ONE_MINUS_SRC_ALPHA,
+    DST_ALPHA,
+    ONE_MINUS_DST_ALPHA,
+    DST_COLOR,
+    ONE_MINUS_DST_COLOR,
 };
 
 /// Source and destination factors of the blend equation (add).
 struct BlendFunc {
-    BlendFactor src = BlendFactor::One;
-    BlendFactor dst = BlendFactor::OneMinusSrcAlpha;
+    BlendFactor src = BlendFactor::ONE;
+    BlendFactor dst = BlendFactor::ONE_MINUS_SRC_ALPHA;
     constexpr bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
     constexpr bool operator!=(const BlendFunc& o) const { return !(*this == o); }
 
@@ -41,12 +41,12 @@ struct BlendFunc {
     /// Overwrites the destination.
     static const BlendFunc DISABLE;
 };
-inline constexpr BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{BlendFactor::One,
-                                                          BlendFactor::OneMinusSrcAlpha};
-inline constexpr BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{BlendFactor::SrcAlpha,
-                                                              BlendFactor::OneMinusSrcAlpha};
-inline constexpr BlendFunc BlendFunc::ADDITIVE{BlendFactor::SrcAlpha, BlendFactor::One};
-inline constexpr BlendFunc BlendFunc::DISABLE{BlendFactor::One, BlendFactor::Zero};
+inline constexpr BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{BlendFactor::ONE,
+                                                          BlendFactor::ONE_MINUS_SRC_ALPHA};
+inline constexpr BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{BlendFactor::SRC_ALPHA,
+                                                              BlendFactor::ONE_MINUS_SRC_ALPHA};
+inline constexpr BlendFunc BlendFunc::ADDITIVE{BlendFactor::SRC_ALPHA, BlendFactor::ONE};
+inline constexpr BlendFunc BlendFunc::DISABLE{BlendFactor::ONE, BlendFactor::ZERO};
 
 /// Pixel formats of textures and render targets.
 enum class PixelFormat : uint8_t {
@@ -54,8 +54,8 @@ enum class PixelFormat : uint8_t {
     RGBA5551,  ///< 16 bits: 5 per colour channel, 1 bit of alpha
 };
 
-enum class TextureFilter : uint8_t { Linear, Nearest };
-enum class TextureWrap : uint8_t { Clamp, Repeat };
+enum class TextureFilter : uint8_t { LINEAR, NEAREST };
+enum class TextureWrap : uint8_t { CLAMP, REPEAT };
 
 /// Premultiplies a colour with opacity (0..255) for a vertex.
 inline Color4B premultiplied(const Color3B& c, uint8_t opacity) {

@@ -14,11 +14,11 @@
 namespace engine {
 namespace {
 // 16-bit indices address at most this many vertices per call.
-constexpr std::size_t kMaxBatchVertices = 65532;
-constexpr std::size_t kInitialBatchVertices = 4096;
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr int kHeadlessStencilLevels = 8;
-constexpr float kNoAlphaTest = 1.0f;
+constexpr std::size_t MAX_BATCH_VERTICES = 65532;
+constexpr std::size_t INITIAL_BATCH_VERTICES = 4096;
+constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
+constexpr int HEADLESS_STENCIL_LEVELS = 8;
+constexpr float NO_ALPHA_TEST = 1.0f;
 Renderer* g_current = nullptr;
 
 // The two triangles of a quad whose vertices start at `base` (drawQuad's vertex order).
@@ -28,8 +28,8 @@ void appendQuadIndices(std::vector<uint16_t>& indices, std::size_t at, uint32_t 
                               static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 3)};
     indices.insert(indices.begin() + static_cast<std::ptrdiff_t>(at), quad, quad + 6);
 }
-constexpr std::size_t kQuadIndices = 6;
-constexpr std::size_t kQuadVertices = 4;
+constexpr std::size_t QUAD_INDICES = 6;
+constexpr std::size_t QUAD_VERTICES = 4;
 
 void orthographic(const Rect& r, float m[16]) {
     const float l = r.getMinX(), rt = r.getMaxX(), b = r.getMinY(), t = r.getMaxY();
@@ -66,8 +66,8 @@ std::unique_ptr<Renderer> Renderer::createHeadless() {
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
     // Most frames fill one big batch (the first slot) and a few small ones.
-    batches_[0].vertices.reserve(kInitialBatchVertices);
-    batches_[0].indices.reserve(kInitialBatchVertices * 3 / 2);
+    batches_[0].vertices.reserve(INITIAL_BATCH_VERTICES);
+    batches_[0].indices.reserve(INITIAL_BATCH_VERTICES * 3 / 2);
     targets_.push_back(Target{});
     resetVisible(targets_.back());  // before the first frame nothing is known to be hidden
     if (backend_) {
@@ -102,7 +102,7 @@ void Renderer::applyClipState(const Target& t) {
     if (!backend_) {
         return;
     }
-    const int depth = std::clamp(t.clipDepth, 0, kMaxClipLevels);
+    const int depth = std::clamp(t.clipDepth, 0, MAX_CLIP_LEVELS);
     backend_->setScissor(t.scissored[depth], t.scissor[depth]);
     backend_->useStencilForContent(t.stencilLevels);
 }
@@ -157,7 +157,7 @@ Box boundsOf(const Vertex* v, std::size_t count) {
     }
     // std::min/max may drop a NaN; such geometry must never be moved past anything.
     if (!std::isfinite(b.minX + b.maxX + b.minY + b.maxY)) {
-        return Box{-kInfinity, -kInfinity, kInfinity, kInfinity};
+        return Box{-UNBOUNDED, -UNBOUNDED, UNBOUNDED, UNBOUNDED};
     }
     return b;
 }
@@ -187,13 +187,13 @@ void Renderer::resetVisible(Target& t) {
         t.visible[0] =
             Bounds{t.world.getMinX(), t.world.getMinY(), t.world.getMaxX(), t.world.getMaxY()};
     } else {
-        t.visible[0] = Bounds{-kInfinity, -kInfinity, kInfinity, kInfinity};
+        t.visible[0] = Bounds{-UNBOUNDED, -UNBOUNDED, UNBOUNDED, UNBOUNDED};
     }
 }
 
 const Renderer::Bounds& Renderer::visibleBounds() const {
     const Target& t = target();
-    const int depth = std::clamp(t.maskOpen ? t.clipDepth - 1 : t.clipDepth, 0, kMaxClipLevels);
+    const int depth = std::clamp(t.maskOpen ? t.clipDepth - 1 : t.clipDepth, 0, MAX_CLIP_LEVELS);
     return t.visible[depth];
 }
 
@@ -255,7 +255,7 @@ Renderer::Batch& Renderer::batchFor(const DrawState& state, const Bounds& box,
     for (std::size_t i = pendingCount_; i-- > joinFloor_;) {
         Batch& b = pending(i);
         if (b.state == state) {
-            if (b.vertices.size() + vertexCount > kMaxBatchVertices) {
+            if (b.vertices.size() + vertexCount > MAX_BATCH_VERTICES) {
                 break;
             }
             addToBatch(b, box);
@@ -280,7 +280,7 @@ Renderer::Batch& Renderer::batchFor(const DrawState& state, const Bounds& box,
 
 void Renderer::addToBatch(Batch& batch, const Bounds& box) {
     batch.bounds = unite(batch.bounds, box);
-    if (batch.parts.size() < kMaxBatchParts) {
+    if (batch.parts.size() < MAX_BATCH_PARTS) {
         batch.parts.push_back(box);
         return;
     }
@@ -328,7 +328,7 @@ void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc&
     if (hideCovered_ && opaqueCover(texture, quad, blend, opaqueTexels, cover)) {
         hidePendingUnder(cover);
     }
-    DrawState state{texture, blend, target().maskOpen ? maskAlphaThreshold_ : kNoAlphaTest};
+    DrawState state{texture, blend, target().maskOpen ? maskAlphaThreshold_ : NO_ALPHA_TEST};
     Batch& batch = batchFor(state, box, 4);
     const auto base = static_cast<uint32_t>(batch.vertices.size());
     const auto firstIndex = static_cast<uint32_t>(batch.indices.size());
@@ -343,10 +343,10 @@ void Renderer::drawQuad(Texture* texture, const Vertex quad[4], const BlendFunc&
 bool Renderer::coversMuch(const Bounds& box) const {
     // Every opaque draw looks at every quad that may be cut: a small one (an icon, a letter)
     // would save a few pixels for that time.
-    constexpr float kMinShareOfTarget = 0.004f;
+    constexpr float MIN_SHARE_OF_TARGET = 0.004f;
     const Rect& world = target().world;
     const float area = (box.maxX - box.minX) * (box.maxY - box.minY);
-    return area >= kMinShareOfTarget * world.size.width * world.size.height;
+    return area >= MIN_SHARE_OF_TARGET * world.size.width * world.size.height;
 }
 
 bool Renderer::opaqueCover(Texture* texture, const Vertex quad[4], const BlendFunc& blend,
@@ -378,7 +378,7 @@ bool Renderer::opaqueCover(Texture* texture, const Vertex quad[4], const BlendFu
     }
     const QuadBox painted = paintedBox(quad, uv);
     Bounds b{painted.minX, painted.minY, painted.maxX, painted.maxY};
-    const int depth = std::clamp(t.clipDepth, 0, kMaxClipLevels);
+    const int depth = std::clamp(t.clipDepth, 0, MAX_CLIP_LEVELS);
     if (t.scissored[depth] && t.pixelWidth > 0 && t.pixelHeight > 0) {
         // Only the scissor box's pixels are painted.
         const PixelBox& s = t.scissor[depth];
@@ -422,10 +422,10 @@ void Renderer::hidePendingUnder(const Bounds& box) {
 void Renderer::cutPendingQuad(Batch& batch, std::size_t q, const Bounds& box) {
     const CuttableQuad quad = batch.quads[q];
     const QuadBox hole{box.minX, box.minY, box.maxX, box.maxY};
-    Vertex pieces[kMaxQuadPieces][4];
+    Vertex pieces[MAX_QUAD_PIECES][4];
     const std::size_t count = cutQuad(&batch.vertices[quad.vertex], hole, pieces);
-    if (count > kMaxQuadPieces ||
-        batch.vertices.size() + kQuadVertices * count > kMaxBatchVertices) {
+    if (count > MAX_QUAD_PIECES ||
+        batch.vertices.size() + QUAD_VERTICES * count > MAX_BATCH_VERTICES) {
         return;  // apart, or no room for the pieces: left whole
     }
     if (countShaded_) {
@@ -444,10 +444,10 @@ void Renderer::cutPendingQuad(Batch& batch, std::size_t q, const Bounds& box) {
     }
     // The first piece takes the quad's vertices; the others go at the end of the vertices and
     // are drawn right where the quad was, so what the batch drew after it still comes later.
-    std::copy(pieces[0], pieces[0] + kQuadVertices, batch.vertices.begin() + quad.vertex);
+    std::copy(pieces[0], pieces[0] + QUAD_VERTICES, batch.vertices.begin() + quad.vertex);
     for (std::size_t k = 1; k < count; ++k) {
         const auto base = static_cast<uint32_t>(batch.vertices.size());
-        batch.vertices.insert(batch.vertices.end(), pieces[k], pieces[k] + kQuadVertices);
+        batch.vertices.insert(batch.vertices.end(), pieces[k], pieces[k] + QUAD_VERTICES);
         batch.quads.push_back(
             CuttableQuad{base, quad.index, static_cast<uint32_t>(batch.quads.size()), true, false});
     }
@@ -469,7 +469,7 @@ void Renderer::rebuildIndices(Batch& batch) {
             // What lies between the quads (other geometry) goes over as it was.
             out.insert(out.end(), batch.indices.begin() + static_cast<std::ptrdiff_t>(copied),
                        batch.indices.begin() + q.index);
-            copied = q.index + kQuadIndices;
+            copied = q.index + QUAD_INDICES;
         }
         if (!q.hidden) {
             appendQuadIndices(out, out.size(), q.vertex);
@@ -484,10 +484,10 @@ void Renderer::rebuildIndices(Batch& batch) {
 void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, std::size_t vertexCount,
                              const BlendFunc& blend) {
     vertexCount -= vertexCount % 3;
-    DrawState state{texture, blend, target().maskOpen ? maskAlphaThreshold_ : kNoAlphaTest};
+    DrawState state{texture, blend, target().maskOpen ? maskAlphaThreshold_ : NO_ALPHA_TEST};
     for (std::size_t start = 0; start < vertexCount;) {
         const std::size_t chunk =
-            std::min(vertexCount - start, kMaxBatchVertices - kMaxBatchVertices % 3);
+            std::min(vertexCount - start, MAX_BATCH_VERTICES - MAX_BATCH_VERTICES % 3);
         const Bounds box = boundsOf<Bounds>(vertices + start, chunk);
         if (!admit(box)) {
             start += chunk;
@@ -593,7 +593,7 @@ void Renderer::sendFront() {
     b.quads.clear();
     b.cut = false;
     b.state.texture = nullptr;
-    firstPending_ = (firstPending_ + 1) % kMaxBatchLookBack;
+    firstPending_ = (firstPending_ + 1) % MAX_BATCH_LOOK_BACK;
     --pendingCount_;
     joinFloor_ = joinFloor_ > 0 ? joinFloor_ - 1 : 0;
 }
@@ -602,7 +602,7 @@ void Renderer::stencilDeferredMask(const PixelBox* limit) {
     Target& t = target();
     t.maskDeferred = false;
     const int level = t.clipDepth - 1;
-    const int depth = std::min(t.clipDepth, kMaxClipLevels);
+    const int depth = std::min(t.clipDepth, MAX_CLIP_LEVELS);
     t.stencilLevels |= 1u << level;
     if (limit) {
         // Content outside the box does not exist: the mask need not be drawn there either.
@@ -626,9 +626,9 @@ bool Renderer::pendingBox(std::size_t first, PixelBox& box) const {
         !(t.world.size.width > 0) || !(t.world.size.height > 0)) {
         return false;
     }
-    Bounds b = batches_[(firstPending_ + first) % kMaxBatchLookBack].bounds;
+    Bounds b = batches_[(firstPending_ + first) % MAX_BATCH_LOOK_BACK].bounds;
     for (std::size_t i = first + 1; i < pendingCount_; ++i) {
-        b = unite(b, batches_[(firstPending_ + i) % kMaxBatchLookBack].bounds);
+        b = unite(b, batches_[(firstPending_ + i) % MAX_BATCH_LOOK_BACK].bounds);
     }
     if (!std::isfinite(b.minX + b.maxX + b.minY + b.maxY)) {
         return false;
@@ -663,12 +663,12 @@ bool Renderer::hasSentThisFrame(const Texture* texture) const {
 
 void Renderer::setBatchLookBack(std::size_t batches) {
     flush();
-    lookBack_ = std::clamp<std::size_t>(batches, 1, kMaxBatchLookBack);
+    lookBack_ = std::clamp<std::size_t>(batches, 1, MAX_BATCH_LOOK_BACK);
 }
 
 bool Renderer::beginClipMask(bool inverted, float alphaThreshold) {
     Target& t = target();
-    const int levels = backend_ ? backend_->stencilBits() : kHeadlessStencilLevels;
+    const int levels = backend_ ? backend_->stencilBits() : HEADLESS_STENCIL_LEVELS;
     if (t.clipDepth >= levels) {
         logOnce("renderer-clip-depth",
                 "Renderer: clipping nested deeper than the stencil buffer allows");
@@ -683,7 +683,7 @@ bool Renderer::beginClipMask(bool inverted, float alphaThreshold) {
     t.maskDeferred = false;
     t.maskInverted = inverted;
     t.maskShadedPixels = 0.0;
-    t.maskBounds = Bounds{kInfinity, kInfinity, -kInfinity, -kInfinity};
+    t.maskBounds = Bounds{UNBOUNDED, UNBOUNDED, -UNBOUNDED, -UNBOUNDED};
     maskAlphaThreshold_ = alphaThreshold;
     return true;
 }
@@ -751,7 +751,7 @@ void Renderer::beginClipContent() {
     Target& t = target();
     if (t.maskOpen && t.clipDepth > 0 && !t.maskStencilled) {
         PixelBox box;
-        const int depth = std::min(t.clipDepth, kMaxClipLevels);
+        const int depth = std::min(t.clipDepth, MAX_CLIP_LEVELS);
         if (pendingMaskIsBox(box)) {
             discardPending();
             shadedPixels_ -= t.maskShadedPixels;
@@ -807,7 +807,7 @@ void Renderer::endClip() {
             t.maskDeferred = false;
             t.deferredMaskBatches = 0;
         } else {
-            const int depth = std::min(t.clipDepth, kMaxClipLevels);
+            const int depth = std::min(t.clipDepth, MAX_CLIP_LEVELS);
             if (t.scissored[depth - 1]) {
                 const PixelBox& outer = t.scissor[depth - 1];
                 const int left = std::max(box.x, outer.x), bottom = std::max(box.y, outer.y);

@@ -75,15 +75,15 @@ public:
     /// True when a call drawing with `texture` has gone to the GPU since beginFrame (writing
     /// into it now would make the GPU wait for that call).
     bool hasSentThisFrame(const Texture* texture) const;
-    /// Most batches kept open for later draws to join (default kDefaultBatchLookBack); 1 joins
-    /// only consecutive draws. Flushes first. Clamped to 1..kMaxBatchLookBack.
+    /// Most batches kept open for later draws to join (default DEFAULT_BATCH_LOOK_BACK); 1 joins
+    /// only consecutive draws. Flushes first. Clamped to 1..MAX_BATCH_LOOK_BACK.
     void setBatchLookBack(std::size_t batches);
     std::size_t getBatchLookBack() const { return lookBack_; }
     /// Whether pending geometry is cut away where a later draw paints it over opaquely (on by
     /// default; tests compare the pixels with it off).
     void setHideCoveredDraws(bool on) { hideCovered_ = on; }
-    static constexpr std::size_t kDefaultBatchLookBack = 48;
-    static constexpr std::size_t kMaxBatchLookBack = 64;
+    static constexpr std::size_t DEFAULT_BATCH_LOOK_BACK = 48;
+    static constexpr std::size_t MAX_BATCH_LOOK_BACK = 64;
 
     // --- clipping
     // ---------------------------------------------------------------------------------
@@ -114,7 +114,7 @@ public:
     int getTargetPixelHeight() const { return target().pixelHeight; }
 
 private:
-    static constexpr int kMaxClipLevels = 8;
+    static constexpr int MAX_CLIP_LEVELS = 8;
     // Axis-aligned box of world coordinates; a non-finite vertex makes it cover everything.
     struct Bounds {
         float minX, minY, maxX, maxY;
@@ -139,15 +139,15 @@ private:
         double maskShadedPixels = 0.0;  ///< what the open or deferred mask covers
         uint32_t stencilLevels = 0;     ///< bit d: clip level d is a stencil mask
         /// scissor[d]: the box that clip depth d draws within, when scissored[d].
-        std::array<PixelBox, kMaxClipLevels + 1> scissor{};
-        std::array<bool, kMaxClipLevels + 1> scissored{};
+        std::array<PixelBox, MAX_CLIP_LEVELS + 1> scissor{};
+        std::array<bool, MAX_CLIP_LEVELS + 1> scissored{};
         /// visible[d]: outside it nothing drawn at clip depth d can show (target, then masks).
-        std::array<Bounds, kMaxClipLevels + 1> visible{};
+        std::array<Bounds, MAX_CLIP_LEVELS + 1> visible{};
     };
     // One pending GPU call: its state, geometry in drawing order, the box around it and up to
-    // kMaxBatchParts boxes that together cover every draw in it (a list screen's labels lie in
+    // MAX_BATCH_PARTS boxes that together cover every draw in it (a list screen's labels lie in
     // a column: one box around them all would cover the icons between them).
-    static constexpr std::size_t kMaxBatchParts = 32;
+    static constexpr std::size_t MAX_BATCH_PARTS = 32;
     // A quad of a batch that later opaque draws may cut: its first vertex and where its indices
     // go. A piece cut from it carries its index position too and follows it when the indices
     // are rebuilt; a quad hidden whole is left out then.
@@ -174,7 +174,7 @@ private:
     /// The pending batch that `vertexCount` vertices inside `box` with `state` may join without
     /// changing the picture; opens a new one (sending the oldest when all are in use).
     Batch& batchFor(const DrawState& state, const Bounds& box, std::size_t vertexCount);
-    Batch& pending(std::size_t i) { return batches_[(firstPending_ + i) % kMaxBatchLookBack]; }
+    Batch& pending(std::size_t i) { return batches_[(firstPending_ + i) % MAX_BATCH_LOOK_BACK]; }
     /// False for geometry that cannot reach a pixel of the target through the open clips;
     /// masks being drawn grow by it.
     bool admit(const Bounds& box);
@@ -223,10 +223,10 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Target> targets_;
     // Ring of pending batches, oldest at firstPending_; slots keep their storage across frames.
-    std::array<Batch, kMaxBatchLookBack> batches_;
+    std::array<Batch, MAX_BATCH_LOOK_BACK> batches_;
     std::size_t firstPending_ = 0;
     std::size_t pendingCount_ = 0;
-    std::size_t lookBack_ = kDefaultBatchLookBack;
+    std::size_t lookBack_ = DEFAULT_BATCH_LOOK_BACK;
     std::vector<const Texture*> sentTextures_;  // since beginFrame, each once
     std::vector<uint16_t> rebuiltIndices_;      // scratch of rebuildIndices, kept across frames
     float maskAlphaThreshold_ = 1.0f;

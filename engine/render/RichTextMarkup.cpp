@@ -6,11 +6,11 @@
 
 namespace engine {
 namespace {
-constexpr std::size_t kRgbDigits = 6;
-constexpr std::size_t kRgbaDigits = 8;
+constexpr std::size_t RGB_DIGITS = 6;
+constexpr std::size_t RGBA_DIGITS = 8;
 // Larger sizes cannot be meant on a 1080 by 1920 design and would make a single line of text
 // a picture of gigabytes when drawn.
-constexpr float kMaxFontSize = 512;
+constexpr float MAX_FONT_SIZE = 512;
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -27,7 +27,7 @@ bool parseColor(const std::string& value, Color4B& out) {
         return false;
     }
     const std::string hex = value.substr(1);
-    if ((hex.size() != kRgbDigits && hex.size() != kRgbaDigits) ||
+    if ((hex.size() != RGB_DIGITS && hex.size() != RGBA_DIGITS) ||
         !std::all_of(hex.begin(), hex.end(),
                      [](unsigned char c) { return std::isxdigit(c) != 0; })) {
         return false;
@@ -35,7 +35,7 @@ bool parseColor(const std::string& value, Color4B& out) {
     auto byte = [&](std::size_t i) {
         return static_cast<uint8_t>(std::strtoul(hex.substr(i, 2).c_str(), nullptr, 16));
     };
-    out = Color4B(byte(0), byte(2), byte(4), hex.size() == kRgbaDigits ? byte(6) : 255);
+    out = Color4B(byte(0), byte(2), byte(4), hex.size() == RGBA_DIGITS ? byte(6) : 255);
     return true;
 }
 
@@ -143,7 +143,7 @@ private:
                 style.face = value;
             } else if (key == "size") {
                 const float size = std::strtof(value.c_str(), nullptr);
-                if (size > 0 && size <= kMaxFontSize) {
+                if (size > 0 && size <= MAX_FONT_SIZE) {
                     style.size = size;
                 }
             } else if (key == "color" || key == "colour") {
@@ -155,9 +155,9 @@ private:
     }
 
     std::size_t handleEntity(const std::string& markup, std::size_t at) {
-        static const std::pair<const char*, char> kEntities[] = {
+        static const std::pair<const char*, char> ENTITIES[] = {
             {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-        for (const auto& [entity, character] : kEntities) {
+        for (const auto& [entity, character] : ENTITIES) {
             const std::size_t len = std::char_traits<char>::length(entity);
             if (markup.compare(at, len, entity) == 0) {
                 addText(std::string(1, character));

@@ -38,9 +38,9 @@ void SceneRenderer::drawScene(Scene* scene) {
 bool SceneRenderer::showsBeyond(const Rect& frame, const Rect& area) {
     if (area.size.width <= 0 || area.size.height <= 0) return false;  // not laid out for any area
     // Within a hundredth of a unit is rounding, not a bar.
-    constexpr float kSlack = 0.01f;
-    return frame.getMinX() < area.getMinX() - kSlack || frame.getMinY() < area.getMinY() - kSlack ||
-           frame.getMaxX() > area.getMaxX() + kSlack || frame.getMaxY() > area.getMaxY() + kSlack;
+    constexpr float SLACK = 0.01f;
+    return frame.getMinX() < area.getMinX() - SLACK || frame.getMinY() < area.getMinY() - SLACK ||
+           frame.getMaxX() > area.getMaxX() + SLACK || frame.getMaxY() > area.getMaxY() + SLACK;
 }
 
 bool SceneRenderer::clipTo(const Rect& area) {

@@ -152,9 +152,9 @@ void Sprite::trimToVisible(const Rect& visibleTexels, Vertex quad[4]) const {
 
 void Sprite::setOpaqueRect(const Rect& texels) {
     // Filtering mixes in the pixel beyond each side, which may be transparent.
-    constexpr float kFilterReach = 1.0f;
-    const Rect inner(texels.getMinX() + kFilterReach, texels.getMinY() + kFilterReach,
-                     texels.size.width - 2 * kFilterReach, texels.size.height - 2 * kFilterReach);
+    constexpr float FILTER_REACH = 1.0f;
+    const Rect inner(texels.getMinX() + FILTER_REACH, texels.getMinY() + FILTER_REACH,
+                     texels.size.width - 2 * FILTER_REACH, texels.size.height - 2 * FILTER_REACH);
     hasOpaqueTexels_ = inner.size.width > 0 && inner.size.height > 0;
     opaqueTexels_ = inner;
 }
@@ -290,7 +290,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t
         renderer.drawQuad(texture_.get(), quad, blend_, opaque);
         return;
     }
-    Vertex pieces[kMaxPieces][4];
+    Vertex pieces[MAX_PIECES][4];
     const std::size_t count = aroundClear(frame_->getClearTexels(), quad, pieces);
     for (std::size_t i = 0; i < count; ++i) {
         renderer.drawQuad(texture_.get(), pieces[i], blend_, opaque);
@@ -301,7 +301,7 @@ std::size_t Sprite::aroundClear(const std::vector<Rect>& clearTexels, const Vert
                                 Vertex pieces[][4]) const {
     // Pixels there would blend nothing onto what lies below; a small hole is not worth the
     // extra quads around it.
-    constexpr float kWorthwhileShare = 0.125f;
+    constexpr float WORTHWHILE_SHARE = 0.125f;
     std::copy(quad, quad + 4, pieces[0]);
     std::size_t count = 1;
     const float w = static_cast<float>(texture_->getPixelsWide());
@@ -314,19 +314,19 @@ std::size_t Sprite::aroundClear(const std::vector<Rect>& clearTexels, const Vert
                              clear.getMaxY() / h};
         const QuadBox hole = paintedBox(quad, uv);
         const float holeArea = (hole.maxX - hole.minX) * (hole.maxY - hole.minY);
-        if (hole.isEmpty() || holeArea < kWorthwhileShare * wholeArea) continue;
-        // Each piece falls into at most kMaxQuadPieces around the hole; kept within kMaxPieces.
-        Vertex next[kMaxPieces][4];
+        if (hole.isEmpty() || holeArea < WORTHWHILE_SHARE * wholeArea) continue;
+        // Each piece falls into at most MAX_QUAD_PIECES around the hole; kept within MAX_PIECES.
+        Vertex next[MAX_PIECES][4];
         std::size_t nextCount = 0;
         bool fits = true;
         for (std::size_t i = 0; i < count && fits; ++i) {
-            Vertex cut[kMaxQuadPieces][4];
+            Vertex cut[MAX_QUAD_PIECES][4];
             const std::size_t n = cutQuad(pieces[i], hole, cut);
-            const std::size_t added = n > kMaxQuadPieces ? 1 : n;
-            fits = nextCount + added <= kMaxPieces;
+            const std::size_t added = n > MAX_QUAD_PIECES ? 1 : n;
+            fits = nextCount + added <= MAX_PIECES;
             for (std::size_t k = 0; fits && k < added; ++k) {
-                std::copy(n > kMaxQuadPieces ? pieces[i] : cut[k],
-                          (n > kMaxQuadPieces ? pieces[i] : cut[k]) + 4, next[nextCount++]);
+                std::copy(n > MAX_QUAD_PIECES ? pieces[i] : cut[k],
+                          (n > MAX_QUAD_PIECES ? pieces[i] : cut[k]) + 4, next[nextCount++]);
             }
         }
         if (!fits) break;

@@ -65,9 +65,9 @@ protected:
     /// Quad of the current texture and colour mapped by `transform` (world space).
     void worldQuad(const AffineTransform& transform, Vertex out[4]) const;
     /// Most quads a sprite is drawn as, around the clear parts of its frame.
-    static constexpr std::size_t kMaxPieces = 12;
+    static constexpr std::size_t MAX_PIECES = 12;
     /// Writes the pieces of `quad` around where its texture's `clearTexels` show, where worth it
-    /// (the quad itself when none), and returns their count, at most kMaxPieces.
+    /// (the quad itself when none), and returns their count, at most MAX_PIECES.
     std::size_t aroundClear(const std::vector<Rect>& clearTexels, const Vertex quad[4],
                             Vertex pieces[][4]) const;
     /// Limits the upright quad `quad` to where its texture's `visibleTexels` show.

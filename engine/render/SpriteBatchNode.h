@@ -13,10 +13,10 @@ public:
     /// Null when the image cannot be loaded.
     /// `capacity` is the number of sprites expected (room is reserved for them).
     static SpriteBatchNode* create(const std::string& imageName,
-                                   std::size_t capacity = kDefaultCapacity);
+                                   std::size_t capacity = DEFAULT_CAPACITY);
     static SpriteBatchNode* createWithTexture(Texture* texture,
-                                              std::size_t capacity = kDefaultCapacity);
-    static constexpr std::size_t kDefaultCapacity = 29;
+                                              std::size_t capacity = DEFAULT_CAPACITY);
+    static constexpr std::size_t DEFAULT_CAPACITY = 29;
     Texture* getTexture() const { return texture_.get(); }
     void addChild(Node* child, int localZOrder, int tag) override;
     using Node::addChild;

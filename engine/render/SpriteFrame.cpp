@@ -20,12 +20,12 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotate
 bool SpriteFrame::sampledAlike(const Rect& framePixels, Rect& texels) const {
     // Filtering mixes in the neighbouring pixel, so a side inside the picture gives up one
     // pixel; a side on the frame's edge keeps it (the repeated edge is just the same).
-    constexpr float kFilterReach = 1.0f;
+    constexpr float FILTER_REACH = 1.0f;
     const float w = rect_.size.width, h = rect_.size.height;
-    const float left = framePixels.getMinX() + (framePixels.getMinX() > 0 ? kFilterReach : 0);
-    const float top = framePixels.getMinY() + (framePixels.getMinY() > 0 ? kFilterReach : 0);
-    const float right = framePixels.getMaxX() - (framePixels.getMaxX() < w ? kFilterReach : 0);
-    const float bottom = framePixels.getMaxY() - (framePixels.getMaxY() < h ? kFilterReach : 0);
+    const float left = framePixels.getMinX() + (framePixels.getMinX() > 0 ? FILTER_REACH : 0);
+    const float top = framePixels.getMinY() + (framePixels.getMinY() > 0 ? FILTER_REACH : 0);
+    const float right = framePixels.getMaxX() - (framePixels.getMaxX() < w ? FILTER_REACH : 0);
+    const float bottom = framePixels.getMaxY() - (framePixels.getMaxY() < h ? FILTER_REACH : 0);
     texels = Rect(rect_.origin.x + left, rect_.origin.y + top, right - left, bottom - top);
     return !rotated_ && right > left && bottom > top;
 }

@@ -6,14 +6,14 @@
 
 namespace engine {
 namespace {
-constexpr int kRectNumbers = 4;
-constexpr int kPairNumbers = 2;
-constexpr std::size_t kMaxClearParts = 4;
+constexpr int RECT_NUMBERS = 4;
+constexpr int PAIR_NUMBERS = 2;
+constexpr std::size_t MAX_CLEAR_PARTS = 4;
 
 // Only a part that lies inside the (upright) frame says anything about its pixels.
 Rect partOfFrame(const std::string& text, const SheetFrame& frame) {
-    float r[kRectNumbers];
-    const bool inside = parseBracedNumbers(text, r, kRectNumbers) && !frame.rotated && r[0] >= 0 &&
+    float r[RECT_NUMBERS];
+    const bool inside = parseBracedNumbers(text, r, RECT_NUMBERS) && !frame.rotated && r[0] >= 0 &&
                         r[1] >= 0 && r[2] > 0 && r[3] > 0 &&
                         r[0] + r[2] <= frame.frame.size.width &&
                         r[1] + r[3] <= frame.frame.size.height;
@@ -21,19 +21,19 @@ Rect partOfFrame(const std::string& text, const SheetFrame& frame) {
 }
 
 bool readFrame(const std::string& name, const PlistValue& dict, SheetFrame& out) {
-    float rect[kRectNumbers];
-    if (!parseBracedNumbers(dict.stringFor("frame"), rect, kRectNumbers) || rect[2] <= 0 ||
+    float rect[RECT_NUMBERS];
+    if (!parseBracedNumbers(dict.stringFor("frame"), rect, RECT_NUMBERS) || rect[2] <= 0 ||
         rect[3] <= 0) {
         return false;
     }
     out.name = name;
     out.frame = Rect(rect[0], rect[1], rect[2], rect[3]);
     out.rotated = dict.boolFor("rotated");
-    float pair[kPairNumbers];
-    out.offset = parseBracedNumbers(dict.stringFor("offset"), pair, kPairNumbers)
+    float pair[PAIR_NUMBERS];
+    out.offset = parseBracedNumbers(dict.stringFor("offset"), pair, PAIR_NUMBERS)
                      ? Vec2(pair[0], pair[1])
                      : Vec2();
-    out.sourceSize = parseBracedNumbers(dict.stringFor("sourceSize"), pair, kPairNumbers) &&
+    out.sourceSize = parseBracedNumbers(dict.stringFor("sourceSize"), pair, PAIR_NUMBERS) &&
                              pair[0] > 0 && pair[1] > 0
                          ? Size(pair[0], pair[1])
                          : out.frame.size;
@@ -45,7 +45,7 @@ bool readFrame(const std::string& name, const PlistValue& dict, SheetFrame& out)
          start = clear.find("{{", start + 2)) {
         const Rect part =
             partOfFrame(clear.substr(start, clear.find("}}", start) + 2 - start), out);
-        if (part.size.width > 0 && out.clear.size() < kMaxClearParts) {
+        if (part.size.width > 0 && out.clear.size() < MAX_CLEAR_PARTS) {
             out.clear.push_back(part);
         }
     }
@@ -80,20 +80,20 @@ bool SpriteSheetIndex::parse(const std::string& plistXml, SpriteSheetIndex& out,
         return false;
     }
     const PlistValue* frames = root.find("frames");
-    if (root.type != PlistValue::Type::Dict || !frames || frames->type != PlistValue::Type::Dict) {
+    if (root.type != PlistValue::Type::DICT || !frames || frames->type != PlistValue::Type::DICT) {
         error = "no frames dictionary";
         return false;
     }
     if (const PlistValue* meta = root.find("metadata")) {
         out.textureFileName = meta->stringFor("textureFileName");
-        float size[kPairNumbers];
-        if (parseBracedNumbers(meta->stringFor("size"), size, kPairNumbers)) {
+        float size[PAIR_NUMBERS];
+        if (parseBracedNumbers(meta->stringFor("size"), size, PAIR_NUMBERS)) {
             out.textureSize = Size(size[0], size[1]);
         }
     }
     for (const auto& [name, dict] : frames->dict) {
         SheetFrame frame;
-        if (dict.type == PlistValue::Type::Dict && readFrame(name, dict, frame)) {
+        if (dict.type == PlistValue::Type::DICT && readFrame(name, dict, frame)) {
             out.frames.push_back(std::move(frame));
         } else {
             error += (error.empty() ? "unreadable frame: " : ", ") + name;

@@ -2,7 +2,7 @@
 
 namespace engine {
 namespace {
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t REPLACEMENT = 0xFFFD;
 
 std::vector<std::string> splitParagraphs(const std::string& text) {
     std::vector<std::string> out;
@@ -73,12 +73,12 @@ std::vector<char32_t> decodeUtf8(const std::string& text) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const int len = utf8SequenceLength(lead);
         if (len == 1) {
-            out.push_back(lead < 0x80 ? lead : kReplacement);
+            out.push_back(lead < 0x80 ? lead : REPLACEMENT);
             ++i;
             continue;
         }
         if (i + static_cast<std::size_t>(len) > text.size()) {
-            out.push_back(kReplacement);
+            out.push_back(REPLACEMENT);
             break;
         }
         char32_t cp = lead & (0x7F >> len);
@@ -91,7 +91,7 @@ std::vector<char32_t> decodeUtf8(const std::string& text) {
             }
             cp = (cp << 6) | (next & 0x3F);
         }
-        out.push_back(ok ? cp : kReplacement);
+        out.push_back(ok ? cp : REPLACEMENT);
         i += ok ? static_cast<std::size_t>(len) : 1;
     }
     return out;

@@ -24,8 +24,8 @@ inline uint8_t scaleByAlpha(unsigned c, unsigned a) {
     return static_cast<uint8_t>((t + (t >> 8)) >> 8);
 }
 
-constexpr int kBytesPerPixel = 4;
-constexpr std::size_t kPngHeadBytes = 24;  // signature and the IHDR chunk's size fields
+constexpr int BYTES_PER_PIXEL = 4;
+constexpr std::size_t PNG_HEAD_BYTES = 24;  // signature and the IHDR chunk's size fields
 PixelFormat g_defaultFormat = PixelFormat::RGBA8888;
 
 std::unordered_set<Texture*>& liveTextures() {
@@ -33,12 +33,12 @@ std::unordered_set<Texture*>& liveTextures() {
     return textures;
 }
 
-constexpr int kMaxStoredHalvings = 2;
+constexpr int MAX_STORED_HALVINGS = 2;
 // View scales this close above a power-of-two fraction still count as that fraction.
-constexpr float kViewScaleSlack = 1e-4f;
+constexpr float VIEW_SCALE_SLACK = 1e-4f;
 
 bool everyPixelOpaque(const std::vector<uint8_t>& rgba) {
-    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += kBytesPerPixel) {
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += BYTES_PER_PIXEL) {
         if (rgba[alpha] != 255) return false;
     }
     return true;
@@ -70,7 +70,7 @@ bool isPowerOfTwoValue(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
 void premultiplyAlpha(std::vector<uint8_t>& rgba) {
     std::size_t i = 0;
-    const std::size_t size = rgba.size() - rgba.size() % kBytesPerPixel;
+    const std::size_t size = rgba.size() - rgba.size() % BYTES_PER_PIXEL;
 #if defined(__SSE2__)
     // Four pixels at a time: a sheet is 8 MB and this runs for every one at start-up.
     const __m128i zero = _mm_setzero_si128();
@@ -91,7 +91,7 @@ void premultiplyAlpha(std::vector<uint8_t>& rgba) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(rgba.data() + i), result);
     }
 #endif
-    for (; i < size; i += kBytesPerPixel) {
+    for (; i < size; i += BYTES_PER_PIXEL) {
         const unsigned a = rgba[i + 3];
         for (int c = 0; c < 3; ++c) {
             rgba[i + c] = scaleByAlpha(rgba[i + c], a);
@@ -103,17 +103,17 @@ Image halvedImage(const Image& image) {
     Image half;
     half.width = image.width / 2;
     half.height = image.height / 2;
-    half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * kBytesPerPixel);
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * kBytesPerPixel;
+    half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * BYTES_PER_PIXEL);
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * BYTES_PER_PIXEL;
     uint8_t* out = half.rgba.data();
     for (int y = 0; y < half.height; ++y) {
         const uint8_t* top = image.rgba.data() + static_cast<std::size_t>(2 * y) * rowBytes;
         const uint8_t* bottom = top + rowBytes;
-        for (int x = 0; x < half.width;
-             ++x, top += 2 * kBytesPerPixel, bottom += 2 * kBytesPerPixel, out += kBytesPerPixel) {
-            for (int c = 0; c < kBytesPerPixel; ++c) {
+        for (int x = 0; x < half.width; ++x, top += 2 * BYTES_PER_PIXEL,
+                 bottom += 2 * BYTES_PER_PIXEL, out += BYTES_PER_PIXEL) {
+            for (int c = 0; c < BYTES_PER_PIXEL; ++c) {
                 const unsigned sum =
-                    top[c] + top[c + kBytesPerPixel] + bottom[c] + bottom[c + kBytesPerPixel];
+                    top[c] + top[c + BYTES_PER_PIXEL] + bottom[c] + bottom[c + BYTES_PER_PIXEL];
                 out[c] = static_cast<uint8_t>((sum + 2) / 4);
             }
         }
@@ -124,7 +124,7 @@ Image halvedImage(const Image& image) {
 Texture* Texture::createWithImageFile(const std::string& assetName) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(assetName);
     std::string head;
-    if (path.empty() || !FileUtils::readFileHead(path, kPngHeadBytes, head)) {
+    if (path.empty() || !FileUtils::readFileHead(path, PNG_HEAD_BYTES, head)) {
         logOnce("texture-missing:" + assetName, "Texture: image not found: " + assetName);
         return nullptr;
     }
@@ -178,7 +178,7 @@ Texture* Texture::createEmpty(int pixelsWide, int pixelsHigh, PixelFormat format
 
 bool Texture::initWithImage(Image image, PixelFormat format) {
     if (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height *
-                                                  kBytesPerPixel) {
+                                                  BYTES_PER_PIXEL) {
         return false;
     }
     width_ = image.width;
@@ -238,9 +238,9 @@ int Texture::halvingsForView() const {
         return 0;
     }
     int halvings = 0;
-    while (halvings < kMaxStoredHalvings) {
+    while (halvings < MAX_STORED_HALVINGS) {
         const int next = 2 << halvings;
-        if (viewScale > 1.0f / static_cast<float>(next) + kViewScaleSlack || width_ % next != 0 ||
+        if (viewScale > 1.0f / static_cast<float>(next) + VIEW_SCALE_SLACK || width_ % next != 0 ||
             height_ % next != 0) {
             break;
         }

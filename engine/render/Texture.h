@@ -48,7 +48,7 @@ public:
     TextureWrap getWrapS() const { return wrapS_; }
     TextureWrap getWrapT() const { return wrapT_; }
     /// Linear filtering (smooth when scaled).
-    void setAntiAliasTexParameters() { setFilter(TextureFilter::Linear); }
+    void setAntiAliasTexParameters() { setFilter(TextureFilter::LINEAR); }
     bool isPowerOfTwo() const;
 
     /// Keeps only the detail the view shows: an image file's pixels are stored at the largest
@@ -128,9 +128,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8888;
-    TextureFilter filter_ = TextureFilter::Linear;
-    TextureWrap wrapS_ = TextureWrap::Clamp;
-    TextureWrap wrapT_ = TextureWrap::Clamp;
+    TextureFilter filter_ = TextureFilter::LINEAR;
+    TextureWrap wrapS_ = TextureWrap::CLAMP;
+    TextureWrap wrapT_ = TextureWrap::CLAMP;
     uint32_t gpuName_ = 0;
     bool parametersDirty_ = true;
     bool pixelsInFile_ = false;  // pixels not read yet (or dropped) and readable from path_

@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-constexpr float kOpaque = 255.0f;
+constexpr float OPAQUE = 255.0f;
 }
 
 TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* next) {
@@ -61,7 +61,7 @@ void TransitionCrossFade::visit(Renderer& renderer, const AffineTransform& paren
     inScene_->visit(renderer, toTarget, parentFlags);
     rt->end();
     Sprite* picture = rt->getSprite();
-    picture->setOpacity(static_cast<uint8_t>(std::lround(progress * kOpaque)));
+    picture->setOpacity(static_cast<uint8_t>(std::lround(progress * OPAQUE)));
     const AffineTransform back = AffineTransform::translation(origin.x, origin.y) *
                                  AffineTransform::scaling(1.0f / scale, 1.0f / scale);
     picture->visit(renderer, parentTransform * back, parentFlags);

@@ -7,8 +7,8 @@
 
 namespace engine {
 namespace {
-constexpr float kOpaque = 255.0f;
-constexpr float kHalfway = 0.5f;
+constexpr float OPAQUE = 255.0f;
+constexpr float HALFWAY = 0.5f;
 }  // namespace
 
 TransitionFade* TransitionFade::create(float duration, Scene* next) {
@@ -28,13 +28,13 @@ TransitionFade* TransitionFade::create(float duration, Scene* next, const Color3
 
 uint8_t TransitionFade::getVeilOpacity() const {
     const float p = getProgress();
-    const float share = p < kHalfway ? p / kHalfway : (1.0f - p) / kHalfway;
-    return static_cast<uint8_t>(std::lround(clampf(share, 0, 1) * kOpaque));
+    const float share = p < HALFWAY ? p / HALFWAY : (1.0f - p) / HALFWAY;
+    return static_cast<uint8_t>(std::lround(clampf(share, 0, 1) * OPAQUE));
 }
 
 void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentTransform,
                            uint32_t parentFlags) {
-    Scene* shown = getProgress() < kHalfway ? outScene_ : inScene_;
+    Scene* shown = getProgress() < HALFWAY ? outScene_ : inScene_;
     shown->visit(renderer, parentTransform, parentFlags);
     Director* director = Director::getInstance();
     // The veil covers the visible area whatever the screen's shape.

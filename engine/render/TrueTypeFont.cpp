@@ -12,11 +12,11 @@
 
 namespace engine {
 namespace {
-constexpr int kBytesPerPixel = 4;
+constexpr int BYTES_PER_PIXEL = 4;
 // A line is one texture: no screen needs a wider or taller one, and a damaged font that
 // claims giant glyphs must not ask for gigabytes.
-constexpr int kMaxLineSide = 16384;
-constexpr long long kMaxLinePixels = kMaxLineSide * 1024LL;  // 64 MB of RGBA
+constexpr int MAX_LINE_SIDE = 16384;
+constexpr long long MAX_LINE_PIXELS = MAX_LINE_SIDE * 1024LL;  // 64 MB of RGBA
 
 using FontKey = std::tuple<std::string, int, int>;
 std::map<FontKey, std::shared_ptr<TrueTypeFont>>& cache() {
@@ -120,7 +120,7 @@ Image TrueTypeFont::renderLine(const std::string& utf8, uint8_t r, uint8_t g, ui
     }
     int w = 0, h = 0;
     if (TTF_SizeUTF8(ttf(font_), utf8.c_str(), &w, &h) != 0 || w <= 0 || h <= 0 ||
-        w > kMaxLineSide || h > kMaxLineSide || static_cast<long long>(w) * h > kMaxLinePixels) {
+        w > MAX_LINE_SIDE || h > MAX_LINE_SIDE || static_cast<long long>(w) * h > MAX_LINE_PIXELS) {
         logOnce("ttf-line-too-large",
                 "TrueTypeFont: a line too large for one texture (a damaged font?)");
         return image;
@@ -136,9 +136,9 @@ Image TrueTypeFont::renderLine(const std::string& utf8, uint8_t r, uint8_t g, ui
     }
     image.width = rgba->w;
     image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * kBytesPerPixel);
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * BYTES_PER_PIXEL);
     SDL_LockSurface(rgba);
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * kBytesPerPixel;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * BYTES_PER_PIXEL;
     for (int y = 0; y < image.height; ++y) {
         const auto row = static_cast<std::size_t>(y);
         std::memcpy(

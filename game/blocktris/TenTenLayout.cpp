@@ -153,8 +153,8 @@ float TenTenLayout::addSky(engine::Node& screen, const engine::Sprite* slot) {
     if (!skyTexture) {
         return shadowY;  // logged by the cache; the backdrop colour shows instead
     }
-    skyTexture->setFilter(TextureFilter::Linear);
-    skyTexture->setWrap(TextureWrap::Repeat, TextureWrap::Repeat);
+    skyTexture->setFilter(TextureFilter::LINEAR);
+    skyTexture->setWrap(TextureWrap::REPEAT, TextureWrap::REPEAT);
     const Size skySize = skyTexture->getContentSize();
     Sprite* sky =
         Sprite::createWithTexture(skyTexture, Rect(0, 0, visibleSize.width, skySize.height));

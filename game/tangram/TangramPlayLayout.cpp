@@ -27,8 +27,8 @@ void TangramPlayLayout::buildBackground(engine::Node& scene) {
     if (!texture) {
         return;  // logged by the cache
     }
-    texture->setFilter(engine::TextureFilter::Linear);
-    texture->setWrap(engine::TextureWrap::Repeat, engine::TextureWrap::Repeat);
+    texture->setFilter(engine::TextureFilter::LINEAR);
+    texture->setWrap(engine::TextureWrap::REPEAT, engine::TextureWrap::REPEAT);
     const engine::Size image = texture->getContentSize();
     // Widened to the screen: the texture repeats across it.
     background =

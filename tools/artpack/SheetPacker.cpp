@@ -105,7 +105,7 @@ PixelRect largestRectOfAlpha(const Image& image, uint8_t alpha) {
 }  // namespace
 
 PixelRect largestOpaqueRect(const Image& image) {
-    return largestRectOfAlpha(image, engine::LargestOpaqueRect::kOpaque);
+    return largestRectOfAlpha(image, engine::LargestOpaqueRect::OPAQUE);
 }
 
 std::vector<PixelRect> clearRects(const Image& image) {

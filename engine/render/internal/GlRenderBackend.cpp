@@ -10,13 +10,13 @@
 
 namespace engine {
 namespace {
-constexpr GLuint kPositionAttribute = 0;
-constexpr GLuint kColorAttribute = 1;
-constexpr GLuint kTexCoordAttribute = 2;
-constexpr int kBytesPerPixel = 4;
-constexpr int kMaxStencilLevels = 8;
+constexpr GLuint POSITION_ATTRIBUTE = 0;
+constexpr GLuint COLOR_ATTRIBUTE = 1;
+constexpr GLuint TEX_COORD_ATTRIBUTE = 2;
+constexpr int BYTES_PER_PIXEL = 4;
+constexpr int MAX_STENCIL_LEVELS = 8;
 
-const char* kVertexShader = R"(
+constexpr const char* VERTEX_SHADER = R"(
 attribute vec2 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
@@ -30,7 +30,7 @@ void main() {
 }
 )";
 
-const char* kPlainFragmentShader = R"(
+constexpr const char* PLAIN_FRAGMENT_SHADER = R"(
 precision mediump float;
 varying lowp vec4 v_color;
 varying mediump vec2 v_texCoord;
@@ -41,7 +41,7 @@ void main() {
 )";
 
 // Stencil masks made from sprites keep only their opaque enough parts.
-const char* kAlphaTestFragmentShader = R"(
+constexpr const char* ALPHA_TEST_FRAGMENT_SHADER = R"(
 precision mediump float;
 varying lowp vec4 v_color;
 varying mediump vec2 v_texCoord;
@@ -56,25 +56,25 @@ void main() {
 
 GLenum glFactor(BlendFactor f) {
     switch (f) {
-        case BlendFactor::Zero:
+        case BlendFactor::ZERO:
             return GL_ZERO;
-        case BlendFactor::One:
+        case BlendFactor::ONE:
             return GL_ONE;
-        case BlendFactor::SrcColor:
+        case BlendFactor::SRC_COLOR:
             return GL_SRC_COLOR;
-        case BlendFactor::OneMinusSrcColor:
+        case BlendFactor::ONE_MINUS_SRC_COLOR:
             return GL_ONE_MINUS_SRC_COLOR;
-        case BlendFactor::SrcAlpha:
+        case BlendFactor::SRC_ALPHA:
             return GL_SRC_ALPHA;
-        case BlendFactor::OneMinusSrcAlpha:
+        case BlendFactor::ONE_MINUS_SRC_ALPHA:
             return GL_ONE_MINUS_SRC_ALPHA;
-        case BlendFactor::DstAlpha:
+        case BlendFactor::DST_ALPHA:
             return GL_DST_ALPHA;
-        case BlendFactor::OneMinusDstAlpha:
+        case BlendFactor::ONE_MINUS_DST_ALPHA:
             return GL_ONE_MINUS_DST_ALPHA;
-        case BlendFactor::DstColor:
+        case BlendFactor::DST_COLOR:
             return GL_DST_COLOR;
-        case BlendFactor::OneMinusDstColor:
+        case BlendFactor::ONE_MINUS_DST_COLOR:
             return GL_ONE_MINUS_DST_COLOR;
     }
     return GL_ONE;
@@ -98,9 +98,9 @@ GLuint compileShader(GLenum type, const char* source) {
 
 // 16-bit storage for RGBA5551 textures: 5 bits per colour, alpha on when at least half.
 std::vector<uint16_t> toRgba5551(const std::vector<uint8_t>& rgba) {
-    std::vector<uint16_t> out(rgba.size() / kBytesPerPixel);
+    std::vector<uint16_t> out(rgba.size() / BYTES_PER_PIXEL);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const uint8_t* p = &rgba[i * kBytesPerPixel];
+        const uint8_t* p = &rgba[i * BYTES_PER_PIXEL];
         out[i] = static_cast<uint16_t>(((p[0] >> 3) << 11) | ((p[1] >> 3) << 6) |
                                        ((p[2] >> 3) << 1) | (p[3] >= 128 ? 1 : 0));
     }
@@ -115,13 +115,13 @@ uint32_t stencilBit(int level) { return 1u << level; }
 
 // WebGL 1 has a packed depth-stencil buffer of its own: another format, attached at one point
 // of its own (attaching one buffer at the depth and the stencil points is refused there).
-constexpr GLenum kWebGlDepthStencil = GL_DEPTH_STENCIL_OES;
-constexpr GLenum kWebGlDepthStencilAttachment = 0x821A;
+constexpr GLenum WEB_GL_DEPTH_STENCIL = GL_DEPTH_STENCIL_OES;
+constexpr GLenum WEB_GL_DEPTH_STENCIL_ATTACHMENT = 0x821A;
 
 // Renderbuffer formats for a target's stencil, best first: some drivers refuse a stencil buffer
 // without depth, and they get the packed one.
 std::vector<GLenum> stencilFormatsToTry(DepthStencil kind, bool webGl) {
-    const GLenum packed = webGl ? kWebGlDepthStencil : GL_DEPTH24_STENCIL8_OES;
+    const GLenum packed = webGl ? WEB_GL_DEPTH_STENCIL : GL_DEPTH24_STENCIL8_OES;
     switch (kind) {
         case DepthStencil::STENCIL:
             return {GL_STENCIL_INDEX8, packed};
@@ -143,7 +143,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::create() {
 }
 
 bool GlRenderBackend::buildProgram(Program& program, const char* fragmentSource) {
-    GLuint vs = compileShader(GL_VERTEX_SHADER, kVertexShader);
+    GLuint vs = compileShader(GL_VERTEX_SHADER, VERTEX_SHADER);
     GLuint fs = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) {
         return false;
@@ -151,9 +151,9 @@ bool GlRenderBackend::buildProgram(Program& program, const char* fragmentSource)
     GLuint id = GL_CHECK_VALUE(glCreateProgram());
     GL_CHECK(glAttachShader(id, vs));
     GL_CHECK(glAttachShader(id, fs));
-    GL_CHECK(glBindAttribLocation(id, kPositionAttribute, "a_position"));
-    GL_CHECK(glBindAttribLocation(id, kColorAttribute, "a_color"));
-    GL_CHECK(glBindAttribLocation(id, kTexCoordAttribute, "a_texCoord"));
+    GL_CHECK(glBindAttribLocation(id, POSITION_ATTRIBUTE, "a_position"));
+    GL_CHECK(glBindAttribLocation(id, COLOR_ATTRIBUTE, "a_color"));
+    GL_CHECK(glBindAttribLocation(id, TEX_COORD_ATTRIBUTE, "a_texCoord"));
     GL_CHECK(glLinkProgram(id));
     GL_CHECK(glDeleteShader(vs));
     GL_CHECK(glDeleteShader(fs));
@@ -174,8 +174,8 @@ bool GlRenderBackend::buildProgram(Program& program, const char* fragmentSource)
 }
 
 bool GlRenderBackend::init() {
-    if (!buildProgram(plain_, kPlainFragmentShader) ||
-        !buildProgram(alphaTested_, kAlphaTestFragmentShader)) {
+    if (!buildProgram(plain_, PLAIN_FRAGMENT_SHADER) ||
+        !buildProgram(alphaTested_, ALPHA_TEST_FRAGMENT_SHADER)) {
         return false;
     }
     GLint framebuffer = 0;
@@ -183,13 +183,13 @@ bool GlRenderBackend::init() {
     defaultFramebuffer_ = static_cast<uint32_t>(framebuffer);
     GLint bits = 0;
     GL_CHECK(glGetIntegerv(GL_STENCIL_BITS, &bits));
-    stencilBits_ = bits < kMaxStencilLevels ? bits : kMaxStencilLevels;
+    stencilBits_ = bits < MAX_STENCIL_LEVELS ? bits : MAX_STENCIL_LEVELS;
     const GLubyte* version = GL_CHECK_VALUE(glGetString(GL_VERSION));
     webGl_ = version && std::strstr(reinterpret_cast<const char*>(version), "WebGL") != nullptr;
 
     GL_CHECK(glGenBuffers(1, &vertexBuffer_));
     GL_CHECK(glGenBuffers(1, &indexBuffer_));
-    const uint8_t white[kBytesPerPixel] = {255, 255, 255, 255};
+    const uint8_t white[BYTES_PER_PIXEL] = {255, 255, 255, 255};
     GL_CHECK(glGenTextures(1, &whiteTexture_));
     GL_CHECK(glBindTexture(GL_TEXTURE_2D, whiteTexture_));
     GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST));
@@ -203,16 +203,16 @@ bool GlRenderBackend::init() {
     GL_CHECK(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
     GL_CHECK(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
     GL_CHECK(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
-    GL_CHECK(glEnableVertexAttribArray(kPositionAttribute));
-    GL_CHECK(glEnableVertexAttribArray(kColorAttribute));
-    GL_CHECK(glEnableVertexAttribArray(kTexCoordAttribute));
+    GL_CHECK(glEnableVertexAttribArray(POSITION_ATTRIBUTE));
+    GL_CHECK(glEnableVertexAttribArray(COLOR_ATTRIBUTE));
+    GL_CHECK(glEnableVertexAttribArray(TEX_COORD_ATTRIBUTE));
     // GL takes offsets into the bound buffer as pointers.
     // NOLINTBEGIN(performance-no-int-to-ptr)
-    GL_CHECK(glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+    GL_CHECK(glVertexAttribPointer(POSITION_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                                    reinterpret_cast<const void*>(offsetof(Vertex, x))));
-    GL_CHECK(glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+    GL_CHECK(glVertexAttribPointer(COLOR_ATTRIBUTE, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                                    reinterpret_cast<const void*>(offsetof(Vertex, color))));
-    GL_CHECK(glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+    GL_CHECK(glVertexAttribPointer(TEX_COORD_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                                    reinterpret_cast<const void*>(offsetof(Vertex, u))));
     // NOLINTEND(performance-no-int-to-ptr)
     return true;
@@ -299,9 +299,9 @@ void GlRenderBackend::useProgram(const DrawState& state) {
 }
 
 void GlRenderBackend::applyTextureParameters(Texture& texture) {
-    const GLint filter = texture.getFilter() == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+    const GLint filter = texture.getFilter() == TextureFilter::LINEAR ? GL_LINEAR : GL_NEAREST;
     auto wrap = [](TextureWrap w) {
-        return w == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        return w == TextureWrap::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     };
     GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter));
     GL_CHECK(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter));
@@ -330,7 +330,7 @@ bool GlRenderBackend::prepareTexture(Texture& texture) {
     const int w = texture.getStoredWide(), h = texture.getStoredHigh();
     if (pixels.empty() && !texture.getPath().empty()) {
         // An image whose file no longer decodes shows as nothing rather than as stale memory.
-        const std::vector<uint8_t> clear(static_cast<std::size_t>(w) * h * kBytesPerPixel, 0);
+        const std::vector<uint8_t> clear(static_cast<std::size_t>(w) * h * BYTES_PER_PIXEL, 0);
         GL_CHECK(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                               clear.data()));
     } else if (pixels.empty()) {
@@ -449,7 +449,7 @@ uint32_t GlRenderBackend::attachStencil(const Texture& colour, uint32_t format,
                                         RenderTargetIds& out) {
     const bool packed = format == GL_DEPTH24_STENCIL8_OES;
     const GLenum stencilPoint =
-        format == kWebGlDepthStencil ? kWebGlDepthStencilAttachment : GL_STENCIL_ATTACHMENT;
+        format == WEB_GL_DEPTH_STENCIL ? WEB_GL_DEPTH_STENCIL_ATTACHMENT : GL_STENCIL_ATTACHMENT;
     if (out.depthStencil) {
         GL_CHECK(
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0));
@@ -521,10 +521,10 @@ Image GlRenderBackend::readPixels(int x, int y, int width, int height) {
     }
     image.width = width;
     image.height = height;
-    image.rgba.resize(static_cast<std::size_t>(width) * height * kBytesPerPixel);
+    image.rgba.resize(static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL);
     GL_CHECK(glPixelStorei(GL_PACK_ALIGNMENT, 1));
     GL_CHECK(glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data()));
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * BYTES_PER_PIXEL;
     std::vector<uint8_t> row(rowBytes);
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
         std::memcpy(row.data(), &image.rgba[top * rowBytes], rowBytes);

@@ -90,7 +90,7 @@ private:
 struct Rig {
     GridBackend* grid = nullptr;
     std::unique_ptr<Renderer> renderer;
-    explicit Rig(std::size_t lookBack = Renderer::kDefaultBatchLookBack) {
+    explicit Rig(std::size_t lookBack = Renderer::DEFAULT_BATCH_LOOK_BACK) {
         auto backend = std::make_unique<GridBackend>();
         grid = backend.get();
         renderer = Renderer::createWithBackend(std::move(backend));

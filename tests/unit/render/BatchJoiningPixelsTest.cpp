@@ -68,7 +68,7 @@ TEST(BatchJoining, PixelsAreTheSameAsInPlainDrawingOrder) {
     renderer->setBatchLookBack(1);
     const Image plain = rendertest::drawFrame(root.get());
     const int plainCalls = renderer->getLastFrameDrawCalls();
-    renderer->setBatchLookBack(Renderer::kDefaultBatchLookBack);
+    renderer->setBatchLookBack(Renderer::DEFAULT_BATCH_LOOK_BACK);
     const Image joined = rendertest::drawFrame(root.get());
     const int joinedCalls = renderer->getLastFrameDrawCalls();
     rendertest::saveForInspection(joined, "batch-joining");

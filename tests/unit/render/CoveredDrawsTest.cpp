@@ -46,7 +46,7 @@ void uvAt(const Vertex q[4], float x, float y, float& u, float& v) {
 TEST(QuadCut, PiecesCoverWhatTheHoleLeavesAndSampleWhereTheQuadDid) {
     struct Case {
         QuadBox hole;
-        std::size_t pieces;  ///< kMaxQuadPieces + 1: apart, left whole
+        std::size_t pieces;  ///< MAX_QUAD_PIECES + 1: apart, left whole
         float remaining;
     };
     const Case cases[] = {
@@ -55,8 +55,8 @@ TEST(QuadCut, PiecesCoverWhatTheHoleLeavesAndSampleWhereTheQuadDid) {
         {{-10, 50, 110, 200}, 1, 100 * 50},            // the top half
         {{20, -5, 40, 105}, 2, 100 * 100 - 20 * 100},  // a band across
         {{0, 0, 50, 50}, 2, 100 * 100 - 50 * 50},      // a corner
-        {{100, 0, 150, 100}, kMaxQuadPieces + 1, 0},   // touching is not overlapping
-        {{200, 200, 300, 300}, kMaxQuadPieces + 1, 0},
+        {{100, 0, 150, 100}, MAX_QUAD_PIECES + 1, 0},  // touching is not overlapping
+        {{200, 200, 300, 300}, MAX_QUAD_PIECES + 1, 0},
     };
     for (bool turned : {false, true}) {
         Vertex q[4];
@@ -65,10 +65,10 @@ TEST(QuadCut, PiecesCoverWhatTheHoleLeavesAndSampleWhereTheQuadDid) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message()
                          << "hole " << c.hole.minX << "," << c.hole.minY << " turned " << turned);
-            Vertex pieces[kMaxQuadPieces][4];
+            Vertex pieces[MAX_QUAD_PIECES][4];
             const std::size_t count = cutQuad(q, c.hole, pieces);
             ASSERT_EQ(count, c.pieces);
-            if (count > kMaxQuadPieces) continue;
+            if (count > MAX_QUAD_PIECES) continue;
             float area = 0;
             for (std::size_t p = 0; p < count; ++p) {
                 EXPECT_TRUE(isUprightQuad(pieces[p]));

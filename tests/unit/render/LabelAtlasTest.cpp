@@ -20,7 +20,7 @@
 using namespace engine;
 
 namespace {
-constexpr int PAGE = LabelAtlas::kPageSize;
+constexpr int PAGE = LabelAtlas::PAGE_SIZE;
 
 // The slot with its border, as a rectangle of texels.
 struct Area {
@@ -128,7 +128,7 @@ TEST(LabelAtlas, RefusesWhatDoesNotFit) {
     LabelAtlas atlas;
     EXPECT_FALSE(atlas.place(PAGE - 1, 10).valid());  // no room for the border
     EXPECT_TRUE(atlas.place(PAGE - 2, 10).valid());
-    EXPECT_FALSE(atlas.place(10, LabelAtlas::kMaxImageHeight - 1).valid());
+    EXPECT_FALSE(atlas.place(10, LabelAtlas::MAX_IMAGE_HEIGHT - 1).valid());
     EXPECT_FALSE(atlas.place(0, 10).valid());
     EXPECT_FALSE(atlas.place(10, -3).valid());
     atlas.setEnabled(false);
@@ -136,11 +136,11 @@ TEST(LabelAtlas, RefusesWhatDoesNotFit) {
     atlas.setEnabled(true);
     // Every page full: four shelves of 256 texels per page.
     int placed = 0;
-    while (atlas.place(PAGE - 2, LabelAtlas::kMaxImageHeight - 2).valid()) {
+    while (atlas.place(PAGE - 2, LabelAtlas::MAX_IMAGE_HEIGHT - 2).valid()) {
         ++placed;
     }
-    EXPECT_EQ(atlas.pageCount(), LabelAtlas::kMaxPages);
-    EXPECT_LE(placed, LabelAtlas::kMaxPages * PAGE / LabelAtlas::kMaxImageHeight);
+    EXPECT_EQ(atlas.pageCount(), LabelAtlas::MAX_PAGES);
+    EXPECT_LE(placed, LabelAtlas::MAX_PAGES * PAGE / LabelAtlas::MAX_IMAGE_HEIGHT);
 }
 
 TEST(LabelAtlas, PagesFollowTheViewScaleTheirTextsAreDrawnAt) {
@@ -163,7 +163,7 @@ TEST(LabelAtlas, PagesFollowTheViewScaleTheirTextsAreDrawnAt) {
     rendertest::ViewScale odd(0.3f);
     EXPECT_EQ(LabelAtlas::pageSideForView(), 320) << "whole steps of 64 texels";
     rendertest::ViewScale tiny(0.1f);
-    EXPECT_EQ(LabelAtlas::pageSideForView(), LabelAtlas::kMinPageSize);
+    EXPECT_EQ(LabelAtlas::pageSideForView(), LabelAtlas::MIN_PAGE_SIZE);
 }
 
 TEST(LabelAtlas, BorderRepeatsTheEdgeTexels) {
