@@ -14,9 +14,9 @@ constexpr int kCallsPerMethod = 3;  // past the scripted answers, where the last
 
 HostArg argumentFor(HostArgKind kind) {
     switch (kind) {
-        case HostArgKind::Text:
+        case HostArgKind::TEXT:
             return HostArg::ofText("fuzz");
-        case HostArgKind::Int:
+        case HostArgKind::INT:
             return HostArg::ofInt(-1);
         case HostArgKind::None:
             break;
