@@ -35,13 +35,14 @@ LabelAtlas& LabelAtlas::shared() {
 }
 
 int LabelAtlas::pageSideForView() {
-    const float wanted = Director::getInstance()->getViewScale() * static_cast<float>(PAGE_SIZE);
-    if (!(wanted < static_cast<float>(PAGE_SIZE))) {
-        return PAGE_SIZE;
+    const float wanted =
+        Director::getInstance()->getViewScale() * static_cast<float>(ATLAS_PAGE_SIZE);
+    if (!(wanted < static_cast<float>(ATLAS_PAGE_SIZE))) {
+        return ATLAS_PAGE_SIZE;
     }
     const int stepped = (static_cast<int>(std::ceil(wanted)) + PAGE_SIDE_STEP - 1) /
                         PAGE_SIDE_STEP * PAGE_SIDE_STEP;
-    return std::clamp(stepped, MIN_PAGE_SIZE, PAGE_SIZE);
+    return std::clamp(stepped, MIN_ATLAS_PAGE_SIZE, ATLAS_PAGE_SIZE);
 }
 
 bool LabelAtlas::makePage(Page& page) {

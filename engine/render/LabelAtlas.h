@@ -26,12 +26,13 @@ public:
         bool valid() const { return page >= 0; }
     };
     /// Side of a page at one pixel per design unit; labels are drawn at the view's scale, and
-    /// so are the pages made (not below MIN_PAGE_SIZE): the same texts fit at any window size.
-    static constexpr int PAGE_SIZE = 1024;
-    static constexpr int MIN_PAGE_SIZE = 256;
+    /// so are the pages made (not below MIN_ATLAS_PAGE_SIZE): the same texts fit at any window
+    /// size.
+    static constexpr int ATLAS_PAGE_SIZE = 1024;
+    static constexpr int MIN_ATLAS_PAGE_SIZE = 256;
     /// Images taller than this share of a page's side (with border) keep a texture of their own.
     static constexpr int MAX_IMAGE_HEIGHT_SHARE = 4;
-    static constexpr int MAX_IMAGE_HEIGHT = PAGE_SIZE / MAX_IMAGE_HEIGHT_SHARE;
+    static constexpr int MAX_IMAGE_HEIGHT = ATLAS_PAGE_SIZE / MAX_IMAGE_HEIGHT_SHARE;
     static constexpr int MAX_PAGES = 8;
     /// Side of the pages made at the present view scale.
     static int pageSideForView();
@@ -84,7 +85,7 @@ private:
     };
     struct Page {
         RefPtr<Texture> texture;
-        int side = PAGE_SIZE;
+        int side = ATLAS_PAGE_SIZE;
         std::vector<Shelf> shelves;
         int usedHeight = 0;
         int live = 0;

@@ -20,7 +20,7 @@
 using namespace engine;
 
 namespace {
-constexpr int PAGE = LabelAtlas::PAGE_SIZE;
+constexpr int PAGE = LabelAtlas::ATLAS_PAGE_SIZE;
 
 // The slot with its border, as a rectangle of texels.
 struct Area {
@@ -163,7 +163,7 @@ TEST(LabelAtlas, PagesFollowTheViewScaleTheirTextsAreDrawnAt) {
     rendertest::ViewScale odd(0.3f);
     EXPECT_EQ(LabelAtlas::pageSideForView(), 320) << "whole steps of 64 texels";
     rendertest::ViewScale tiny(0.1f);
-    EXPECT_EQ(LabelAtlas::pageSideForView(), LabelAtlas::MIN_PAGE_SIZE);
+    EXPECT_EQ(LabelAtlas::pageSideForView(), LabelAtlas::MIN_ATLAS_PAGE_SIZE);
 }
 
 TEST(LabelAtlas, BorderRepeatsTheEdgeTexels) {
