@@ -312,6 +312,7 @@ private:
         Mix_Chunk* chunk = nullptr;
         const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
         std::string bytes;
+        AdmittedSound sound;
         if (path.empty()) {
             // A refused name was already reported by FileUtils.
             if (FileUtils::isSafeAssetName(file)) {
@@ -319,13 +320,13 @@ private:
             }
         } else if (!FileUtils::readWholeFile(path, bytes)) {
             logOnce("audio-load:" + file, "Audio: cannot read sound " + file);
-        } else if (admitSoundFile(bytes) == SoundFileKind::UNSUPPORTED) {
+        } else if ((sound = admitSoundFile(bytes)).kind == SoundFileKind::UNSUPPORTED) {
             logOnce("audio-load:" + file, "Audio: not a sound file the game plays: " + file);
         } else if (!(chunk = decode(bytes))) {
             logOnce("audio-load:" + file,
                     "Audio: cannot load sound " + file + ": " + Mix_GetError());
-        } else {
-            trimToSound(*chunk, bytes);
+        } else if (sound.mp3) {
+            trimToSound(*chunk, *sound.mp3);
         }
         // Failures are kept too, so a broken file is not decoded again on every play.
         chunks_.emplace(file, chunk);
@@ -337,18 +338,16 @@ private:
         return source ? mix().LoadWAV_RW(source, 1) : nullptr;
     }
 
-    /// Drops what an MP3 encoder and decoder put around the effect, so it starts with its
-    /// first audible sample; other formats are left as they are.
-    void trimToSound(Mix_Chunk& chunk, const std::string& bytes) const {
-        const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-        const auto info = readMp3Gapless(data, bytes.size());
+    /// Drops what the MP3 encoder and decoder put around the effect (`info`: its first frame),
+    /// so it starts with its first audible sample.
+    void trimToSound(Mix_Chunk& chunk, const Mp3Gapless& info) const {
         const int frameBytes = outputChannels_ * BYTES_PER_SAMPLE;
-        if (!info || outputFormat_ != AUDIO_S16SYS || frameBytes <= 0 || !chunk.abuf) {
+        if (outputFormat_ != AUDIO_S16SYS || frameBytes <= 0 || !chunk.abuf) {
             return;
         }
         const size_t frames = chunk.alen / static_cast<Uint32>(frameBytes);
         const auto* pcm = reinterpret_cast<const int16_t*>(chunk.abuf);
-        const PcmFrames sound = mp3SoundFrames(*info, pcm, frames, outputChannels_, outputRate_);
+        const PcmFrames sound = mp3SoundFrames(info, pcm, frames, outputChannels_, outputRate_);
         // In place: the buffer stays the one SDL_mixer allocated and frees.
         std::memmove(chunk.abuf, chunk.abuf + sound.first * frameBytes, sound.count * frameBytes);
         chunk.alen = static_cast<Uint32>(sound.count * frameBytes);

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/platform/Mp3Gapless.h"
-
 namespace engine {
 namespace {
 
@@ -51,16 +49,16 @@ void fitWavChunks(std::string& bytes) {
 
 }  // namespace
 
-SoundFileKind admitSoundFile(std::string& bytes) {
+AdmittedSound admitSoundFile(std::string& bytes) {
     if (isWav(bytes)) {
         fitWavChunks(bytes);
-        return SoundFileKind::WAV;
+        return {SoundFileKind::WAV, std::nullopt};
     }
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    if (readMp3Gapless(data, bytes.size())) {
-        return SoundFileKind::MP3;
+    if (auto mp3 = readMp3Gapless(data, bytes.size())) {
+        return {SoundFileKind::MP3, mp3};
     }
-    return SoundFileKind::UNSUPPORTED;
+    return {};
 }
 
 }  // namespace engine

@@ -60,14 +60,14 @@ TEST(SoundFileGate, SortsByContentNotByName) {
     };
     for (const auto& c : cases) {
         std::string bytes = c.bytes;
-        EXPECT_EQ(admitSoundFile(bytes), c.kind) << c.what;
+        EXPECT_EQ(admitSoundFile(bytes).kind, c.kind) << c.what;
     }
 }
 
 TEST(SoundFileGate, AnIntactWavIsLeftAsItIs) {
     const std::string intact = fixtureBytes("tone.wav");
     std::string bytes = intact;
-    ASSERT_EQ(admitSoundFile(bytes), SoundFileKind::WAV);
+    ASSERT_EQ(admitSoundFile(bytes).kind, SoundFileKind::WAV);
     EXPECT_EQ(bytes, intact);
 }
 
@@ -75,7 +75,7 @@ TEST(SoundFileGate, SizesPastTheEndOfACutWavShrinkToWhatIsThere) {
     // A few hundred bytes that claim 4 GB of samples: the decoder would allocate the claim.
     std::string bytes = fixtureBytes("tone.wav").substr(0, 300);
     setLe32(bytes, DATA_SIZE_AT, 0xFFFE0320u);
-    ASSERT_EQ(admitSoundFile(bytes), SoundFileKind::WAV);
+    ASSERT_EQ(admitSoundFile(bytes).kind, SoundFileKind::WAV);
     EXPECT_EQ(le32(bytes, RIFF_SIZE_AT), 300u - 8);
     EXPECT_EQ(le32(bytes, DATA_SIZE_AT), 300u - DATA_SIZE_AT - 4);
     EXPECT_EQ(bytes.size(), 300u);
@@ -83,7 +83,7 @@ TEST(SoundFileGate, SizesPastTheEndOfACutWavShrinkToWhatIsThere) {
 
 TEST(SoundFileGate, AChunkHeaderCutInHalfEndsTheWalk) {
     std::string bytes = fixtureBytes("tone.wav").substr(0, 38);  // "data" and half its size
-    ASSERT_EQ(admitSoundFile(bytes), SoundFileKind::WAV);
+    ASSERT_EQ(admitSoundFile(bytes).kind, SoundFileKind::WAV);
     EXPECT_EQ(le32(bytes, RIFF_SIZE_AT), 30u);
     EXPECT_EQ(bytes.size(), 38u);
 }
